@@ -1,0 +1,31 @@
+# Helpers shared by the module CMakeLists files.
+
+# tavrin_forbid_widgets(<target>): model and controller targets must not use Qt Widgets.
+# Checked at configure time over the target's listed sources so a wrong include fails at once.
+function(tavrin_forbid_widgets target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(src IN LISTS sources)
+    if(IS_ABSOLUTE "${src}")
+      set(path "${src}")
+    else()
+      set(path "${source_dir}/${src}")
+    endif()
+    if(EXISTS "${path}" AND NOT path MATCHES "/view/")
+      file(STRINGS "${path}" hits REGEX "#include[ \t]*[<\"](QtWidgets|QWidget|QApplication|QDialog|QMainWindow|QPushButton|QLabel|QLineEdit)")
+      if(hits)
+        message(FATAL_ERROR "${path} uses Qt Widgets, which only view/ folders and host/ may use")
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# tavrin_add_test(<name> SOURCES ... LIBS ...): one GoogleTest executable registered with ctest.
+function(tavrin_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_TEST=1")
+endfunction()

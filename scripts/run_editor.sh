@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the editor and the stand-in voices, and starts the editor.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install_deps.sh"
+"$root/scripts/build.sh"
+build="${TAVRIN_BUILD_DIR:-$root/build}"
+if [ ! -x "$build/host/tavrin2" ]; then
+  echo "The editor's window is not built yet; the libraries and tests are. Nothing to start."
+  exit 0
+fi
+exec "$build/host/tavrin2" "$@"

@@ -1,0 +1,68 @@
+#include "core/atomic_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tavrin {
+
+namespace {
+
+std::string errnoText(const std::string& what, const std::filesystem::path& path) {
+  return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path AtomicFile::siblingOf(const std::filesystem::path& target) {
+  return std::filesystem::path(target.string() + "_temp");
+}
+
+std::optional<std::string> AtomicFile::write(const std::filesystem::path& target, std::string_view bytes) {
+  const auto sibling = siblingOf(target);
+  const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return errnoText("Cannot create", sibling);
+
+  if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    auto error = errnoText("Cannot write", sibling);
+    ::close(fd);
+    ::unlink(sibling.c_str());
+    return error;
+  }
+  if (::close(fd) != 0) {
+    auto error = errnoText("Cannot close", sibling);
+    ::unlink(sibling.c_str());
+    return error;
+  }
+  if (::rename(sibling.c_str(), target.c_str()) != 0) {
+    auto error = errnoText("Cannot replace", target);
+    ::unlink(sibling.c_str());
+    return error;
+  }
+  // Make the rename itself durable.
+  const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return std::nullopt;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,47 @@
+#include "core/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace tavrin {
+namespace {
+
+using test::TempDir;
+
+TEST(AtomicFileTest, WritesNewFileAndLeavesNoSibling) {
+  TempDir dir;
+  const auto target = dir / "a.json";
+  EXPECT_FALSE(AtomicFile::write(target, "{\"a\":1}"));
+  EXPECT_EQ(TempDir::readFile(target), "{\"a\":1}");
+  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(target)));
+}
+
+TEST(AtomicFileTest, ReplacesExistingFileWhole) {
+  TempDir dir;
+  const auto target = dir / "a.txt";
+  TempDir::writeFile(target, "a much longer old content");
+  EXPECT_FALSE(AtomicFile::write(target, "new"));
+  EXPECT_EQ(TempDir::readFile(target), "new");
+}
+
+// Guards against deleting the target before the new content is safely in place.
+TEST(AtomicFileTest, FailedWriteLeavesOldFileIntact) {
+  TempDir dir;
+  const auto target = dir / "a.txt";
+  TempDir::writeFile(target, "old");
+  // A folder where the sibling must go makes the write fail (root ignores read-only folders).
+  std::filesystem::create_directory(AtomicFile::siblingOf(target));
+  const auto error = AtomicFile::write(target, "new");
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("a.txt_temp"), std::string::npos);
+  EXPECT_EQ(TempDir::readFile(target), "old");
+}
+
+TEST(AtomicFileTest, MissingFolderIsAnError) {
+  TempDir dir;
+  EXPECT_TRUE(AtomicFile::write(dir / "missing" / "a.txt", "x"));
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,67 @@
+#include "core/broken_file.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "support/temp_dir.h"
+
+namespace tavrin {
+namespace {
+
+using test::TempDir;
+
+std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+}
+
+TEST(BrokenFileTest, StampHasNoLeadingZerosInHourAndMinute) {
+  EXPECT_EQ(BrokenFile::stamp(localTime(2024, 3, 5, 9, 7)), "2024030597");
+  EXPECT_EQ(BrokenFile::stamp(localTime(2024, 3, 5, 13, 45)), "202403051345");
+}
+
+TEST(BrokenFileTest, SetAsidePathCutsAtTheFileNamesLastDot) {
+  const auto now = localTime(2024, 3, 5, 9, 7);
+  struct Case {
+    std::string target;
+    std::string expected;
+  } cases[] = {
+      {"/p/app_settings.json", "/p/app_settings_2024030597_broken.json"},
+      {"/my.folder/characters", "/my.folder/characters_2024030597_broken.vpcx"},
+      {"/p/a.b.vpcx", "/p/a.b_2024030597_broken.vpcx"},
+  };
+  for (const auto& c : cases) {
+    const std::string ext = c.expected.substr(c.expected.rfind('.') + 1);
+    EXPECT_EQ(BrokenFile::setAsidePath(c.target, ext, now).string(), c.expected) << c.target;
+  }
+}
+
+TEST(BrokenFileTest, KeepsOriginalBytesAndNeverOverwritesAnEarlierCopy) {
+  TempDir dir;
+  const auto now = localTime(2024, 3, 5, 13, 45);
+  const auto target = dir / "app_settings.json";
+  const auto first = BrokenFile::setAside(target, "first\xff", "json", now);
+  const auto second = BrokenFile::setAside(target, "second", "json", now);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->filename(), "app_settings_202403051345_broken.json");
+  EXPECT_EQ(second->filename(), "app_settings_202403051345_broken_2.json");
+  EXPECT_EQ(TempDir::readFile(*first), "first\xff");
+  EXPECT_EQ(TempDir::readFile(*second), "second");
+}
+
+TEST(BrokenFileTest, ReportsAFolderItCannotWriteInto) {
+  TempDir dir;
+  std::string error;
+  EXPECT_FALSE(BrokenFile::setAside(dir / "missing" / "a.json", "x", "json", std::chrono::system_clock::now(), &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace tavrin
