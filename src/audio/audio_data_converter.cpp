@@ -1,0 +1,73 @@
+#include "audio/audio_data_converter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "audio/internal/resampler_library.h"
+#include "audio/wave_header.h"
+
+namespace tavrin {
+
+std::optional<std::vector<uint8_t>> AudioDataConverter::rawToWave(const std::vector<uint8_t>& raw,
+                                                                  uint32_t sampleRate, int formatCode,
+                                                                  std::string* error) {
+  const size_t dataLength = raw.size() & ~size_t{1};
+  if (dataLength > UINT32_MAX) {
+    if (error) *error = "Audio data too long for a WAV file.";
+    return std::nullopt;
+  }
+  const auto header = WaveHeader::create(formatCode, sampleRate, static_cast<uint32_t>(dataLength), error);
+  if (!header) return std::nullopt;
+  std::vector<uint8_t> wave = header->getWaveHeader();
+  wave.insert(wave.end(), raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(dataLength));
+  return wave;
+}
+
+std::vector<double> AudioDataConverter::toSamples(const uint8_t* bytes, size_t size) {
+  std::vector<double> samples(size / 2);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const auto value = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+    samples[i] = std::clamp(value / 32768.0, -1.0, 1.0);
+  }
+  return samples;
+}
+
+std::vector<uint8_t> AudioDataConverter::toBytes(const double* samples, size_t count) {
+  std::vector<uint8_t> bytes(count * 2);
+  for (size_t i = 0; i < count; ++i) {
+    const double scaled = std::round(samples[i] * 32768.0);  // halves away from zero
+    const auto value = static_cast<int16_t>(std::clamp(scaled, -32768.0, 32767.0));
+    bytes[2 * i] = static_cast<uint8_t>(value & 0xFF);
+    bytes[2 * i + 1] = static_cast<uint8_t>((static_cast<uint16_t>(value) >> 8) & 0xFF);
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> AudioDataConverter::resamplingRawData(const std::vector<uint8_t>& pcm, int32_t inRate,
+                                                           int32_t outRate) const {
+  const ResamplerLibrary library(resamplerLibraryPath_);
+
+  std::vector<double> input = toSamples(pcm.data(), pcm.size());
+  const size_t inputLength = input.size();
+  std::vector<double> output;
+  try {
+    // One second of silence lets the filter flush its tail; it is trimmed off again below.
+    input.resize(inputLength + static_cast<size_t>(inRate), 0.0);
+    const int32_t maxOut = library.getMaxOutLen()(inRate, outRate, static_cast<int32_t>(input.size()));
+    output.assign(static_cast<size_t>(std::max(maxOut, 0)), 0.0);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+  const int written = library.resample()(inRate, outRate, input.data(), static_cast<int32_t>(input.size()),
+                                         output.data());
+  size_t kept = static_cast<size_t>(std::clamp<int64_t>(written, 0, static_cast<int64_t>(output.size())));
+
+  // Never longer in time than the input.
+  const double inputSeconds = static_cast<double>(inputLength) / inRate;
+  const auto longest = static_cast<size_t>(std::floor(inputSeconds * outRate + 1e-9));
+  kept = std::min(kept, longest);
+  return toBytes(output.data(), kept);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,90 @@
+#include "audio/audio_data_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "audio/internal/resampler_library.h"
+
+namespace tavrin {
+namespace {
+
+TEST(AudioDataConverterTest, SamplesToBytesLimitsAndRounds) {
+  struct Case {
+    double sample;
+    uint8_t low, high;
+  } cases[] = {
+      {1.0, 0xFF, 0x7F},   {-1.0, 0x00, 0x80},  {0.5, 0x00, 0x40},       {-1.0000001, 0x00, 0x80},
+      {2.0, 0xFF, 0x7F},   {0.0, 0x00, 0x00},   {1.5 / 32768, 0x02, 0x00}, {-1.5 / 32768, 0xFE, 0xFF},
+  };
+  for (const auto& c : cases) {
+    const auto bytes = AudioDataConverter::toBytes(&c.sample, 1);
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{c.low, c.high})) << c.sample;
+  }
+}
+
+TEST(AudioDataConverterTest, BytesToSamples) {
+  const std::vector<uint8_t> bytes = {0x00, 0x80, 0xFF, 0x7F, 0x00, 0x00, 0x01};
+  const auto samples = AudioDataConverter::toSamples(bytes.data(), bytes.size());
+  ASSERT_EQ(samples.size(), 3u);  // the odd last byte is not a sample
+  EXPECT_EQ(samples[0], -1.0);
+  EXPECT_EQ(samples[1], 32767.0 / 32768.0);
+  EXPECT_EQ(samples[2], 0.0);
+}
+
+TEST(AudioDataConverterTest, MissingLibraryIsAnErrorNamingThePath) {
+  const AudioDataConverter converter("/nonexistent/libresampler.so");
+  try {
+    converter.resamplingRawData({0, 0}, 24000, 48000);
+    FAIL();
+  } catch (const ResamplerLibraryError& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/libresampler.so"), std::string::npos);
+  }
+}
+
+// The fake writes more samples than the input lasts; the result must never be longer.
+TEST(AudioDataConverterTest, TrimsToTheInputsLengthInTime) {
+  const AudioDataConverter converter(TAVRIN_FAKE_RESAMPLER);
+  struct Case {
+    int32_t inRate, outRate;
+    size_t inputBytes, expectedBytes;
+  } cases[] = {
+      {24000, 48000, 48000, 96000}, {48000, 48000, 1000, 1000}, {22050, 48000, 4410, 9600},
+      {48000, 22050, 9600, 4410},   {24000, 48000, 0, 0},       {24000, 48000, 7, 12},
+  };
+  for (const auto& c : cases) {
+    const std::vector<uint8_t> pcm(c.inputBytes, 0x10);
+    EXPECT_EQ(converter.resamplingRawData(pcm, c.inRate, c.outRate).size(), c.expectedBytes)
+        << c.inRate << "->" << c.outRate << " " << c.inputBytes;
+  }
+}
+
+#ifdef TAVRIN_RESAMPLER
+std::vector<uint8_t> sine(double frequency, int rate, int samples) {
+  std::vector<double> values(static_cast<size_t>(samples));
+  for (int i = 0; i < samples; ++i) values[i] = 0.5 * std::sin(2 * std::numbers::pi * frequency * i / rate);
+  return AudioDataConverter::toBytes(values.data(), values.size());
+}
+
+double zeroCrossingFrequency(const std::vector<double>& s, int rate, size_t from, size_t to) {
+  int crossings = 0;
+  for (size_t i = from + 1; i < to; ++i) {
+    if ((s[i - 1] < 0) != (s[i] < 0)) ++crossings;
+  }
+  return crossings / 2.0 / (static_cast<double>(to - from) / rate);
+}
+
+TEST(AudioDataConverterTest, RealResamplerKeepsFrequencyAndLength) {
+  const AudioDataConverter converter(TAVRIN_RESAMPLER);
+  const int seconds = 2;
+  const auto input = sine(440.0, 22050, 22050 * seconds);
+  const auto output = converter.resamplingRawData(input, 22050, 48000);
+  const auto samples = AudioDataConverter::toSamples(output.data(), output.size());
+  EXPECT_NEAR(static_cast<double>(samples.size()), 48000.0 * seconds, 1.0 * seconds);
+  EXPECT_NEAR(zeroCrossingFrequency(samples, 48000, 4800, samples.size() - 4800), 440.0, 1.0);
+}
+#endif
+
+}  // namespace
+}  // namespace tavrin
