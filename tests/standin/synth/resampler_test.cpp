@@ -1,0 +1,114 @@
+// The resampler stand-in, opened by path and looked up by name as the editor does.
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using MaxOutLen = int32_t (*)(int32_t, int32_t, int32_t);
+using Resample = int (*)(int32_t, int32_t, const double*, int32_t, double*);
+
+struct Library {
+  Library() {
+    handle = dlopen(RESAMPLER_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (handle != nullptr) {
+      maxOutLen = reinterpret_cast<MaxOutLen>(dlsym(handle, "get_max_out_len"));
+      resample = reinterpret_cast<Resample>(dlsym(handle, "resampling_16bit_pcm"));
+    }
+  }
+  ~Library() {
+    if (handle != nullptr) dlclose(handle);
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  void* handle = nullptr;
+  MaxOutLen maxOutLen = nullptr;
+  Resample resample = nullptr;
+};
+
+class ResamplerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(lib.handle, nullptr) << dlerror();
+    ASSERT_NE(lib.maxOutLen, nullptr);
+    ASSERT_NE(lib.resample, nullptr);
+  }
+
+  std::vector<double> run(int inRate, int outRate, const std::vector<double>& in) {
+    const int32_t room = lib.maxOutLen(inRate, outRate, static_cast<int32_t>(in.size()));
+    std::vector<double> out(static_cast<size_t>(room) + 64, 12345.0);  // guard beyond the room
+    const int n = lib.resample(inRate, outRate, in.data(), static_cast<int32_t>(in.size()), out.data());
+    EXPECT_LE(n, room) << "wrote more samples than get_max_out_len allowed";
+    for (size_t i = static_cast<size_t>(room); i < out.size(); ++i) {
+      EXPECT_EQ(out[i], 12345.0) << "wrote past the room at " << i;
+      if (out[i] != 12345.0) break;
+    }
+    out.resize(static_cast<size_t>(std::max(n, 0)));
+    return out;
+  }
+
+  Library lib;
+};
+
+std::vector<double> sine(int rate, double hz, double seconds, double amplitude) {
+  std::vector<double> s(static_cast<size_t>(rate * seconds));
+  for (size_t i = 0; i < s.size(); ++i) s[i] = amplitude * std::sin(2 * M_PI * hz * double(i) / rate);
+  return s;
+}
+
+struct RatePair {
+  int in;
+  int out;
+};
+
+class ResamplerRates : public ResamplerTest, public ::testing::WithParamInterface<RatePair> {};
+
+// The signal keeps its frequency, level and timing: compared with the ideal sine at the output
+// rate, away from the edges, the error stays tiny (a delay of even one sample would not).
+TEST_P(ResamplerRates, KeepsTheSignalWithoutDelay) {
+  const auto [inRate, outRate] = GetParam();
+  const double hz = 440.0;
+  const auto out = run(inRate, outRate, sine(inRate, hz, 0.5, 0.5));
+  const int64_t expected = (static_cast<int64_t>(inRate / 2) * outRate + inRate - 1) / inRate;
+  ASSERT_NEAR(static_cast<double>(out.size()), static_cast<double>(expected), 1.0);
+  double worst = 0;
+  for (size_t i = out.size() / 8; i < out.size() * 7 / 8; ++i) {
+    const double ideal = 0.5 * std::sin(2 * M_PI * hz * double(i) / outRate);
+    worst = std::max(worst, std::abs(out[i] - ideal));
+  }
+  EXPECT_LT(worst, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, ResamplerRates,
+                         ::testing::Values(RatePair{22050, 48000}, RatePair{24000, 48000}, RatePair{44100, 48000},
+                                           RatePair{48000, 22050}, RatePair{16000, 44100}, RatePair{48000, 48000}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.in) + "to" + std::to_string(info.param.out);
+                         });
+
+TEST_F(ResamplerTest, UnusableArgumentsGiveZero) {
+  std::vector<double> in(100, 0.1), out(1000);
+  EXPECT_EQ(lib.maxOutLen(0, 48000, 100), 0);
+  EXPECT_EQ(lib.maxOutLen(22050, -1, 100), 0);
+  EXPECT_EQ(lib.maxOutLen(22050, 48000, -5), 0);
+  EXPECT_EQ(lib.resample(0, 48000, in.data(), 100, out.data()), 0);
+  EXPECT_EQ(lib.resample(22050, 48000, nullptr, 100, out.data()), 0);
+  EXPECT_EQ(lib.resample(22050, 48000, in.data(), 100, nullptr), 0);
+  EXPECT_EQ(lib.resample(22050, 48000, in.data(), 0, out.data()), 0);
+}
+
+// Long inputs at high rates must not overflow the 32-bit arithmetic of the room.
+TEST_F(ResamplerTest, RoomOfLongInputsDoesNotOverflow) {
+  const int32_t n = 200'000'000;
+  const int32_t room = lib.maxOutLen(22050, 48000, n);
+  EXPECT_GE(static_cast<int64_t>(room), static_cast<int64_t>(n) * 48000 / 22050);
+}
+
+}  // namespace
