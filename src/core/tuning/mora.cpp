@@ -1,0 +1,54 @@
+#include "core/tuning/mora.h"
+
+#include "core/tuning/internal/record_support.h"
+
+namespace tavrin {
+
+using namespace tuning_detail;
+
+Mora Mora::withMora(std::string mora) const {
+  Mora copy = *this;
+  copy.mora_ = std::move(mora);
+  return copy;
+}
+
+Mora Mora::withDevoice(DevoiceTypeEnum devoice) const {
+  Mora copy = *this;
+  copy.devoice_ = devoice;
+  return copy;
+}
+
+Mora Mora::withParameter(MoraParameter parameter) const {
+  Mora copy = *this;
+  copy.parameter_ = std::move(parameter);
+  return copy;
+}
+
+std::size_t Mora::hash() const {
+  std::size_t seed = 0x40a;
+  hashCombine(seed, hashOf(mora_));
+  hashCombine(seed, static_cast<std::size_t>(devoice_));
+  hashCombine(seed, parameter_.hash());
+  return seed;
+}
+
+std::string Mora::toString() const {
+  return "Mora(mora: " + mora_ + ", devoice: " + textOf(devoice_) + ", parameter: " + parameter_.toString() + ")";
+}
+
+nlohmann::ordered_json Mora::toJson() const {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  json["mora"] = mora_;
+  json["parameter"] = parameter_.toJson();
+  return json;
+}
+
+Mora Mora::fromJson(const nlohmann::ordered_json& json) {
+  requireObject(json, "mora");
+  std::string text = requireText(json, "mora");
+  auto it = json.find("parameter");
+  MoraParameter parameter = (it == json.end() || it->is_null()) ? MoraParameter{} : MoraParameter::fromJson(*it);
+  return Mora(std::move(text), DevoiceTypeEnum::auto_, std::move(parameter));
+}
+
+}  // namespace tavrin
