@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QCoroTask>
+
+#include "voice/lang_asset_manager.h"
+#include "voice/system_dictionary_operator.h"
+#include "voice/voice_log.h"
+
+namespace tavrin {
+
+// Turns language folders into registered language assets, loads and unloads them in the engine and
+// reports the engine's version of each. Owns the process's LangAssetManager. UI thread only.
+class LangDictionaryManager {
+ public:
+  static constexpr const char* dictionaryExtension = ".vaxoldic";
+
+  LangDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine) : log_(log), engine_(engine) {}
+
+  LangAssetManager& langAssetManager() { return assets_; }
+  const LangAssetManager& langAssetManager() const { return assets_; }
+
+  // A folder F of key K needs F/K.vaxoldic; a key already registered is skipped.
+  std::vector<LangAsset> genLangAssets(const std::vector<std::string>& folders);
+
+  // One after another; a refused dictionary stays registered and is only logged.
+  QCoro::Task<void> loadDictionaries(std::vector<LangAsset> assets);
+
+  // Every registered key, in registry order, with the engine's version text (empty when it has none).
+  QCoro::Task<std::vector<std::pair<std::string, std::string>>> getLoadedDicVersionMap();
+
+  QCoro::Task<std::optional<LangAsset>> unloadDictionary(std::string key);
+
+ private:
+  VoiceLog& log_;
+  SystemDictionaryOperator& engine_;
+  LangAssetManager assets_;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QCoroTask>
+
+#include "voice/info_key_source.h"
+#include "voice/loaded_dic_name_list_notifier.h"
+#include "voice/system_dictionary_operator.h"
+#include "voice/voice_asset_manager.h"
+#include "voice/voice_log.h"
+
+namespace tavrin {
+
+// How many voices a scan may register: every valid one, or only the first (the builds of the tuning
+// tools, which speak with one voice).
+enum class VoiceScanLimit { allVoices, firstVoiceOnly };
+
+// Turns voice folders into registered voice assets and loads or unloads their dictionaries in the
+// engine. Owns the process's VoiceAssetManager. UI thread only; everything it is given must outlive it.
+class VoiceDictionaryManager {
+ public:
+  VoiceDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine, const InfoKeySource& keySource,
+                         LoadedDicNameListNotifier& loadedDicNames, VoiceScanLimit limit = VoiceScanLimit::allVoices);
+
+  VoiceAssetManager& voiceAssetManager() { return assets_; }
+  const VoiceAssetManager& voiceAssetManager() const { return assets_; }
+
+  // Builds the asset of every folder in order, keeps the first of each featureName, registers them and
+  // returns those registered. A key the registry already holds is logged and that voice skipped.
+  std::vector<VoiceAsset> genVoiceAssets(const std::vector<std::string>& folders);
+
+  // Loads the dictionaries one after another (each at low priority) and calls `onLoaded` with each
+  // asset the engine loaded. A refused dictionary stays registered and is only logged.
+  QCoro::Task<void> loadDictionaries(std::function<void(const VoiceAsset&)> onLoaded, std::vector<VoiceAsset> assets);
+
+  // Unloads the voice from the engine; on success removes it from the registry and from the loaded
+  // list and returns the asset that was registered (nothing when none was).
+  QCoro::Task<std::optional<VoiceAsset>> unloadDictionary(std::string key);
+
+  bool checkConfig(const std::string& folder);
+
+ private:
+  VoiceLog& log_;
+  SystemDictionaryOperator& engine_;
+  const InfoKeySource& keySource_;
+  LoadedDicNameListNotifier& loadedDicNames_;
+  VoiceScanLimit limit_;
+  VoiceAssetManager assets_;
+};
+
+}  // namespace tavrin
