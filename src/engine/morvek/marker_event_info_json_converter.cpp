@@ -1,0 +1,55 @@
+#include "engine/morvek/marker_event_info_json_converter.h"
+
+#include <stdexcept>
+
+#include "engine/morvek/json_field.h"
+
+namespace tavrin {
+
+nlohmann::ordered_json MarkerEventInfoJsonConverter::toJsonList(const std::vector<MarkerEventInfo>& markers) {
+  auto list = nlohmann::ordered_json::array();
+  for (const MarkerEventInfo& m : markers) {
+    nlohmann::ordered_json o;
+    o["type"] = MarkerTypeFunc::name(m.type);
+    o["audioSamplePos"] = m.audioSamplePos;
+    o["inputTextPos"] = m.inputTextPos;
+    o["inputTextSize"] = m.inputTextSize;
+    o["bookmarkId"] = m.bookmarkId;
+    o["bookmarkIdSize"] = m.bookmarkIdSize;
+    o["phoneme"] = m.phoneme;
+    o["phonemeSize"] = m.phonemeSize;
+    o["accentIndex"] = m.accentIndex;
+    o["phraseIndex"] = m.phraseIndex;
+    o["phonemeDuration"] = m.phonemeDuration;
+    list.push_back(std::move(o));
+  }
+  return list;
+}
+
+std::vector<MarkerEventInfo> MarkerEventInfoJsonConverter::fromJsonList(const nlohmann::ordered_json& list) {
+  if (!list.is_array()) throw std::invalid_argument("Marker list is not a JSON array");
+  std::vector<MarkerEventInfo> markers;
+  markers.reserve(list.size());
+  for (const auto& item : list) {
+    const auto& o = JsonField::object(item, "Marker");
+    const std::string typeName = JsonField::text(o, "type");
+    const auto type = MarkerTypeFunc::fromName(typeName);
+    if (!type) throw std::invalid_argument("Unknown marker type \"" + typeName + "\"");
+    markers.push_back(MarkerEventInfo{
+        *type,
+        JsonField::integer(o, "audioSamplePos"),
+        JsonField::integer(o, "inputTextPos"),
+        JsonField::integer(o, "inputTextSize"),
+        JsonField::text(o, "bookmarkId"),
+        JsonField::integer(o, "bookmarkIdSize"),
+        JsonField::text(o, "phoneme"),
+        JsonField::integer(o, "phonemeSize"),
+        JsonField::integer(o, "accentIndex"),
+        JsonField::integer(o, "phraseIndex"),
+        JsonField::integer(o, "phonemeDuration"),
+    });
+  }
+  return markers;
+}
+
+}  // namespace tavrin
