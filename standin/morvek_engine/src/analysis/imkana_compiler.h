@@ -1,0 +1,23 @@
+// Text to the intermediate language ("imkana" JSON): normalisation, morphological analysis, user
+// dictionaries, accent phrases, moras, devoicing, pauses and sentence ends.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+class LangDictionary;
+class UserWordDictionary;
+class KeywordDictionary;
+
+struct ImKanaCompiler {
+    static nlohmann::ordered_json compile(const LangDictionary& lang, const std::string& text,
+                                          const std::vector<std::shared_ptr<const UserWordDictionary>>& words,
+                                          const std::vector<std::shared_ptr<const KeywordDictionary>>& keywords);
+};
+
+} // namespace standin

@@ -1,0 +1,77 @@
+#include "analysis/mora_splitter.h"
+
+#include "analysis/utf8.h"
+
+#include <set>
+
+namespace standin {
+
+namespace {
+
+const std::set<std::u32string>& threeCharMoras() {
+    static const std::set<std::u32string> moras = {U"スゥィ", U"ズゥィ", U"トゥァ", U"トゥィ", U"トゥェ", U"トゥォ",
+                                                   U"ドゥァ", U"ドゥィ", U"ドゥェ", U"ドゥォ", U"ティェ", U"ディェ",
+                                                   U"フィェ", U"ヴゥァ", U"ヴゥィ", U"ヴゥェ", U"ヴゥォ", U"ヴィェ"};
+    return moras;
+}
+
+const std::set<std::u32string>& twoCharMoras() {
+    static const std::set<std::u32string> moras = [] {
+        const std::pair<char32_t, std::u32string> table[] = {
+            {U'ヒ', U"ャュェョ"}, {U'フ', U"ァィェォャュョ"}, {U'プ', U"ァィェォ"}, {U'カ', U"゜"}, {U'キ', U"゜ャュェョ"},
+            {U'ク', U"゜ァィェォ"}, {U'ケ', U"゜"}, {U'コ', U"゜"}, {U'ピ', U"ャュェョ"}, {U'ブ', U"ァィェォ"},
+            {U'ビ', U"ャュェョ"}, {U'ヴ', U"ァィェォャュョ"}, {U'ム', U"ァィェォ"}, {U'ミ', U"ャュェョ"},
+            {U'ル', U"ァィェォ"}, {U'リ', U"ャュェョ"}, {U'ウ', U"ィェォ"}, {U'イ', U"ェ"}, {U'グ', U"ァィェォ"},
+            {U'ギ', U"ャュェョ"}, {U'ス', U"ァィェォ"}, {U'シ', U"ャュェョ"}, {U'ズ', U"ァィェォ"},
+            {U'ジ', U"ャュェョ"}, {U'ト', U"ゥ"}, {U'ド', U"ゥ"}, {U'テ', U"ャィュョ"}, {U'ツ', U"ァィェォ"},
+            {U'チ', U"ャュェョ"}, {U'デ', U"ャィュョ"}, {U'ヌ', U"ァィェォ"}, {U'ニ', U"ャュェョ"}};
+        std::set<std::u32string> out;
+        for (const auto& [first, seconds] : table) {
+            for (const char32_t second : seconds) out.insert(std::u32string{first, second});
+        }
+        return out;
+    }();
+    return moras;
+}
+
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f' || c == U'\v' || c == U'　'; }
+
+} // namespace
+
+std::u32string MoraSplitter::toKatakana(const std::u32string& text) {
+    std::u32string out = text;
+    for (char32_t& c : out) {
+        if (c >= 0x3041 && c <= 0x3096) c += 0x60;
+    }
+    return out;
+}
+
+std::optional<std::vector<std::string>> MoraSplitter::split(const std::string& reading) {
+    std::u32string text;
+    for (const char32_t c : Utf8::decode(reading)) {
+        if (!isSpace(c)) text.push_back(c);
+    }
+    for (const char32_t c : text) {
+        const bool allowed = (c >= U'ぁ' && c <= U'ん') || (c >= U'ァ' && c <= U'ヴ') || c == U'ー' || c == U'゜';
+        if (!allowed) return std::nullopt;
+    }
+    text = toKatakana(text);
+    std::vector<std::string> moras;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (i + 3 <= text.size() && threeCharMoras().count(text.substr(i, 3))) {
+            moras.push_back(Utf8::encode(text.substr(i, 3)));
+            i += 3;
+        } else if (i + 2 <= text.size() && twoCharMoras().count(text.substr(i, 2))) {
+            moras.push_back(Utf8::encode(text.substr(i, 2)));
+            i += 2;
+        } else {
+            if (text[i] == U'゜') return std::nullopt;
+            moras.push_back(Utf8::encode(text[i]));
+            ++i;
+        }
+    }
+    return moras;
+}
+
+} // namespace standin

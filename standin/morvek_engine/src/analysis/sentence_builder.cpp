@@ -1,0 +1,216 @@
+#include "analysis/sentence_builder.h"
+
+#include "analysis/utf8.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace standin {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool devoiceable(const std::string& kana) {
+    static const std::set<std::string> moras = {"キ", "ク", "シ", "ス", "チ", "ツ", "ヒ", "フ", "ピ", "プ",
+                                                "キュ", "シュ", "チュ", "ヒュ", "ピュ"};
+    return moras.count(kana) > 0;
+}
+
+bool voicelessOnset(const std::string& kana) {
+    static const std::u32string voiceless = U"カキクケコサシスセソタチツテトハヒフヘホパピプペポ";
+    const std::u32string chars = Utf8::decode(kana);
+    return !chars.empty() && voiceless.find(chars.front()) != std::u32string::npos;
+}
+
+int pauseRank(const std::optional<std::string>& symbol) {
+    if (!symbol) return 0;
+    if (*symbol == "_1") return 1;
+    if (*symbol == "_2") return 2;
+    return 3; // a silence or anything a dictionary set: kept
+}
+
+} // namespace
+
+void SentenceBuilder::attachPending(Mora& first) {
+    first.tags.insert(first.tags.begin(), pending_.begin(), pending_.end());
+    pending_.clear();
+}
+
+void SentenceBuilder::addPhrase(const std::vector<std::string>& moras, int accentUp, int accentDown,
+                                const std::vector<bool>& devoiced) {
+    if (moras.empty()) return;
+    Phrase phrase;
+    for (size_t i = 0; i < moras.size(); ++i) {
+        Mora mora;
+        mora.kana = moras[i];
+        if (i < devoiced.size() && devoiced[i]) {
+            mora.devoice = "D";
+            mora.fixed = true;
+        }
+        phrase.moras.push_back(std::move(mora));
+    }
+    const int count = static_cast<int>(moras.size());
+    phrase.accentDown = accentDown < 0 || accentDown > count ? 0 : accentDown;
+    phrase.accentUp = accentUp < 0 || accentUp > count ? 0 : accentUp;
+    attachPending(phrase.moras.front());
+    phrases_.push_back(std::move(phrase));
+}
+
+void SentenceBuilder::addPause(PauseKind kind) {
+    if (kind == PauseKind::none || phrases_.empty()) return;
+    Phrase& last = phrases_.back();
+    const std::string symbol = kind == PauseKind::shortPause ? "_1" : "_2";
+    if (pauseRank(last.pause) >= pauseRank(symbol)) return;
+    last.pause = symbol;
+    last.bound = kind == PauseKind::shortPause ? "$1" : "$2";
+}
+
+void SentenceBuilder::addSilence(int milliseconds) {
+    if (milliseconds <= 0) return;
+    if (!phrases_.empty() && !phrases_.back().pause) {
+        phrases_.back().pause = std::string();
+        phrases_.back().bound = "$1";
+    }
+    pending_.push_back("(SILENCE msec=" + std::to_string(milliseconds) + ")");
+}
+
+void SentenceBuilder::addTag(const std::string& tag) { pending_.push_back(tag); }
+
+void SentenceBuilder::splice(const Json& sentence) {
+    if (!sentence.is_object()) return;
+    const Json timeline = sentence.value("timeline", Json::array());
+    const Json accents = sentence.value("accents", Json::array());
+    const Json controls = sentence.value("controls", Json::array());
+    if (!timeline.is_array() || !accents.is_array() || !controls.is_array()) return;
+    std::map<int64_t, std::vector<std::string>> tagsAt;
+    for (const auto& control : controls) {
+        if (!control.is_object() || !control.contains("tags") || !control["tags"].is_array()) continue;
+        const int64_t position = control.value("position", int64_t{0});
+        for (const auto& tag : control["tags"]) {
+            if (tag.is_string()) tagsAt[position].push_back(tag.get<std::string>());
+        }
+    }
+    const auto size = static_cast<int64_t>(timeline.size());
+    auto beginOf = [&](size_t k) -> int64_t {
+        if (k >= accents.size()) return size;
+        const auto& accent = accents[k];
+        return accent.is_object() ? std::clamp<int64_t>(accent.value("begin", int64_t{0}), 0, size) : size;
+    };
+    const int64_t firstBegin = accents.empty() ? size : beginOf(0);
+    for (int64_t p = 0; p < firstBegin; ++p) {
+        for (const auto& tag : tagsAt[p]) pending_.push_back(tag);
+    }
+    for (size_t k = 0; k < accents.size(); ++k) {
+        const auto& accent = accents[k];
+        if (!accent.is_object()) continue;
+        Phrase phrase;
+        phrase.accentUp = accent.value("accentUp", 0);
+        phrase.accentDown = accent.value("accentDown", 0);
+        phrase.bound = accent.value("bound", std::string("|0"));
+        for (int64_t p = beginOf(k); p < beginOf(k + 1); ++p) {
+            const auto& element = timeline[static_cast<size_t>(p)];
+            if (!element.is_object()) continue;
+            const std::string type = element.value("type", std::string());
+            if (type == "mora") {
+                Mora mora;
+                mora.kana = element.value("mora", std::string());
+                mora.devoice = element.value("devoice", std::string("auto"));
+                mora.fixed = true;
+                mora.tags = tagsAt[p];
+                phrase.moras.push_back(std::move(mora));
+            } else if (type == "pause") {
+                phrase.pause = element.value("pause", std::string());
+                phrase.pauseTags = tagsAt[p];
+            }
+        }
+        if (phrase.moras.empty()) {
+            for (const auto& tag : phrase.pauseTags) pending_.push_back(tag);
+            continue;
+        }
+        attachPending(phrase.moras.front());
+        // Inside the text, the dictionary sentence's own end is no sentence end.
+        if (phrase.pause && *phrase.pause == "eos") {
+            phrase.pause.reset();
+            for (const auto& tag : phrase.pauseTags) pending_.push_back(tag);
+            phrase.pauseTags.clear();
+        }
+        phrases_.push_back(std::move(phrase));
+    }
+}
+
+void SentenceBuilder::markDevoicing(std::vector<Phrase>& phrases) {
+    struct Ref {
+        Phrase* phrase;
+        size_t index;
+    };
+    std::vector<Ref> moras;
+    std::vector<bool> pauseAfter;
+    for (auto& phrase : phrases) {
+        for (size_t i = 0; i < phrase.moras.size(); ++i) {
+            moras.push_back({&phrase, i});
+            pauseAfter.push_back(i + 1 == phrase.moras.size() && phrase.pause.has_value());
+        }
+    }
+    bool previousDevoiced = false;
+    for (size_t i = 0; i < moras.size(); ++i) {
+        Mora& mora = moras[i].phrase->moras[moras[i].index];
+        if (mora.fixed || mora.devoice != "auto") {
+            previousDevoiced = mora.devoice == "D";
+            continue;
+        }
+        const bool nucleus = moras[i].phrase->accentDown == static_cast<int>(moras[i].index) + 1;
+        bool devoice = false;
+        if (devoiceable(mora.kana) && !previousDevoiced && !nucleus) {
+            if (i + 1 < moras.size() && !pauseAfter[i]) {
+                const Mora& next = moras[i + 1].phrase->moras[moras[i + 1].index];
+                devoice = voicelessOnset(next.kana);
+            } else if (i + 1 == moras.size() && mora.kana == "ス" && i > 0) {
+                // "desu", "masu" at the end of a sentence lose their vowel.
+                const Mora& before = moras[i - 1].phrase->moras[moras[i - 1].index];
+                devoice = before.kana == "デ" || before.kana == "マ";
+            }
+        }
+        if (devoice) mora.devoice = "D";
+        previousDevoiced = devoice;
+    }
+}
+
+Json SentenceBuilder::finish(const std::string& eos) const {
+    std::vector<Phrase> phrases = phrases_;
+    std::vector<std::string> pending = pending_;
+    Json timeline = Json::array();
+    Json accents = Json::array();
+    std::map<int64_t, std::vector<std::string>> tagsAt;
+    if (phrases.empty()) {
+        timeline.push_back({{"type", "pause"}, {"pause", "eos"}});
+        if (!pending.empty()) tagsAt[0] = pending;
+    } else {
+        Phrase& last = phrases.back();
+        last.pause = "eos";
+        last.bound = "|0";
+        last.pauseTags.insert(last.pauseTags.end(), pending.begin(), pending.end());
+        markDevoicing(phrases);
+        for (const auto& phrase : phrases) {
+            const auto begin = static_cast<int64_t>(timeline.size());
+            for (const auto& mora : phrase.moras) {
+                if (!mora.tags.empty()) tagsAt[static_cast<int64_t>(timeline.size())] = mora.tags;
+                timeline.push_back({{"type", "mora"}, {"mora", mora.kana}, {"devoice", mora.devoice}});
+            }
+            if (phrase.pause) {
+                if (!phrase.pauseTags.empty()) tagsAt[static_cast<int64_t>(timeline.size())] = phrase.pauseTags;
+                timeline.push_back({{"type", "pause"}, {"pause", *phrase.pause}});
+            }
+            accents.push_back({{"begin", begin},
+                               {"accentUp", phrase.accentUp},
+                               {"accentDown", phrase.accentDown},
+                               {"bound", phrase.bound}});
+        }
+    }
+    Json controls = Json::array();
+    for (const auto& [position, tags] : tagsAt) controls.push_back({{"position", position}, {"tags", tags}});
+    return {{"bos", "S"}, {"eos", eos}, {"timeline", timeline}, {"accents", accents}, {"controls", controls}};
+}
+
+} // namespace standin

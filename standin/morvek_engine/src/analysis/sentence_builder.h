@@ -1,0 +1,62 @@
+// Builds one sentence object of the intermediate language from accent phrases, pauses and
+// control tags, and marks devoiced moras. Positions of tags are assigned when the sentence is
+// finished, so phrases, pauses and spliced dictionary sentences may be added in any mix.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+enum class PauseKind { none, shortPause, longPause };
+
+class SentenceBuilder {
+public:
+    // Adds a phrase of moras (katakana) with its accent: `accentDown` is the 1-based nucleus, 0 for
+    // none; the rise follows the rule set (standard: 2nd mora unless the nucleus is the 1st).
+    // `devoiced` marks moras the caller fixes as devoiced ("_" of the kana notation).
+    void addPhrase(const std::vector<std::string>& moras, int accentUp, int accentDown,
+                   const std::vector<bool>& devoiced = {});
+    // A pause after the last phrase. A later pause of another kind replaces a shorter one.
+    void addPause(PauseKind kind);
+    // A free-length silence at this point of the sentence.
+    void addSilence(int milliseconds);
+    // A tag that applies at the next element (e.g. "AUDIO key=K").
+    void addTag(const std::string& tag);
+    // The phrases, pauses and tags of a dictionary sentence, inserted here as they stand.
+    void splice(const nlohmann::ordered_json& sentence);
+
+    bool empty() const { return phrases_.empty() && pending_.empty(); }
+    // eos: "F" for a statement, "R" for a question.
+    nlohmann::ordered_json finish(const std::string& eos) const;
+
+    // The high/low rise of a phrase under the standard rule set.
+    static int standardAccentUp(int accentDown) { return accentDown == 1 ? 1 : 2; }
+
+private:
+    struct Mora {
+        std::string kana;
+        std::string devoice = "auto";
+        bool fixed = false; // devoicing given by the caller or a dictionary, not by the rule
+        std::vector<std::string> tags;
+    };
+    struct Phrase {
+        std::vector<Mora> moras;
+        int accentUp = 0;
+        int accentDown = 0;
+        std::string bound = "|0";
+        std::optional<std::string> pause; // pause symbol; none: no pause element
+        std::vector<std::string> pauseTags;
+    };
+
+    void attachPending(Mora& first);
+    static void markDevoicing(std::vector<Phrase>& phrases);
+
+    std::vector<Phrase> phrases_;
+    std::vector<std::string> pending_;
+};
+
+} // namespace standin

@@ -1,0 +1,121 @@
+#include "imkana_protector.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdint>
+
+namespace standin {
+
+namespace {
+
+constexpr const char* kScheme = "vaxo-x1";
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Fixed keystream (xorshift64*): the same text always gives the same stored form.
+std::string applyKeystream(const std::string& bytes) {
+    std::string out(bytes.size(), '\0');
+    uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        state ^= state >> 12;
+        state ^= state << 25;
+        state ^= state >> 27;
+        const auto k = static_cast<unsigned char>((state * 0x2545F4914F6CDD1Dull) >> 56);
+        out[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ k);
+    }
+    return out;
+}
+
+std::string base64Encode(const std::string& bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const uint32_t v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                           static_cast<unsigned char>(bytes[i + 2]);
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += kAlphabet[(v >> 6) & 63];
+        out += kAlphabet[v & 63];
+    }
+    if (i < bytes.size()) {
+        uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += i + 1 < bytes.size() ? kAlphabet[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+std::optional<std::string> base64Decode(const std::string& text) {
+    std::array<int, 256> value{};
+    value.fill(-1);
+    for (int k = 0; k < 64; ++k) value[static_cast<unsigned char>(kAlphabet[k])] = k;
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        int v[4];
+        int padding = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = text[i + k];
+            if (c == '=' && i + 4 == text.size() && k >= 2) {
+                v[k] = 0;
+                ++padding;
+            } else {
+                if (padding > 0) return std::nullopt;
+                v[k] = value[static_cast<unsigned char>(c)];
+                if (v[k] < 0) return std::nullopt;
+            }
+        }
+        const uint32_t bits = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
+        out += static_cast<char>((bits >> 16) & 0xFF);
+        if (padding < 2) out += static_cast<char>((bits >> 8) & 0xFF);
+        if (padding < 1) out += static_cast<char>(bits & 0xFF);
+    }
+    return out;
+}
+
+bool isProtectedDocument(const nlohmann::ordered_json& document) {
+    if (!document.is_object()) return false;
+    const auto header = document.find("header");
+    if (header == document.end() || !header->is_object()) return false;
+    const auto encryption = header->find("encryption");
+    return encryption != header->end() && encryption->is_string() && encryption->get<std::string>() == kScheme;
+}
+
+} // namespace
+
+const char* ImKanaProtector::scheme() { return kScheme; }
+
+std::optional<std::string> ImKanaProtector::encode(const std::string& plain) {
+    const auto document = nlohmann::ordered_json::parse(plain, nullptr, false);
+    if (document.is_discarded()) return std::nullopt;
+    if (isProtectedDocument(document)) return plain; // already in stored form
+    nlohmann::ordered_json out;
+    out["header"] = {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", kScheme}};
+    out["body"] = base64Encode(applyKeystream(plain));
+    return out.dump();
+}
+
+std::optional<std::string> ImKanaProtector::decode(const std::string& text) {
+    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (document.is_discarded()) return std::nullopt;
+    if (!isProtectedDocument(document)) return text;
+    const auto body = document.find("body");
+    if (body == document.end() || !body->is_string()) return std::nullopt;
+    const auto bytes = base64Decode(body->get<std::string>());
+    if (!bytes) return std::nullopt;
+    std::string plain = applyKeystream(*bytes);
+    if (!nlohmann::ordered_json::accept(plain)) return std::nullopt;
+    return plain;
+}
+
+bool ImKanaProtector::isProtected(const std::string& text) {
+    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+    return !document.is_discarded() && isProtectedDocument(document);
+}
+
+} // namespace standin

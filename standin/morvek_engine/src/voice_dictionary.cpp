@@ -1,0 +1,28 @@
+#include "voice_dictionary.h"
+
+#include "file_text.h"
+
+namespace standin {
+
+ResultCode VoiceDictionary::load(const std::string& key, const std::filesystem::path& path,
+                                 std::shared_ptr<const VoiceDictionary>& out) {
+    const auto text = FileText::read(path);
+    if (!text) return ResultCode::noent;
+    auto document = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) return ResultCode::format;
+    auto voice = std::make_shared<VoiceDictionary>();
+    voice->key_ = key;
+    voice->path_ = path;
+    voice->document_ = std::move(document);
+    out = std::move(voice);
+    return ResultCode::ok;
+}
+
+std::shared_ptr<const VoiceDictionary> VoiceDictionary::merged(const std::string& key, MergedVoice merge) {
+    auto voice = std::make_shared<VoiceDictionary>();
+    voice->key_ = key;
+    voice->merge_ = std::move(merge);
+    return voice;
+}
+
+} // namespace standin
