@@ -1,0 +1,71 @@
+#include "app_model/settings/app_settings.h"
+
+#include "app_model/settings/internal/settings_json.h"
+#include "app_model/settings/internal/text_form.h"
+
+namespace tavrin {
+
+nlohmann::ordered_json& AppSettings::_fixJson(nlohmann::ordered_json& json) {
+  if (!json.is_object()) throw AppSettingsFormatError("AppSettings must be a JSON object");
+  const auto saveWave = json.find("saveWave");
+  if (saveWave == json.end() || saveWave->is_null()) return json;
+  if (!saveWave->is_object()) throw AppSettingsFormatError("\"saveWave\" must be an object");
+  const auto mode = saveWave->find("filePathSelectionMode");
+  if (mode == saveWave->end() || mode->is_null()) return json;
+  if (!mode->is_string()) throw AppSettingsFormatError("\"filePathSelectionMode\" must be a text");
+  if (*mode != "dialog" && *mode != "namingRule") *mode = "dialog";
+  return json;
+}
+
+AppSettings AppSettings::fromJson(const nlohmann::ordered_json& json) {
+  SettingsJson::expectObject(json, "AppSettings");
+  auto fixed = json;
+  _fixJson(fixed);
+  AppSettings record;
+  record.version = SettingsJson::readString(fixed, "version", record.version);
+  record.general = SettingsJson::readRecord<AppSettingsGeneral>(fixed, "general");
+  record.tuning = SettingsJson::readRecord<AppSettingsTuning>(fixed, "tuning");
+  record.saveWave = SettingsJson::readRecord<AppSettingsSaveWave>(fixed, "saveWave");
+  record.engineSpecific = SettingsJson::readRecord<AppSettingsEngineSpecific>(fixed, "engineSpecific");
+  record.internal = SettingsJson::readRecord<AppSettingsInternal>(fixed, "internal");
+  record.view = SettingsJson::readRecord<AppSettingsView>(fixed, "view");
+  record.alreadyReadInfo = SettingsJson::readRecord<AlreadyReadInfo>(fixed, "alreadyReadInfo");
+  record.characterListFilterState = SettingsJson::readRecord<CharacterListFilterState>(fixed, "characterListFilterState");
+  record.userdic = SettingsJson::readRecord<AppUserDictionary>(fixed, "userdic");
+  return record;
+}
+
+nlohmann::ordered_json AppSettings::toJson() const {
+  auto json = nlohmann::ordered_json::object();
+  json["version"] = version;
+  json["general"] = general.toJson();
+  json["tuning"] = tuning.toJson();
+  json["saveWave"] = saveWave.toJson();
+  json["engineSpecific"] = engineSpecific.toJson();
+  json["internal"] = internal.toJson();
+  json["view"] = view.toJson();
+  json["alreadyReadInfo"] = alreadyReadInfo.toJson();
+  json["characterListFilterState"] = characterListFilterState.toJson();
+  json["userdic"] = userdic.toJson();
+  return json;
+}
+
+std::string AppSettings::toString() const {
+  return TextForm("AppSettings")
+      .add("version", version)
+      .add("general", general)
+      .add("tuning", tuning)
+      .add("saveWave", saveWave)
+      .add("engineSpecific", engineSpecific)
+      .add("internal", internal)
+      .add("view", view)
+      .add("alreadyReadInfo", alreadyReadInfo)
+      .add("characterListFilterState", characterListFilterState)
+      .add("userdic", userdic)
+      .add("morvek6ServerTools", morvek6ServerTools)
+      .add("morvek6SDK", morvek6SDK)
+      .add("restriction", restriction)
+      .str();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,27 @@
+#include "app_model/settings/app_settings_engine_specific.h"
+
+#include "app_model/settings/internal/settings_json.h"
+#include "app_model/settings/internal/text_form.h"
+
+namespace tavrin {
+
+AppSettingsEngineSpecific AppSettingsEngineSpecific::fromJson(const nlohmann::ordered_json& json) {
+  SettingsJson::expectObject(json, "AppSettingsEngineSpecific");
+  AppSettingsEngineSpecific record;
+  record.morvek = SettingsJson::readRecord<AppSettingsEngineSpecificMorvek>(json, "morvek");
+  return record;
+}
+
+nlohmann::ordered_json AppSettingsEngineSpecific::toJson() const {
+  auto json = nlohmann::ordered_json::object();
+  json["morvek"] = morvek.toJson();
+  return json;
+}
+
+std::string AppSettingsEngineSpecific::toString() const {
+  return TextForm("AppSettingsEngineSpecific")
+      .add("morvek", morvek)
+      .str();
+}
+
+}  // namespace tavrin

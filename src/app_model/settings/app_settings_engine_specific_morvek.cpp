@@ -1,0 +1,27 @@
+#include "app_model/settings/app_settings_engine_specific_morvek.h"
+
+#include "app_model/settings/internal/settings_json.h"
+#include "app_model/settings/internal/text_form.h"
+
+namespace tavrin {
+
+AppSettingsEngineSpecificMorvek AppSettingsEngineSpecificMorvek::fromJson(const nlohmann::ordered_json& json) {
+  SettingsJson::expectObject(json, "AppSettingsEngineSpecificMorvek");
+  AppSettingsEngineSpecificMorvek record;
+  record.masterVolume = SettingsJson::readReal(json, "masterVolume", record.masterVolume);
+  return record;
+}
+
+nlohmann::ordered_json AppSettingsEngineSpecificMorvek::toJson() const {
+  auto json = nlohmann::ordered_json::object();
+  json["masterVolume"] = masterVolume;
+  return json;
+}
+
+std::string AppSettingsEngineSpecificMorvek::toString() const {
+  return TextForm("AppSettingsEngineSpecificMorvek")
+      .add("masterVolume", masterVolume)
+      .str();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+namespace tavrin {
+
+// Settings of the Morvek engine.
+struct AppSettingsEngineSpecificMorvek {
+  // Loudness factor of synthesised speech, for playback and export; unbounded as read.
+  double masterVolume = 1.0;
+
+  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  static AppSettingsEngineSpecificMorvek fromJson(const nlohmann::ordered_json& json);
+  nlohmann::ordered_json toJson() const;
+  std::string toString() const;
+
+  AppSettingsEngineSpecificMorvek withMasterVolume(double value) const {
+    auto copy = *this;
+    copy.masterVolume = value;
+    return copy;
+  }
+
+  bool operator==(const AppSettingsEngineSpecificMorvek&) const = default;
+};
+
+}  // namespace tavrin

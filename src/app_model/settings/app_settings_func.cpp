@@ -1,0 +1,180 @@
+#include "app_model/settings/app_settings_func.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+
+#include "app_model/settings/app_settings_format_error.h"
+#include "core/atomic_file.h"
+#include "core/broken_file.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr const char* kSetAsideExtension = "json";
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The file's raw bytes, or nothing with `error` set.
+std::optional<std::string> readAll(const std::filesystem::path& path, std::string& error) {
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    error = "Cannot open " + path.string() + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n == 0) return bytes;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = "Cannot read " + path.string() + ": " + std::strerror(errno);
+      return std::nullopt;
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+// For a file whose bytes cannot be read: the file itself is renamed aside under the same fresh
+// name a copy would get, never replacing anything already there.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& target,
+                                               std::chrono::system_clock::time_point now, std::string& error) {
+  const auto first = BrokenFile::setAsidePath(target, kSetAsideExtension, now);
+  const std::string suffix = std::string(".") + kSetAsideExtension;
+  const std::string stem = first.string().substr(0, first.string().size() - suffix.size());
+  auto candidate = first;
+  for (int counter = 2; counter < 10000; ++counter) {
+    if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
+    if (errno != EEXIST) {
+      error = "Cannot move " + target.string() + " to " + candidate.string() + ": " + std::strerror(errno);
+      return std::nullopt;
+    }
+    candidate = stem + "_" + std::to_string(counter) + suffix;
+  }
+  error = "No free set-aside name beside " + target.string();
+  return std::nullopt;
+}
+
+// The integer before the first "." (the whole text without one).
+long long majorVersion(const std::string& version) {
+  std::string_view major(version);
+  major = major.substr(0, major.find('.'));
+  if (!major.empty() && major.front() == '+') major.remove_prefix(1);
+  long long value = 0;
+  const auto result = std::from_chars(major.data(), major.data() + major.size(), value);
+  if (major.empty() || result.ec != std::errc() || result.ptr != major.data() + major.size()) {
+    throw AppSettingsFormatError("The version \"" + version + "\" has no integer major number");
+  }
+  return value;
+}
+
+class UnsupportedVersion : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+AppSettingsFunc::AppSettingsFunc(std::filesystem::path settingsFolder, SettingsLog& log, Clock now)
+    : folder_(std::move(settingsFolder)), log_(log), now_(std::move(now)) {}
+
+std::filesystem::path AppSettingsFunc::settingsPath() const { return folder_ / kFileName; }
+
+std::string AppSettingsFunc::encode(const AppSettings& settings) {
+  return settings.withVersion(AppSettings::kCurrentVersion)
+      .toJson()
+      .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+AppSettings AppSettingsFunc::load() const {
+  const auto path = settingsPath();
+  std::error_code statusError;
+  const auto status = std::filesystem::status(path, statusError);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    log_.info(path.string() + " is not exist. Create new file.");
+    const AppSettings defaults;
+    write(defaults);
+    return defaults;
+  }
+
+  std::string readError;
+  const std::optional<std::string> bytes = readAll(path, readError);
+  // Set once the tree has been read; a version error afterwards keeps it in use.
+  std::optional<AppSettings> read;
+  std::string failure;
+  try {
+    if (!bytes) throw std::runtime_error(readError);
+    // The parser rejects bytes that are not UTF-8, inside strings and out, but would take a NUL
+    // byte for the end of the text and ignore whatever follows it.
+    if (bytes->find('\0') != std::string::npos) throw AppSettingsFormatError("The settings file holds a NUL byte");
+    auto json = nlohmann::ordered_json::parse(*bytes);
+    if (!json.is_object()) throw AppSettingsFormatError("The settings file does not hold a JSON object");
+    AppSettings::_fixJson(json);
+    read = AppSettings::fromJson(json);
+
+    const std::string version = read->version.empty() ? "1.0" : read->version;
+    if (majorVersion(version) > majorVersion(AppSettings::kCurrentVersion)) {
+      log_.warning("Warning: [load app_settings] This app_settings file version (V" + version + ") is Unsupported.");
+      throw UnsupportedVersion("Unsupported version " + version);
+    }
+    return *read;
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+
+  log_.error("Unable to read file. Don't have permission or broken.\n    " + path.string());
+  log_.error(failure);
+
+  std::string setAsideError;
+  const auto setAsidePath = bytes ? BrokenFile::setAside(path, *bytes, kSetAsideExtension, now_(), &setAsideError)
+                                  : moveAside(path, now_(), setAsideError);
+  if (!setAsidePath) {
+    // Replacing the file now would lose it: leave it where it is and go on with the defaults.
+    log_.error("Unable to evacuate broken file; the settings file is left as it is and the default settings are "
+               "used.\n    " +
+               setAsideError);
+    return AppSettings{};
+  }
+  log_.info("Evacuated broken file.\n    " + setAsidePath->string());
+  log_.info("Create new file...");
+  const AppSettings use = read.value_or(AppSettings{});
+  write(use);
+  return use;
+}
+
+void AppSettingsFunc::write(const AppSettings& settings) const {
+  const auto path = settingsPath();
+  std::error_code folderError;
+  std::filesystem::create_directories(folder_, folderError);
+  const auto failure = folderError ? std::optional<std::string>("Cannot create " + folder_.string() + ": " +
+                                                                folderError.message())
+                                   : AtomicFile::write(path, encode(settings));
+  if (failure) {
+    log_.error("Unable to create file.\n    " + path.string());
+    log_.error(*failure);
+    return;
+  }
+  log_.info("successfully wrote appSetting file.\n    " + path.string());
+}
+
+}  // namespace tavrin

@@ -1,0 +1,30 @@
+#include "app_model/settings/app_settings_general_audio_device.h"
+
+#include "app_model/settings/internal/settings_json.h"
+#include "app_model/settings/internal/text_form.h"
+
+namespace tavrin {
+
+AppSettingsGeneralAudioDevice AppSettingsGeneralAudioDevice::fromJson(const nlohmann::ordered_json& json) {
+  SettingsJson::expectObject(json, "AppSettingsGeneralAudioDevice");
+  AppSettingsGeneralAudioDevice record;
+  record.index = SettingsJson::readInt(json, "index", record.index);
+  record.name = SettingsJson::readString(json, "name", record.name);
+  return record;
+}
+
+nlohmann::ordered_json AppSettingsGeneralAudioDevice::toJson() const {
+  auto json = nlohmann::ordered_json::object();
+  json["index"] = index;
+  json["name"] = name;
+  return json;
+}
+
+std::string AppSettingsGeneralAudioDevice::toString() const {
+  return TextForm("AppSettingsGeneralAudioDevice")
+      .add("index", index)
+      .add("name", name)
+      .str();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tavrin {
+
+// The section "internal": carried through every read and write unchanged.
+struct AppSettingsInternal {
+  // Stored as an array of URI texts.
+  std::vector<std::filesystem::path> recentProjectPath;
+
+  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  static AppSettingsInternal fromJson(const nlohmann::ordered_json& json);
+  nlohmann::ordered_json toJson() const;
+  std::string toString() const;
+
+  AppSettingsInternal withRecentProjectPath(std::vector<std::filesystem::path> value) const {
+    auto copy = *this;
+    copy.recentProjectPath = std::move(value);
+    return copy;
+  }
+
+  bool operator==(const AppSettingsInternal&) const = default;
+};
+
+}  // namespace tavrin

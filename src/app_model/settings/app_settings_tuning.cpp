@@ -1,0 +1,28 @@
+#include "app_model/settings/app_settings_tuning.h"
+
+#include "app_model/settings/internal/settings_json.h"
+#include "app_model/settings/internal/text_form.h"
+
+namespace tavrin {
+
+AppSettingsTuning AppSettingsTuning::fromJson(const nlohmann::ordered_json& json) {
+  SettingsJson::expectObject(json, "AppSettingsTuning");
+  AppSettingsTuning record;
+  record.automationEditUnit = SettingsJson::readEnum(json, "automationEditUnit", record.automationEditUnit);
+  return record;
+}
+
+nlohmann::ordered_json AppSettingsTuning::toJson() const {
+  auto json = nlohmann::ordered_json::object();
+  json["automationEditUnit"] = SettingsJson::enumJson(automationEditUnit);
+  return json;
+}
+
+std::string AppSettingsTuning::toString() const {
+  return TextForm("AppSettingsTuning")
+      .add("automationEditUnit", automationEditUnit)
+      .add("maxUndoHistoryCount", maxUndoHistoryCount)
+      .str();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+#include "app_model/settings/tuning_automation_edit_unit.h"
+
+namespace tavrin {
+
+// The section "tuning".
+struct AppSettingsTuning {
+  TuningAutomationEditUnit automationEditUnit = TuningAutomationEditUnit::accentPhrase;
+  // Never stored: every record holds 20.
+  int maxUndoHistoryCount = 20;
+
+  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  static AppSettingsTuning fromJson(const nlohmann::ordered_json& json);
+  nlohmann::ordered_json toJson() const;
+  std::string toString() const;
+
+  AppSettingsTuning withAutomationEditUnit(TuningAutomationEditUnit value) const {
+    auto copy = *this;
+    copy.automationEditUnit = value;
+    return copy;
+  }
+
+  bool operator==(const AppSettingsTuning&) const = default;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,27 @@
+#include "app_model/settings/app_settings_view.h"
+
+#include "app_model/settings/internal/settings_json.h"
+#include "app_model/settings/internal/text_form.h"
+
+namespace tavrin {
+
+AppSettingsView AppSettingsView::fromJson(const nlohmann::ordered_json& json) {
+  SettingsJson::expectObject(json, "AppSettingsView");
+  AppSettingsView record;
+  record.window = SettingsJson::readRecord<AppSettingsViewWindow>(json, "window");
+  return record;
+}
+
+nlohmann::ordered_json AppSettingsView::toJson() const {
+  auto json = nlohmann::ordered_json::object();
+  json["window"] = window.toJson();
+  return json;
+}
+
+std::string AppSettingsView::toString() const {
+  return TextForm("AppSettingsView")
+      .add("window", window)
+      .str();
+}
+
+}  // namespace tavrin

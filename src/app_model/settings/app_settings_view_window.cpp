@@ -1,0 +1,30 @@
+#include "app_model/settings/app_settings_view_window.h"
+
+#include "app_model/settings/internal/settings_json.h"
+#include "app_model/settings/internal/text_form.h"
+
+namespace tavrin {
+
+AppSettingsViewWindow AppSettingsViewWindow::fromJson(const nlohmann::ordered_json& json) {
+  SettingsJson::expectObject(json, "AppSettingsViewWindow");
+  AppSettingsViewWindow record;
+  record.mode = SettingsJson::readEnum(json, "mode", record.mode);
+  record.previous = SettingsJson::readRecord<AppSettingsViewWindowPrevious>(json, "previous");
+  return record;
+}
+
+nlohmann::ordered_json AppSettingsViewWindow::toJson() const {
+  auto json = nlohmann::ordered_json::object();
+  json["mode"] = SettingsJson::enumJson(mode);
+  json["previous"] = previous.toJson();
+  return json;
+}
+
+std::string AppSettingsViewWindow::toString() const {
+  return TextForm("AppSettingsViewWindow")
+      .add("mode", mode)
+      .add("previous", previous)
+      .str();
+}
+
+}  // namespace tavrin

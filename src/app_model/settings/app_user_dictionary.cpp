@@ -1,0 +1,36 @@
+#include "app_model/settings/app_user_dictionary.h"
+
+#include "app_model/settings/internal/settings_json.h"
+#include "app_model/settings/internal/text_form.h"
+
+namespace tavrin {
+
+AppUserDictionary AppUserDictionary::fromJson(const nlohmann::ordered_json& json) {
+  SettingsJson::expectObject(json, "AppUserDictionary");
+  AppUserDictionary record;
+  record.wdic = SettingsJson::readRecord<interim::UserDataPath>(json, "wdic");
+  record.pdic = SettingsJson::readRecord<interim::UserDataPath>(json, "pdic");
+  record.sdic = SettingsJson::readRecord<interim::UserDataPath>(json, "sdic");
+  return record;
+}
+
+nlohmann::ordered_json AppUserDictionary::toJson() const {
+  auto json = nlohmann::ordered_json::object();
+  json["wdic"] = wdic.toJson();
+  json["pdic"] = pdic.toJson();
+  json["sdic"] = sdic.toJson();
+  return json;
+}
+
+std::string AppUserDictionary::toString() const {
+  return TextForm("AppUserDictionary")
+      .add("wdic", wdic)
+      .add("pdic", pdic)
+      .add("sdic", sdic)
+      .add("masterWdic", masterWdic)
+      .add("tuningFile", tuningFile)
+      .add("tuningFileCompatibility2", tuningFileCompatibility2)
+      .str();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,36 @@
+#include "app_model/settings/character_list_filter_state.h"
+
+#include "app_model/settings/internal/settings_json.h"
+#include "app_model/settings/internal/text_form.h"
+
+namespace tavrin {
+
+CharacterListFilterState CharacterListFilterState::fromJson(const nlohmann::ordered_json& json) {
+  SettingsJson::expectObject(json, "CharacterListFilterState");
+  CharacterListFilterState record;
+  record.filterText = SettingsJson::readString(json, "filterText", record.filterText);
+  record.settingsVisibility = SettingsJson::readBool(json, "settingsVisibility", record.settingsVisibility);
+  record.standardCharacterVisibility = SettingsJson::readBool(json, "standardCharacterVisibility", record.standardCharacterVisibility);
+  record.userCharacterVisibility = SettingsJson::readBool(json, "userCharacterVisibility", record.userCharacterVisibility);
+  return record;
+}
+
+nlohmann::ordered_json CharacterListFilterState::toJson() const {
+  auto json = nlohmann::ordered_json::object();
+  json["filterText"] = filterText;
+  json["settingsVisibility"] = settingsVisibility;
+  json["standardCharacterVisibility"] = standardCharacterVisibility;
+  json["userCharacterVisibility"] = userCharacterVisibility;
+  return json;
+}
+
+std::string CharacterListFilterState::toString() const {
+  return TextForm("CharacterListFilterState")
+      .add("filterText", filterText)
+      .add("settingsVisibility", settingsVisibility)
+      .add("standardCharacterVisibility", standardCharacterVisibility)
+      .add("userCharacterVisibility", userCharacterVisibility)
+      .str();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,33 @@
+#include "app_model/settings/general_app_settings_save_wave_custom_pause.h"
+
+#include "app_model/settings/internal/settings_json.h"
+#include "app_model/settings/internal/text_form.h"
+
+namespace tavrin {
+
+GeneralAppSettingsSaveWaveCustomPause GeneralAppSettingsSaveWaveCustomPause::fromJson(const nlohmann::ordered_json& json) {
+  SettingsJson::expectObject(json, "GeneralAppSettingsSaveWaveCustomPause");
+  GeneralAppSettingsSaveWaveCustomPause record;
+  record.enable = SettingsJson::readBool(json, "enable", record.enable);
+  record.head = SettingsJson::readInt(json, "head", record.head);
+  record.tail = SettingsJson::readInt(json, "tail", record.tail);
+  return record;
+}
+
+nlohmann::ordered_json GeneralAppSettingsSaveWaveCustomPause::toJson() const {
+  auto json = nlohmann::ordered_json::object();
+  json["enable"] = enable;
+  json["head"] = head;
+  json["tail"] = tail;
+  return json;
+}
+
+std::string GeneralAppSettingsSaveWaveCustomPause::toString() const {
+  return TextForm("GeneralAppSettingsSaveWaveCustomPause")
+      .add("enable", enable)
+      .add("head", head)
+      .add("tail", tail)
+      .str();
+}
+
+}  // namespace tavrin
