@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace tavrin {
+
+// The header of a JSON-lines dictionary as the readers take it: only its compatibility number counts.
+struct EkdicHeader {
+  // Sets `compatibility` from "metadata"."vaxoeditor"."compatibility" when the header declares it (it
+  // stays as it is otherwise). False when the text is not a JSON object or a member has the wrong type.
+  static bool readCompatibility(const std::string& text, int* compatibility);
+};
+
+}  // namespace tavrin

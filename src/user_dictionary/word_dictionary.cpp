@@ -1,0 +1,17 @@
+#include "user_dictionary/word_dictionary.h"
+
+#include "user_dictionary/dictionary_reader.h"
+
+namespace tavrin {
+
+ReadUserDicResult<WordEntry> WordDictionary::readContents() const { return DictionaryReader::readWdic(path_); }
+
+QCoro::Task<WriteUserDicResult> WordDictionary::editLine(std::optional<int> lineNumber, WordEntry entry) {
+  return writer_.writeWdicLine(path_, lineNumber, std::move(entry));
+}
+
+QCoro::Task<WriteUserDicResult> WordDictionary::deleteLine(int lineNumber) {
+  return writer_.deleteWdicLine(path_, lineNumber);
+}
+
+}  // namespace tavrin

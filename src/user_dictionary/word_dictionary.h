@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "user_dictionary/dictionary_writer.h"
+#include "user_dictionary/read_user_dic_result.h"
+#include "user_dictionary/word_entry.h"
+#include "user_dictionary/write_user_dic_result.h"
+
+namespace tavrin {
+
+// One word dictionary file; every operation goes to the file. Line numbers change after a deletion, so
+// callers read the file again after every write. The writer must outlive this object's tasks.
+class WordDictionary {
+ public:
+  // `path` is already resolved against the project folder.
+  WordDictionary(std::filesystem::path path, DictionaryWriter& writer) : path_(std::move(path)), writer_(writer) {}
+
+  const std::filesystem::path& path() const { return path_; }
+
+  ReadUserDicResult<WordEntry> readContents() const;
+  // Replaces line `lineNumber`, or appends the entry when none is given.
+  QCoro::Task<WriteUserDicResult> editLine(std::optional<int> lineNumber, WordEntry entry);
+  QCoro::Task<WriteUserDicResult> deleteLine(int lineNumber);
+
+ private:
+  std::filesystem::path path_;
+  DictionaryWriter& writer_;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "core/atomic_file.h"
+#include "fake_user_dictionary_engine.h"
+#include "support/temp_dir.h"
+#include "task_result.h"
+#include "user_dictionary/dictionary_reader.h"
+#include "user_dictionary/dictionary_writer.h"
+#include "user_dictionary/word_dictionary.h"
+
+namespace tavrin {
+namespace {
+
+using test::finish;
+using test::TempDir;
+using R = UserDicOperationResult;
+
+constexpr const char* kHeader = "# ComponentName=\"Morvek6\" Count=\"0\"";
+constexpr const char* kTokyo = "名詞-一般;東京;2000;トウキョウ;0-4:*";
+constexpr const char* kOsaka = "名詞-固有名詞-地域-一般;大阪;1000;オオサカ;0-4:*";
+constexpr const char* kKyoto = "名詞-固有名詞-地域-一般;京都;3000;キョウト;1-3:*";
+
+WordEntry entryOf(const char* line) { return *WordEntry::fromMorvekWdicLine(-1, line).entry; }
+
+class WordDictionaryFileTest : public testing::Test {
+ protected:
+  std::filesystem::path write(const std::string& text) {
+    TempDir::writeFile(path, text);
+    return path;
+  }
+
+  TempDir dir;
+  std::filesystem::path path = dir / "user.wdic";
+  test::FakeUserDictionaryEngine engine;
+  DictionaryWriter writer{engine};
+  WordDictionary dictionary{path, writer};
+};
+
+TEST_F(WordDictionaryFileTest, ReadsEntriesWithTheirLineNumbersSkippingCommentsAndBlanks) {
+  write(std::string(kHeader) + "\n; a comment\n\n" + kTokyo + "\n \t　\n" + kOsaka + "\n");
+  const auto read = dictionary.readContents();
+  ASSERT_EQ(read.result, R::success);
+  EXPECT_EQ(read.compatibility, 1);
+  ASSERT_EQ(read.entryList.size(), 2u);
+  EXPECT_EQ(read.entryList[0].index, 3);
+  EXPECT_EQ(read.entryList[0].headline, "東京");
+  EXPECT_EQ(read.entryList[1].index, 5);
+  EXPECT_EQ(read.entryList[1].wordType(), WordTypeEnum::placeName);
+}
+
+struct ReadCase {
+  const char* name;
+  std::string text;
+  R result;
+  size_t entries;
+};
+
+class WordDictionaryReadTest : public WordDictionaryFileTest, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(WordDictionaryReadTest, GivesTheStatusOfTheWholeFile) {
+  write(GetParam().text);
+  const auto read = dictionary.readContents();
+  EXPECT_EQ(read.result, GetParam().result);
+  EXPECT_EQ(read.entryList.size(), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WordDictionaryReadTest,
+    testing::Values(ReadCase{"Empty", "", R::success, 0},
+                    ReadCase{"HeaderOnlyNoNewline", "#", R::success, 0},
+                    ReadCase{"CrLfAndNoFinalNewline", std::string("#h\r\n") + kTokyo + "\r\n" + kOsaka, R::success, 2},
+                    ReadCase{"OldMacLineEnds", std::string("#h\r") + kTokyo + "\r", R::success, 1},
+                    ReadCase{"LaterHashLineIsAnEntryLine", std::string("#h\n#x\n"), R::failureBadFormat, 0},
+                    ReadCase{"BlankFirstLine", std::string("\n#h\n") + kTokyo, R::failureBadFormat, 0},
+                    ReadCase{"FirstLineStartsWithBlank", std::string(" #h\n") + kTokyo, R::failureBadFormat, 0},
+                    ReadCase{"SixFields", std::string("#h\n") + kTokyo + ";x", R::failureBadFormat, 0},
+                    ReadCase{"EmptyField", "#h\n名詞-一般;;2000;トウキョウ;0-4:*", R::failureBadFormat, 0},
+                    ReadCase{"UnlistedPartOfSpeech", "#h\n動詞;東京;2000;トウキョウ;0-4:*", R::failureUnknown, 0},
+                    ReadCase{"BadFieldAfterGoodOnes", std::string("#h\n") + kTokyo + "\n名詞-一般;東京;0;トウキョウ;0-4:*",
+                             R::failureUnknown, 0},
+                    ReadCase{"MalformedUtf8", std::string("#h\n") + kTokyo + "\n\xff", R::failureUnknown, 0}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WordDictionaryFileTest, MissingFileIsNotExistForReadAndWrite) {
+  EXPECT_EQ(dictionary.readContents().result, R::failureNotExist);
+  EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kTokyo))), (WriteUserDicResult{R::failureNotExist, path}));
+  EXPECT_EQ(finish(dictionary.deleteLine(0)).result, R::failureNotExist);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(path)));
+}
+
+TEST_F(WordDictionaryFileTest, AppendAddsTheLineAfterTheLastKeepingEverythingElse) {
+  write(std::string(kHeader) + "\n; note\n" + kTokyo + "\n");
+  EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kOsaka))).result, R::success);
+  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n; note\n" + kTokyo + "\n" + kOsaka + "\n");
+}
+
+TEST_F(WordDictionaryFileTest, AppendToAFileWithoutFinalNewline) {
+  write(std::string(kHeader) + "\n" + kTokyo);
+  EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kOsaka))).result, R::success);
+  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kTokyo + "\n" + kOsaka + "\n");
+}
+
+TEST_F(WordDictionaryFileTest, ReplaceChangesOnlyThatLineAndNormalisesLineEnds) {
+  write(std::string(kHeader) + "\r\n" + kTokyo + "\r\n; 京都の前\r\n" + kOsaka);
+  EXPECT_EQ(finish(dictionary.editLine(3, entryOf(kKyoto))).result, R::success);
+  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kTokyo + "\n; 京都の前\n" + kKyoto + "\n");
+}
+
+TEST_F(WordDictionaryFileTest, DeleteRemovesOnlyThatLine) {
+  write(std::string(kHeader) + "\n" + kTokyo + "\n" + kOsaka + "\n" + kKyoto + "\n");
+  EXPECT_EQ(finish(dictionary.deleteLine(2)).result, R::success);
+  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kTokyo + "\n" + kKyoto + "\n");
+  const auto read = dictionary.readContents();
+  ASSERT_EQ(read.entryList.size(), 2u);
+  EXPECT_EQ(read.entryList[1].index, 2);  // the later line moved up
+}
+
+TEST_F(WordDictionaryFileTest, LineNumbersOutsideTheFileFailAndLeaveItUnchanged) {
+  const std::string text = std::string(kHeader) + "\r\n" + kTokyo;  // two lines, CRLF, no final newline
+  write(text);
+  EXPECT_EQ(finish(dictionary.editLine(2, entryOf(kOsaka))).result, R::failureUnknown);
+  EXPECT_EQ(finish(dictionary.editLine(-1, entryOf(kOsaka))).result, R::failureUnknown);
+  EXPECT_EQ(finish(dictionary.deleteLine(2)).result, R::failureUnknown);
+  EXPECT_EQ(TempDir::readFile(path), text);
+  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(path)));
+  EXPECT_EQ(finish(dictionary.editLine(1, entryOf(kOsaka))).result, R::success);  // the last line itself
+  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kOsaka + "\n");
+}
+
+TEST_F(WordDictionaryFileTest, StaleTemporarySiblingIsReplacedAndRemoved) {
+  write(std::string(kHeader) + "\n");
+  TempDir::writeFile(AtomicFile::siblingOf(path), "left by a crash");
+  EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kTokyo))).result, R::success);
+  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kTokyo + "\n");
+  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(path)));
+}
+
+// Guards against the old procedure that deleted the target before the rename: a failed write must leave
+// the old file whole.
+TEST_F(WordDictionaryFileTest, FailedWriteLeavesTheOldFileIntact) {
+  const std::string text = std::string(kHeader) + "\n" + kTokyo + "\n";
+  write(text);
+  // Root ignores read-only folders, so the sibling's place is taken by a folder instead.
+  std::filesystem::create_directory(AtomicFile::siblingOf(path));
+  EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kOsaka))).result, R::failureUnknown);
+  EXPECT_EQ(finish(dictionary.deleteLine(1)).result, R::failureUnknown);
+  EXPECT_EQ(TempDir::readFile(path), text);
+  EXPECT_FALSE(writer.isBusy());
+}
+
+TEST_F(WordDictionaryFileTest, MalformedUtf8FileIsNotRewritten) {
+  const std::string text = std::string(kHeader) + "\n\xe6\x9d\n";
+  write(text);
+  EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kTokyo))).result, R::failureUnknown);
+  EXPECT_EQ(TempDir::readFile(path), text);
+}
+
+}  // namespace
+}  // namespace tavrin
