@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -37,7 +38,9 @@ class AppSettingsFileTest : public ::testing::Test {
  protected:
   std::filesystem::path folder() const { return dir_ / "Preferences"; }
   std::filesystem::path settingsPath() const { return folder() / "app_settings.json"; }
-  AppSettingsFunc func() { return AppSettingsFunc(folder(), log_, [this] { return now_; }); }
+  AppSettingsFunc func() {
+    return AppSettingsFunc(folder(), log_, [this] { return now_; });
+  }
 
   AppSettings loadText(const std::string& bytes) {
     TempDir::writeFile(settingsPath(), bytes);
@@ -116,9 +119,10 @@ TEST_F(AppSettingsFileTest, NewerMajorVersionIsSetAsideAndItsKnownKeysWrittenBac
 
   EXPECT_EQ(settings.version, "2.0");
   EXPECT_EQ(settings.general.latencyValue, 321);
-  EXPECT_TRUE(log_.has("warning",
-                       "Warning: [load app_settings] This app_settings file version (V2.0) is Unsupported."));
-  EXPECT_TRUE(log_.has("error", "Unable to read file. Don't have permission or broken.\n    " + settingsPath().string()));
+  EXPECT_TRUE(
+      log_.has("warning", "Warning: [load app_settings] This app_settings file version (V2.0) is Unsupported."));
+  EXPECT_TRUE(
+      log_.has("error", "Unable to read file. Don't have permission or broken.\n    " + settingsPath().string()));
 
   const auto aside = setAsideNames(folder());
   ASSERT_EQ(aside.size(), 1u);
@@ -143,10 +147,10 @@ TEST_F(AppSettingsFileTest, VersionWithoutIntegerMajorIsSetAsideWithoutWarning) 
 // the user's file.
 TEST_F(AppSettingsFileTest, BrokenFileIsSetAsideWithItsOriginalBytesAndReplacedByDefaults) {
   const std::string cases[] = {
-      "{\"general\":",                                              // not JSON
+      "{\"general\":",                                                 // not JSON
       "{\"characterListFilterState\":{\"filterText\":\"\xff\xfe\"}}",  // not UTF-8
-      std::string("{\"version\":\"1.6\"}\0garbage", 25),             // trailing bytes
-      "[]",                                                         // wrong root type
+      std::string("{\"version\":\"1.6\"}\0garbage", 25),               // trailing bytes
+      "[]",                                                            // wrong root type
       "3",
       "\"text\"",
       "",
@@ -212,6 +216,18 @@ TEST_F(AppSettingsFileTest, UnreadableFileIsMovedAsideWholeAndReplacedByDefaults
   EXPECT_EQ(TempDir::readFile(folder() / *aside.begin() / "inside.txt"), "keep me");
 }
 
+TEST_F(AppSettingsFileTest, NamedPipeInPlaceOfTheFileIsMovedAsideWithoutWaitingForAWriter) {
+  std::filesystem::create_directories(folder());
+  ASSERT_EQ(::mkfifo(settingsPath().c_str(), 0644), 0);
+
+  EXPECT_EQ(func().load(), AppSettings{});
+
+  EXPECT_EQ(TempDir::readFile(settingsPath()), golden("app_settings_default.json"));
+  const auto aside = setAsideNames(folder());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_fifo(folder() / *aside.begin()));
+}
+
 // Guards the fault where a failure writing the set-aside copy ended start-up. The copy fails here
 // because the process may not write files larger than the broken file (root ignores permissions,
 // not this limit); the defaults alone would still fit, so a replaced file would show.
@@ -260,7 +276,8 @@ TEST_F(AppSettingsFileTest, FolderThatCannotBeCreatedIsLogged) {
 
   EXPECT_NO_THROW(blocked.write(AppSettings{}));
 
-  EXPECT_TRUE(log_.has("error", "Unable to create file.\n    " + (dir_ / "file" / "Preferences" / "app_settings.json").string()));
+  EXPECT_TRUE(log_.has(
+      "error", "Unable to create file.\n    " + (dir_ / "file" / "Preferences" / "app_settings.json").string()));
 }
 
 }  // namespace

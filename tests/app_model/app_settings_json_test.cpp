@@ -73,7 +73,8 @@ TEST(AppSettingsJsonTest, UnknownEnumValueReadsAsTheFieldsDefault) {
   const Case cases[] = {
       {R"({"general":{"logLevel":"verbose","latencyValue":7}})", d.withGeneral(d.general.withLatencyValue(7))},
       {R"({"general":{"language":"en_US","theme":"dark","playMethod":1,"latencyMode":"LOW"}})", d},
-      {R"({"general":{"latencyMode":"high","logLevel":{}}})", d.withGeneral(d.general.withLatencyMode(GeneralLatencyMode::high))},
+      {R"({"general":{"latencyMode":"high","logLevel":{}}})",
+       d.withGeneral(d.general.withLatencyMode(GeneralLatencyMode::high))},
       {R"({"tuning":{"automationEditUnit":"accentPhrase"}})", d},
       {R"({"saveWave":{"format":"wav-16-96000","exportAllAction":"Combine","textEncoding":"utf8"}})", d},
       {R"({"saveWave":{"format":"WAV-16-44100","textEncoding":"cp932"}})", d},
@@ -138,10 +139,9 @@ TEST(AppSettingsJsonTest, NumbersReadAsStoredWithoutBounds) {
 }
 
 TEST(AppSettingsJsonTest, MemoryOnlyAndUnknownKeysAreIgnoredAndNeverWritten) {
-  const auto settings = read(
-      R"({"userdic":{"masterWdic":{"path":"file:///m.dic"},"tuningFile":{"path":"file:///t"}},)"
-      R"("tuning":{"maxUndoHistoryCount":5},"restriction":{"accentRestriction":true},)"
-      R"("morvek6SDK":{},"morvek6ServerTools":{},"future":{"x":1}})");
+  const auto settings = read(R"({"userdic":{"masterWdic":{"path":"file:///m.dic"},"tuningFile":{"path":"file:///t"}},)"
+                             R"("tuning":{"maxUndoHistoryCount":5},"restriction":{"accentRestriction":true},)"
+                             R"("morvek6SDK":{},"morvek6ServerTools":{},"future":{"x":1}})");
 
   EXPECT_EQ(settings, AppSettings{});
   const auto json = settings.withUserdic(settings.userdic.withMasterWdic(interim::UserDataPath{"/m.dic"})).toJson();
@@ -159,7 +159,8 @@ TEST(AppSettingsJsonTest, RepairRewritesOnlyUnknownFilePathSelectionModeTexts) {
   } cases[] = {
       {R"({"saveWave":{"filePathSelectionMode":"auto","saveLab":true}})",
        R"({"saveWave":{"filePathSelectionMode":"dialog","saveLab":true}})"},
-      {R"({"saveWave":{"filePathSelectionMode":"namingRule"}})", R"({"saveWave":{"filePathSelectionMode":"namingRule"}})"},
+      {R"({"saveWave":{"filePathSelectionMode":"namingRule"}})",
+       R"({"saveWave":{"filePathSelectionMode":"namingRule"}})"},
       {R"({"saveWave":{"filePathSelectionMode":null}})", R"({"saveWave":{"filePathSelectionMode":null}})"},
       {R"({"saveWave":null})", R"({"saveWave":null})"},
       {R"({"general":{}})", R"({"general":{}})"},
@@ -196,7 +197,8 @@ TEST(AppSettingsJsonTest, FormatGivesItsAudioParameters) {
 }
 
 TEST(AppSettingsJsonTest, TextFormNamesTheClassAndEveryFieldAndFeedsTheHash) {
-  EXPECT_EQ(AppSettingsGeneralAudioDevice{}.toString(), "AppSettingsGeneralAudioDevice(index: -1, name: 不明なスピーカーデバイス)");
+  EXPECT_EQ(AppSettingsGeneralAudioDevice{}.toString(),
+            "AppSettingsGeneralAudioDevice(index: -1, name: 不明なスピーカーデバイス)");
   EXPECT_EQ(AppSettingsEngineSpecificMorvek{}.toString(), "AppSettingsEngineSpecificMorvek(masterVolume: 1.0)");
   EXPECT_EQ(AppSettingsViewWindow{}.toString().substr(0, 59),
             "AppSettingsViewWindow(mode: ViewWindowSetupLocationMode.kee");

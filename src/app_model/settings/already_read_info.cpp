@@ -23,10 +23,7 @@ nlohmann::ordered_json AlreadyReadInfo::toJson() const {
 }
 
 std::string AlreadyReadInfo::toString() const {
-  return TextForm("AlreadyReadInfo")
-      .add("version", version)
-      .add("notification", notification)
-      .str();
+  return TextForm("AlreadyReadInfo").add("version", version).add("notification", notification).str();
 }
 
 }  // namespace tavrin

@@ -30,7 +30,8 @@ AppSettings AppSettings::fromJson(const nlohmann::ordered_json& json) {
   record.internal = SettingsJson::readRecord<AppSettingsInternal>(fixed, "internal");
   record.view = SettingsJson::readRecord<AppSettingsView>(fixed, "view");
   record.alreadyReadInfo = SettingsJson::readRecord<AlreadyReadInfo>(fixed, "alreadyReadInfo");
-  record.characterListFilterState = SettingsJson::readRecord<CharacterListFilterState>(fixed, "characterListFilterState");
+  record.characterListFilterState =
+      SettingsJson::readRecord<CharacterListFilterState>(fixed, "characterListFilterState");
   record.userdic = SettingsJson::readRecord<AppUserDictionary>(fixed, "userdic");
   return record;
 }

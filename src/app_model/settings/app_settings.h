@@ -1,11 +1,13 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "app_model/settings/already_read_info.h"
 #include "app_model/settings/app_settings_engine_specific.h"
+#include "app_model/settings/app_settings_format_error.h"
 #include "app_model/settings/app_settings_general.h"
 #include "app_model/settings/app_settings_internal.h"
 #include "app_model/settings/app_settings_morvek6_sdk.h"

@@ -19,9 +19,7 @@ nlohmann::ordered_json AppSettingsEngineSpecific::toJson() const {
 }
 
 std::string AppSettingsEngineSpecific::toString() const {
-  return TextForm("AppSettingsEngineSpecific")
-      .add("morvek", morvek)
-      .str();
+  return TextForm("AppSettingsEngineSpecific").add("morvek", morvek).str();
 }
 
 }  // namespace tavrin

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "app_model/settings/app_settings_engine_specific_morvek.h"
+#include "app_model/settings/app_settings_format_error.h"
 
 namespace tavrin {
 

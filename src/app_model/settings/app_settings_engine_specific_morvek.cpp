@@ -19,9 +19,7 @@ nlohmann::ordered_json AppSettingsEngineSpecificMorvek::toJson() const {
 }
 
 std::string AppSettingsEngineSpecificMorvek::toString() const {
-  return TextForm("AppSettingsEngineSpecificMorvek")
-      .add("masterVolume", masterVolume)
-      .str();
+  return TextForm("AppSettingsEngineSpecificMorvek").add("masterVolume", masterVolume).str();
 }
 
 }  // namespace tavrin

@@ -118,7 +118,13 @@ AppSettings AppSettingsFunc::load() const {
   }
 
   std::string readError;
-  const std::optional<std::string> bytes = readAll(path, readError);
+  std::optional<std::string> bytes;
+  // Only a regular file is opened: opening a named pipe in its place would wait for a writer.
+  if (status.type() == std::filesystem::file_type::regular) {
+    bytes = readAll(path, readError);
+  } else {
+    readError = path.string() + " is not a regular file";
+  }
   // Set once the tree has been read; a version error afterwards keeps it in use.
   std::optional<AppSettings> read;
   std::string failure;
@@ -150,9 +156,10 @@ AppSettings AppSettingsFunc::load() const {
                                   : moveAside(path, now_(), setAsideError);
   if (!setAsidePath) {
     // Replacing the file now would lose it: leave it where it is and go on with the defaults.
-    log_.error("Unable to evacuate broken file; the settings file is left as it is and the default settings are "
-               "used.\n    " +
-               setAsideError);
+    log_.error(
+        "Unable to evacuate broken file; the settings file is left as it is and the default settings are "
+        "used.\n    " +
+        setAsideError);
     return AppSettings{};
   }
   log_.info("Evacuated broken file.\n    " + setAsidePath->string());
@@ -166,9 +173,9 @@ void AppSettingsFunc::write(const AppSettings& settings) const {
   const auto path = settingsPath();
   std::error_code folderError;
   std::filesystem::create_directories(folder_, folderError);
-  const auto failure = folderError ? std::optional<std::string>("Cannot create " + folder_.string() + ": " +
-                                                                folderError.message())
-                                   : AtomicFile::write(path, encode(settings));
+  const auto failure =
+      folderError ? std::optional<std::string>("Cannot create " + folder_.string() + ": " + folderError.message())
+                  : AtomicFile::write(path, encode(settings));
   if (failure) {
     log_.error("Unable to create file.\n    " + path.string());
     log_.error(*failure);

@@ -22,8 +22,9 @@ class AppSettingsFunc {
   // `settingsFolder` is the "Preferences" folder of the application-support folder (core's
   // AppVariousPath::_defaultAppSettingsDir once it is set); `log` must outlive this object.
   // `now` gives the local time stamped into the name of a set-aside copy.
-  AppSettingsFunc(std::filesystem::path settingsFolder, SettingsLog& log,
-                  Clock now = [] { return std::chrono::system_clock::now(); });
+  AppSettingsFunc(
+      std::filesystem::path settingsFolder, SettingsLog& log,
+      Clock now = [] { return std::chrono::system_clock::now(); });
 
   std::filesystem::path settingsPath() const;
 

@@ -21,10 +21,7 @@ nlohmann::ordered_json AppSettingsGeneralAudioDevice::toJson() const {
 }
 
 std::string AppSettingsGeneralAudioDevice::toString() const {
-  return TextForm("AppSettingsGeneralAudioDevice")
-      .add("index", index)
-      .add("name", name)
-      .str();
+  return TextForm("AppSettingsGeneralAudioDevice").add("index", index).add("name", name).str();
 }
 
 }  // namespace tavrin

@@ -1,8 +1,8 @@
 #include "app_model/settings/app_settings_internal.h"
 
+#include "app_model/settings/interim/path_list_to_json_converter.h"
 #include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
-#include "app_model/settings/interim/path_list_to_json_converter.h"
 
 namespace tavrin {
 
@@ -20,9 +20,7 @@ nlohmann::ordered_json AppSettingsInternal::toJson() const {
 }
 
 std::string AppSettingsInternal::toString() const {
-  return TextForm("AppSettingsInternal")
-      .add("recentProjectPath", recentProjectPath)
-      .str();
+  return TextForm("AppSettingsInternal").add("recentProjectPath", recentProjectPath).str();
 }
 
 }  // namespace tavrin

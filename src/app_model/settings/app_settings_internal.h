@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app_model/settings/app_settings_format_error.h"
 
 namespace tavrin {
 

@@ -5,10 +5,7 @@
 namespace tavrin {
 
 std::string AppSettingsMorvek6SDK::toString() const {
-  return TextForm("AppSettingsMorvek6SDK")
-      .add("import", import_)
-      .add("export", export_)
-      .str();
+  return TextForm("AppSettingsMorvek6SDK").add("import", import_).add("export", export_).str();
 }
 
 }  // namespace tavrin

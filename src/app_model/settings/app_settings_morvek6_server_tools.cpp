@@ -5,10 +5,7 @@
 namespace tavrin {
 
 std::string AppSettingsMorvek6ServerTools::toString() const {
-  return TextForm("AppSettingsMorvek6ServerTools")
-      .add("upload", upload)
-      .add("download", download)
-      .str();
+  return TextForm("AppSettingsMorvek6ServerTools").add("upload", upload).add("download", download).str();
 }
 
 }  // namespace tavrin

@@ -5,9 +5,7 @@
 namespace tavrin {
 
 std::string AppSettingsRestriction::toString() const {
-  return TextForm("AppSettingsRestriction")
-      .add("accentRestriction", accentRestriction)
-      .str();
+  return TextForm("AppSettingsRestriction").add("accentRestriction", accentRestriction).str();
 }
 
 }  // namespace tavrin

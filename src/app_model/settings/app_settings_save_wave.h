@@ -1,9 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "app_model/settings/app_settings_format_error.h"
 #include "app_model/settings/app_settings_save_wave_naming_rule.h"
 #include "app_model/settings/general_app_settings_save_wave_custom_pause.h"
 #include "app_model/settings/general_save_wave_format.h"

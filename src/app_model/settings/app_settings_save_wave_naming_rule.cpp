@@ -1,8 +1,8 @@
 #include "app_model/settings/app_settings_save_wave_naming_rule.h"
 
+#include "app_model/settings/interim/path_to_json_converter.h"
 #include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
-#include "app_model/settings/interim/path_to_json_converter.h"
 
 namespace tavrin {
 

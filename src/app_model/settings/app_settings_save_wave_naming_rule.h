@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app_model/settings/app_settings_format_error.h"
 
 namespace tavrin {
 

@@ -18,10 +18,6 @@ nlohmann::ordered_json AppSettingsView::toJson() const {
   return json;
 }
 
-std::string AppSettingsView::toString() const {
-  return TextForm("AppSettingsView")
-      .add("window", window)
-      .str();
-}
+std::string AppSettingsView::toString() const { return TextForm("AppSettingsView").add("window", window).str(); }
 
 }  // namespace tavrin

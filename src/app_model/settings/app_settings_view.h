@@ -1,9 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "app_model/settings/app_settings_format_error.h"
 #include "app_model/settings/app_settings_view_window.h"
 
 namespace tavrin {

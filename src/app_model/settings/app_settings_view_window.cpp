@@ -21,10 +21,7 @@ nlohmann::ordered_json AppSettingsViewWindow::toJson() const {
 }
 
 std::string AppSettingsViewWindow::toString() const {
-  return TextForm("AppSettingsViewWindow")
-      .add("mode", mode)
-      .add("previous", previous)
-      .str();
+  return TextForm("AppSettingsViewWindow").add("mode", mode).add("previous", previous).str();
 }
 
 }  // namespace tavrin

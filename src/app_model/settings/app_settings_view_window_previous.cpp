@@ -13,7 +13,8 @@ AppSettingsViewWindowPrevious AppSettingsViewWindowPrevious::fromJson(const nloh
   record.y = SettingsJson::readOptionalReal(json, "y");
   record.width = SettingsJson::readOptionalReal(json, "width");
   record.height = SettingsJson::readOptionalReal(json, "height");
-  record.painDividerPosition = SettingsJson::readRecord<AppSettingsViewWindowPreviousPainDividerPosition>(json, "painDividerPosition");
+  record.painDividerPosition =
+      SettingsJson::readRecord<AppSettingsViewWindowPreviousPainDividerPosition>(json, "painDividerPosition");
   return record;
 }
 

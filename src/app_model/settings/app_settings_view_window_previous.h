@@ -1,10 +1,12 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "app_model/settings/app_settings_format_error.h"
 #include "app_model/settings/app_settings_view_window_previous_pain_divider_position.h"
 
 namespace tavrin {

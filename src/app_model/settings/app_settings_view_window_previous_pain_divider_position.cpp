@@ -5,12 +5,16 @@
 
 namespace tavrin {
 
-AppSettingsViewWindowPreviousPainDividerPosition AppSettingsViewWindowPreviousPainDividerPosition::fromJson(const nlohmann::ordered_json& json) {
+AppSettingsViewWindowPreviousPainDividerPosition AppSettingsViewWindowPreviousPainDividerPosition::fromJson(
+    const nlohmann::ordered_json& json) {
   SettingsJson::expectObject(json, "AppSettingsViewWindowPreviousPainDividerPosition");
   AppSettingsViewWindowPreviousPainDividerPosition record;
-  record.characterListViewHorizontalProportion = SettingsJson::readReal(json, "characterListViewHorizontalProportion", record.characterListViewHorizontalProportion);
-  record.illustViewInMultiViewHorizontalProportion = SettingsJson::readReal(json, "illustViewInMultiViewHorizontalProportion", record.illustViewInMultiViewHorizontalProportion);
-  record.tuningViewVerticalProportion = SettingsJson::readReal(json, "tuningViewVerticalProportion", record.tuningViewVerticalProportion);
+  record.characterListViewHorizontalProportion = SettingsJson::readReal(json, "characterListViewHorizontalProportion",
+                                                                        record.characterListViewHorizontalProportion);
+  record.illustViewInMultiViewHorizontalProportion = SettingsJson::readReal(
+      json, "illustViewInMultiViewHorizontalProportion", record.illustViewInMultiViewHorizontalProportion);
+  record.tuningViewVerticalProportion =
+      SettingsJson::readReal(json, "tuningViewVerticalProportion", record.tuningViewVerticalProportion);
   return record;
 }
 

@@ -10,8 +10,10 @@ CharacterListFilterState CharacterListFilterState::fromJson(const nlohmann::orde
   CharacterListFilterState record;
   record.filterText = SettingsJson::readString(json, "filterText", record.filterText);
   record.settingsVisibility = SettingsJson::readBool(json, "settingsVisibility", record.settingsVisibility);
-  record.standardCharacterVisibility = SettingsJson::readBool(json, "standardCharacterVisibility", record.standardCharacterVisibility);
-  record.userCharacterVisibility = SettingsJson::readBool(json, "userCharacterVisibility", record.userCharacterVisibility);
+  record.standardCharacterVisibility =
+      SettingsJson::readBool(json, "standardCharacterVisibility", record.standardCharacterVisibility);
+  record.userCharacterVisibility =
+      SettingsJson::readBool(json, "userCharacterVisibility", record.userCharacterVisibility);
   return record;
 }
 

@@ -5,7 +5,8 @@
 
 namespace tavrin {
 
-GeneralAppSettingsSaveWaveCustomPause GeneralAppSettingsSaveWaveCustomPause::fromJson(const nlohmann::ordered_json& json) {
+GeneralAppSettingsSaveWaveCustomPause GeneralAppSettingsSaveWaveCustomPause::fromJson(
+    const nlohmann::ordered_json& json) {
   SettingsJson::expectObject(json, "GeneralAppSettingsSaveWaveCustomPause");
   GeneralAppSettingsSaveWaveCustomPause record;
   record.enable = SettingsJson::readBool(json, "enable", record.enable);

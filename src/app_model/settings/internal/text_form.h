@@ -26,16 +26,13 @@ class TextForm {
   TextForm& add(std::string_view name, const std::vector<std::filesystem::path>& value);
 
   template <typename E>
-    requires std::is_enum_v<E>
-  TextForm& add(std::string_view name, E value) {
+  requires std::is_enum_v<E> TextForm& add(std::string_view name, E value) {
     return addText(name, EnumText::text(value));
   }
 
   template <typename Record>
-    requires requires(const Record& r) { r.toString(); }
-  TextForm& add(std::string_view name, const Record& value) {
-    return addText(name, value.toString());
-  }
+  requires requires(const Record& r) { r.toString(); }
+  TextForm& add(std::string_view name, const Record& value) { return addText(name, value.toString()); }
 
   std::string str() const { return text_ + ")"; }
 
