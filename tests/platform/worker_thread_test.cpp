@@ -1,0 +1,120 @@
+#include "platform/worker_thread.h"
+
+#include <gtest/gtest.h>
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/core_application.h"
+
+namespace tavrin {
+namespace {
+
+using test::CoreApplication;
+
+// Echoes each message back in upper case on the worker thread, reporting which thread ran it.
+void upperCaseEcho(WorkerContext<std::string, std::string>& context) {
+  while (auto message = context.take()) {
+    std::string reply = *message;
+    for (char& c : reply) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    context.send(reply);
+    if (*message == "stop") return;
+  }
+}
+
+class WorkerThreadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CoreApplication::ensure(); }
+};
+
+TEST_F(WorkerThreadTest, RepliesArriveOnTheOwnerThreadInOrderThenTheExitNotice) {
+  WorkerThread<std::string, std::string> worker("echoWorker", upperCaseEcho);
+  std::vector<std::string> replies;
+  std::vector<std::thread::id> replyThreads;
+  std::vector<WorkerExit> exits;
+  auto r = worker.replies().listen([&](const std::string& reply) {
+    replies.push_back(reply);
+    replyThreads.push_back(std::this_thread::get_id());
+  });
+  auto f = worker.finished().listen([&](const WorkerExit& exit) { exits.push_back(exit); });
+  worker.add("a");
+  worker.add("b");
+  worker.add("stop");
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return !exits.empty(); }));
+  EXPECT_EQ(replies, (std::vector<std::string>{"A", "B", "STOP"}));
+  for (auto id : replyThreads) EXPECT_EQ(id, std::this_thread::get_id());
+  EXPECT_EQ(exits, (std::vector<WorkerExit>{WorkerExit{WorkerExitReason::handlerEnded, {}}}));
+  EXPECT_TRUE(worker.isClosed());
+}
+
+TEST_F(WorkerThreadTest, HandlerFailureEndsTheWorkerWithItsMessage) {
+  WorkerThread<int, int> worker("failing", [](WorkerContext<int, int>& context) {
+    context.send(1);
+    throw std::runtime_error("broken engine");
+  });
+  std::vector<int> replies;
+  std::vector<WorkerExit> exits;
+  auto r = worker.replies().listen([&](const int& v) { replies.push_back(v); });
+  auto f = worker.finished().listen([&](const WorkerExit& exit) { exits.push_back(exit); });
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return !exits.empty(); }));
+  EXPECT_EQ(replies, std::vector<int>{1});  // replies sent before the failure are delivered first
+  EXPECT_EQ(exits.front(), (WorkerExit{WorkerExitReason::handlerFailed, "broken engine"}));
+  worker.add(5);  // lost, does not fail
+}
+
+TEST_F(WorkerThreadTest, CloseStopsBeforeTheNextMessageAndDropsLaterReplies) {
+  std::atomic<int> handled = 0;
+  std::atomic<bool> release = false;
+  WorkerThread<int, int> worker("slow", [&](WorkerContext<int, int>& context) {
+    while (auto message = context.take()) {
+      while (!release.load()) std::this_thread::yield();  // stands for a long native call
+      ++handled;
+      context.send(*message);
+    }
+  });
+  std::vector<int> replies;
+  std::vector<WorkerExit> exits;
+  auto r = worker.replies().listen([&](const int& v) { replies.push_back(v); });
+  auto f = worker.finished().listen([&](const WorkerExit& exit) { exits.push_back(exit); });
+  worker.add(1);
+  worker.add(2);
+  worker.close();
+  worker.close();  // no further effect
+  release = true;
+  CoreApplication::processUntil([] { return false; }, std::chrono::milliseconds(50));
+  EXPECT_TRUE(replies.empty());
+  EXPECT_LE(handled.load(), 1);
+  EXPECT_EQ(exits, (std::vector<WorkerExit>{WorkerExit{WorkerExitReason::closed, {}}}));
+}
+
+TEST_F(WorkerThreadTest, ReplyWithoutListenerIsLostAndALateListenerSeesOnlyLaterReplies) {
+  WorkerThread<int, int> worker("late", [](WorkerContext<int, int>& context) {
+    while (auto message = context.take()) context.send(*message);
+  });
+  worker.add(1);
+  CoreApplication::processUntil([] { return false; }, std::chrono::milliseconds(50));
+  std::vector<int> first;
+  std::vector<int> second;
+  auto a = worker.replies().listen([&](const int& v) { first.push_back(v); });
+  auto b = worker.replies().listen([&](const int& v) { second.push_back(v); });
+  worker.add(2);
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return !first.empty(); }));
+  EXPECT_EQ(first, std::vector<int>{2});
+  EXPECT_EQ(second, std::vector<int>{2});
+}
+
+TEST_F(WorkerThreadTest, TakeForTimesOutWhenNothingArrives) {
+  std::atomic<bool> timedOut = false;
+  {
+    WorkerThread<int, int> worker("timeout", [&](WorkerContext<int, int>& context) {
+      timedOut = !context.takeFor(std::chrono::milliseconds(1)).has_value();
+    });
+    CoreApplication::processUntil([&] { return worker.isClosed(); });
+  }
+  EXPECT_TRUE(timedOut.load());
+}
+
+}  // namespace
+}  // namespace tavrin
