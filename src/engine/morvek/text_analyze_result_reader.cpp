@@ -14,7 +14,8 @@ std::string readUtf8(const char* text) {
   if (!text) throw MorvekError(MorvekError::Kind::invalidText, "Text analysis element without text");
   std::string bytes(text);
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  (void)decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  // The decoder works when its result is turned into a QString.
+  const QString decoded = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (decoder.hasError()) {
     throw MorvekError(MorvekError::Kind::invalidText, "Text analysis element text is not UTF-8");
   }
