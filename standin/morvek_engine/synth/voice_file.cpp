@@ -1,5 +1,6 @@
 #include "voice_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -45,18 +46,16 @@ bool readText(const Json& obj, const char* key, std::string& out, std::string& e
   return true;
 }
 
-bool isVariantName(const std::string& v) {
-  // The variant names a file of espeak-ng's variant folder; keep it to a plain name.
-  if (v.size() > 32) return false;
-  for (char c : v) {
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-')) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
+
+const std::vector<std::string>& VoiceFile::variants() {
+  // espeak-ng keeps its pitch flutter running from call to call, so variants with flutter would
+  // speak the same input differently each time; these have none (and no breath noise).
+  static const std::vector<std::string> kVariants = {"shelby", "Denis",  "Diogo",  "Henrique", "Hugo",
+                                                     "Lee",    "Storm",  "michel", "miguel"};
+  return kVariants;
+}
 
 const VoiceStyle* VoiceParameters::findStyle(std::string_view styleName) const {
   for (const auto& s : styles) {
@@ -91,8 +90,9 @@ VoiceFileResult VoiceFile::parse(std::string_view jsonText) {
       !readText(doc, "voiceVariant", v.voiceVariant, e) || !readNumber(doc, "sampleRate", 8000, 96000, rate, e)) {
     return result;
   }
-  if (!isVariantName(v.voiceVariant)) {
-    e = "\"voiceVariant\" is not a plain variant name";
+  const auto& known = variants();
+  if (std::find(known.begin(), known.end(), v.voiceVariant) == known.end()) {
+    e = "\"voiceVariant\" names no variant a voice can speak with";
     return result;
   }
   if (rate != std::floor(rate)) {

@@ -13,7 +13,7 @@ VoiceParameters sample() {
       .withBasePitchHz(210.5)
       .withPitchRangeSemitones(5.0)
       .withMoraRatePerSecond(8.0)
-      .withVoiceVariant("f3")
+      .withVoiceVariant("Lee")
       .withSampleRate(22050)
       .withStyles({VoiceStyle{}.withName("bright").withPitchSemitones(2.0).withBrightness(0.5),
                    VoiceStyle{}.withName("soft").withVolumeFactor(0.7).withRateFactor(0.9)});
@@ -33,7 +33,7 @@ TEST(VoiceFileTest, GoldenTextShowsTheFormat) {
   const VoiceParameters v = VoiceParameters{}.withName("A").withStyles({VoiceStyle{}.withName("s")});
   EXPECT_EQ(VoiceFile::toJsonText(v),
             R"({"format":"vaxovdic","version":1,"name":"A","basePitchHz":120.0,"pitchRangeSemitones":4.0,)"
-            R"("moraRatePerSecond":7.5,"voiceVariant":"f2","sampleRate":22050,"styles":[{"name":"s",)"
+            R"("moraRatePerSecond":7.5,"voiceVariant":"shelby","sampleRate":22050,"styles":[{"name":"s",)"
             R"("pitchSemitones":0.0,"pitchRangeFactor":1.0,"rateFactor":1.0,"volumeFactor":1.0,"brightness":0.0}]})");
 }
 
@@ -55,6 +55,7 @@ TEST(VoiceFileTest, RefusesDamagedFiles) {
       R"({"format":"vaxovdic","version":1,"basePitchHz":0})",
       R"({"format":"vaxovdic","version":1,"sampleRate":22050.5})",
       R"({"format":"vaxovdic","version":1,"voiceVariant":"../../etc/passwd"})",
+      R"({"format":"vaxovdic","version":1,"voiceVariant":"f2"})",
       R"({"format":"vaxovdic","version":1,"styles":{}})",
       R"({"format":"vaxovdic","version":1,"styles":[{"pitchSemitones":1}]})",
       R"({"format":"vaxovdic","version":1,"styles":[{"name":"x","rateFactor":0}]})",

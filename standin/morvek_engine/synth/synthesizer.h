@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "synth/prosody.h"
+#include "synth/synth_output.h"
+#include "synth/synth_settings.h"
+#include "synth/voice_file.h"
+
+namespace standin {
+
+enum class SpeakResult { ok, stopped, engineUnavailable };
+
+// Finds the audio file registered for an "AUDIO key=K" insertion; nothing for an unknown key.
+using AudioPathLookup = std::function<std::optional<std::string>(const std::string& key)>;
+
+// Speaks prosody with a voice: espeak-ng gives a flat-pitched source per accent phrase, which is
+// shaped to the phrase's timing, accent and sentence-end pitch, volume and style; pauses and
+// silences are exact runs of zero samples; external audio is inserted at the voice's rate.
+// Markers (lip-sync phonemes, bookmarks, accents, phrases, as the settings ask) are reported at
+// their true sample positions. The same input always gives the same samples.
+class Synthesizer {
+ public:
+  Synthesizer(VoiceParameters voice, SynthSettings settings, AudioPathLookup audioLookup);
+
+  // `firstSentence` numbers the utterance's first sentence in its document (for the markers).
+  SpeakResult speak(const ProsodyUtterance& utterance, SynthOutput& out, int firstSentence = 0);
+
+  int sampleRate() const { return voice_.sampleRate; }
+
+ private:
+  struct Run;
+  bool speakRun(const Run& run, SynthOutput& out);
+  bool emit(std::vector<int16_t> samples, std::vector<SynthMarker> markers, SynthOutput& out);
+  bool silence(size_t samples, int timelineIndex, int sentence, SynthOutput& out);
+
+  VoiceParameters voice_;
+  SynthSettings settings_;
+  AudioPathLookup audioLookup_;
+  uint64_t position_ = 0;
+  bool engineFailed_ = false;
+};
+
+}  // namespace standin
