@@ -39,8 +39,12 @@ std::vector<std::string> fromFirstSeparator(const std::vector<std::string>& line
   return {};
 }
 
+enum class LineEdit { put, remove };
+
+// Without a line number `put` appends the entry line.
 QCoro::Task<std::optional<std::string>> wordLineContent(std::filesystem::path path, std::optional<int> lineNumber,
-                                                        std::string entryLine, bool deleting) {
+                                                        std::string entryLine, LineEdit edit) {
+  const bool deleting = edit == LineEdit::remove;
   auto lines = readLines(path);
   if (!lines) co_return std::nullopt;
   const auto count = static_cast<int>(lines->size());
@@ -85,13 +89,13 @@ QCoro::Task<WriteUserDicResult> DictionaryWriter::writeWdicLine(std::filesystem:
                                                                 std::optional<int> lineNumber, WordEntry entry) {
   auto line = entry.getWdicLine();
   return replace(std::move(path), [lineNumber, line = std::move(line)](const std::filesystem::path& target) {
-    return wordLineContent(target, lineNumber, line, false);
+    return wordLineContent(target, lineNumber, line, LineEdit::put);
   });
 }
 
 QCoro::Task<WriteUserDicResult> DictionaryWriter::deleteWdicLine(std::filesystem::path path, int lineNumber) {
   return replace(std::move(path), [lineNumber](const std::filesystem::path& target) {
-    return wordLineContent(target, lineNumber, {}, true);
+    return wordLineContent(target, lineNumber, {}, LineEdit::remove);
   });
 }
 
