@@ -229,7 +229,7 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
   int srcRate = voice_.sampleRate;
   if (!expected.empty()) {
     std::string error;
-    auto spoken = EspeakSpeaker::speak(phonemeText, voice_.voiceVariant, &error);
+    auto spoken = EspeakSpeaker::speak(phonemeText, VoiceFile::speakingVariant(voice_.voiceVariant), &error);
     if (!spoken) {
       engineFailed_ = true;
       return false;

@@ -47,14 +47,34 @@ bool readText(const Json& obj, const char* key, std::string& out, std::string& e
 }
 
 
+bool isVariantName(const std::string& v) {
+  // The variant names a file of espeak-ng's variant folder; keep it to a plain name.
+  if (v.size() > 32) return false;
+  for (char c : v) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-')) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
-const std::vector<std::string>& VoiceFile::variants() {
-  // espeak-ng keeps its pitch flutter running from call to call, so variants with flutter would
-  // speak the same input differently each time; these have none (and no breath noise).
-  static const std::vector<std::string> kVariants = {"shelby", "Denis",  "Diogo",  "Henrique", "Hugo",
-                                                     "Lee",    "Storm",  "michel", "miguel"};
-  return kVariants;
+std::string VoiceFile::speakingVariant(std::string_view variant) {
+  // Variants without flutter or breath noise: the same phonemes give the same samples every time.
+  static const char* kSteady[] = {"shelby", "Denis", "Diogo", "Henrique", "Hugo", "Lee", "Storm", "michel", "miguel"};
+  static const char* kFemale[] = {"anika", "anikaRobot", "aunty", "belinda", "grandma", "linda",
+                                  "steph", "steph2", "steph3", "whisper", "Annie", "Mr_serious"};
+  for (const char* v : kSteady) {
+    if (variant == v) return v;
+  }
+  const bool female = variant.empty() || (variant.size() >= 2 && variant[0] == 'f' && variant[1] >= '0' &&
+                                          variant[1] <= '9');
+  if (female) return "shelby";
+  for (const char* v : kFemale) {
+    if (variant == v) return "shelby";
+  }
+  return "Lee";
 }
 
 const VoiceStyle* VoiceParameters::findStyle(std::string_view styleName) const {
@@ -90,9 +110,8 @@ VoiceFileResult VoiceFile::parse(std::string_view jsonText) {
       !readText(doc, "voiceVariant", v.voiceVariant, e) || !readNumber(doc, "sampleRate", 8000, 96000, rate, e)) {
     return result;
   }
-  const auto& known = variants();
-  if (std::find(known.begin(), known.end(), v.voiceVariant) == known.end()) {
-    e = "\"voiceVariant\" names no variant a voice can speak with";
+  if (!isVariantName(v.voiceVariant)) {
+    e = "\"voiceVariant\" is not a plain variant name";
     return result;
   }
   if (rate != std::floor(rate)) {

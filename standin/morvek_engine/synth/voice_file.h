@@ -33,9 +33,8 @@ struct VoiceParameters {
   double basePitchHz = 120.0;           // F0 of a low mora at pitch 1.0
   double pitchRangeSemitones = 4.0;     // how far a high mora stands above a low one
   double moraRatePerSecond = 7.5;       // speaking rate at speed 1.0
-  // espeak-ng variant that gives the timbre. Only variants without random pitch flutter are
-  // accepted (VoiceFile::variants()), so that the same input always gives the same samples.
-  std::string voiceVariant = "shelby";
+  // espeak-ng variant that gives the timbre, a plain name; see VoiceFile::speakingVariant.
+  std::string voiceVariant = "f2";
   int sampleRate = 22050;               // rate of the PCM the voice speaks
   std::vector<VoiceStyle> styles;
 
@@ -72,8 +71,11 @@ class VoiceFile {
 
   // Compact, keys in the order above; the same parameters give the same bytes.
   static std::string toJsonText(const VoiceParameters& voice);
-  // The espeak-ng variants a voice may name.
-  static const std::vector<std::string>& variants();
+  // The espeak-ng variant synthesis really uses for a voice's variant. espeak-ng keeps its pitch
+  // flutter running from call to call, so a variant with flutter would speak the same input
+  // differently each time; such variants are spoken by the flutter-free variant of their kind
+  // (female ones by "shelby", the others by "Lee"), so the same input gives the same samples.
+  static std::string speakingVariant(std::string_view variant);
   // Written through the project's atomic write. Returns an error message on failure.
   static std::optional<std::string> write(const std::filesystem::path& path, const VoiceParameters& voice);
 };

@@ -33,7 +33,7 @@ TEST(VoiceFileTest, GoldenTextShowsTheFormat) {
   const VoiceParameters v = VoiceParameters{}.withName("A").withStyles({VoiceStyle{}.withName("s")});
   EXPECT_EQ(VoiceFile::toJsonText(v),
             R"({"format":"vaxovdic","version":1,"name":"A","basePitchHz":120.0,"pitchRangeSemitones":4.0,)"
-            R"("moraRatePerSecond":7.5,"voiceVariant":"shelby","sampleRate":22050,"styles":[{"name":"s",)"
+            R"("moraRatePerSecond":7.5,"voiceVariant":"f2","sampleRate":22050,"styles":[{"name":"s",)"
             R"("pitchSemitones":0.0,"pitchRangeFactor":1.0,"rateFactor":1.0,"volumeFactor":1.0,"brightness":0.0}]})");
 }
 
@@ -55,7 +55,6 @@ TEST(VoiceFileTest, RefusesDamagedFiles) {
       R"({"format":"vaxovdic","version":1,"basePitchHz":0})",
       R"({"format":"vaxovdic","version":1,"sampleRate":22050.5})",
       R"({"format":"vaxovdic","version":1,"voiceVariant":"../../etc/passwd"})",
-      R"({"format":"vaxovdic","version":1,"voiceVariant":"f2"})",
       R"({"format":"vaxovdic","version":1,"styles":{}})",
       R"({"format":"vaxovdic","version":1,"styles":[{"pitchSemitones":1}]})",
       R"({"format":"vaxovdic","version":1,"styles":[{"name":"x","rateFactor":0}]})",
@@ -65,6 +64,15 @@ TEST(VoiceFileTest, RefusesDamagedFiles) {
     EXPECT_FALSE(r.voice.has_value()) << text;
     EXPECT_FALSE(r.error.empty()) << text;
   }
+}
+
+// Flutter makes espeak-ng speak the same phonemes differently from call to call; every variant
+// must be spoken by a steady one.
+TEST(VoiceFileTest, EveryVariantIsSpokenBySteadyVariant) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"f2", "shelby"}, {"f5", "shelby"}, {"", "shelby"}, {"linda", "shelby"},
+      {"m3", "Lee"},    {"Alex", "Lee"},  {"Lee", "Lee"}, {"Storm", "Storm"}, {"shelby", "shelby"}};
+  for (const auto& [variant, spoken] : cases) EXPECT_EQ(VoiceFile::speakingVariant(variant), spoken) << variant;
 }
 
 TEST(VoiceFileTest, MissingFileIsAnError) {
