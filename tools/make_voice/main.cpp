@@ -13,7 +13,8 @@
 //   --color AARRGGBB     card and illustration background colour (default ffffffff)
 //   --style SPEC         one style, repeatable, in order:
 //                        NAME:DISPLAY[:AARRGGBB[:PITCH_SEMITONES[:RATE[:VOLUME[:BRIGHTNESS]]]]]
-//                        unspecified sound values differ from style to style so that each is heard
+//                        unspecified sound values: the first style is the plain voice, later ones
+//                        alternate higher/brighter and lower/softer so that each is heard
 //   --feature-name TEXT  product identity; voices sharing one are duplicates (default standin-KEY)
 //   --sample-rate HZ     rate of the voice's audio (default 22050)
 //   --base-pitch HZ      F0 of a low mora (default 220)
@@ -91,16 +92,18 @@ double number(const std::string& text, const std::string& what) {
 VoiceStyleSpec style(const std::string& text, std::size_t index) {
   const auto parts = split(text, ':');
   if (parts.size() < 2 || parts.size() > 7 || parts[0].empty()) throw BadArguments{"bad --style: " + text};
-  // Defaults that make neighbouring styles sound different: alternately higher and brighter, lower
-  // and softer, a little further each pair.
-  const double step = static_cast<double>(index / 2 + 1);
-  const bool up = index % 2 == 0;
+  // Defaults: the first style is the voice as it is; the others alternate higher and brighter, lower
+  // and softer, a little further each pair, so that every style is heard.
   VoiceStyleSpec spec;
   spec.name = parts[0];
   spec.displayName = parts[1];
-  spec.pitchSemitones = up ? 2.0 * step : -2.0 * step;
-  spec.rateFactor = up ? 1.0 + 0.05 * step : 1.0 - 0.05 * step;
-  spec.brightness = up ? 0.4 : -0.4;
+  if (index > 0) {
+    const double step = static_cast<double>((index + 1) / 2);
+    const bool up = index % 2 == 1;
+    spec.pitchSemitones = up ? 2.0 * step : -2.0 * step;
+    spec.rateFactor = up ? 1.0 + 0.05 * step : 1.0 - 0.05 * step;
+    spec.brightness = up ? 0.4 : -0.4;
+  }
   if (parts.size() > 2 && !parts[2].empty()) spec.color = parts[2];
   if (parts.size() > 3) spec.pitchSemitones = number(parts[3], "style pitch");
   if (parts.size() > 4) spec.rateFactor = number(parts[4], "style rate");
