@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -22,7 +23,8 @@ class Registry {
   template <typename T>
   static void put(std::shared_ptr<T> instance) {
     if (!instance) throw std::invalid_argument("Registry::put needs an instance");
-    store(typeid(T), std::shared_ptr<void>(std::move(instance)));
+    // typeid ignores const, so put<const T> and get<const T> use the same entry as T.
+    store(typeid(T), std::shared_ptr<void>(std::const_pointer_cast<std::remove_cv_t<T>>(std::move(instance))));
   }
 
   template <typename T, typename... Args>
