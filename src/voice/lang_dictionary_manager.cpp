@@ -2,9 +2,15 @@
 
 #include <filesystem>
 
+#include "platform/registry.h"
 #include "voice/voice_folder.h"
 
 namespace tavrin {
+
+LangDictionaryManager::LangDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine)
+    : log_(log), engine_(engine), assets_(std::make_shared<LangAssetManager>()) {
+  Registry::put<LangAssetManager>(assets_);
+}
 
 std::vector<LangAsset> LangDictionaryManager::genLangAssets(const std::vector<std::string>& folders) {
   std::vector<LangAsset> registered;
@@ -18,12 +24,12 @@ std::vector<LangAsset> LangDictionaryManager::genLangAssets(const std::vector<st
       continue;
     }
     const LangAsset asset(key, path);
-    if (assets_.contains(key)) {
+    if (assets_->contains(key)) {
       log_.info("Lang dictionary duplication: " + folder);
       continue;
     }
     registered.push_back(asset);
-    assets_.add(asset);
+    assets_->add(asset);
   }
   return registered;
 }
@@ -42,7 +48,7 @@ QCoro::Task<void> LangDictionaryManager::loadDictionaries(std::vector<LangAsset>
 
 QCoro::Task<std::vector<std::pair<std::string, std::string>>> LangDictionaryManager::getLoadedDicVersionMap() {
   std::vector<std::pair<std::string, std::string>> versions;
-  for (const LangAsset& asset : assets_.langAssetList()) {
+  for (const LangAsset& asset : assets_->langAssetList()) {
     const std::optional<std::string> version = co_await engine_.getLangDicVersion(asset.dicName());
     versions.emplace_back(asset.dicName(), version.value_or(""));
   }
@@ -57,12 +63,12 @@ QCoro::Task<std::optional<LangAsset>> LangDictionaryManager::unloadDictionary(st
   }
   std::optional<LangAsset> removed;
   try {
-    removed = assets_.at(key);
+    removed = assets_->at(key);
   } catch (const std::out_of_range& e) {
     log_.error("LangAsset " + key + " not found. :" + e.what());
     co_return std::nullopt;
   }
-  assets_.remove(key);
+  assets_->remove(key);
   co_return removed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,15 +15,16 @@
 namespace tavrin {
 
 // Turns language folders into registered language assets, loads and unloads them in the engine and
-// reports the engine's version of each. Owns the process's LangAssetManager. UI thread only.
+// reports the engine's version of each. Creates the process's LangAssetManager and registers it in the
+// Registry. UI thread only.
 class LangDictionaryManager {
  public:
   static constexpr const char* dictionaryExtension = ".vaxoldic";
 
-  LangDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine) : log_(log), engine_(engine) {}
+  LangDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine);
 
-  LangAssetManager& langAssetManager() { return assets_; }
-  const LangAssetManager& langAssetManager() const { return assets_; }
+  LangAssetManager& langAssetManager() { return *assets_; }
+  const LangAssetManager& langAssetManager() const { return *assets_; }
 
   // A folder F of key K needs F/K.vaxoldic; a key already registered is skipped.
   std::vector<LangAsset> genLangAssets(const std::vector<std::string>& folders);
@@ -38,7 +40,7 @@ class LangDictionaryManager {
  private:
   VoiceLog& log_;
   SystemDictionaryOperator& engine_;
-  LangAssetManager assets_;
+  std::shared_ptr<LangAssetManager> assets_;
 };
 
 }  // namespace tavrin

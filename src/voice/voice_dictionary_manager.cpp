@@ -1,5 +1,6 @@
 #include "voice/voice_dictionary_manager.h"
 
+#include "platform/registry.h"
 #include "voice/voice_folder.h"
 
 namespace tavrin {
@@ -7,7 +8,14 @@ namespace tavrin {
 VoiceDictionaryManager::VoiceDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine,
                                                const InfoKeySource& keySource,
                                                LoadedDicNameListNotifier& loadedDicNames, VoiceScanLimit limit)
-    : log_(log), engine_(engine), keySource_(keySource), loadedDicNames_(loadedDicNames), limit_(limit) {}
+    : log_(log),
+      engine_(engine),
+      keySource_(keySource),
+      loadedDicNames_(loadedDicNames),
+      limit_(limit),
+      assets_(std::make_shared<VoiceAssetManager>()) {
+  Registry::put<VoiceAssetManager>(assets_);
+}
 
 std::vector<VoiceAsset> VoiceDictionaryManager::genVoiceAssets(const std::vector<std::string>& folders) {
   std::vector<VoiceAsset> found;
@@ -33,12 +41,12 @@ std::vector<VoiceAsset> VoiceDictionaryManager::genVoiceAssets(const std::vector
   std::vector<VoiceAsset> registered;
   std::string scheduled;
   for (const VoiceAsset& asset : kept) {
-    if (assets_.contains(asset.dicName())) {
+    if (assets_->contains(asset.dicName())) {
       log_.error(std::string(VoiceAssetManager::duplicateMessage) + "\n    dicName: " + asset.dicName() +
                  "\n    Path: " + asset.dicPath());
       continue;
     }
-    assets_.add(asset);
+    assets_->add(asset);
     if (!registered.empty()) scheduled += ", ";
     scheduled += asset.dicPath();
     registered.push_back(asset);
@@ -68,8 +76,8 @@ QCoro::Task<std::optional<VoiceAsset>> VoiceDictionaryManager::unloadDictionary(
     co_return std::nullopt;
   }
   std::optional<VoiceAsset> removed;
-  if (assets_.contains(key)) removed = assets_.at(key);
-  assets_.remove(key);
+  if (assets_->contains(key)) removed = assets_->at(key);
+  assets_->remove(key);
   loadedDicNames_.removeDicName(key);
   co_return removed;
 }

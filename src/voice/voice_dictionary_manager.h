@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,14 +21,15 @@ namespace tavrin {
 enum class VoiceScanLimit { allVoices, firstVoiceOnly };
 
 // Turns voice folders into registered voice assets and loads or unloads their dictionaries in the
-// engine. Owns the process's VoiceAssetManager. UI thread only; everything it is given must outlive it.
+// engine. Creates the process's VoiceAssetManager and registers it in the Registry, where other parts
+// look voices up. UI thread only; everything it is given must outlive it.
 class VoiceDictionaryManager {
  public:
   VoiceDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine, const InfoKeySource& keySource,
                          LoadedDicNameListNotifier& loadedDicNames, VoiceScanLimit limit = VoiceScanLimit::allVoices);
 
-  VoiceAssetManager& voiceAssetManager() { return assets_; }
-  const VoiceAssetManager& voiceAssetManager() const { return assets_; }
+  VoiceAssetManager& voiceAssetManager() { return *assets_; }
+  const VoiceAssetManager& voiceAssetManager() const { return *assets_; }
 
   // Builds the asset of every folder in order, keeps the first of each featureName, registers them and
   // returns those registered. A key the registry already holds is logged and that voice skipped.
@@ -49,7 +51,7 @@ class VoiceDictionaryManager {
   const InfoKeySource& keySource_;
   LoadedDicNameListNotifier& loadedDicNames_;
   VoiceScanLimit limit_;
-  VoiceAssetManager assets_;
+  std::shared_ptr<VoiceAssetManager> assets_;
 };
 
 }  // namespace tavrin

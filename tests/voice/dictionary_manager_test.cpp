@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry.h"
 #include "support/core_application.h"
 #include "support/temp_dir.h"
 #include "voice/info_bin.h"
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 class DictionaryManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { test::CoreApplication::ensure(); }
+  void TearDown() override { Registry::reset(); }
 
   // Makes <root>/Voice/<key> (or under `parent` when given) and returns its folder.
   std::string voice(const std::string& key, const std::string& featureName, const fs::path& parent = {}) {
@@ -68,6 +70,11 @@ class DictionaryManagerTest : public ::testing::Test {
   VoiceDictionaryManager voices{log, engine, keys, loaded};
   LangDictionaryManager langs{log, engine};
 };
+
+TEST_F(DictionaryManagerTest, RegistriesAreFoundInTheRegistry) {
+  EXPECT_EQ(&Registry::get<VoiceAssetManager>(), &voices.voiceAssetManager());
+  EXPECT_EQ(&Registry::get<LangAssetManager>(), &langs.langAssetManager());
+}
 
 TEST_F(DictionaryManagerTest, SameFeatureNameKeepsOnlyTheFirstInCandidateOrder) {
   const std::string a = voice("a", "product");
