@@ -5,22 +5,24 @@
 namespace tavrin {
 
 bool LoadedDicNameListNotifier::contains(const std::string& key) const {
-  return std::find(value_.begin(), value_.end(), key) != value_.end();
+  return std::find(value().begin(), value().end(), key) != value().end();
 }
 
 void LoadedDicNameListNotifier::addDicName(const std::string& key) {
-  std::vector<std::string> next = value_;
-  next.push_back(key);
-  value_ = std::move(next);
-  emit changed(value_);
+  cell_.update([&](const Value& current) {
+    Value next = current;
+    next.push_back(key);
+    return next;
+  });
 }
 
 void LoadedDicNameListNotifier::removeDicName(const std::string& key) {
   if (!contains(key)) return;
-  std::vector<std::string> next = value_;
-  std::erase(next, key);
-  value_ = std::move(next);
-  emit changed(value_);
+  cell_.update([&](const Value& current) {
+    Value next = current;
+    std::erase(next, key);
+    return next;
+  });
 }
 
 }  // namespace tavrin

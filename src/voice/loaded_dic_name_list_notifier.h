@@ -3,20 +3,21 @@
 #include <string>
 #include <vector>
 
-#include <QObject>
+#include "platform/cell.h"
 
 namespace tavrin {
 
 // The voice keys the engine has loaded, in load order; screens and commands test membership to know
-// which characters can speak. Every change publishes a new list through `changed`. UI thread only.
-class LoadedDicNameListNotifier : public QObject {
-  Q_OBJECT
-
+// which characters can speak. Every change publishes a new list to the cell's watchers.
+// UI thread only.
+class LoadedDicNameListNotifier {
  public:
-  using QObject::QObject;
+  using Value = std::vector<std::string>;
 
-  const std::vector<std::string>& value() const { return value_; }
+  const Value& value() const { return cell_.get(); }
   bool contains(const std::string& key) const;
+  // Watch through the cell (`watch(owner, ...)` or `listen(...)`).
+  Cell<Value>& cell() { return cell_; }
 
   // Appends the key.
   void addDicName(const std::string& key);
@@ -24,11 +25,8 @@ class LoadedDicNameListNotifier : public QObject {
   // when the key was listed.
   void removeDicName(const std::string& key);
 
- signals:
-  void changed(const std::vector<std::string>& value);
-
  private:
-  std::vector<std::string> value_;
+  Cell<Value> cell_;
 };
 
 }  // namespace tavrin

@@ -166,7 +166,7 @@ TEST_F(DictionaryManagerTest, UnloadedVoiceLeavesRegistryAndLoadedList) {
   const auto assets = voices.genVoiceAssets({voice("a", "1"), voice("b", "2")});
   QCoro::waitFor(voices.loadDictionaries([&](const VoiceAsset& asset) { loaded.addDicName(asset.dicName()); }, assets));
   std::vector<std::vector<std::string>> published;
-  QObject::connect(&loaded, &LoadedDicNameListNotifier::changed, [&](const auto& value) { published.push_back(value); });
+  const Subscription watching = loaded.cell().listen([&](const auto& value) { published.push_back(value); });
 
   const auto removed = QCoro::waitFor(voices.unloadDictionary("a"));
   ASSERT_TRUE(removed);
