@@ -50,8 +50,8 @@ std::vector<bool> AccentPhraseFunc::toAccentPatternData(const AccentPhrase& phra
 }
 
 std::optional<AccentPhrase> AccentPhraseFunc::tryEditAccentPattern(const AccentPhrase& phrase,
-                                                                    std::optional<int> moraIndex,
-                                                                    PatternRegulationEnum regulation) {
+                                                                   std::optional<int> moraIndex,
+                                                                   PatternRegulationEnum regulation) {
   if (!moraIndex) return std::nullopt;
   const std::vector<bool> pattern = toAccentPatternData(phrase);
   const int n = static_cast<int>(pattern.size());
@@ -95,7 +95,8 @@ std::pair<AccentPhrase, AccentPhrase> AccentPhraseFunc::split(const AccentPhrase
   ImmutableList<Mora> firstMoras(std::vector<Mora>(all.begin(), all.begin() + splitIndex + 1));
   ImmutableList<Mora> secondMoras(std::vector<Mora>(all.begin() + splitIndex + 1, all.end()));
 
-  AccentIndexes firstIndexes = AccentConverter::accentPatternDataToAccentIndexes(std::vector<bool>(pattern.begin(), cut));
+  AccentIndexes firstIndexes =
+      AccentConverter::accentPatternDataToAccentIndexes(std::vector<bool>(pattern.begin(), cut));
   AccentIndexes secondIndexes;
   if (regulation == PatternRegulationEnum::standard) {
     if (firstMoras.size() == 1) firstIndexes = {1, 0};

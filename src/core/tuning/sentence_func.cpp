@@ -74,8 +74,7 @@ Sentence SentenceFunc::splitAccent(const Sentence& sentence, int phraseIndex, in
   return sentence.withAccentList(std::move(phrases));
 }
 
-Sentence SentenceFunc::joinAdjacentAccent(const Sentence& sentence, int phraseIndex,
-                                          PatternRegulationEnum regulation) {
+Sentence SentenceFunc::joinAdjacentAccent(const Sentence& sentence, int phraseIndex, PatternRegulationEnum regulation) {
   const std::size_t count = sentence.accentList().size();
   const std::size_t index = checkedIndex(phraseIndex, count == 0 ? 0 : count - 1);
   std::vector<AccentPhrase> phrases = sentence.accentList().toVector();

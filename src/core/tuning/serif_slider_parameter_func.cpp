@@ -5,7 +5,7 @@
 namespace tavrin {
 
 SerifSliderParameter SerifSliderParameterFunc::toAddUpParameter(const SerifSliderParameter& parameter,
-                                                                 const SerifSliderParameter& other) {
+                                                                const SerifSliderParameter& other) {
   return SerifSliderParameter(parameter.volume() + other.volume(), parameter.speed() + other.speed(),
                               parameter.pitch() + other.pitch(), parameter.emph() + other.emph(),
                               SerifStylesFunc::toAddUpStyles(parameter.styles(), other.styles()));

@@ -16,8 +16,9 @@ const std::string& combinedName(const SerifStyle& style, const SerifStyle& other
 }  // namespace
 
 SerifStyle SerifStyleFunc::toAddUp(const SerifStyle& style, const SerifStyle& other) {
-  return SerifStyle(combinedName(style, other, "スタイル表示名の異なるスタイルを足し合わせることはできません(空文字は除く)"),
-                    style.value() + other.value());
+  return SerifStyle(
+      combinedName(style, other, "スタイル表示名の異なるスタイルを足し合わせることはできません(空文字は除く)"),
+      style.value() + other.value());
 }
 
 SerifStyle SerifStyleFunc::toSubtract(const SerifStyle& style, const SerifStyle& other) {

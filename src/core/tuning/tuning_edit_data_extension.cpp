@@ -55,11 +55,9 @@ class AbsoluteMoraBuilder {
 }  // namespace
 
 TuningData TuningEditDataExtension::getAbsTuningDataByCharacterSliderParameter(
-    const TuningEditData& editData, const SerifSliderParameter& characterParameter,
-    FirstMoraNull enableFirstMoraNull) {
+    const TuningEditData& editData, const SerifSliderParameter& characterParameter, FirstMoraNull enableFirstMoraNull) {
   AbsoluteMoraBuilder builder(
-      SerifSliderParameterFunc::toAddUpParameter(characterParameter, editData.sliderParameter()),
-      enableFirstMoraNull);
+      SerifSliderParameterFunc::toAddUpParameter(characterParameter, editData.sliderParameter()), enableFirstMoraNull);
   std::vector<Sentence> sentences;
   sentences.reserve(editData.internalTuning().sentenceList().size());
   for (const auto& sentence : editData.internalTuning().sentenceList()) {

@@ -89,8 +89,7 @@ void TuningEditDataNotifier::deleteAccent(int sentenceIndex, int accentIndex) {
   _setAccentPhraseList(sentenceIndex, std::move(phrases));
 }
 
-void TuningEditDataNotifier::setPause(int sentenceIndex, int accentIndex, PauseTypeEnum type,
-                                      std::optional<int> msec) {
+void TuningEditDataNotifier::setPause(int sentenceIndex, int accentIndex, PauseTypeEnum type, std::optional<int> msec) {
   const AccentPhrase& phrase = _getAccentPhraseList(sentenceIndex).at(at(accentIndex));
   _setAccentPhrase(sentenceIndex, accentIndex, AccentPhraseFunc::setPause(phrase, type, msec));
 }
@@ -130,29 +129,25 @@ void TuningEditDataNotifier::setDevoice(int sentenceIndex, int accentIndex, int 
   _setMora(sentenceIndex, accentIndex, moraIndex, mora.withDevoice(devoice.value_or(mora.devoice())));
 }
 
-void TuningEditDataNotifier::setVolume(std::optional<double> value, int sentenceIndex, int accentIndex,
-                                       int moraIndex) {
+void TuningEditDataNotifier::setVolume(std::optional<double> value, int sentenceIndex, int accentIndex, int moraIndex) {
   checkMoraIndexes(sentenceIndex, accentIndex, moraIndex);
   _setParameter(sentenceIndex, accentIndex, moraIndex,
                 _getParameter(sentenceIndex, accentIndex, moraIndex).withVolume(value));
 }
 
-void TuningEditDataNotifier::setSpeed(std::optional<double> value, int sentenceIndex, int accentIndex,
-                                      int moraIndex) {
+void TuningEditDataNotifier::setSpeed(std::optional<double> value, int sentenceIndex, int accentIndex, int moraIndex) {
   checkMoraIndexes(sentenceIndex, accentIndex, moraIndex);
   _setParameter(sentenceIndex, accentIndex, moraIndex,
                 _getParameter(sentenceIndex, accentIndex, moraIndex).withSpeed(value));
 }
 
-void TuningEditDataNotifier::setPitch(std::optional<double> value, int sentenceIndex, int accentIndex,
-                                      int moraIndex) {
+void TuningEditDataNotifier::setPitch(std::optional<double> value, int sentenceIndex, int accentIndex, int moraIndex) {
   checkMoraIndexes(sentenceIndex, accentIndex, moraIndex);
   _setParameter(sentenceIndex, accentIndex, moraIndex,
                 _getParameter(sentenceIndex, accentIndex, moraIndex).withPitch(value));
 }
 
-void TuningEditDataNotifier::setEmph(std::optional<double> value, int sentenceIndex, int accentIndex,
-                                     int moraIndex) {
+void TuningEditDataNotifier::setEmph(std::optional<double> value, int sentenceIndex, int accentIndex, int moraIndex) {
   checkMoraIndexes(sentenceIndex, accentIndex, moraIndex);
   _setParameter(sentenceIndex, accentIndex, moraIndex,
                 _getParameter(sentenceIndex, accentIndex, moraIndex).withEmph(value));
@@ -258,8 +253,7 @@ const MoraParameter& TuningEditDataNotifier::_getParameter(int sentenceIndex, in
   return _getMoraList(sentenceIndex, accentIndex).at(at(moraIndex)).parameter();
 }
 
-void TuningEditDataNotifier::_setParameter(int sentenceIndex, int accentIndex, int moraIndex,
-                                           MoraParameter parameter) {
+void TuningEditDataNotifier::_setParameter(int sentenceIndex, int accentIndex, int moraIndex, MoraParameter parameter) {
   const Mora& mora = _getMoraList(sentenceIndex, accentIndex).at(at(moraIndex));
   _setMora(sentenceIndex, accentIndex, moraIndex, mora.withParameter(std::move(parameter)));
 }

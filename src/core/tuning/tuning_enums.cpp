@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kEosNames = {"F", "R", "H", "C", "N", "A"};
 constexpr std::array<std::string_view, 3> kDevoiceNames = {"V", "D", "auto"};
-constexpr std::array<std::string_view, 9> kBoundNames = {
-    "accentDown",  "accentSimilar", "accentUp",      "secondAccentDown", "secondAccentSimilar",
-    "secondAccentUp", "phraseDown", "phraseSimilar", "phraseUp"};
+constexpr std::array<std::string_view, 9> kBoundNames = {"accentDown",       "accentSimilar",       "accentUp",
+                                                         "secondAccentDown", "secondAccentSimilar", "secondAccentUp",
+                                                         "phraseDown",       "phraseSimilar",       "phraseUp"};
 constexpr std::array<std::string_view, 9> kBoundSymbols = {"|0", "|1", "|2", "/0", "/1", "/2", "$0", "$1", "$2"};
 constexpr std::array<std::string_view, 6> kPauseNames = {"none", "breathing", "short", "long", "any", "eos"};
 constexpr std::array<std::string_view, 6> kPauseSymbols = {"", "_0", "_1", "_2", "", "eos"};

@@ -36,9 +36,8 @@ TEST(SerifSliderParameterJson, ReadsDefaultsAndIntegersAsReals) {
 
 TEST(SerifSliderParameterJson, WritesEveryValueAndStylesInMapOrder) {
   SerifSliderParameter parameter(1.0, 0.5, 2.0, 0.25, SerifStyleMap{{"z", {"Z", 0.5}}, {"a", {"", 1.0}}});
-  EXPECT_EQ(parameter.toJson().dump(),
-            R"({"volume":1.0,"speed":0.5,"pitch":2.0,"emph":0.25,)"
-            R"("styles":{"z":{"name":"Z","value":0.5},"a":{"name":"","value":1.0}}})");
+  EXPECT_EQ(parameter.toJson().dump(), R"({"volume":1.0,"speed":0.5,"pitch":2.0,"emph":0.25,)"
+                                       R"("styles":{"z":{"name":"Z","value":0.5},"a":{"name":"","value":1.0}}})");
   EXPECT_EQ(SerifSliderParameter::fromJson(parameter.toJson()), parameter);
 }
 

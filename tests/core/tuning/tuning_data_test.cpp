@@ -22,8 +22,7 @@ TEST(MoraParameterJson, WritesOnlyPresentValuesAndAlwaysStyles) {
   EXPECT_EQ(MoraParameter().toJson().dump(), R"({"styles":{}})");
   EXPECT_EQ(MoraParameter().withPitch(1.5).toJson().dump(), R"({"pitch":1.5,"styles":{}})");
   MoraParameter full(0.1, 0.2, 0.3, 0.4, StyleWeightMap{{"b", 0.5}, {"a", std::nullopt}});
-  EXPECT_EQ(full.toJson().dump(),
-            R"({"volume":0.1,"speed":0.2,"pitch":0.3,"emph":0.4,"styles":{"b":0.5,"a":null}})");
+  EXPECT_EQ(full.toJson().dump(), R"({"volume":0.1,"speed":0.2,"pitch":0.3,"emph":0.4,"styles":{"b":0.5,"a":null}})");
 }
 
 TEST(MoraParameterJson, NullStyleValueKeepsTheKey) {
@@ -34,8 +33,7 @@ TEST(MoraParameterJson, NullStyleValueKeepsTheKey) {
 }
 
 TEST(MoraParameterJson, IntegersReadAsRealsAndNullsAsAbsent) {
-  MoraParameter read =
-      MoraParameter::fromJson(json::parse(R"({"volume":1,"speed":null,"styles":{"s":0}})"));
+  MoraParameter read = MoraParameter::fromJson(json::parse(R"({"volume":1,"speed":null,"styles":{"s":0}})"));
   EXPECT_EQ(read.volume(), std::optional<double>(1.0));
   EXPECT_FALSE(read.speed().has_value());
   EXPECT_FALSE(read.pitch().has_value());
@@ -53,10 +51,9 @@ TEST(TuningJson, WritesTheNestedReducedForm) {
                                                Pause(PauseTypeEnum::any, 300), BoundTypeEnum::phraseUp)})
                           .withInitialEos(EosEnum::R)
                           .withBos(Bos(BosEnum::D, 10));
-  EXPECT_EQ(tuningOf({sentence}).toJson().dump(),
-            R"({"sentenceList":[{"accentList":[{"moraList":[)"
-            R"({"mora":"コ","parameter":{"volume":0.1,"styles":{}}},)"
-            R"({"mora":"レ","parameter":{"styles":{}}}]}]}]})");
+  EXPECT_EQ(tuningOf({sentence}).toJson().dump(), R"({"sentenceList":[{"accentList":[{"moraList":[)"
+                                                  R"({"mora":"コ","parameter":{"volume":0.1,"styles":{}}},)"
+                                                  R"({"mora":"レ","parameter":{"styles":{}}}]}]}]})");
 }
 
 TEST(TuningJson, ReadBackGivesDefaultsBesideTheMoraValues) {
@@ -87,10 +84,10 @@ TEST(TuningJson, WrongKindsAndMissingRequiredKeysFailTheWholeRead) {
   const char* cases[] = {
       R"([])",
       R"({"sentenceList":{}})",
-      R"({"sentenceList":[{}]})",                                   // sentence without accentList
+      R"({"sentenceList":[{}]})",  // sentence without accentList
       R"({"sentenceList":[{"accentList":null}]})",
-      R"({"sentenceList":[{"accentList":[{}]}]})",                  // phrase without moraList
-      R"({"sentenceList":[{"accentList":[{"moraList":[{}]}]}]})",   // mora without text
+      R"({"sentenceList":[{"accentList":[{}]}]})",                 // phrase without moraList
+      R"({"sentenceList":[{"accentList":[{"moraList":[{}]}]}]})",  // mora without text
       R"({"sentenceList":[{"accentList":[{"moraList":[{"mora":1}]}]}]})",
       R"({"sentenceList":[{"accentList":[{"moraList":[{"mora":"ア","parameter":[]}]}]}]})",
       R"({"sentenceList":[{"accentList":[{"moraList":[{"mora":"ア","parameter":{"volume":"1"}}]}]}]})",
@@ -106,15 +103,18 @@ TEST(SentenceParts, WritersUseTheNamesOfTheirValues) {
   EXPECT_EQ(Bos(BosEnum::D, 20).toJson().dump(), R"({"bosType":"D","msec":20})");
   EXPECT_EQ(Eos(EosEnum::A, MoraParameter().withSpeed(1.0), 5).toJson().dump(),
             R"({"eosType":"A","parameter":{"speed":1.0,"styles":{}},"msec":5})");
-  EXPECT_EQ(ExternalAudio(3, ImmutableList<std::string>{"a", "b"}).toJson().dump(), R"({"position":3,"keys":["a","b"]})");
+  EXPECT_EQ(ExternalAudio(3, ImmutableList<std::string>{"a", "b"}).toJson().dump(),
+            R"({"position":3,"keys":["a","b"]})");
 }
 
 TEST(TuningEquality, InitialEosCountsAndStyleOrderDoesNot) {
   Sentence base = sentenceOf({test::phraseOf(2, 1, 1)});
   EXPECT_NE(tuningOf({base}), tuningOf({base.withInitialEos(EosEnum::F)}));
 
-  MoraParameter ab(std::nullopt, std::nullopt, std::nullopt, std::nullopt, StyleWeightMap{{"a", 0.1}, {"b", std::nullopt}});
-  MoraParameter ba(std::nullopt, std::nullopt, std::nullopt, std::nullopt, StyleWeightMap{{"b", std::nullopt}, {"a", 0.1}});
+  MoraParameter ab(std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                   StyleWeightMap{{"a", 0.1}, {"b", std::nullopt}});
+  MoraParameter ba(std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                   StyleWeightMap{{"b", std::nullopt}, {"a", 0.1}});
   EXPECT_EQ(ab, ba);
   EXPECT_EQ(ab.hash(), ba.hash());
   EXPECT_NE(ab, ab.withStyles(StyleWeightMap{{"a", 0.1}}));
@@ -142,9 +142,10 @@ TEST(TuningSymbols, BoundAndPauseSymbolsReadAsTheirFirstValue) {
     const char* symbol;
     BoundTypeEnum expected;
   };
-  for (auto [symbol, expected] : {BoundCase{"|", BoundTypeEnum::accentDown}, BoundCase{"/", BoundTypeEnum::secondAccentDown},
-                                  BoundCase{"$", BoundTypeEnum::phraseDown}, BoundCase{"|1", BoundTypeEnum::accentSimilar},
-                                  BoundCase{"/2", BoundTypeEnum::secondAccentUp}, BoundCase{"$1", BoundTypeEnum::phraseSimilar}}) {
+  for (auto [symbol, expected] :
+       {BoundCase{"|", BoundTypeEnum::accentDown}, BoundCase{"/", BoundTypeEnum::secondAccentDown},
+        BoundCase{"$", BoundTypeEnum::phraseDown}, BoundCase{"|1", BoundTypeEnum::accentSimilar},
+        BoundCase{"/2", BoundTypeEnum::secondAccentUp}, BoundCase{"$1", BoundTypeEnum::phraseSimilar}}) {
     EXPECT_EQ(BoundTypeEnumBySymbol::toBoundTypeEnum(symbol), expected) << symbol;
   }
   EXPECT_THROW(BoundTypeEnumBySymbol::toBoundTypeEnum("#"), TuningError);
@@ -186,8 +187,7 @@ TEST_F(MergeTest, TakesEveryStoredParameterAndKeepsTheRestOfTheAnalysis) {
       ImmutableList<Mora>{Mora("ナ").withParameter(MoraParameter().withVolume(9.0)), Mora("ニ")});
   TuningData freshTuning = analysis.withSentenceList(
       analysis.sentenceList().withAt(0, f.withAccentList(f.accentList().withAt(1, secondPhrase))));
-  TuningData merged = ProjectControllerFunc::updateNonJsonFields(
-      freshTuning, stored(R"({"sentenceList":[{"accentList":[
+  TuningData merged = ProjectControllerFunc::updateNonJsonFields(freshTuning, stored(R"({"sentenceList":[{"accentList":[
         {"moraList":[{"mora":"コ"},{"mora":"レ","parameter":{"volume":0.5}},{"mora":"ワ"}]},
         {"moraList":[{"mora":"ナ"},{"mora":"ニ","parameter":{"styles":{"s":null}}}]}]}]})"));
 

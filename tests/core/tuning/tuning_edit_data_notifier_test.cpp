@@ -102,8 +102,8 @@ TEST_F(NotifierTest, StructureEditsChangeOnlyTheirTarget) {
   EXPECT_EQ(sentence(0).eos().eosType(), EosEnum::R);
 
   notifier_.setDevoice(0, 0, 1, DevoiceTypeEnum::D);
-  EXPECT_EQ(mora(0, 0, 1), before.internalTuning().sentenceList()[0].accentList()[0].moraList()[1].withDevoice(
-                               DevoiceTypeEnum::D));
+  EXPECT_EQ(mora(0, 0, 1),
+            before.internalTuning().sentenceList()[0].accentList()[0].moraList()[1].withDevoice(DevoiceTypeEnum::D));
   notifier_.setDevoice(0, 0, 1, std::nullopt);
   EXPECT_EQ(mora(0, 0, 1).devoice(), DevoiceTypeEnum::D);
 
@@ -197,7 +197,8 @@ TEST_F(NotifierTest, PerMoraValuesSetOneFieldAndAbsentRemovesIt) {
   notifier_.setSpeed(-3.5, 0, 1, 0);  // stored unchanged, however far outside the sliders' range
   notifier_.setPitch(1.25, 0, 1, 0);
   notifier_.setEmph(std::nullopt, 0, 1, 0);
-  EXPECT_EQ(mora(0, 1, 0).parameter(), MoraParameter(std::nullopt, -3.5, 1.25, std::nullopt, StyleWeightMap{{"joy", 0.7}}));
+  EXPECT_EQ(mora(0, 1, 0).parameter(),
+            MoraParameter(std::nullopt, -3.5, 1.25, std::nullopt, StyleWeightMap{{"joy", 0.7}}));
 
   notifier_.setStyle("joy", std::nullopt, 0, 1, 0);
   notifier_.setStyle("calm", 0.3, 0, 1, 0);

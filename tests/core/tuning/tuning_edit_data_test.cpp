@@ -34,14 +34,15 @@ TEST(AbsoluteTuning, PerMoraSumsAreLimited) {
   const ClampCase cases[] = {
       {"volume 2.2 limited to 2.0", SerifSliderParameter().withVolume(0.5), MoraParameter().withVolume(0.7),
        MoraParameter().withVolume(2.0)},
-      {"speed 0.3 limited to 0.5", SerifSliderParameter(), MoraParameter().withSpeed(-0.7), MoraParameter().withSpeed(0.5)},
+      {"speed 0.3 limited to 0.5", SerifSliderParameter(), MoraParameter().withSpeed(-0.7),
+       MoraParameter().withSpeed(0.5)},
       {"speed 4.5 limited to 4.0", SerifSliderParameter().withSpeed(3.0), MoraParameter().withSpeed(0.5),
        MoraParameter().withSpeed(4.0)},
-      {"pitch 0.4 limited to 0.5", SerifSliderParameter(), MoraParameter().withPitch(-0.6), MoraParameter().withPitch(0.5)},
+      {"pitch 0.4 limited to 0.5", SerifSliderParameter(), MoraParameter().withPitch(-0.6),
+       MoraParameter().withPitch(0.5)},
       {"emphasis -0.1 limited to 0.0", SerifSliderParameter(), MoraParameter().withEmph(-1.1),
        MoraParameter().withEmph(0.0)},
-      {"style 1.3 limited to 1.0", SerifSliderParameter(),
-       MoraParameter().withStyles(StyleWeightMap{{"joy", 0.8}}),
+      {"style 1.3 limited to 1.0", SerifSliderParameter(), MoraParameter().withStyles(StyleWeightMap{{"joy", 0.8}}),
        MoraParameter().withStyles(StyleWeightMap{{"joy", 1.0}})},
       {"within range kept", SerifSliderParameter().withPitch(0.25), MoraParameter().withPitch(0.25),
        MoraParameter().withPitch(1.5).withStyles(StyleWeightMap{{"joy", std::nullopt}})},
@@ -82,12 +83,13 @@ TEST(AbsoluteTuning, FirstMoraIsTheFirstVisitedEvenInALaterSentence) {
 }
 
 TEST(AbsoluteTuning, DropsUnknownMoraStylesAndKeepsEverythingElse) {
-  Sentence sentence = sentenceOf({AccentPhrase(ImmutableList<Mora>{Mora("イ", DevoiceTypeEnum::D,
-                                                                          MoraParameter().withStyles(StyleWeightMap{
-                                                                              {"ghost", 0.3}, {"joy", 0.1}}))},
-                                               1, 0, Pause(PauseTypeEnum::long_, 0), BoundTypeEnum::phraseUp)})
-                          .withEos(Eos(EosEnum::R, MoraParameter().withPitch(5.0), 30))
-                          .withInitialEos(EosEnum::F);
+  Sentence sentence =
+      sentenceOf({AccentPhrase(ImmutableList<Mora>{Mora(
+                                   "イ", DevoiceTypeEnum::D,
+                                   MoraParameter().withStyles(StyleWeightMap{{"ghost", 0.3}, {"joy", 0.1}}))},
+                               1, 0, Pause(PauseTypeEnum::long_, 0), BoundTypeEnum::phraseUp)})
+          .withEos(Eos(EosEnum::R, MoraParameter().withPitch(5.0), 30))
+          .withInitialEos(EosEnum::F);
   TuningEditData edit(tuningOf({sentence}), SerifSliderParameter());
   TuningData absolute = TuningEditDataExtension::getAbsTuningDataByCharacterSliderParameter(edit, kCharacter);
   const Sentence& result = absolute.sentenceList()[0];
@@ -109,9 +111,10 @@ TEST(AbsoluteTuning, StyleNameClashFailsEvenWithoutSentences) {
 
 TEST(TuningEditDataJson, WritesBothHalves) {
   TuningEditData edit(tuningOf({sentenceOf({phraseWith({Mora("ア")})})}), SerifSliderParameter().withSpeed(0.5));
-  EXPECT_EQ(edit.toJson().dump(),
-            R"({"internalTuning":{"sentenceList":[{"accentList":[{"moraList":[{"mora":"ア","parameter":{"styles":{}}}]}]}]},)"
-            R"("sliderParameter":{"volume":0.0,"speed":0.5,"pitch":0.0,"emph":0.0,"styles":{}}})");
+  EXPECT_EQ(
+      edit.toJson().dump(),
+      R"({"internalTuning":{"sentenceList":[{"accentList":[{"moraList":[{"mora":"ア","parameter":{"styles":{}}}]}]}]},)"
+      R"("sliderParameter":{"volume":0.0,"speed":0.5,"pitch":0.0,"emph":0.0,"styles":{}}})");
 }
 
 }  // namespace

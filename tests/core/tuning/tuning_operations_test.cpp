@@ -108,7 +108,8 @@ TEST(Split, AnIndexThatWouldLeaveAnEmptyHalfFails) {
 }
 
 TEST(Join, CarriesTheFirstPatternOnAndTakesTheNextPause) {
-  AccentPhrase next = phraseOf(2, 0, 0).withPause(Pause(PauseTypeEnum::long_, 0)).withBoundType(BoundTypeEnum::phraseUp);
+  AccentPhrase next =
+      phraseOf(2, 0, 0).withPause(Pause(PauseTypeEnum::long_, 0)).withBoundType(BoundTypeEnum::phraseUp);
   AccentPhrase joined = AccentPhraseFunc::join(phraseOf(3, 2, 0), next, kKansai);
   EXPECT_EQ(joined.moraList().size(), 5u);
   EXPECT_EQ(accentsOf(joined), std::make_pair(2, 3));
@@ -207,12 +208,12 @@ TEST(SetYomi, EmptyAndUnreadableReadingsFailWithTheirMessages) {
 }
 
 TEST(SentenceQueries, ReadingAndWhichValuesAreHeld) {
-  Sentence sentence = sentenceOf(
-      {AccentPhrase(morasOf({"コ", "レ"}), 1, 1),
-       AccentPhrase(ImmutableList<Mora>{Mora("ワ").withParameter(
-                        MoraParameter().withSpeed(0.0).withStyles(StyleWeightMap{{"a", 0.2}, {"b", std::nullopt}}))},
-                    1, 0)})
-                          .withEos(Eos(EosEnum::F, MoraParameter().withPitch(0.3), 0));
+  Sentence sentence =
+      sentenceOf({AccentPhrase(morasOf({"コ", "レ"}), 1, 1),
+                  AccentPhrase(ImmutableList<Mora>{Mora("ワ").withParameter(MoraParameter().withSpeed(0.0).withStyles(
+                                   StyleWeightMap{{"a", 0.2}, {"b", std::nullopt}}))},
+                               1, 0)})
+          .withEos(Eos(EosEnum::F, MoraParameter().withPitch(0.3), 0));
   EXPECT_EQ(SentenceFunc::getYomi(sentence), "コレワ");
   EXPECT_TRUE(SentenceFunc::hasSpeedParameter(sentence));
   EXPECT_FALSE(SentenceFunc::hasVolumeParameter(sentence));
@@ -224,8 +225,8 @@ TEST(SentenceQueries, ReadingAndWhichValuesAreHeld) {
 }
 
 TEST(SetParamToFirstMora, ReplacesOnlyTheFirstMorasParameter) {
-  Sentence sentence = sentenceOf({AccentPhrase(ImmutableList<Mora>{Mora("ア", DevoiceTypeEnum::D), Mora("イ")}, 1, 1),
-                                  phraseOf(1, 1, 0)});
+  Sentence sentence = sentenceOf(
+      {AccentPhrase(ImmutableList<Mora>{Mora("ア", DevoiceTypeEnum::D), Mora("イ")}, 1, 1), phraseOf(1, 1, 0)});
   MoraParameter parameter(1.0, 1.0, 1.0, 1.0);
   Sentence set = SentenceFunc::setParamToFirstMora(sentence, parameter);
   EXPECT_EQ(set.accentList()[0].moraList()[0], Mora("ア", DevoiceTypeEnum::D, parameter));

@@ -15,10 +15,8 @@ namespace tavrin {
 
 // Lets GoogleTest print tuning records by their log text.
 template <class T>
-  requires requires(const T& record) { record.toString(); }
-std::ostream& operator<<(std::ostream& out, const T& record) {
-  return out << record.toString();
-}
+requires requires(const T& record) { record.toString(); }
+std::ostream& operator<<(std::ostream& out, const T& record) { return out << record.toString(); }
 
 }  // namespace tavrin
 
@@ -36,7 +34,9 @@ inline ImmutableList<Mora> morasOfCount(int n) {
   return moras;
 }
 
-inline AccentPhrase phraseOf(int moraCount, int up, int down) { return AccentPhrase(morasOfCount(moraCount), up, down); }
+inline AccentPhrase phraseOf(int moraCount, int up, int down) {
+  return AccentPhrase(morasOfCount(moraCount), up, down);
+}
 
 inline Sentence sentenceOf(std::vector<AccentPhrase> phrases) {
   return Sentence(Bos(), Eos(), std::nullopt, std::move(phrases));

@@ -22,15 +22,12 @@ inline void hashCombine(std::size_t& seed, std::size_t value) {
 inline std::size_t hashOf(double value) { return std::hash<double>{}(value); }
 inline std::size_t hashOf(int value) { return std::hash<int>{}(value); }
 inline std::size_t hashOf(const std::string& value) { return std::hash<std::string>{}(value); }
-inline std::size_t hashOf(const std::optional<double>& value) {
-  return value ? hashOf(*value) : std::size_t{0x51ed27};
-}
+inline std::size_t hashOf(const std::optional<double>& value) { return value ? hashOf(*value) : std::size_t{0x51ed27}; }
 template <class T>
-std::size_t hashOf(const T& record)
-  requires requires { record.hash(); }
-{
-  return record.hash();
+std::size_t hashOf(const T& record) requires requires {
+  record.hash();
 }
+{ return record.hash(); }
 
 template <class T>
 std::size_t hashOf(const ImmutableList<T>& list) {
@@ -58,11 +55,10 @@ inline std::string textOf(int value) { return std::to_string(value); }
 inline std::string textOf(const std::string& value) { return value; }
 inline std::string textOf(const std::optional<double>& value) { return value ? formatReal(*value) : "null"; }
 template <class T>
-std::string textOf(const T& record)
-  requires requires { record.toString(); }
-{
-  return record.toString();
+std::string textOf(const T& record) requires requires {
+  record.toString();
 }
+{ return record.toString(); }
 template <class T>
 std::string textOf(const ImmutableList<T>& list) {
   std::string text = "[";
