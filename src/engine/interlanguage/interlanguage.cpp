@@ -1,0 +1,34 @@
+#include "engine/interlanguage/interlanguage.h"
+
+#include "engine/interlanguage/im_kana_error.h"
+#include "engine/interlanguage/tuning_data_from_json_converter.h"
+#include "engine/interlanguage/tuning_data_to_json_converter.h"
+
+namespace tavrin {
+
+Interlanguage Interlanguage::fromTuningData(const TuningData& tuningData, TtsEngineEnum engine) {
+  if (engine != TtsEngineEnum::morvek) throw ImKanaError("未対応です");
+  TuningDataToJsonConverter writer;
+  return Interlanguage({{kImKanaKey, writer.toJson(tuningData).dump()}}, engine);
+}
+
+std::string Interlanguage::toJsonImKanaStr() const {
+  if (engine_ != TtsEngineEnum::morvek) throw ImKanaError("未対応です。");
+  const auto it = data_.find(kImKanaKey);
+  if (it != data_.end()) return it->second;
+  return TuningDataToJsonConverter().toJson(TuningData()).dump();
+}
+
+TuningData Interlanguage::toTuningData(const std::vector<std::string>& styleNames,
+                                       RevertTagHandling revertTags) const {
+  const std::string text = toJsonImKanaStr();
+  nlohmann::ordered_json document;
+  try {
+    document = nlohmann::ordered_json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    throw ImKanaError(e.what());
+  }
+  return TuningDataFromJsonConverter::fromJson(document, styleNames, revertTags);
+}
+
+}  // namespace tavrin
