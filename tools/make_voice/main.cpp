@@ -152,7 +152,9 @@ Arguments parse(int argc, char** argv) {
     } else if (option == "--feature-name") {
       spec.featureName = value;
     } else if (option == "--sample-rate") {
-      spec.sampleRate = static_cast<int>(number(value, option));
+      const double rate = number(value, option);
+      if (rate != static_cast<int>(rate)) throw BadArguments{"--sample-rate must be a whole number: " + value};
+      spec.sampleRate = static_cast<int>(rate);
     } else if (option == "--base-pitch") {
       spec.basePitchHz = number(value, option);
     } else if (option == "--pitch-range") {
