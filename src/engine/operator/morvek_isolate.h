@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/operator/morvek_isolate_result.h"
+#include "platform/worker_context.h"
+
+namespace tavrin {
+
+// A command to the engine worker: a map whose "cmd" names the command and whose other keys are
+// its arguments; copied whole across the boundary.
+using MorvekCommand = nlohmann::ordered_json;
+// Turns a result record into the text that crosses back to the UI side.
+using MorvekPayload = std::function<std::string(const MorvekIsolateResult&)>;
+using MorvekIsolateContext = WorkerContext<MorvekCommand, std::string>;
+
+// The engine worker: one long-lived thread that owns every engine object and makes every engine
+// call. It takes commands strictly one at a time and answers each with exactly one `complete`
+// record (a synthesis sends `processing` records with its chunks before it). Interrupts
+// ("isInterrupt") are never answered: "cancel" makes the next command answer userCanceled
+// without running, "resume" takes that back.
+struct MorvekIsolate {
+  static constexpr const char* kDebugName = "morvekIsolate";
+
+  // The JSON text of the record; the only reply format.
+  static std::string morvekPayload(const MorvekIsolateResult& record);
+
+  // The command loop; returns when the worker is closed. A command that raises (bad arguments,
+  // a binding failure, a command before "init") is answered with internalError and the error's
+  // text, so the UI side never waits for a reply that will not come. Thread: the engine worker.
+  static void morvekHandler(const MorvekPayload& payload, MorvekIsolateContext& context);
+};
+
+}  // namespace tavrin

@@ -1,0 +1,134 @@
+#include "engine/operator/morvek_isolate_result.h"
+
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/operator/morvek_error_code_decoder.h"
+
+namespace tavrin {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string optionalText(const Json& json, const char* key) {
+  const auto it = json.find(key);
+  if (it == json.end() || it->is_null()) return {};
+  if (!it->is_string()) throw std::invalid_argument(std::string("\"") + key + "\" must be a text");
+  return it->get<std::string>();
+}
+
+}  // namespace
+
+MorvekIsolateResult::MorvekIsolateResult(std::string cmd, IsolateProcessEnum processType, std::string breakLocation,
+                                         ErrorCode errorCode, std::string errorMsg, Json data)
+    : cmd_(std::move(cmd)),
+      processType_(processType),
+      breakLocation_(std::move(breakLocation)),
+      errorCode_(errorCode),
+      errorMsg_(std::move(errorMsg)),
+      data_(data.is_object() ? std::move(data) : Json::object()) {}
+
+MorvekIsolateResult MorvekIsolateResult::withCmd(std::string value) const {
+  auto copy = *this;
+  copy.cmd_ = std::move(value);
+  return copy;
+}
+MorvekIsolateResult MorvekIsolateResult::withProcessType(IsolateProcessEnum value) const {
+  auto copy = *this;
+  copy.processType_ = value;
+  return copy;
+}
+MorvekIsolateResult MorvekIsolateResult::withBreakLocation(std::string value) const {
+  auto copy = *this;
+  copy.breakLocation_ = std::move(value);
+  return copy;
+}
+MorvekIsolateResult MorvekIsolateResult::withErrorCode(ErrorCode value) const {
+  auto copy = *this;
+  copy.errorCode_ = value;
+  return copy;
+}
+MorvekIsolateResult MorvekIsolateResult::withErrorMsg(std::string value) const {
+  auto copy = *this;
+  copy.errorMsg_ = std::move(value);
+  return copy;
+}
+MorvekIsolateResult MorvekIsolateResult::withData(Json value) const {
+  auto copy = *this;
+  copy.data_ = value.is_object() ? std::move(value) : Json::object();
+  return copy;
+}
+
+bool MorvekIsolateResult::operator==(const MorvekIsolateResult& other) const {
+  // ordered_json compares objects in key order, which is what "deep, in order" asks.
+  return cmd_ == other.cmd_ && processType_ == other.processType_ && breakLocation_ == other.breakLocation_ &&
+         errorCode_ == other.errorCode_ && errorMsg_ == other.errorMsg_ && data_ == other.data_;
+}
+
+std::size_t MorvekIsolateResult::hash() const {
+  std::size_t seed = 0;
+  auto mix = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+  mix(std::hash<std::string>{}(cmd_));
+  mix(static_cast<std::size_t>(processType_));
+  mix(std::hash<std::string>{}(breakLocation_));
+  mix(static_cast<std::size_t>(errorCode_));
+  mix(std::hash<std::string>{}(errorMsg_));
+  mix(std::hash<std::string>{}(data_.dump()));
+  return seed;
+}
+
+std::string MorvekIsolateResult::toString() const {
+  return "MorvekIsolateResult(cmd: " + cmd_ + ", processType: " + IsolateProcessEnumFunc::toString(processType_) +
+         ", breakLocation: " + breakLocation_ + ", errorCode: " + ErrorCodeFunc::toString(errorCode_) +
+         ", errorMsg: " + errorMsg_ + ", data: " + data_.dump() + ")";
+}
+
+Json MorvekIsolateResult::toJson() const {
+  Json json = Json::object();
+  json["cmd"] = cmd_;
+  json["processType"] = std::string(IsolateProcessEnumFunc::name(processType_));
+  json["breakLocation"] = breakLocation_;
+  json["errorCode"] = std::string(ErrorCodeFunc::name(errorCode_));
+  json["errorMsg"] = errorMsg_;
+  json["data"] = data_;
+  return json;
+}
+
+std::string MorvekIsolateResult::toJsonText() const { return toJson().dump(); }
+
+MorvekIsolateResult MorvekIsolateResult::fromJson(const Json& json) {
+  if (!json.is_object()) throw std::invalid_argument("a worker record must be a JSON object");
+  const auto cmd = json.find("cmd");
+  if (cmd == json.end() || !cmd->is_string()) throw std::invalid_argument("\"cmd\" is required");
+
+  IsolateProcessEnum processType = IsolateProcessEnum::complete;
+  if (const auto it = json.find("processType"); it != json.end() && !it->is_null()) {
+    if (!it->is_string()) throw std::invalid_argument("\"processType\" must be a text");
+    const auto value = IsolateProcessEnumFunc::fromName(it->get<std::string>());
+    if (!value) throw std::invalid_argument("unknown processType " + it->get<std::string>());
+    processType = *value;
+  }
+
+  ErrorCode errorCode = ErrorCode::ok;
+  if (const auto it = json.find("errorCode"); it != json.end() && !it->is_null()) {
+    if (!it->is_string()) throw std::invalid_argument("\"errorCode\" must be a text");
+    errorCode = MorvekErrorCodeDecoder::fromName(it->get<std::string>());
+  }
+
+  Json data = Json::object();
+  if (const auto it = json.find("data"); it != json.end() && !it->is_null()) {
+    if (!it->is_object()) throw std::invalid_argument("\"data\" must be an object");
+    data = *it;
+  }
+
+  return MorvekIsolateResult(cmd->get<std::string>(), processType, optionalText(json, "breakLocation"), errorCode,
+                             optionalText(json, "errorMsg"), std::move(data));
+}
+
+MorvekIsolateResult MorvekIsolateResult::fromJsonText(const std::string& text) {
+  return fromJson(Json::parse(text));
+}
+
+}  // namespace tavrin

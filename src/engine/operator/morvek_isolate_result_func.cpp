@@ -1,0 +1,16 @@
+#include "engine/operator/morvek_isolate_result_func.h"
+
+namespace tavrin {
+
+MorvekIsolateResult MorvekIsolateResultFunc::toParentFuncResult(const MorvekIsolateResult& result,
+                                                               const std::string& parentCmd,
+                                                               std::optional<IsolateProcessEnum> parentProcessType,
+                                                               std::optional<nlohmann::ordered_json> parentData) {
+  std::string errorMsg =
+      result.breakLocation().empty() ? result.errorMsg() : result.breakLocation() + result.errorMsg();
+  return MorvekIsolateResult(parentCmd, parentProcessType.value_or(result.processType()), result.cmd(),
+                             result.errorCode(), std::move(errorMsg),
+                             parentData ? std::move(*parentData) : result.data());
+}
+
+}  // namespace tavrin

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QCoro/QCoroTask>
+#include <nlohmann/json.hpp>
+
+#include "core/tuning/tuning_data.h"
+#include "engine/isolate/isolate_controller.h"
+#include "engine/morvek/error_code.h"
+#include "engine/morvek/user_data_block.h"
+#include "engine/operator/engine_character.h"
+#include "engine/operator/engine_log.h"
+#include "engine/operator/engine_operator_settings.h"
+#include "engine/operator/morvek_isolate.h"
+#include "engine/operator/morvek_isolate_queue_priority.h"
+#include "engine/operator/morvek_isolate_result.h"
+#include "platform/clock.h"
+#include "platform/signal.h"
+#include "platform/subscription.h"
+
+namespace tavrin {
+
+// The UI side of the engine worker: starts it, serialises every command to it through a normal
+// and a low queue with at most one command in flight, routes its replies, owns the native blocks
+// of running syntheses, and implements abort and shutdown. Replies are not matched to requests by
+// content: the next reply that ends a command completes the one in flight.
+// UI thread only; the clock's timers pace the 1 ms turn checks.
+class MorvekOperator {
+ public:
+  using Handler = std::function<void(const MorvekPayload&, MorvekIsolateContext&)>;
+  using Isolate = IsolateController<MorvekCommand, std::string>;
+
+  // `handler` is the worker's body; tests pass scripted ones.
+  MorvekOperator(EngineLog& log, Clock& clock, Handler handler = &MorvekIsolate::morvekHandler);
+  ~MorvekOperator();
+  MorvekOperator(const MorvekOperator&) = delete;
+  MorvekOperator& operator=(const MorvekOperator&) = delete;
+
+  // Starts the worker and initialises the engine library at `dllPath`; the engine's code. A
+  // second call throws std::logic_error.
+  QCoro::Task<ErrorCode> init(std::string dllPath);
+
+  // Queues one command and gives the record that ends it. Throws std::logic_error when the worker
+  // was never started; if the worker has ended, the command ends with internalError unsent.
+  QCoro::Task<MorvekIsolateResult> _sendToMorvekIsolate(MorvekCommand command,
+                                                        MorvekIsolateQueuePriority priority = MorvekIsolateQueuePriority::normal);
+
+  // Cancels the command in flight (a running synthesis stops at its next engine event) and every
+  // normal command queued before the barrier; returns once the barrier has been answered. Low
+  // commands and commands queued later go on normally.
+  QCoro::Task<void> abort();
+  // Aborts, ends the engine library and the worker; the code of the worker's "dispose".
+  QCoro::Task<ErrorCode> dispose();
+
+  // One synthesis request: the audio arrives on the synthesized-data subject while it runs.
+  QCoro::Task<ErrorCode> tuningDataToSynthesizedData(int playbackPosition, EngineCharacter character,
+                                                     TuningData tuningData, int textBlockIndex,
+                                                     SynthesisSettings settings);
+
+  // Streamed chunk records ({synthesisData, sampleRate, textBlockIndex}) and end-of-unit records
+  // ({isUnitEnd, unitTotalMsec, synthesisData, sampleRate, textBlockIndex}).
+  Signal<nlohmann::ordered_json>& synthesizedDataSubject() { return synthesizedData_; }
+
+  std::string _getNewUserDataId() const;
+  // The new block's address; the block stays owned here until _removeUserData.
+  UserData* _createUserData(const std::string& id);
+  void _removeUserData(const std::string& id);
+
+  std::size_t userDataCount() const { return userData_.size(); }
+  bool isInFlight() const { return inFlight_; }
+  bool isCancelling() const { return cancelling_ > 0; }
+  std::size_t queuedCount() const { return normalQueue_.size() + lowQueue_.size(); }
+
+ private:
+  struct Pending;
+
+  void _listenMorvekIsolate();
+  void route(const std::string& text);
+  void onWorkerEnded(const WorkerExit& exit);
+  void completeInFlight(const MorvekIsolateResult& result);
+  void post(MorvekCommand command);
+
+  EngineLog& log_;
+  Clock& clock_;
+  Handler handler_;
+  std::unique_ptr<Isolate> _morvekIsolate;
+  std::deque<std::shared_ptr<Pending>> normalQueue_;
+  std::deque<std::shared_ptr<Pending>> lowQueue_;
+  Signal<MorvekIsolateResult> returnMsg_;
+  Signal<nlohmann::ordered_json> synthesizedData_;
+  std::function<void(MorvekIsolateResult)> _returnMsgCompleter;
+  std::string inFlightCmd_;
+  Subscription _returnMsgSubjectListener;
+  Subscription repliesListener_;
+  Subscription finishedListener_;
+  std::map<std::string, std::unique_ptr<UserDataBlock>> userData_;
+  bool inFlight_ = false;
+  int cancelling_ = 0;  // aborts under way; more than one may overlap
+  bool workerEnded_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace tavrin
