@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "voice/internal/parker_xml.h"
+#include "core/int_to_str_converter.h"
 
 namespace tavrin {
 
@@ -16,7 +16,7 @@ int component(const nlohmann::ordered_json& json, const char* key) {
   if (it == json.end() || !it->is_string()) {
     throw std::runtime_error(std::string("Colour component ") + key + " is missing");
   }
-  const long long value = voice_internal::DecimalText::parse(it->get<std::string>(), key);
+  const std::int64_t value = IntToStrConverter::fromJson(it->get<std::string>());
   if (value < 0 || value > 255) {
     throw std::runtime_error(std::string("Colour component ") + key + " is out of range: " + it->get<std::string>());
   }

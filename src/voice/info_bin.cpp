@@ -7,7 +7,7 @@
 #include <openssl/evp.h>
 
 #include "voice/internal/info_cipher.h"
-#include "voice/internal/parker_xml.h"
+#include "core/xml_to_json_converter.h"
 
 namespace tavrin {
 
@@ -47,7 +47,7 @@ VoiceDicInfo InfoBin::read(const std::filesystem::path& path, const InfoKeySourc
     const std::string plain = InfoCipher::decrypt(all.substr(header), key, all.substr(InfoCipher::saltSize, InfoCipher::ivSize));
     const std::string xml = InfoCipher::inflateRaw(plain);
     requireUtf8(xml);
-    return VoiceDicInfo::fromJson(voice_internal::ParkerXml::toJson(xml));
+    return VoiceDicInfo::fromJson(XmlToJsonConverter::toJson(xml));
   } catch (const InfoBinError&) {
     throw;
   } catch (const std::exception& e) {

@@ -5,7 +5,7 @@
 #include "core/atomic_file.h"
 #include "voice/info_bin.h"
 #include "voice/internal/info_cipher.h"
-#include "voice/internal/parker_xml.h"
+#include "voice/internal/json_to_xml.h"
 
 namespace tavrin {
 
@@ -14,7 +14,7 @@ using voice_internal::InfoCipher;
 std::string InfoBinWriter::toXml(const VoiceDicInfo& info) {
   nlohmann::ordered_json document = nlohmann::ordered_json::object();
   document["VoiceDicInfo"] = info.toJson();
-  return voice_internal::ParkerXml::fromJson(document);
+  return voice_internal::JsonToXml::toXml(document);
 }
 
 std::string InfoBinWriter::encipher(std::string_view xml, std::string_view password) {

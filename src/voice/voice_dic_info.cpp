@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "voice/color_converter.h"
-#include "voice/internal/parker_xml.h"
+#include "core/int_to_str_converter.h"
 #include "voice/voice_dic_list_converters.h"
 
 namespace tavrin {
@@ -35,10 +35,10 @@ E enumField(const Json& object, const char* key, E fallback) {
   return *parsed;
 }
 
-long long integerField(const Json& object, const char* key, long long fallback) {
+std::int64_t integerField(const Json& object, const char* key, std::int64_t fallback) {
   const Json* value = present(object, key);
   if (!value) return fallback;
-  return voice_internal::DecimalText::parse(textField(*value, key), key);
+  return IntToStrConverter::fromJson(textField(*value, key));
 }
 
 std::string stringField(const Json& object, const char* key, std::string fallback) {
@@ -71,8 +71,8 @@ VoiceDicInfo VoiceDicInfo::withStyles(std::vector<StyleDefinition> value) const 
 VoiceDicInfo VoiceDicInfo::withProsodyInjection(ProsodyInjection value) const {
   return with(&VoiceDicInfo::prosodyInjection_, value);
 }
-VoiceDicInfo VoiceDicInfo::withFeatureID(long long value) const { return with(&VoiceDicInfo::featureID_, value); }
-VoiceDicInfo VoiceDicInfo::withFeatureIDs(std::vector<long long> value) const {
+VoiceDicInfo VoiceDicInfo::withFeatureID(std::int64_t value) const { return with(&VoiceDicInfo::featureID_, value); }
+VoiceDicInfo VoiceDicInfo::withFeatureIDs(std::vector<std::int64_t> value) const {
   return with(&VoiceDicInfo::featureIDs_, std::move(value));
 }
 VoiceDicInfo VoiceDicInfo::withNames(std::vector<std::string> value) const {
@@ -122,7 +122,7 @@ VoiceDicInfo VoiceDicInfo::fromJson(const nlohmann::ordered_json& document) {
 
   VoiceDicInfo info;
   info.format_ = enumField(o, "Format", info.format_);
-  const long long rate = integerField(o, "SamplesPerSec", info.samplesPerSec_);
+  const std::int64_t rate = integerField(o, "SamplesPerSec", info.samplesPerSec_);
   if (rate < std::numeric_limits<int>::min() || rate > std::numeric_limits<int>::max()) {
     throw std::runtime_error("SamplesPerSec is out of range");
   }

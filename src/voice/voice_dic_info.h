@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ class VoiceDicInfo {
   const std::string& backgroundColor() const { return backgroundColor_; }
   const std::vector<StyleDefinition>& styles() const { return styles_; }
   ProsodyInjection prosodyInjection() const { return prosodyInjection_; }
-  long long featureID() const { return featureID_; }
-  const std::vector<long long>& featureIDs() const { return featureIDs_; }
+  std::int64_t featureID() const { return featureID_; }
+  const std::vector<std::int64_t>& featureIDs() const { return featureIDs_; }
   const std::vector<std::string>& names() const { return names_; }
   const std::string& featureName() const { return featureName_; }
   const std::string& hashCodeString() const { return hashCodeString_; }
@@ -45,8 +46,8 @@ class VoiceDicInfo {
   VoiceDicInfo withBackgroundColor(std::string value) const;
   VoiceDicInfo withStyles(std::vector<StyleDefinition> value) const;
   VoiceDicInfo withProsodyInjection(ProsodyInjection value) const;
-  VoiceDicInfo withFeatureID(long long value) const;
-  VoiceDicInfo withFeatureIDs(std::vector<long long> value) const;
+  VoiceDicInfo withFeatureID(std::int64_t value) const;
+  VoiceDicInfo withFeatureIDs(std::vector<std::int64_t> value) const;
   VoiceDicInfo withNames(std::vector<std::string> value) const;
   VoiceDicInfo withFeatureName(std::string value) const;
   VoiceDicInfo withHashCodeString(std::string value) const;
@@ -82,8 +83,8 @@ class VoiceDicInfo {
   std::string backgroundColor_ = "FFFFFFFF";
   std::vector<StyleDefinition> styles_;
   ProsodyInjection prosodyInjection_ = ProsodyInjection::disabled;
-  long long featureID_ = 0;
-  std::vector<long long> featureIDs_;
+  std::int64_t featureID_ = 0;
+  std::vector<std::int64_t> featureIDs_;
   std::vector<std::string> names_;
   std::string featureName_;
   std::string hashCodeString_;

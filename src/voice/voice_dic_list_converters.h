@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,9 @@ namespace tavrin {
 
 // The list fields of the voice info in their XML-derived JSON form: an object whose one key is the
 // element name. Reading: an object under that name is a one-item list, an array one item per entry in
-// order, absent or null an empty list. A lone text or number (a list element with a single text child)
-// is read as a one-item list where the item can be made from it. Writing always gives an array.
-// Reading failures throw std::runtime_error.
+// order, absent or null an empty list; a lone text (a list element with a single text child) is a
+// one-item list where the item can be made from it. Writing always gives an array. Built on the core's
+// XmlListConverter; reading failures throw.
 
 struct StyleDefinitionListConverter {
   static constexpr const char* elementName = "StyleDefinition";
@@ -21,6 +22,7 @@ struct StyleDefinitionListConverter {
   static nlohmann::ordered_json toJson(const std::vector<StyleDefinition>& list);
 };
 
+// Items are read from any value, as its text form.
 struct StringListConverter {
   static constexpr const char* elementName = "string";
   static std::vector<std::string> fromJson(const nlohmann::ordered_json& json);
@@ -29,8 +31,8 @@ struct StringListConverter {
 
 struct IntListConverter {
   static constexpr const char* elementName = "int";
-  static std::vector<long long> fromJson(const nlohmann::ordered_json& json);
-  static nlohmann::ordered_json toJson(const std::vector<long long>& list);
+  static std::vector<std::int64_t> fromJson(const nlohmann::ordered_json& json);
+  static nlohmann::ordered_json toJson(const std::vector<std::int64_t>& list);
 };
 
 }  // namespace tavrin

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -8,6 +9,7 @@
 #include "voice/info_bin.h"
 #include "voice/info_bin_writer.h"
 #include "voice/lang_asset_manager.h"
+#include "voice/logger_voice_log.h"
 #include "voice/voice_asset_manager.h"
 #include "voice/voice_folder.h"
 #include "voice_folder_maker.h"
@@ -228,6 +230,21 @@ TEST(IllustModelTest, DamagedPackageKeepsNoPath) {
   const IllustModel model((dir / "images.dat").string(), &log);
   EXPECT_EQ(model.path(), std::nullopt);
   EXPECT_TRUE(log.has(Level::warning, "Failed to read illust.\n    path: " + (dir / "images.dat").string()));
+}
+
+TEST(LoggerVoiceLogTest, EntriesReachTheApplicationLogAboveDebug) {
+  TempDir dir;
+  std::ostringstream console;
+  {
+    auto logger = MyLogger::create(dir / "app.log", console);
+    LoggerVoiceLog log(*logger);
+    log.debug("hidden line");
+    log.error("Illegal configuration.");
+    logger->close();
+  }
+  const std::string text = TempDir::readFile(dir / "app.log");
+  EXPECT_NE(text.find("Illegal configuration."), std::string::npos);
+  EXPECT_EQ(text.find("hidden line"), std::string::npos);
 }
 
 }  // namespace
