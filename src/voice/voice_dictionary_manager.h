@@ -8,6 +8,7 @@
 
 #include <QCoroTask>
 
+#include "core/app_type.h"
 #include "voice/info_key_source.h"
 #include "voice/loaded_dic_name_list_notifier.h"
 #include "voice/system_dictionary_operator.h"
@@ -19,6 +20,14 @@ namespace tavrin {
 // How many voices a scan may register: every valid one, or only the first (the builds of the tuning
 // tools, which speak with one voice).
 enum class VoiceScanLimit { allVoices, firstVoiceOnly };
+
+struct VoiceScanLimitFunc {
+  // firstVoiceOnly for the tuning tools; allVoices for every other build (this editor included).
+  static VoiceScanLimit forAppType(AppType type) {
+    return type == AppType::tuningTool || type == AppType::serverTuningTool ? VoiceScanLimit::firstVoiceOnly
+                                                                             : VoiceScanLimit::allVoices;
+  }
+};
 
 // Turns voice folders into registered voice assets and loads or unloads their dictionaries in the
 // engine. Creates the process's VoiceAssetManager and registers it in the Registry, where other parts

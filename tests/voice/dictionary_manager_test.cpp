@@ -88,7 +88,9 @@ TEST_F(DictionaryManagerTest, SameFeatureNameKeepsOnlyTheFirstInCandidateOrder) 
 }
 
 TEST_F(DictionaryManagerTest, TuningToolBuildsRegisterOnlyTheFirstVoice) {
-  VoiceDictionaryManager first(log, engine, keys, loaded, VoiceScanLimit::firstVoiceOnly);
+  EXPECT_EQ(VoiceScanLimitFunc::forAppType(AppType::tavrin), VoiceScanLimit::allVoices);
+  EXPECT_EQ(VoiceScanLimitFunc::forAppType(AppType::serverTuningTool), VoiceScanLimit::firstVoiceOnly);
+  VoiceDictionaryManager first(log, engine, keys, loaded, VoiceScanLimitFunc::forAppType(AppType::tuningTool));
   EXPECT_EQ(keysOf(first.genVoiceAssets({voice("a", "1"), voice("b", "2"), voice("c", "3")})), std::vector<std::string>{"a"});
   EXPECT_EQ(first.voiceAssetManager().voiceAssetList().size(), 1u);
 }
