@@ -49,6 +49,14 @@ TEST_F(WorkerThreadTest, RepliesArriveOnTheOwnerThreadInOrderThenTheExitNotice) 
   EXPECT_TRUE(worker.isClosed());
 }
 
+TEST_F(WorkerThreadTest, HandlerRunsOnItsOwnThread) {
+  std::thread::id handlerThread;
+  WorkerThread<int, int> worker("threadCheck", [&](WorkerContext<int, int>&) { handlerThread = std::this_thread::get_id(); });
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return worker.isClosed(); }));
+  EXPECT_NE(handlerThread, std::thread::id());
+  EXPECT_NE(handlerThread, std::this_thread::get_id());
+}
+
 TEST_F(WorkerThreadTest, HandlerFailureEndsTheWorkerWithItsMessage) {
   WorkerThread<int, int> worker("failing", [](WorkerContext<int, int>& context) {
     context.send(1);
