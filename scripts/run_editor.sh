@@ -5,6 +5,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install_deps.sh"
 "$root/scripts/build.sh"
 build="${TAVRIN_BUILD_DIR:-$root/build}"
+"$root/scripts/install_standins.sh" "$build"
 if [ ! -x "$build/host/tavrin2" ]; then
   echo "The editor's window is not built yet; the libraries and tests are. Nothing to start."
   exit 0

@@ -2,6 +2,10 @@
 
 #include "file_text.h"
 
+#if MORVEK_HAS_SYNTH
+#include "synth/voice_file.h"
+#endif
+
 namespace standin {
 
 ResultCode VoiceDictionary::load(const std::string& key, const std::filesystem::path& path,
@@ -10,6 +14,10 @@ ResultCode VoiceDictionary::load(const std::string& key, const std::filesystem::
     if (!text) return ResultCode::noent;
     auto document = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) return ResultCode::format;
+#if MORVEK_HAS_SYNTH
+    // A voice the synthesis could not speak with is refused at load, not at the first talk.
+    if (!VoiceFile::parse(*text).voice) return ResultCode::format;
+#endif
     auto voice = std::make_shared<VoiceDictionary>();
     voice->key_ = key;
     voice->path_ = path;

@@ -1,13 +1,170 @@
 #include "analysis/imkana_compiler.h"
 
+#include "analysis/accent_phrase_builder.h"
+#include "analysis/morph_analyzer.h"
+#include "analysis/sentence_builder.h"
+#include "analysis/sentence_splitter.h"
+#include "analysis/text_normalizer.h"
+#include "analysis/tokenizer.h"
+#include "analysis/utf8.h"
+#include "keyword_dictionary.h"
+#include "lang_dictionary.h"
+#include "user_word_dictionary.h"
+
+#include <set>
+
 namespace standin {
 
-nlohmann::ordered_json ImKanaCompiler::compile(const LangDictionary&, const std::string&,
-                                               const std::vector<std::shared_ptr<const UserWordDictionary>>&,
-                                               const std::vector<std::shared_ptr<const KeywordDictionary>>&) {
-    nlohmann::ordered_json document;
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A user dictionary entry found in the text, in code points of the normalised sentence.
+struct Match {
+    size_t begin = 0;
+    size_t length = 0;
+    const UserWord* word = nullptr;
+    const KeywordEntry* keyword = nullptr;
+};
+
+struct Candidates {
+    std::vector<std::pair<std::u32string, const UserWord*>> words;
+    std::vector<std::pair<std::u32string, const KeywordEntry*>> keywords;
+};
+
+Candidates collect(const std::vector<std::shared_ptr<const UserWordDictionary>>& words,
+                   const std::vector<std::shared_ptr<const KeywordDictionary>>& keywords) {
+    Candidates out;
+    for (const auto& dictionary : words) {
+        for (const auto& word : dictionary->words()) {
+            out.words.emplace_back(TextNormalizer::toFullWidth(Utf8::decode(word.headline)), &word);
+        }
+    }
+    for (const auto& dictionary : keywords) {
+        for (const auto& entry : dictionary->entries()) {
+            out.keywords.emplace_back(TextNormalizer::toFullWidth(Utf8::decode(entry.keyword)), &entry);
+        }
+    }
+    return out;
+}
+
+// Code point offsets where the analysis puts a word boundary.
+std::set<size_t> wordBoundaries(const std::vector<Morpheme>& morphemes) {
+    std::set<size_t> out{0};
+    size_t at = 0;
+    for (const auto& m : morphemes) {
+        at += Utf8::decode(m.surface).size();
+        out.insert(at);
+    }
+    return out;
+}
+
+// Left to right, the longest entry at each point; a keyword wins over a word of the same length,
+// and among words the higher priority (the smaller number).
+std::vector<Match> findMatches(const std::u32string& text, const Candidates& candidates,
+                               const std::set<size_t>& boundaries) {
+    std::vector<Match> matches;
+    size_t i = 0;
+    while (i < text.size()) {
+        Match best;
+        for (const auto& [keyword, entry] : candidates.keywords) {
+            if (keyword.empty() || keyword.size() < best.length || text.compare(i, keyword.size(), keyword) != 0)
+                continue;
+            if (entry->matchMode == MatchMode::boundary &&
+                (!boundaries.count(i) || !boundaries.count(i + keyword.size())))
+                continue;
+            if (keyword.size() > best.length || !best.keyword) best = {i, keyword.size(), nullptr, entry};
+        }
+        for (const auto& [headline, word] : candidates.words) {
+            if (headline.empty() || headline.size() < best.length || text.compare(i, headline.size(), headline) != 0)
+                continue;
+            if (headline.size() == best.length && (best.keyword || (best.word && best.word->priority <= word->priority)))
+                continue;
+            best = {i, headline.size(), word, nullptr};
+        }
+        if (best.length > 0) {
+            matches.push_back(best);
+            i += best.length;
+        } else {
+            ++i;
+        }
+    }
+    return matches;
+}
+
+Token userWordToken(const UserWord& word) {
+    Token token;
+    token.surface = word.headline;
+    token.pos = word.partOfSpeech.substr(0, word.partOfSpeech.find('-'));
+    token.pos1 = "ユーザー";
+    token.moras = word.moras;
+    token.presetPhrases = word.phrases;
+    return token;
+}
+
+std::vector<Token> tokenize(const LangDictionary& lang, const std::u32string& text) {
+    if (text.empty()) return {};
+    return Tokenizer::fromMorphemes(lang.analyzer().analyze(Utf8::encode(text)));
+}
+
+Json compileSentence(const LangDictionary& lang, std::u32string text, const Candidates& candidates) {
+    std::string eos = "F";
+    // The end marks decide the sentence end; a question rises.
+    while (!text.empty()) {
+        const char32_t c = text.back();
+        if (c == U'？' || c == U'?') {
+            eos = "R";
+        } else if (!(c == U'。' || c == U'！' || c == U'!' || c == U'」' || c == U'』' || c == U'）' || c == U')' ||
+                     c == U'　' || c == U' ' || c == U'．' || c == U'.')) {
+            break;
+        }
+        text.pop_back();
+    }
+    const std::u32string normal = TextNormalizer::toFullWidth(text);
+    std::vector<Match> matches;
+    if (!candidates.words.empty() || !candidates.keywords.empty()) {
+        const auto morphemes = lang.analyzer().analyze(Utf8::encode(normal));
+        matches = findMatches(normal, candidates, wordBoundaries(morphemes));
+    }
+    std::vector<Token> tokens;
+    size_t at = 0;
+    for (const Match& match : matches) {
+        auto before = tokenize(lang, normal.substr(at, match.begin - at));
+        tokens.insert(tokens.end(), before.begin(), before.end());
+        if (match.word) {
+            tokens.push_back(userWordToken(*match.word));
+        } else {
+            Token splice;
+            splice.kind = TokenKind::splice;
+            splice.sentence = &match.keyword->sentence;
+            tokens.push_back(std::move(splice));
+        }
+        at = match.begin + match.length;
+    }
+    auto rest = tokenize(lang, normal.substr(at));
+    tokens.insert(tokens.end(), rest.begin(), rest.end());
+
+    SentenceBuilder builder;
+    AccentPhraseBuilder::build(tokens, lang.accentRules(), builder);
+    if (builder.empty()) return nullptr;
+    return builder.finish(eos);
+}
+
+} // namespace
+
+nlohmann::ordered_json ImKanaCompiler::compile(const LangDictionary& lang, const std::string& text,
+                                               const std::vector<std::shared_ptr<const UserWordDictionary>>& words,
+                                               const std::vector<std::shared_ptr<const KeywordDictionary>>& keywords) {
+    const Candidates candidates = collect(words, keywords);
+    Json sentences = Json::array();
+    for (const auto& span : SentenceSplitter::split(text)) {
+        const std::string part = text.substr(static_cast<size_t>(span.offset), static_cast<size_t>(span.size));
+        Json sentence = compileSentence(lang, Utf8::decode(part), candidates);
+        if (!sentence.is_null()) sentences.push_back(std::move(sentence));
+    }
+    Json document;
     document["header"] = {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}};
-    document["body"] = {{"sentences", nlohmann::ordered_json::array()}};
+    document["body"] = {{"sentences", sentences}};
     return document;
 }
 

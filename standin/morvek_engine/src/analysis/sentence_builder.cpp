@@ -99,8 +99,17 @@ void SentenceBuilder::splice(const Json& sentence) {
         return accent.is_object() ? std::clamp<int64_t>(accent.value("begin", int64_t{0}), 0, size) : size;
     };
     const int64_t firstBegin = accents.empty() ? size : beginOf(0);
+    bool silence = false;
     for (int64_t p = 0; p < firstBegin; ++p) {
-        for (const auto& tag : tagsAt[p]) pending_.push_back(tag);
+        for (const auto& tag : tagsAt[p]) {
+            silence |= tag.find("SILENCE") != std::string::npos || tag.find("Pau") != std::string::npos;
+            pending_.push_back(tag);
+        }
+    }
+    // A silence between phrases makes the phrase before it end in a free pause.
+    if (silence && !phrases_.empty() && !phrases_.back().pause) {
+        phrases_.back().pause = std::string();
+        phrases_.back().bound = "$1";
     }
     for (size_t k = 0; k < accents.size(); ++k) {
         const auto& accent = accents[k];

@@ -1,0 +1,133 @@
+// Throughput of the stand-in engine's Japanese analysis (text to intermediate language, and the
+// sentence split of text analysis), in characters per second, called through dlopen as the
+// editor calls it. The library is found beside the build's bench folder, or at
+// $MORVEK_ENGINE_PATH.
+#include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSystemDictionary = "/var/lib/mecab/dic/open-jtalk/naist-jdic";
+
+// A mix of ordinary prose: kanji, kana, katakana loan words, numbers, Latin letters, questions.
+constexpr const char* kParagraph =
+    "今日は良い天気ですね。東京タワーに行きたいですか？2024年、AIの研究をしています。"
+    "コンピューターを使って、三百五十円を払った。昨日は雨でしたが、明日は晴れるでしょう。"
+    "この本を読んでいる人は、3人で10本のペンを買いました。USBメモリをパソコンに差してください。\n";
+
+fs::path libraryPath() {
+  if (const char* path = std::getenv("MORVEK_ENGINE_PATH")) return path;
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "standin/morvek_engine/libmorvek_engine.so";
+}
+
+struct Engine {
+  Engine() {
+    handle = dlopen(libraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return;
+    auto fn = [this](const char* name) { return dlsym(handle, name); };
+    auto configInitialize = reinterpret_cast<int32_t (*)(void*)>(fn("vaxo_ttsLibraryConfigInitialize"));
+    auto initialize = reinterpret_cast<int32_t (*)(void*)>(fn("vaxo_ttsLibraryInitialize"));
+    auto talkerNew = reinterpret_cast<void* (*)()>(fn("vaxo_Talker_new"));
+    auto loadLangDic = reinterpret_cast<int32_t (*)(void*, const char*, const char*, int32_t)>(fn("vaxo_Talker_loadLangDic"));
+    auto selectLangDic = reinterpret_cast<int32_t (*)(void*, const char*)>(fn("vaxo_Talker_selectLangDic"));
+    compile = reinterpret_cast<int32_t (*)(void*, void*, const char*, int32_t)>(fn("vaxo_Talker_compileToImkana"));
+    analyze = reinterpret_cast<int32_t (*)(void*, void**, int32_t, const char*, int32_t)>(fn("vaxo_Talker_textAnalyze"));
+    deleteResult = reinterpret_cast<void (*)(void*)>(fn("vaxo_VaxoTtsTextAnalyzeResult_delete"));
+    imKanaNew = reinterpret_cast<void* (*)()>(fn("vaxo_TtsImKana_new"));
+    imKanaDelete = reinterpret_cast<void (*)(void*)>(fn("vaxo_TtsImKana_delete"));
+
+    folder = fs::temp_directory_path() / ("standin_analysis_bench_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(kSystemDictionary)) {
+      fs::create_symlink(entry.path(), folder / entry.path().filename());
+    }
+    std::ofstream(folder / "dicrc") << "cost-factor = 800\nbos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
+                                       "config-charset = UTF-8\n";
+    std::ofstream(folder / "standard.vaxoldic")
+        << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
+    unsigned char config[32] = {};
+    configInitialize(config);
+    initialize(config);
+    talker = talkerNew();
+    ready = talker && loadLangDic(talker, "standard", (folder / "standard.vaxoldic").c_str(), 1) == 0 &&
+            selectLangDic(talker, "standard") == 0;
+  }
+
+  ~Engine() {
+    std::error_code ec;
+    if (!folder.empty()) fs::remove_all(folder, ec);
+  }
+
+  void* handle = nullptr;
+  void* talker = nullptr;
+  bool ready = false;
+  fs::path folder;
+  int32_t (*compile)(void*, void*, const char*, int32_t) = nullptr;
+  int32_t (*analyze)(void*, void**, int32_t, const char*, int32_t) = nullptr;
+  void (*deleteResult)(void*) = nullptr;
+  void* (*imKanaNew)() = nullptr;
+  void (*imKanaDelete)(void*) = nullptr;
+};
+
+Engine& engine() {
+  static Engine instance;
+  return instance;
+}
+
+std::string longText(int64_t paragraphs) {
+  std::string text;
+  for (int64_t i = 0; i < paragraphs; ++i) text += kParagraph;
+  return text;
+}
+
+int64_t characterCount(const std::string& text) {
+  int64_t count = 0;
+  for (const unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+void BM_CompileToImKana(benchmark::State& state) {
+  Engine& e = engine();
+  if (!e.ready) {
+    state.SkipWithError("the engine or its language dictionary did not load");
+    return;
+  }
+  const std::string text = longText(state.range(0));
+  void* imkana = e.imKanaNew();
+  for (auto _ : state) {
+    if (e.compile(e.talker, imkana, text.c_str(), 0) != 0) state.SkipWithError("compile failed");
+  }
+  e.imKanaDelete(imkana);
+  state.counters["chars_per_second"] =
+      benchmark::Counter(static_cast<double>(characterCount(text)), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_CompileToImKana)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_TextAnalyzeSentences(benchmark::State& state) {
+  Engine& e = engine();
+  if (!e.ready) {
+    state.SkipWithError("the engine or its language dictionary did not load");
+    return;
+  }
+  const std::string text = longText(state.range(0));
+  for (auto _ : state) {
+    void* result = nullptr;
+    e.analyze(e.talker, &result, 1, text.c_str(), 0);
+    e.deleteResult(result);
+  }
+  state.counters["chars_per_second"] =
+      benchmark::Counter(static_cast<double>(characterCount(text)), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_TextAnalyzeSentences)->Arg(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include "analysis/number_reader.h"
+
+#include "analysis/utf8.h"
+
+#include <map>
+
+namespace standin {
+
+namespace {
+
+const char* const kDigits[] = {"ゼロ", "イチ", "ニ", "サン", "ヨン", "ゴ", "ロク", "ナナ", "ハチ", "キュー"};
+// Own accents of the single number words (1-based nucleus, 0 flat).
+const std::map<std::string, int> kWordAccent = {{"ゼロ", 1}, {"イチ", 2}, {"ニ", 1}, {"サン", 0},   {"ヨン", 1},
+                                                {"ゴ", 1},   {"ロク", 2}, {"ナナ", 1}, {"ハチ", 2}, {"キュー", 1},
+                                                {"ジュー", 1}, {"ヒャク", 2}, {"セン", 1}, {"マン", 1}};
+
+int digitValue(char32_t c) {
+    if (c >= U'０' && c <= U'９') return static_cast<int>(c - U'０');
+    const std::u32string kanji = U"〇一二三四五六七八九";
+    const auto at = kanji.find(c);
+    if (at != std::u32string::npos) return static_cast<int>(at);
+    if (c == U'零') return 0;
+    return -1;
+}
+
+long long powerValue(char32_t c) {
+    switch (c) {
+    case U'十': return 10;
+    case U'百': return 100;
+    case U'千': return 1000;
+    case U'万': return 10000;
+    case U'億': return 100000000LL;
+    case U'兆': return 1000000000000LL;
+    default: return 0;
+    }
+}
+
+// One group below 10000, appended to `out`; returns the kind of its last element.
+int readGroup(int group, std::vector<std::string>& out) {
+    int kind = 0;
+    const int thousands = group / 1000, hundreds = group / 100 % 10, tens = group / 10 % 10, units = group % 10;
+    if (thousands) {
+        if (thousands == 3) {
+            out.insert(out.end(), {"サン", "ゼン"});
+        } else if (thousands == 8) {
+            out.insert(out.end(), {"ハッ", "セン"});
+        } else {
+            if (thousands != 1) out.push_back(kDigits[thousands]);
+            out.push_back("セン");
+        }
+        kind = 1000;
+    }
+    if (hundreds) {
+        if (hundreds == 3) {
+            out.insert(out.end(), {"サン", "ビャク"});
+        } else if (hundreds == 6) {
+            out.insert(out.end(), {"ロッ", "ピャク"});
+        } else if (hundreds == 8) {
+            out.insert(out.end(), {"ハッ", "ピャク"});
+        } else {
+            if (hundreds != 1) out.push_back(kDigits[hundreds]);
+            out.push_back("ヒャク");
+        }
+        kind = 100;
+    }
+    if (tens) {
+        if (tens != 1) out.push_back(kDigits[tens]);
+        out.push_back("ジュー");
+        kind = 10;
+    }
+    if (units) {
+        out.push_back(kDigits[units]);
+        kind = units;
+    }
+    return kind;
+}
+
+NumberReading readInteger(long long value) {
+    NumberReading reading;
+    reading.value = value;
+    if (value == 0) {
+        reading.elements = {"ゼロ"};
+        reading.isSingleDigit = true;
+        return reading;
+    }
+    static const std::pair<long long, const char*> kUnits[] = {{1000000000000LL, "チョー"}, {100000000LL, "オク"}, {10000, "マン"}};
+    long long rest = value;
+    for (const auto& [unit, name] : kUnits) {
+        const long long count = rest / unit;
+        if (count == 0) continue;
+        rest %= unit;
+        readGroup(static_cast<int>(count), reading.elements);
+        if (std::string(name) == "チョー" && (count % 10 == 1 || count % 10 == 8) && count % 100 != 11) {
+            reading.elements.back() = count % 10 == 1 ? "イッ" : "ハッ"; // イッチョー, ハッチョー
+        }
+        reading.elements.push_back(name);
+        reading.lastKind = 0;
+    }
+    if (rest) reading.lastKind = readGroup(static_cast<int>(rest), reading.elements);
+    reading.isSingleDigit = value < 10;
+    return reading;
+}
+
+NumberReading readDigitByDigit(const std::u32string& digits) {
+    NumberReading reading;
+    for (const char32_t c : digits) reading.elements.push_back(kDigits[digitValue(c)]);
+    reading.lastKind = digitValue(digits.back());
+    reading.isSingleDigit = digits.size() == 1;
+    return reading;
+}
+
+// Kanji numerals with power words (二千二十四, 三百五十万).
+std::optional<long long> parsePositionalKanji(const std::u32string& text) {
+    long long total = 0, section = 0, digit = -1;
+    for (const char32_t c : text) {
+        const int d = digitValue(c);
+        if (d >= 0) {
+            if (digit >= 0) return std::nullopt;
+            digit = d;
+            continue;
+        }
+        const long long power = powerValue(c);
+        if (power == 0) return std::nullopt;
+        if (power >= 10000) {
+            section += digit >= 0 ? digit : 0;
+            if (section == 0) section = 1;
+            total += section * power;
+            section = 0;
+        } else {
+            section += (digit >= 0 ? digit : 1) * power;
+        }
+        digit = -1;
+    }
+    if (digit >= 0) section += digit;
+    return total + section;
+}
+
+} // namespace
+
+bool NumberReader::isNumberChar(char32_t c) { return digitValue(c) >= 0 || powerValue(c) > 0; }
+
+std::optional<NumberReading> NumberReader::read(const std::u32string& text) {
+    if (text.empty()) return std::nullopt;
+    std::u32string integer, fraction;
+    bool inFraction = false, hasPower = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == U'，') continue;
+        if (c == U'．') {
+            if (inFraction) return std::nullopt;
+            inFraction = true;
+            continue;
+        }
+        if (!isNumberChar(c)) return std::nullopt;
+        hasPower |= powerValue(c) > 0;
+        (inFraction ? fraction : integer).push_back(c);
+    }
+    if (integer.empty()) return std::nullopt;
+    NumberReading reading;
+    if (hasPower) {
+        const auto value = parsePositionalKanji(integer);
+        if (!value) return std::nullopt;
+        reading = readInteger(*value);
+    } else if ((integer.size() > 1 && digitValue(integer[0]) == 0) || integer.size() > 16) {
+        reading = readDigitByDigit(integer); // codes, phone numbers and very long numbers
+    } else {
+        long long value = 0;
+        for (const char32_t c : integer) value = value * 10 + digitValue(c);
+        reading = readInteger(value);
+    }
+    if (!fraction.empty()) {
+        for (const char32_t c : fraction) {
+            if (digitValue(c) < 0) return std::nullopt;
+        }
+        reading.elements.push_back("テン");
+        for (const char32_t c : fraction) reading.elements.push_back(kDigits[digitValue(c)]);
+        reading.lastKind = 0;
+        reading.value = -1;
+        reading.isSingleDigit = false;
+    }
+    return reading;
+}
+
+int NumberReader::accentOf(const NumberReading& number) {
+    if (number.elements.empty()) return 0;
+    if (number.elements.size() == 1) {
+        const auto it = kWordAccent.find(number.elements.front());
+        return it == kWordAccent.end() ? 1 : it->second;
+    }
+    auto moraCount = [](const std::string& kana) {
+        int count = 0;
+        for (const char32_t c : Utf8::decode(kana)) {
+            if (!(c == U'ャ' || c == U'ュ' || c == U'ョ')) ++count;
+        }
+        return count;
+    };
+    // The nucleus falls on the last number word, or on the multiplier before a final power word
+    // (サ'ンビャク, ニジューヨ'ン).
+    size_t last = number.elements.size() - 1;
+    const std::string& final = number.elements[last];
+    const bool powerWord = final == "ジュー" || final == "ヒャク" || final == "ビャク" || final == "ピャク" ||
+                           final == "セン" || final == "ゼン";
+    if (powerWord && last > 0) --last;
+    int before = 0;
+    for (size_t i = 0; i < last; ++i) before += moraCount(number.elements[i]);
+    return before + 1;
+}
+
+std::optional<CounterReading> NumberReader::withCounter(const NumberReading& number, const std::string& counter) {
+    if (number.elements.empty() || number.value < 0) return std::nullopt;
+    struct Change {
+        const char* element;
+        const char* counter;
+    };
+    // Sound changes by the kind of the number's last word.
+    static const std::map<std::string, std::map<int, Change>> kChanges = {
+        {"本", {{1, {"イッ", "ポン"}}, {3, {"サン", "ボン"}}, {6, {"ロッ", "ポン"}}, {8, {"ハッ", "ポン"}}, {10, {"ジュッ", "ポン"}}, {100, {"ヒャッ", "ポン"}}, {1000, {"セン", "ボン"}}}},
+        {"分", {{1, {"イッ", "プン"}}, {3, {"サン", "プン"}}, {4, {"ヨン", "プン"}}, {6, {"ロッ", "プン"}}, {8, {"ハッ", "プン"}}, {10, {"ジュッ", "プン"}}, {100, {"ヒャッ", "プン"}}}},
+        {"匹", {{1, {"イッ", "ピキ"}}, {3, {"サン", "ビキ"}}, {6, {"ロッ", "ピキ"}}, {8, {"ハッ", "ピキ"}}, {10, {"ジュッ", "ピキ"}}, {100, {"ヒャッ", "ピキ"}}}},
+        {"個", {{1, {"イッ", "コ"}}, {6, {"ロッ", "コ"}}, {8, {"ハッ", "コ"}}, {10, {"ジュッ", "コ"}}, {100, {"ヒャッ", "コ"}}}},
+        {"回", {{1, {"イッ", "カイ"}}, {6, {"ロッ", "カイ"}}, {8, {"ハッ", "カイ"}}, {10, {"ジュッ", "カイ"}}, {100, {"ヒャッ", "カイ"}}}},
+        {"階", {{1, {"イッ", "カイ"}}, {3, {"サン", "ガイ"}}, {6, {"ロッ", "カイ"}}, {8, {"ハッ", "カイ"}}, {10, {"ジュッ", "カイ"}}, {100, {"ヒャッ", "カイ"}}}},
+        {"歳", {{1, {"イッ", "サイ"}}, {8, {"ハッ", "サイ"}}, {10, {"ジュッ", "サイ"}}}},
+        {"才", {{1, {"イッ", "サイ"}}, {8, {"ハッ", "サイ"}}, {10, {"ジュッ", "サイ"}}}},
+        {"人", {{4, {"ヨ", "ニン"}}}},
+        {"年", {{4, {"ヨ", "ネン"}}}},
+        {"円", {{4, {"ヨ", "エン"}}}},
+        {"時", {{4, {"ヨ", "ジ"}}, {7, {"シチ", "ジ"}}, {9, {"ク", "ジ"}}}},
+        {"月", {{4, {"シ", "ガツ"}}, {7, {"シチ", "ガツ"}}, {9, {"ク", "ガツ"}}}},
+    };
+    // Counters whose small numbers are words of their own.
+    static const std::map<std::string, std::map<long long, std::pair<const char*, int>>> kWords = {
+        {"人", {{1, {"ヒトリ", 2}}, {2, {"フタリ", 3}}}},
+        {"日", {{2, {"フツカ", 0}}, {3, {"ミッカ", 0}}, {4, {"ヨッカ", 0}}, {5, {"イツカ", 0}}, {6, {"ムイカ", 0}},
+                {7, {"ナノカ", 0}}, {8, {"ヨーカ", 0}}, {9, {"ココノカ", 0}}, {10, {"トーカ", 0}}, {20, {"ハツカ", 0}}}},
+    };
+    const auto word = kWords.find(counter);
+    if (word != kWords.end()) {
+        const auto it = word->second.find(number.value);
+        if (it != word->second.end()) return CounterReading{{}, it->second.first, it->second.second};
+    }
+    const auto changes = kChanges.find(counter);
+    if (changes == kChanges.end()) return std::nullopt;
+    const auto change = changes->second.find(number.lastKind);
+    if (change == changes->second.end()) return std::nullopt;
+    CounterReading out;
+    out.numberElements = number.elements;
+    out.numberElements.back() = change->second.element;
+    out.counter = change->second.counter;
+    return out;
+}
+
+} // namespace standin

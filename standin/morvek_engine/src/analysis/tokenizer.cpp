@@ -1,0 +1,182 @@
+#include "analysis/tokenizer.h"
+
+#include "analysis/mora_splitter.h"
+#include "analysis/number_reader.h"
+#include "analysis/utf8.h"
+
+#include <charconv>
+#include <map>
+
+namespace standin {
+
+namespace {
+
+const std::string& field(const Morpheme& m, size_t index) {
+    static const std::string none = "*";
+    return index < m.features.size() ? m.features[index] : none;
+}
+
+// Keeps kana and the long-vowel mark (drops the dictionary's "’" marks and the like).
+std::string kanaOnly(const std::string& text) {
+    std::u32string out;
+    for (const char32_t c : Utf8::decode(text)) {
+        if ((c >= U'ぁ' && c <= U'ん') || (c >= U'ァ' && c <= U'ヴ') || c == U'ー') out.push_back(c);
+    }
+    return Utf8::encode(MoraSplitter::toKatakana(out));
+}
+
+bool isKana(const std::u32string& text) {
+    for (const char32_t c : text) {
+        if (!((c >= U'ぁ' && c <= U'ゖ') || (c >= U'ァ' && c <= U'ヺ') || c == U'ー')) return false;
+    }
+    return !text.empty();
+}
+
+// Letter names of a Latin word; nothing when it holds anything else.
+std::optional<std::vector<std::string>> spellLatin(const std::u32string& text) {
+    static const char* const kLetters[] = {"エー", "ビー", "シー", "ディー", "イー", "エフ", "ジー", "エイチ", "アイ",
+                                           "ジェー", "ケー", "エル", "エム", "エヌ", "オー", "ピー", "キュー", "アール",
+                                           "エス", "ティー", "ユー", "ブイ", "ダブリュー", "エックス", "ワイ", "ゼット"};
+    std::vector<std::string> out;
+    for (const char32_t c : text) {
+        if (c >= U'Ａ' && c <= U'Ｚ') {
+            out.push_back(kLetters[c - U'Ａ']);
+        } else if (c >= U'ａ' && c <= U'ｚ') {
+            out.push_back(kLetters[c - U'ａ']);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+int parseAccent(const std::string& accentField) {
+    const auto slash = accentField.find('/');
+    const std::string head = accentField.substr(0, slash);
+    int value = 0;
+    const auto result = std::from_chars(head.data(), head.data() + head.size(), value);
+    return result.ec == std::errc() ? value : 0;
+}
+
+PauseKind pauseOfSymbol(const std::string& surface) {
+    static const std::map<std::string, PauseKind> kPauses = {
+        {"、", PauseKind::shortPause}, {"，", PauseKind::shortPause}, {"；", PauseKind::longPause},
+        {"：", PauseKind::longPause},  {"…", PauseKind::longPause},  {"‥", PauseKind::longPause},
+        {"―", PauseKind::longPause},  {"—", PauseKind::longPause}};
+    const auto it = kPauses.find(surface);
+    return it == kPauses.end() ? PauseKind::none : it->second;
+}
+
+bool isNumberMorpheme(const Morpheme& m) {
+    if (field(m, 0) != "名詞" || field(m, 1) != "数") return false;
+    for (const char32_t c : Utf8::decode(m.surface)) {
+        if (!NumberReader::isNumberChar(c) && c != U'，' && c != U'．') return false;
+    }
+    return true;
+}
+
+Token wordToken(const Morpheme& m, const std::string& reading, int accent, const std::string& rule) {
+    Token token;
+    token.surface = m.surface;
+    token.pos = field(m, 0);
+    token.pos1 = field(m, 1);
+    token.baseForm = field(m, 6);
+    token.accent = accent;
+    token.chainRule = rule;
+    if (auto moras = MoraSplitter::split(reading)) token.moras = std::move(*moras);
+    if (token.moras.empty()) token.kind = TokenKind::boundary;
+    return token;
+}
+
+} // namespace
+
+std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes) {
+    std::vector<Token> tokens;
+    for (size_t i = 0; i < morphemes.size(); ++i) {
+        const Morpheme& m = morphemes[i];
+        if (isNumberMorpheme(m)) {
+            std::u32string digits;
+            size_t j = i;
+            while (j < morphemes.size() && isNumberMorpheme(morphemes[j])) digits += Utf8::decode(morphemes[j++].surface);
+            // Grouping and decimal marks only count between digits.
+            while (!digits.empty() && (digits.back() == U'，' || digits.back() == U'．')) digits.pop_back();
+            if (auto number = NumberReader::read(digits)) {
+                std::string counterReading;
+                int wholeAccent = -1;
+                std::vector<std::string> elements = number->elements;
+                const bool counterFollows = j < morphemes.size() && field(morphemes[j], 1) == "接尾";
+                if (counterFollows) {
+                    if (auto changed = NumberReader::withCounter(*number, morphemes[j].surface)) {
+                        elements = changed->numberElements;
+                        counterReading = changed->counter;
+                        wholeAccent = changed->accent;
+                    }
+                }
+                std::string reading;
+                for (const auto& element : elements) reading += element;
+                Token token = wordToken(m, reading, NumberReader::accentOf(*number), "C3");
+                token.surface = Utf8::encode(digits);
+                token.pos1 = "数";
+                if (wholeAccent >= 0 && elements.empty()) {
+                    // The pair is one word (ヒトリ, フツカ): the counter carries it all.
+                    token = wordToken(morphemes[j], counterReading, wholeAccent, "C3");
+                    token.pos1 = "数";
+                    ++j;
+                } else if (!counterReading.empty()) {
+                    Token counter = wordToken(morphemes[j], counterReading, parseAccent(field(morphemes[j], 9)),
+                                              field(morphemes[j], 10));
+                    tokens.push_back(std::move(token));
+                    token = std::move(counter);
+                    ++j;
+                }
+                tokens.push_back(std::move(token));
+                i = j - 1;
+                continue;
+            }
+        }
+        const std::string& pos = field(m, 0);
+        // A closing bracket does not part a particle from the word it quotes (「…」と).
+        if (pos == "記号" && field(m, 1) == "括弧閉") continue;
+        if (pos == "記号") {
+            Token token;
+            token.surface = m.surface;
+            token.pos = pos;
+            token.pause = pauseOfSymbol(m.surface);
+            token.kind = token.pause == PauseKind::none ? TokenKind::boundary : TokenKind::pause;
+            // Symbols the dictionary reads (％, ＆ ...) are spoken like words.
+            const std::string reading = kanaOnly(field(m, 8));
+            if (token.kind == TokenKind::boundary && !reading.empty()) {
+                tokens.push_back(wordToken(m, reading, parseAccent(field(m, 9)), field(m, 10)));
+            } else {
+                tokens.push_back(std::move(token));
+            }
+            continue;
+        }
+        std::string reading = m.features.size() > 8 ? kanaOnly(field(m, 8)) : std::string();
+        if (reading.empty() && m.features.size() > 7) reading = kanaOnly(field(m, 7));
+        // The volitional "う" lengthens the vowel before it (デショー, イコー).
+        if (pos == "助動詞" && m.surface == "う" && reading == "ウ") reading = "ー";
+        int accent = parseAccent(field(m, 9));
+        std::string rule = field(m, 10);
+        if (reading.empty()) {
+            const std::u32string surface = Utf8::decode(m.surface);
+            if (isKana(surface)) {
+                reading = Utf8::encode(MoraSplitter::toKatakana(surface));
+                accent = 0;
+            } else if (auto letters = spellLatin(surface)) {
+                // The nucleus falls on the last letter's first mora (ユーエスビ'ー).
+                std::string head;
+                for (size_t k = 0; k + 1 < letters->size(); ++k) head += (*letters)[k];
+                reading = head + letters->back();
+                const auto headMoras = MoraSplitter::split(head);
+                accent = (headMoras ? static_cast<int>(headMoras->size()) : 0) + 1;
+            }
+            rule = "C1";
+        }
+        tokens.push_back(wordToken(m, reading, accent, rule));
+    }
+    return tokens;
+}
+
+} // namespace standin
