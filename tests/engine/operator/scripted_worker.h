@@ -3,7 +3,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -44,6 +46,16 @@ class ScriptedWorker {
     std::lock_guard lock(state_->mutex);
     state_->synthesisEnd = end;
   }
+  // The next reply to `cmd` carries this code and data instead of ok and {}.
+  void answer(const std::string& cmd, ErrorCode code, nlohmann::ordered_json data = nlohmann::ordered_json::object()) {
+    std::lock_guard lock(state_->mutex);
+    state_->answers[cmd] = {code, std::move(data)};
+  }
+  // Every command message taken, interrupts left out, in order.
+  std::vector<MorvekCommand> commands() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->commands;
+  }
   std::vector<std::string> received() const {
     std::lock_guard lock(state_->mutex);
     return state_->received;
@@ -62,6 +74,8 @@ class ScriptedWorker {
     std::vector<std::string> received;
     std::set<std::string> held;
     SynthesisEnd synthesisEnd = SynthesisEnd::ok;
+    std::vector<MorvekCommand> commands;
+    std::map<std::string, std::pair<ErrorCode, nlohmann::ordered_json>> answers;
   };
 
   static MorvekIsolateResult record(const std::string& cmd, IsolateProcessEnum type, ErrorCode code,
@@ -75,15 +89,25 @@ class ScriptedWorker {
       const std::string cmd = message->value("cmd", "");
       const bool interrupt = message->contains("isInterrupt");
       SynthesisEnd synthesisEnd;
+      std::optional<std::pair<ErrorCode, nlohmann::ordered_json>> answer;
       {
         std::unique_lock lock(state.mutex);
         state.received.push_back(interrupt ? "!" + cmd : cmd);
         if (interrupt) continue;
+        state.commands.push_back(*message);
+        if (const auto it = state.answers.find(cmd); it != state.answers.end()) {
+          answer = it->second;
+          state.answers.erase(it);
+        }
         // Waits in slices so that closing the worker also ends a held command.
         while (state.held.contains(cmd) && !context.isClosed()) state.changed.wait_for(lock, 5ms);
         synthesisEnd = state.synthesisEnd;
       }
       if (cmd == "die") throw std::runtime_error("worker broke");
+      if (answer) {
+        context.send(payload(record(cmd, IsolateProcessEnum::complete, answer->first, answer->second)));
+        continue;
+      }
       if (cmd == "unknownReply") {
         context.send(payload(record("somethingElse", IsolateProcessEnum::complete, ErrorCode::noent)));
       } else if (cmd == "jsonImStrToJsonSynthesizedData") {

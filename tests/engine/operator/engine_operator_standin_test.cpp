@@ -1,0 +1,161 @@
+#include "engine/operator/engine_operator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/qt_clock.h"
+#include "recording_engine_log.h"
+#include "standin_fixture.h"
+#include "started_task.h"
+#include "support/core_application.h"
+#include "support/temp_dir.h"
+
+namespace tavrin {
+namespace {
+
+using test::CoreApplication;
+using test::StartedTask;
+
+class FixedSettings : public EngineOperatorSettings {
+ public:
+  SynthesisSettings synthesisSettings() const override { return value; }
+  SynthesisSettings value;
+};
+
+template <typename T>
+T await(QCoro::Task<T> task) {
+  StartedTask<T> started(std::move(task));
+  if (!CoreApplication::processUntil([&] { return started.done(); }, std::chrono::seconds(60))) {
+    throw std::runtime_error("the operation did not end");
+  }
+  return started.result();
+}
+
+struct Chunk {
+  int index;
+  bool isUnitEnd;
+  std::optional<double> total;
+  MorvekSynthesisData data;
+  int sampleRate;
+};
+
+// Text to tuning data to intermediate language to speech, on the stand-in engine, through the
+// real worker and operator.
+class EngineOperatorStandinTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CoreApplication::ensure();
+    const auto lang = test::StandinFixture::makeLangDictionary(dir.path(), "standard");
+    const auto voice = test::StandinFixture::makeVoice(dir.path(), "voiceA", 22050);
+    op = std::make_unique<EngineOperator>(log, settings, TAVRIN_STANDIN_ENGINE_PATH, clock);
+    await(test::asValue(op->init()));
+    ASSERT_EQ(await(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang)), TesmoErrorCode::ok);
+    ASSERT_EQ(await(op->loadSystemDic("voiceA", voice.string(), SystemDictionaryTypeEnum::voice)), TesmoErrorCode::ok);
+    listener = op->getMorvekSynthesizedDataSubjectListener(
+        [this](int index, bool end, std::optional<double> total, const MorvekSynthesisData& data, int rate) {
+          chunks.push_back({index, end, total, data, rate});
+        });
+  }
+  void TearDown() override {
+    listener.reset();
+    if (op) await(test::asValue(op->dispose()));
+  }
+
+  TuningData analyse(const std::string& text) {
+    const auto tuning = await(op->textToTuningData(character, text));
+    if (!tuning) throw std::runtime_error("no analysis");
+    return *tuning;
+  }
+
+  test::TempDir dir;
+  std::shared_ptr<test::RecordingEngineLog> log = std::make_shared<test::RecordingEngineLog>();
+  std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
+  QtClock clock;
+  std::unique_ptr<EngineOperator> op;
+  Subscription listener;
+  std::vector<Chunk> chunks;
+  const EngineCharacter character =
+      EngineCharacter{}.withVoiceKey("voiceA").withVaxovdicKey("voiceA").withVaxoldicKey("standard").withSampleRate(22050);
+};
+
+TEST_F(EngineOperatorStandinTest, TextBecomesTuningDataThatSurvivesTheStoredForm) {
+  const TuningData tuning = analyse("今日はいい天気です。明日は雨でしょう。");
+  ASSERT_EQ(tuning.sentenceList().size(), 2u);
+  const std::string stored = await(op->tuningDataToJsonImStr(tuning));
+  EXPECT_FALSE(stored.empty());
+  EXPECT_EQ(await(op->jsonImStrToTuningData(stored, {})), tuning);
+}
+
+TEST_F(EngineOperatorStandinTest, SplitsATextIntoTrimmedSentences) {
+  EXPECT_EQ(await(op->getSplitTextList("こんにちは。　今日は雨です。")),
+            (std::vector<std::string>{"こんにちは。", "今日は雨です。"}));
+  EXPECT_EQ(await(op->getLangDicVersion("standard")), std::optional<std::string>("1.0.0"));
+}
+
+struct PlayCase {
+  const char* name;
+  SynthesisPlayMethod method;
+};
+
+class EngineOperatorPlayTest : public EngineOperatorStandinTest, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(EngineOperatorPlayTest, SynthesisStreamsChunksAndEndsWithTheTotalLength) {
+  settings->value.playMethod = GetParam().method;
+  const TuningData tuning = analyse("今日はいい天気です。");
+  ASSERT_EQ(await(op->tuningDataToAudioRawData(0, character, tuning, 5)), TesmoErrorCode::ok);
+
+  ASSERT_GE(chunks.size(), 2u);
+  const Chunk& end = chunks.back();
+  EXPECT_TRUE(end.isUnitEnd);
+  ASSERT_TRUE(end.total.has_value());
+  double sum = 0;
+  std::size_t audioChunks = 0;
+  for (std::size_t i = 0; i + 1 < chunks.size(); ++i) {
+    EXPECT_FALSE(chunks[i].isUnitEnd);
+    EXPECT_EQ(chunks[i].index, 5);
+    EXPECT_EQ(chunks[i].sampleRate, 22050);
+    EXPECT_EQ(chunks[i].data.talkerId, end.data.talkerId);
+    sum += chunks[i].data.audioRawData.size() / 2 / 22.05;
+    if (!chunks[i].data.audioRawData.empty()) ++audioChunks;
+  }
+  EXPECT_GT(sum, 300.0) << "a sentence lasts well over 0.3 s";
+  EXPECT_NEAR(*end.total, sum, 1e-6);
+  if (GetParam().method == SynthesisPlayMethod::waitCompletion) {
+    EXPECT_EQ(chunks.size(), 2u) << "everything in one chunk";
+    EXPECT_FALSE(chunks[0].data.lipSyncList.empty());
+  } else {
+    EXPECT_GE(audioChunks, 1u);
+  }
+  EXPECT_EQ(op->morvekOperator().userDataCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EngineOperatorPlayTest,
+                         ::testing::Values(PlayCase{"streaming", SynthesisPlayMethod::streaming},
+                                           PlayCase{"waitCompletion", SynthesisPlayMethod::waitCompletion}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EngineOperatorStandinTest, AbortDuringAStreamedSynthesisCancelsItAndLaterCommandsWork) {
+  const TuningData tuning = analyse("今日はいい天気です。明日は雨でしょう。明後日は晴れるでしょう。");
+  bool aborted = false;
+  std::unique_ptr<StartedTask<bool>> abort;
+  auto stopper = op->getMorvekSynthesizedDataSubjectListener([&](int, bool, std::optional<double>, const MorvekSynthesisData&, int) {
+    if (!aborted) {
+      aborted = true;
+      abort = std::make_unique<StartedTask<bool>>(test::asValue(op->abort()));
+    }
+  });
+  const TesmoErrorCode code = await(op->tuningDataToAudioRawData(0, character, tuning, 0));
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return abort && abort->done(); }));
+  if (code == TesmoErrorCode::userCanceled) {
+    EXPECT_FALSE(chunks.back().isUnitEnd) << "no end-of-unit record for a cancelled synthesis";
+  }
+  EXPECT_EQ(await(op->getSplitTextList("次です。")), std::vector<std::string>{"次です。"});
+}
+
+TEST_F(EngineOperatorStandinTest, AnotherEngineKindIsRefusedWithoutSending) {
+  EXPECT_EQ(await(op->tuningDataToAudioRawData(0, character.withEngine(TtsEngineEnum::Quenda), TuningData{}, 0)),
+            TesmoErrorCode::unsupported);
+  EXPECT_TRUE(chunks.empty());
+}
+
+}  // namespace
+}  // namespace tavrin
