@@ -46,7 +46,7 @@ TuningEditDataNotifier::TuningEditDataNotifier(TuningEditData initial) : cell_(s
 
 void TuningEditDataNotifier::init(std::optional<TuningData> internalTuning,
                                   std::optional<SerifSliderParameter> sliderParameter) {
-  const TuningEditData& current = state();
+  const TuningEditData& current = get();
   cell_.set(TuningEditData(internalTuning ? std::move(*internalTuning) : current.internalTuning(),
                            sliderParameter ? std::move(*sliderParameter) : current.sliderParameter()));
 }
@@ -174,13 +174,13 @@ void TuningEditDataNotifier::setStyleBar(const std::string& styleKey, double val
 }
 
 void TuningEditDataNotifier::clearParameter(MoraParameterType type, const std::optional<std::string>& styleId) {
-  const std::size_t count = state().internalTuning().sentenceList().size();
+  const std::size_t count = get().internalTuning().sentenceList().size();
   for (std::size_t i = 0; i < count; ++i) _clearSentenceParameter(type, static_cast<int>(i), styleId);
 }
 
 void TuningEditDataNotifier::_clearSentenceParameter(MoraParameterType type, int sentenceIndex,
                                                      const std::optional<std::string>& styleId) {
-  if (state().internalTuning().sentenceList().empty()) return;
+  if (get().internalTuning().sentenceList().empty()) return;
   const Sentence& sentence = _getSentence(sentenceIndex);
   std::vector<AccentPhrase> phrases;
   phrases.reserve(sentence.accentList().size());
@@ -204,13 +204,13 @@ void TuningEditDataNotifier::checkMoraIndexes(int sentenceIndex, int accentIndex
 }
 
 const Sentence& TuningEditDataNotifier::_getSentence(int sentenceIndex) const {
-  const SentenceList& sentences = state().internalTuning().sentenceList();
+  const SentenceList& sentences = get().internalTuning().sentenceList();
   if (!isIndexOf(sentenceIndex, sentences.size())) throw TuningError(kNoSentence);
   return sentences[at(sentenceIndex)];
 }
 
 void TuningEditDataNotifier::_setSentence(int sentenceIndex, Sentence sentence) {
-  const SentenceList& sentences = state().internalTuning().sentenceList();
+  const SentenceList& sentences = get().internalTuning().sentenceList();
   if (!isIndexOf(sentenceIndex, sentences.size())) throw TuningError(kNoSentence);
   _sentenceList(sentences.withAt(at(sentenceIndex), std::move(sentence)));
 }
@@ -220,7 +220,7 @@ void TuningEditDataNotifier::_sentenceList(SentenceList sentenceList) {
 }
 
 void TuningEditDataNotifier::_internalTuning(TuningData internalTuning) {
-  cell_.set(state().withInternalTuning(std::move(internalTuning)));
+  cell_.set(get().withInternalTuning(std::move(internalTuning)));
 }
 
 const ImmutableList<AccentPhrase>& TuningEditDataNotifier::_getAccentPhraseList(int sentenceIndex) const {
@@ -258,10 +258,10 @@ void TuningEditDataNotifier::_setParameter(int sentenceIndex, int accentIndex, i
   _setMora(sentenceIndex, accentIndex, moraIndex, mora.withParameter(std::move(parameter)));
 }
 
-const SerifSliderParameter& TuningEditDataNotifier::_sliderParameter() const { return state().sliderParameter(); }
+const SerifSliderParameter& TuningEditDataNotifier::_sliderParameter() const { return get().sliderParameter(); }
 
 void TuningEditDataNotifier::_sliderParameter(SerifSliderParameter sliderParameter) {
-  cell_.set(state().withSliderParameter(std::move(sliderParameter)));
+  cell_.set(get().withSliderParameter(std::move(sliderParameter)));
 }
 
 }  // namespace tavrin

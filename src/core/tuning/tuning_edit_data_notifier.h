@@ -33,8 +33,10 @@ class TuningEditDataNotifier {
   TuningEditDataNotifier(const TuningEditDataNotifier&) = delete;
   TuningEditDataNotifier& operator=(const TuningEditDataNotifier&) = delete;
 
-  const TuningEditData& state() const { return cell_.get(); }
-  Cell<TuningEditData>& cell() { return cell_; }
+  // The cell's read side, shaped like a Cell so that derived cells can take the notifier as a source.
+  const TuningEditData& get() const { return cell_.get(); }
+  Signal<TuningEditData>& changed() { return cell_.changed(); }
+  void watch(QObject* owner, Cell<TuningEditData>::Watcher watcher) { cell_.watch(owner, std::move(watcher)); }
   [[nodiscard]] Subscription listen(Cell<TuningEditData>::Watcher watcher) { return cell_.listen(std::move(watcher)); }
 
   // Replaces the parts given; always notifies once, also when nothing is given.

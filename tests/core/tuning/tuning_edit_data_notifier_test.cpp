@@ -6,6 +6,7 @@
 
 #include "core/tuning/tuning_edit_data_notifier.h"
 #include "core/tuning/tuning_error.h"
+#include "platform/derived_cell.h"
 #include "tuning_test_data.h"
 
 namespace tavrin {
@@ -41,7 +42,7 @@ class NotifierTest : public ::testing::Test {
   NotifierTest()
       : notifier_(sample()), subscription_(notifier_.listen([this](const TuningEditData&) { ++notifications_; })) {}
 
-  const TuningData& tuning() const { return notifier_.state().internalTuning(); }
+  const TuningData& tuning() const { return notifier_.get().internalTuning(); }
   const Sentence& sentence(std::size_t s) const { return tuning().sentenceList()[s]; }
   const AccentPhrase& phrase(std::size_t s, std::size_t p) const { return sentence(s).accentList()[p]; }
   const Mora& mora(std::size_t s, std::size_t p, std::size_t m) const { return phrase(s, p).moraList()[m]; }
@@ -49,7 +50,7 @@ class NotifierTest : public ::testing::Test {
   // Runs an operation that must fail with the message and checks that the value and the watchers
   // were left alone.
   void expectRefused(const std::function<void()>& operation, const char* message) {
-    const TuningEditData before = notifier_.state();
+    const TuningEditData before = notifier_.get();
     const int count = notifications_;
     try {
       operation();
@@ -57,7 +58,7 @@ class NotifierTest : public ::testing::Test {
     } catch (const TuningError& error) {
       EXPECT_STREQ(error.what(), message);
     }
-    EXPECT_EQ(notifier_.state(), before);
+    EXPECT_EQ(notifier_.get(), before);
     EXPECT_EQ(notifications_, count);
   }
 
@@ -67,22 +68,22 @@ class NotifierTest : public ::testing::Test {
 };
 
 TEST_F(NotifierTest, InitReplacesGivenPartsAndAlwaysNotifies) {
-  const TuningEditData before = notifier_.state();
+  const TuningEditData before = notifier_.get();
   notifier_.init();
-  EXPECT_EQ(notifier_.state(), before);
+  EXPECT_EQ(notifier_.get(), before);
   EXPECT_EQ(notifications_, 1);
 
   notifier_.init(std::nullopt, SerifSliderParameter().withPitch(0.5));
-  EXPECT_EQ(notifier_.state().internalTuning(), before.internalTuning());
-  EXPECT_EQ(notifier_.state().sliderParameter(), SerifSliderParameter().withPitch(0.5));
+  EXPECT_EQ(notifier_.get().internalTuning(), before.internalTuning());
+  EXPECT_EQ(notifier_.get().sliderParameter(), SerifSliderParameter().withPitch(0.5));
   notifier_.init(TuningData(), std::nullopt);
   EXPECT_TRUE(tuning().sentenceList().empty());
-  EXPECT_EQ(notifier_.state().sliderParameter().pitch(), 0.5);
+  EXPECT_EQ(notifier_.get().sliderParameter().pitch(), 0.5);
   EXPECT_EQ(notifications_, 3);
 }
 
 TEST_F(NotifierTest, StructureEditsChangeOnlyTheirTarget) {
-  const TuningEditData before = notifier_.state();
+  const TuningEditData before = notifier_.get();
   notifier_.setAccent(0, 2, 2, 0);
   EXPECT_EQ(phrase(0, 2), before.internalTuning().sentenceList()[0].accentList()[2].withAccentUp(2).withAccentDown(0));
 
@@ -130,14 +131,14 @@ TEST_F(NotifierTest, BadIndexesAreRefusedWithTheirMessages) {
                 "未対応です。");
 
   // Operations that look the phrase or mora up directly fail with the list's range error.
-  const TuningEditData before = notifier_.state();
+  const TuningEditData before = notifier_.get();
   EXPECT_THROW(notifier_.setAccent(0, 3, 1, 1), std::out_of_range);
   EXPECT_THROW(notifier_.setPause(1, 1, PauseTypeEnum::long_), std::out_of_range);
   EXPECT_THROW(notifier_.setDevoice(0, 0, 2, DevoiceTypeEnum::V), std::out_of_range);
   EXPECT_THROW(notifier_.setYomi(0, 3, "ア"), std::out_of_range);
   EXPECT_THROW(notifier_.splitAccent(0, 0, 1, PatternRegulationEnum::kansai), std::out_of_range);
   EXPECT_THROW(notifier_.setStyleBar("anger", 0.5), TuningError);
-  EXPECT_EQ(notifier_.state(), before);
+  EXPECT_EQ(notifier_.get(), before);
   EXPECT_EQ(notifications_, 0);
 }
 
@@ -182,7 +183,7 @@ TEST_F(NotifierTest, SetYomiReportsEmptyUnreadableAndReplacedReadings) {
   EXPECT_EQ(notifier_.setYomi(0, 0, " 　 "), 0);
   EXPECT_EQ(notifier_.setYomi(0, 0, "abc"), -1);
   EXPECT_EQ(notifications_, 0);
-  EXPECT_EQ(notifier_.state(), sample());
+  EXPECT_EQ(notifier_.get(), sample());
 
   EXPECT_EQ(notifier_.setYomi(0, 0, "きょ う"), 1);
   EXPECT_EQ(notifications_, 1);
@@ -210,20 +211,20 @@ TEST_F(NotifierTest, PerMoraValuesSetOneFieldAndAbsentRemovesIt) {
 }
 
 TEST_F(NotifierTest, BarsChangeOnlyTheirSliderValueAndShareTheTuning) {
-  const TuningEditData before = notifier_.state();
+  const TuningEditData before = notifier_.get();
   notifier_.setVolumeBar(0.0);
   notifier_.setSpeedBar(0.25);
   notifier_.setPitchBar(-0.5);
   notifier_.setEmphBar(1.5);
   notifier_.setStyleBar("joy", 0.4);
-  EXPECT_EQ(notifier_.state().sliderParameter(),
+  EXPECT_EQ(notifier_.get().sliderParameter(),
             SerifSliderParameter(0.0, 0.25, -0.5, 1.5, SerifStyleMap{{"joy", {"喜び", 0.4}}}));
   EXPECT_TRUE(tuning().sentenceList().sharesStorageWith(before.internalTuning().sentenceList()));
   EXPECT_EQ(notifications_, 5);
 }
 
 TEST_F(NotifierTest, AnEditSharesTheUntouchedPartsOfTheTuning) {
-  const TuningEditData before = notifier_.state();
+  const TuningEditData before = notifier_.get();
   const auto& oldSentences = before.internalTuning().sentenceList();
   notifier_.setPitch(0.9, 0, 2, 1);
 
@@ -276,10 +277,19 @@ TEST(TuningEditDataNotifier, WatchersSeeTheNewValue) {
   std::optional<double> seen;
   Subscription subscription = notifier.listen([&](const TuningEditData& data) {
     seen = data.sliderParameter().volume();
-    EXPECT_EQ(notifier.state(), data);
+    EXPECT_EQ(notifier.get(), data);
   });
   notifier.setVolumeBar(0.75);
   EXPECT_EQ(seen, 0.75);
+}
+
+TEST(TuningEditDataNotifier, ServesAsTheSourceOfADerivedCell) {
+  TuningEditDataNotifier notifier{sample()};
+  DerivedCell<std::size_t> sentenceCount(
+      [](const TuningEditData& data) { return data.internalTuning().sentenceList().size(); }, notifier);
+  EXPECT_EQ(sentenceCount.get(), 2u);
+  notifier.init(TuningData());
+  EXPECT_EQ(sentenceCount.get(), 0u);
 }
 
 }  // namespace
