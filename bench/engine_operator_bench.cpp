@@ -1,0 +1,233 @@
+// The engine operator's cost on the stand-in engine: how long after `tuningDataToAudioRawData`
+// the first chunk reaches the UI side, and what one command costs through the operator (queue,
+// worker thread, JSON both ways) against the same engine call made directly, in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/morvek/callback_sink.h"
+#include "engine/morvek/library.h"
+#include "engine/morvek/morvek_binding.h"
+#include "engine/morvek/out_event_handler.h"
+#include "engine/morvek/talker.h"
+#include "engine/morvek/user_data_block.h"
+#include "engine/operator/engine_operator.h"
+#include "engine/operator/synthesis.h"
+#include "platform/qt_clock.h"
+
+namespace tavrin {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class SilentLog : public EngineLog {
+ public:
+  void write(Level, const std::string&) override {}
+};
+
+class StreamingSettings : public EngineOperatorSettings {
+ public:
+  SynthesisSettings synthesisSettings() const override { return {SynthesisPlayMethod::streaming, 1.0}; }
+};
+
+constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
+
+void ensureApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "engine_operator_bench";
+  static char* argv[] = {name, nullptr};
+  new QCoreApplication(argc, argv);  // lives until the process ends
+}
+
+void processUntil(const std::function<bool()>& done) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (!done() && elapsed.elapsed() < 60000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+  }
+}
+
+// Runs a task on the event loop and keeps its outcome.
+template <typename T>
+class Started {
+ public:
+  explicit Started(QCoro::Task<T> task) : runner_(run(std::move(task), state_)) {}
+  bool done() const { return state_->done; }
+  T result() const {
+    if (state_->error) std::rethrow_exception(state_->error);
+    return *state_->value;
+  }
+
+ private:
+  struct State {
+    bool done = false;
+    std::optional<T> value;
+    std::exception_ptr error;
+  };
+  static QCoro::Task<void> run(QCoro::Task<T> task, std::shared_ptr<State> state) {
+    try {
+      state->value = co_await std::move(task);
+    } catch (...) {
+      state->error = std::current_exception();
+    }
+    state->done = true;
+  }
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+  QCoro::Task<void> runner_;
+};
+
+QCoro::Task<bool> asValue(QCoro::Task<void> task) {
+  co_await std::move(task);
+  co_return true;
+}
+
+template <typename T>
+T await(QCoro::Task<T> task) {
+  Started<T> started(std::move(task));
+  processUntil([&] { return started.done(); });
+  return started.result();
+}
+
+// TAVRIN_ENGINE_LIBRARY, else the stand-in built beside this benchmark.
+std::string engineLibrary() {
+  if (const char* path = std::getenv("TAVRIN_ENGINE_LIBRARY")) return path;
+  return (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "standin" /
+          "morvek_engine" / "libmorvek_engine.so")
+      .lexically_normal()
+      .string();
+}
+
+std::filesystem::path makeLangDictionary(const std::filesystem::path& dir) {
+  const auto folder = dir / "Lang" / "standard";
+  std::filesystem::create_directories(folder);
+  for (const auto& entry : std::filesystem::directory_iterator("/var/lib/mecab/dic/open-jtalk/naist-jdic")) {
+    std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+  }
+  std::ofstream(folder / "dicrc") << "cost-factor = 800\n"
+                                     "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
+                                     "config-charset = UTF-8\n";
+  const auto path = folder / "standard.vaxoldic";
+  std::ofstream(path) << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
+  return path;
+}
+
+std::filesystem::path makeVoice(const std::filesystem::path& dir) {
+  const auto folder = dir / "Voice" / "voiceA";
+  std::filesystem::create_directories(folder);
+  const auto path = folder / "voiceA.vaxovdic";
+  std::ofstream(path) << R"({"format":"vaxovdic","version":1,"name":"voiceA","sampleRate":22050})";
+  return path;
+}
+
+// One operator with the stand-in's language dictionary and a voice loaded, and the same engine
+// driven directly on this thread.
+struct Bench {
+  Bench() {
+    const std::filesystem::path root = dir.path().toStdString();
+    lang = makeLangDictionary(root);
+    voice = makeVoice(root);
+    op = std::make_unique<EngineOperator>(std::make_shared<SilentLog>(), std::make_shared<StreamingSettings>(),
+                                          engineLibrary(), clock);
+    await(asValue(op->init()));
+    await(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
+    await(op->loadSystemDic("voiceA", voice.string(), SystemDictionaryTypeEnum::voice));
+    tuning = *await(op->textToTuningData(character, kText));
+
+    binding = std::make_shared<MorvekBinding>(engineLibrary());
+    Library(binding).initialize();
+    talker = std::make_unique<Talker>(binding);
+    talker->loadLangDic("standard", lang.string());
+    talker->loadVoiceDic("voiceA", voice.string());
+    imKana = Interlanguage::fromTuningData(tuning, TtsEngineEnum::morvek).toJsonImKanaStr();
+  }
+  ~Bench() {
+    talker.reset();
+    await(asValue(op->dispose()));
+  }
+
+  QTemporaryDir dir;
+  std::filesystem::path lang;
+  std::filesystem::path voice;
+  QtClock clock;
+  std::unique_ptr<EngineOperator> op;
+  const EngineCharacter character =
+      EngineCharacter{}.withVoiceKey("voiceA").withVaxovdicKey("voiceA").withVaxoldicKey("standard").withSampleRate(22050);
+  TuningData tuning;
+  std::string imKana;
+
+  std::shared_ptr<MorvekBinding> binding;
+  std::unique_ptr<Talker> talker;
+  OutEventHandler handler;
+};
+
+Bench& bench() {
+  ensureApplication();
+  static Bench instance;
+  return instance;
+}
+
+void BM_OperatorSynthesizeToFirstChunk(benchmark::State& state) {
+  Bench& b = bench();
+  for (auto _ : state) {
+    std::optional<Clock::time_point> first;
+    auto listener = b.op->getMorvekSynthesizedDataSubjectListener(
+        [&](int, bool, std::optional<double>, const MorvekSynthesisData&, int) {
+          if (!first) first = Clock::now();
+        });
+    const auto start = Clock::now();
+    Started<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
+    processUntil([&] { return synthesis.done(); });
+    state.SetIterationTime(std::chrono::duration<double>(first.value_or(Clock::now()) - start).count());
+  }
+}
+BENCHMARK(BM_OperatorSynthesizeToFirstChunk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_DirectSynthesizeToFirstChunk(benchmark::State& state) {
+  Bench& b = bench();
+  for (auto _ : state) {
+    std::optional<Clock::time_point> first;
+    UserDataBlock block("direct");
+    const auto start = Clock::now();
+    TalkerPreparation preparation;
+    preparation.vaxoldicKey = "standard";
+    preparation.vaxovdicKey = "voiceA";
+    Synthesis::prepareTalker(b.binding, *b.talker, preparation);
+    Synthesis::jsonImStrToJsonSynthesizedData(
+        b.binding, *b.talker, b.handler, *block.get(),
+        [&](OutEventId, const MorvekSynthesisData&) {
+          if (!first) first = Clock::now();
+        },
+        b.imKana, 22050, 0, 0, OutEventHandlerMode::stream);
+    state.SetIterationTime(std::chrono::duration<double>(first.value_or(Clock::now()) - start).count());
+  }
+}
+BENCHMARK(BM_DirectSynthesizeToFirstChunk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_OperatorCommandRoundTrip(benchmark::State& state) {
+  Bench& b = bench();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(await(b.op->getLangDicVersion("standard")));
+  }
+}
+BENCHMARK(BM_OperatorCommandRoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_DirectCommand(benchmark::State& state) {
+  Bench& b = bench();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(b.talker->getLangDicVersion("standard"));
+  }
+}
+BENCHMARK(BM_DirectCommand)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tavrin
