@@ -15,7 +15,6 @@ struct EspeakState {
   bool tried = false;
   int sampleRate = 0;
   std::string error;
-  std::string voice;  // the voice currently set, to avoid reloading it on every call
 };
 
 EspeakState& state() {
@@ -69,12 +68,9 @@ std::optional<EspeakSpeech> EspeakSpeaker::speak(std::string_view phonemes, std:
   };
   if (!initialise(s)) return fail(s.error);
   const std::string voice = variant.empty() ? std::string("ja") : "ja+" + std::string(variant);
-  if (s.voice != voice) {
-    if (espeak_SetVoiceByName(voice.c_str()) != EE_OK && espeak_SetVoiceByName("ja") != EE_OK) {
-      return fail("espeak-ng has no \"ja\" voice");
-    }
-    s.voice = voice;
-  }
+  // Setting the voice before every call also resets what espeak-ng carries over from the call
+  // before, so the same phonemes always give the same samples.
+  if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) return fail("espeak-ng has no \"" + voice + "\" voice");
   // A flat source: the synthesiser puts every pitch movement in itself.
   espeak_SetParameter(espeakRATE, 175, 0);
   espeak_SetParameter(espeakPITCH, 50, 0);

@@ -261,6 +261,14 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
       break;
     }
   }
+  // The closing pause event drifts with what espeak-ng spoke before; the sound itself does not.
+  // End where the last phoneme's sound has died away.
+  if (lastMatched < speech.phonemes.size()) {
+    const size_t lastStart = std::min(speech.phonemes[lastMatched].sample, srcEnd);
+    size_t end = srcEnd;
+    while (end > lastStart && std::abs(speech.samples[end - 1]) <= 64) --end;
+    srcEnd = end;
+  }
   // Moras espeak-ng gave no event for share the gap around them; silent moras take no source.
   std::vector<size_t> begin(n + 1, srcEnd);
   {
@@ -344,7 +352,19 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
     if (devoiced && vowelStart[m] && !run.sounds[m].consonant.empty()) s.whisperFrom = *vowelStart[m];
   }
 
-  std::vector<float> shaped = PitchTimeShaper::shape(speech.samples, segments, srcRate);
+  // Shape only the spoken stretch: espeak-ng's lead-in silence varies with what it spoke before,
+  // and the output must not.
+  const size_t origin = n > 0 ? std::min(srcBegin[0], srcEnd) : 0;
+  for (auto& s : segments) {
+    s.srcBegin -= std::min(s.srcBegin, origin);
+    s.srcEnd -= std::min(s.srcEnd, origin);
+    if (s.whisperFrom != SIZE_MAX) s.whisperFrom -= std::min(s.whisperFrom, origin);
+  }
+  const std::span<const int16_t> spoken =
+      std::span<const int16_t>(speech.samples).subspan(std::min(origin, speech.samples.size()),
+                                                        std::min(srcEnd, speech.samples.size()) -
+                                                            std::min(origin, std::min(srcEnd, speech.samples.size())));
+  std::vector<float> shaped = PitchTimeShaper::shape(spoken, segments, srcRate);
   // Brightness: a gentle tilt of the spectrum, up (brighter) or down (softer).
   if (lastStyle.brightness != 0.0 && !shaped.empty()) {
     const float b = static_cast<float>(lastStyle.brightness);
@@ -401,7 +421,9 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
       markers.push_back(a);
     }
     if (!settings_.lipsyncMarkers) continue;
-    const double vowelAt = vowelStart[m] && !sound.consonant.empty() ? outPos(m, *vowelStart[m]) : outStart[m];
+    const double vowelAt =
+        vowelStart[m] && !sound.consonant.empty() ? outPos(m, *vowelStart[m] - std::min(*vowelStart[m], origin))
+                                                  : outStart[m];
     if (!sound.consonant.empty()) {
       SynthMarker c = base;
       c.type = SynthMarkerType::lipsync;

@@ -10,6 +10,9 @@ namespace standin::test {
 
 // Builds intermediate-language documents for tests, in the form the editor writes them.
 struct PhraseSpec {
+  PhraseSpec(std::vector<std::string> moraTexts, int up, int down, std::string pauseSymbol = "")
+      : moras(std::move(moraTexts)), accentUp(up), accentDown(down), pause(std::move(pauseSymbol)) {}
+
   std::vector<std::string> moras;
   int accentUp = 0;
   int accentDown = 0;
