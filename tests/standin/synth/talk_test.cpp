@@ -383,6 +383,25 @@ TEST_F(TalkTest, CompilesThePhonemeForm) {
   fn<decltype(&vaxo_TtsImKana_delete)>("vaxo_TtsImKana_delete")(kana);
 }
 
+TEST_F(TalkTest, MergedVoiceTakesTheProsodyOfTheVoiceTheLevelNames) {
+  const auto highFile = dir_ / "high.vaxovdic";
+  ASSERT_FALSE(VoiceFile::write(highFile, VoiceParameters{}.withName("high").withBasePitchHz(260)).has_value());
+  ASSERT_EQ(fn<decltype(&vaxo_Talker_loadVoiceDic)>("vaxo_Talker_loadVoiceDic")(talker_, "high", highFile.c_str(), 1),
+            0);
+  auto merge = fn<decltype(&vaxo_Talker_generateMergedVoiceDic)>("vaxo_Talker_generateMergedVoiceDic");
+  ASSERT_EQ(merge(talker_, "test-high-0", "test", "high", VAXO_MERGE_LEVEL1), 0);
+  ASSERT_EQ(merge(talker_, "test-high-1", "test", "high", VAXO_MERGE_LEVEL2), 0);
+  auto f0With = [&](const char* key) {
+    EXPECT_EQ(fn<decltype(&vaxo_Talker_selectVoiceDic)>("vaxo_Talker_selectVoiceDic")(talker_, key), 0);
+    Recorder r;
+    EXPECT_EQ(talk(r, line()), VAXO_OK);
+    return test::SpeechMeasure::medianF0(r.pcm, 22050, 0, r.pcm.size());
+  };
+  const double own = f0With("test"), level1 = f0With("test-high-0"), level2 = f0With("test-high-1");
+  EXPECT_NEAR(level1 / own, 1.0, 0.03);
+  EXPECT_NEAR(level2 / own, 260.0 / 150.0, 0.1);
+}
+
 // Writes a few sentences to the build folder so anyone can listen to the stand-in voice.
 TEST_F(TalkTest, WritesASampleWavIntoTheBuildFolder) {
   Recorder r;
