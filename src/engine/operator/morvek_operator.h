@@ -30,7 +30,8 @@ namespace tavrin {
 // and a low queue with at most one command in flight, routes its replies, owns the native blocks
 // of running syntheses, and implements abort and shutdown. Replies are not matched to requests by
 // content: the next reply that ends a command completes the one in flight.
-// UI thread only; the clock's timers pace the 1 ms turn checks.
+// UI thread only; the clock's timers pace the 1 ms turn checks. Destroy it only once no operation
+// is pending (after dispose): a waiting command resumes on a timer.
 class MorvekOperator {
  public:
   using Handler = std::function<void(const MorvekPayload&, MorvekIsolateContext&)>;

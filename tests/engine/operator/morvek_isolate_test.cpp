@@ -74,6 +74,12 @@ TEST_F(MorvekIsolateTest, AFailedLibraryStartIsReportedButTheTalkerIsStillMade) 
   EXPECT_EQ(fake_engine::callCount("vaxo_PathSet_new"), 1);
 }
 
+TEST_F(MorvekIsolateTest, InitWithoutALibraryAnswersInternalErrorWithTheReason) {
+  const auto reply = worker.last(Json{{"cmd", "init"}, {"dllPath", "/nowhere/libmorvek_engine.so"}});
+  EXPECT_EQ(reply.errorCode(), ErrorCode::internalError);
+  EXPECT_NE(reply.errorMsg().find("Dynamic library not found"), std::string::npos) << reply.errorMsg();
+}
+
 // A command that raises used to send no reply at all, leaving the operator waiting forever.
 TEST_F(MorvekIsolateTest, ACommandThatRaisesIsAnsweredWithInternalError) {
   const auto beforeInit = worker.last(Json{{"cmd", "loadLangDic"}, {"key", "k"}, {"path", "/p"}});
