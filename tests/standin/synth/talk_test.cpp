@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -400,6 +401,25 @@ TEST_F(TalkTest, MergedVoiceTakesTheProsodyOfTheVoiceTheLevelNames) {
   const double own = f0With("test"), level1 = f0With("test-high-0"), level2 = f0With("test-high-1");
   EXPECT_NEAR(level1 / own, 1.0, 0.03);
   EXPECT_NEAR(level2 / own, 260.0 / 150.0, 0.1);
+}
+
+TEST_F(TalkTest, AudioTagPlaysTheFileThePathSetNames) {
+  const auto wav = dir_ / "chime.wav";
+  std::vector<int16_t> tone(4800);  // 0.1 s at 48000 Hz
+  for (size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<int16_t>(6000 * std::sin(2 * M_PI * 500 * i / 48000.0));
+  test::SpeechMeasure::writeWav(wav, tone, 48000);
+  auto* paths = fn<decltype(&vaxo_PathSet_new)>("vaxo_PathSet_new")();
+  ASSERT_EQ(fn<decltype(&vaxo_PathSet_add)>("vaxo_PathSet_add")(paths, "chime01", wav.c_str()), 0);
+  ASSERT_EQ(fn<decltype(&vaxo_Talker_setPathSet)>("vaxo_Talker_setPathSet")(talker_, paths), 0);
+  test::PhraseSpec p{{"ア"}, 1, 1, ""};
+  p.moraTags[0] = {"AUDIO key=chime01"};
+  test::SentenceSpec s{{p}};
+  Recorder withAudio, without;
+  ASSERT_EQ(talk(withAudio, test::imkana({s})), VAXO_OK);
+  ASSERT_EQ(fn<decltype(&vaxo_PathSet_remove)>("vaxo_PathSet_remove")(paths, "chime01"), 0);
+  ASSERT_EQ(talk(without, test::imkana({s})), VAXO_OK);
+  EXPECT_NEAR(double(withAudio.pcm.size() - without.pcm.size()), 2205.0, 2.0) << "0.1 s at the voice's 22050 Hz";
+  fn<decltype(&vaxo_PathSet_delete)>("vaxo_PathSet_delete")(paths);
 }
 
 // Writes a few sentences to the build folder so anyone can listen to the stand-in voice.
