@@ -5,16 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/interlanguage/interlanguage.h"
 #include "voice/illust_model.h"
 #include "voice/voice_dic_info.h"
 
 namespace tavrin {
 
-// The speech engine that speaks a voice; every asset the system builds is `morvek`.
-enum class TtsEngineEnum { morvek, Quenda };
-
-// An installed voice: its key, the path of its dictionary file, its illustration set and its info
-// record. Equality compares the illustration set by identity and everything else by value.
+// An installed voice: its key, the path of its dictionary file, the engine that speaks it (`morvek`
+// for every asset the system builds), its illustration set and its info record. Equality compares the illustration set by identity and everything else by value.
 class VoiceAsset {
  public:
   static constexpr int defaultF0 = 220;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <stdexcept>
 #include <string>
 
@@ -82,6 +83,8 @@ struct BadDocument {
   std::string inner;
 };
 
+void PrintTo(const BadDocument& document, std::ostream* out) { *out << document.inner; }
+
 class VoiceDicInfoRefusesTest : public ::testing::TestWithParam<BadDocument> {};
 
 TEST_P(VoiceDicInfoRefusesTest, Throws) { EXPECT_THROW(readXml(GetParam().inner), std::runtime_error) << GetParam().what; }
@@ -97,7 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDocument{"style without colour", "<Styles><StyleDefinition><Name>a</Name><DisplayName>A</DisplayName></StyleDefinition></Styles>"},
                       BadDocument{"colour component out of range", "<BackgroundColor><A>256</A><R>0</R><G>0</G><B>0</B></BackgroundColor>"},
                       BadDocument{"colour component missing", "<BackgroundColor><A>255</A><R>0</R><G>0</G></BackgroundColor>"},
-                      BadDocument{"int list item not an integer", "<FeatureIDs><int>1.5</int><int>2</int></FeatureIDs>"}));
+                      BadDocument{"int list item not an integer", "<FeatureIDs><int>1.5</int><int>2</int></FeatureIDs>"}),
+    [](const ::testing::TestParamInfo<BadDocument>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
 
 TEST(VoiceDicInfoTest, DocumentWithoutTheRecordFails) {
   EXPECT_THROW(VoiceDicInfo::fromJson(XmlToJsonConverter::toJson("<Other><Name>a</Name></Other>")),
