@@ -23,10 +23,4 @@ std::optional<SynthesizedMarkerType> SynthesizedMarkerTypeFunc::fromName(std::st
   return std::nullopt;
 }
 
-MarkerType MarkerTypeDecoder::fromName(std::string_view text) {
-  const auto type = MarkerTypeFunc::fromName(text);
-  if (!type) throw UnknownMarkerTypeName();
-  return *type;
-}
-
 }  // namespace tavrin

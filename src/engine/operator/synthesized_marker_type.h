@@ -21,13 +21,4 @@ struct SynthesizedMarkerTypeFunc {
   static std::string toString(SynthesizedMarkerType type) { return "MarkerType." + std::string(name(type)); }
 };
 
-// Thrown for a text that names no marker kind; carries no message.
-class UnknownMarkerTypeName : public std::exception {};
-
-struct MarkerTypeDecoder {
-  // The binding's kind for "phrase" or "MarkerType.phrase"; letter case must match. Throws
-  // UnknownMarkerTypeName for any other text.
-  static MarkerType fromName(std::string_view text);
-};
-
 }  // namespace tavrin

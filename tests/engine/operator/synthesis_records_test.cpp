@@ -2,6 +2,7 @@
 
 #include "engine/operator/lip_sync_marker.h"
 #include "engine/operator/morvek_synthesis_data.h"
+#include "engine/operator/marker_type_decoder.h"
 #include "engine/operator/morvek_synthesis_data_extension.h"
 #include "engine/operator/sentence_text.h"
 #include "engine/operator/synthesis.h"
