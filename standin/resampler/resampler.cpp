@@ -26,8 +26,8 @@ extern "C" int32_t get_max_out_len(int32_t inputRate, int32_t outputRate, int32_
   return n > INT32_MAX ? 0 : static_cast<int32_t>(n);
 }
 
-extern "C" int resampling_16bit_pcm(int32_t inputRate, int32_t outputRate, const double* input,
-                                    int32_t inputCount, double* output) {
+extern "C" int resampling_16bit_pcm(int32_t inputRate, int32_t outputRate, const double* input, int32_t inputCount,
+                                    double* output) {
   if (!usable(inputRate, outputRate, inputCount) || output == nullptr || (input == nullptr && inputCount > 0)) {
     return 0;
   }

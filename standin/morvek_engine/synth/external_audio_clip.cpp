@@ -32,8 +32,10 @@ float sampleAt(const char* p, int bits, bool isFloat) {
     return std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
   }
   switch (bits) {
-    case 8: return (static_cast<unsigned char>(p[0]) - 128) / 128.0f;
-    case 16: return static_cast<int16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8) / 32768.0f;
+    case 8:
+      return (static_cast<unsigned char>(p[0]) - 128) / 128.0f;
+    case 16:
+      return static_cast<int16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8) / 32768.0f;
     case 24: {
       int32_t v = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8 |
                   static_cast<int32_t>(static_cast<signed char>(p[2])) << 16;
@@ -108,7 +110,8 @@ std::optional<std::vector<int16_t>> ExternalAudioClip::decode(const std::string&
   std::vector<float> mono(frames);
   for (size_t f = 0; f < frames; ++f) {
     float sum = 0;
-    for (int c = 0; c < channels; ++c) sum += sampleAt(data + f * frameBytes + static_cast<size_t>(c) * (bits / 8), bits, isFloat);
+    for (int c = 0; c < channels; ++c)
+      sum += sampleAt(data + f * frameBytes + static_cast<size_t>(c) * (bits / 8), bits, isFloat);
     mono[f] = sum / static_cast<float>(channels);
   }
   std::vector<float> out;

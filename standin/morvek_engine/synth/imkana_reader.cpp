@@ -45,10 +45,18 @@ enum class Param { volume, speed, pitch, emph };
 
 void setParam(ProsodyValues& v, Param p, std::optional<double> value) {
   switch (p) {
-    case Param::volume: v.volume = value; break;
-    case Param::speed: v.speed = value; break;
-    case Param::pitch: v.pitch = value; break;
-    case Param::emph: v.emph = value; break;
+    case Param::volume:
+      v.volume = value;
+      break;
+    case Param::speed:
+      v.speed = value;
+      break;
+    case Param::pitch:
+      v.pitch = value;
+      break;
+    case Param::emph:
+      v.emph = value;
+      break;
   }
 }
 

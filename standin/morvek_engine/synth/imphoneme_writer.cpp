@@ -10,21 +10,30 @@ namespace {
 
 const char* endName(SentenceEnd e) {
   switch (e) {
-    case SentenceEnd::question: return "R";
-    case SentenceEnd::call: return "H";
-    case SentenceEnd::assertive: return "A";
-    case SentenceEnd::normal: break;
+    case SentenceEnd::question:
+      return "R";
+    case SentenceEnd::call:
+      return "H";
+    case SentenceEnd::assertive:
+      return "A";
+    case SentenceEnd::normal:
+      break;
   }
   return "F";
 }
 
 const char* pauseName(PauseKind k) {
   switch (k) {
-    case PauseKind::breathing: return "breathing";
-    case PauseKind::middle: return "middle";
-    case PauseKind::long_: return "long";
-    case PauseKind::eos: return "eos";
-    case PauseKind::none: break;
+    case PauseKind::breathing:
+      return "breathing";
+    case PauseKind::middle:
+      return "middle";
+    case PauseKind::long_:
+      return "long";
+    case PauseKind::eos:
+      return "eos";
+    case PauseKind::none:
+      break;
   }
   return "none";
 }
@@ -67,9 +76,15 @@ std::string ImPhonemeWriter::toJson(const ProsodyUtterance& utterance) {
           e["pause"] = pauseName(item.pause);
           if (item.silenceMs) e["msec"] = *item.silenceMs;
           break;
-        case ProsodyItemKind::silence: e["silence"] = item.silenceMs.value_or(0); break;
-        case ProsodyItemKind::audio: e["audio"] = item.text; break;
-        case ProsodyItemKind::bookmark: e["bookmark"] = item.text; break;
+        case ProsodyItemKind::silence:
+          e["silence"] = item.silenceMs.value_or(0);
+          break;
+        case ProsodyItemKind::audio:
+          e["audio"] = item.text;
+          break;
+        case ProsodyItemKind::bookmark:
+          e["bookmark"] = item.text;
+          break;
       }
       elements.push_back(std::move(e));
     }

@@ -100,7 +100,8 @@ std::vector<float> PitchTimeShaper::shape(std::span<const int16_t> x, std::span<
   const auto epochs = findEpochs(x, period);
   std::vector<float> window(2 * p + 1);
   for (size_t i = 0; i <= 2 * p; ++i) {
-    window[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * M_PI * static_cast<double>(i) / static_cast<double>(2 * p)));
+    window[i] =
+        static_cast<float>(0.5 - 0.5 * std::cos(2.0 * M_PI * static_cast<double>(i) / static_cast<double>(2 * p)));
   }
   const double smoothing = 0.012 * sampleRate;  // F0 glides into a new mora over 12 ms
 
@@ -118,11 +119,10 @@ std::vector<float> PitchTimeShaper::shape(std::span<const int16_t> x, std::span<
       continue;
     }
     const double src = static_cast<double>(s.srcBegin) + rel * static_cast<double>(s.srcEnd - s.srcBegin);
-    auto it = std::lower_bound(epochs.begin(), epochs.end(), src, [](const Epoch& e, double v) {
-      return static_cast<double>(e.pos) < v;
-    });
-    if (it == epochs.end() || (it != epochs.begin() && src - static_cast<double>((it - 1)->pos) <
-                                                           static_cast<double>(it->pos) - src)) {
+    auto it = std::lower_bound(epochs.begin(), epochs.end(), src,
+                               [](const Epoch& e, double v) { return static_cast<double>(e.pos) < v; });
+    if (it == epochs.end() ||
+        (it != epochs.begin() && src - static_cast<double>((it - 1)->pos) < static_cast<double>(it->pos) - src)) {
       --it;
     }
     const Epoch& e = *it;
@@ -135,13 +135,15 @@ std::vector<float> PitchTimeShaper::shape(std::span<const int16_t> x, std::span<
       f0 = prev + (f0 - prev) * (intoSegment / smoothing);
     }
     const double step = voiced ? std::clamp(sampleRate / std::max(f0, 20.0), 2.0, 4.0 * p) : static_cast<double>(p);
-    const double scale = s.gain * (voiced ? std::min(1.0, step / static_cast<double>(p)) : 1.0) * (whisper ? 0.12 : 1.0);
+    const double scale =
+        s.gain * (voiced ? std::min(1.0, step / static_cast<double>(p)) : 1.0) * (whisper ? 0.12 : 1.0);
     const long centre = std::lround(t);
     for (size_t k = 0; k <= 2 * p; ++k) {
       const long o = centre - static_cast<long>(p) + static_cast<long>(k);
       const long si = static_cast<long>(e.pos) - static_cast<long>(p) + static_cast<long>(k);
       if (o < 0 || o >= static_cast<long>(total) || si < 0 || si >= static_cast<long>(x.size())) continue;
-      out[static_cast<size_t>(o)] += static_cast<float>(scale) * window[k] * static_cast<float>(x[static_cast<size_t>(si)]);
+      out[static_cast<size_t>(o)] +=
+          static_cast<float>(scale) * window[k] * static_cast<float>(x[static_cast<size_t>(si)]);
     }
     t += step;
   }

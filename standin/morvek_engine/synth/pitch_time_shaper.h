@@ -9,12 +9,12 @@ namespace standin {
 
 // What one stretch of the source (one mora) becomes in the output.
 struct ShaperSegment {
-  size_t srcBegin = 0;    // source samples [srcBegin, srcEnd); empty: silence of outLength
+  size_t srcBegin = 0;  // source samples [srcBegin, srcEnd); empty: silence of outLength
   size_t srcEnd = 0;
-  size_t outLength = 0;   // samples in the output
-  double f0Start = 100;   // target F0 in Hz at the segment's start and end (linear in between)
+  size_t outLength = 0;  // samples in the output
+  double f0Start = 100;  // target F0 in Hz at the segment's start and end (linear in between)
   double f0End = 100;
-  double gain = 1.0;      // linear
+  double gain = 1.0;              // linear
   size_t whisperFrom = SIZE_MAX;  // source sample from which the segment is devoiced
   bool operator==(const ShaperSegment&) const = default;
 };

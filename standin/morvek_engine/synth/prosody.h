@@ -35,10 +35,10 @@ struct ProsodyValues {
 struct ProsodyMora {
   std::string kana;  // katakana
   DevoiceMode devoice = DevoiceMode::automatic;
-  bool high = false;        // accent level from the phrase's accent positions
-  int phraseIndex = -1;     // accent phrase within its sentence; -1 before the first phrase
+  bool high = false;     // accent level from the phrase's accent positions
+  int phraseIndex = -1;  // accent phrase within its sentence; -1 before the first phrase
   int moraInPhrase = 0;
-  bool nucleus = false;     // the last high mora before a fall
+  bool nucleus = false;  // the last high mora before a fall
   ProsodyValues values;
   bool operator==(const ProsodyMora&) const = default;
 };
@@ -47,11 +47,11 @@ enum class ProsodyItemKind { mora, pause, silence, audio, bookmark };
 
 struct ProsodyItem {
   ProsodyItemKind kind = ProsodyItemKind::mora;
-  int timelineIndex = 0;            // position in its sentence's timeline
-  ProsodyMora mora;                 // kind mora
+  int timelineIndex = 0;              // position in its sentence's timeline
+  ProsodyMora mora;                   // kind mora
   PauseKind pause = PauseKind::none;  // kind pause
-  std::optional<int> silenceMs;     // kind silence; kind pause when a silence tag sets its length
-  std::string text;                 // kind audio: the key; kind bookmark: the id
+  std::optional<int> silenceMs;       // kind silence; kind pause when a silence tag sets its length
+  std::string text;                   // kind audio: the key; kind bookmark: the id
   bool operator==(const ProsodyItem&) const = default;
 };
 

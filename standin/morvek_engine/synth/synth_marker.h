@@ -15,9 +15,9 @@ struct SynthMarker {
   uint64_t inputTextPos = 0;   // timeline index of the element in its sentence
   uint64_t inputTextSize = 0;  // timeline elements it covers
   std::string bookmarkId;
-  std::string phoneme;         // lip-sync name: consonant, vowel, "N", "cl", or "--" for silence
-  int32_t accentIndex = 0;     // accent phrase within its sentence
-  int32_t phraseIndex = 0;     // sentence within the document
+  std::string phoneme;      // lip-sync name: consonant, vowel, "N", "cl", or "--" for silence
+  int32_t accentIndex = 0;  // accent phrase within its sentence
+  int32_t phraseIndex = 0;  // sentence within the document
   int32_t phonemeDurationMs = 0;
 
   bool operator==(const SynthMarker&) const = default;

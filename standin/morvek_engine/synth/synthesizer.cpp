@@ -175,11 +175,21 @@ SpeakResult Synthesizer::speak(const ProsodyUtterance& utterance, SynthOutput& o
         case ProsodyItemKind::pause: {
           int ms = 0;
           switch (item.pause) {
-            case PauseKind::none: ms = 0; break;
-            case PauseKind::breathing: ms = settings_.middlePauseMs / 2; break;
-            case PauseKind::middle: ms = settings_.middlePauseMs; break;
-            case PauseKind::long_: ms = settings_.longPauseMs; break;
-            case PauseKind::eos: ms = settings_.eosPauseMs; break;
+            case PauseKind::none:
+              ms = 0;
+              break;
+            case PauseKind::breathing:
+              ms = settings_.middlePauseMs / 2;
+              break;
+            case PauseKind::middle:
+              ms = settings_.middlePauseMs;
+              break;
+            case PauseKind::long_:
+              ms = settings_.longPauseMs;
+              break;
+            case PauseKind::eos:
+              ms = settings_.eosPauseMs;
+              break;
           }
           ok = silence(msToSamples(item.silenceMs.value_or(ms)), item.timelineIndex, sentenceNo, out);
           break;
@@ -205,7 +215,8 @@ SpeakResult Synthesizer::speak(const ProsodyUtterance& utterance, SynthOutput& o
           ok = emit(std::move(*clip), {}, out) && out.unitDone();
           break;
         }
-        case ProsodyItemKind::mora: break;
+        case ProsodyItemKind::mora:
+          break;
       }
       if (!ok) return SpeakResult::stopped;
     }
@@ -331,10 +342,20 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
     double f0End = f0;
     if (last) {
       switch (run.end) {
-        case SentenceEnd::question: f0End = f0 * semitones(7.0); length *= 1.4; break;
-        case SentenceEnd::call: f0End = f0 * semitones(3.0); length *= 1.3; break;
-        case SentenceEnd::assertive: f0End = f0 * semitones(-3.0); break;
-        case SentenceEnd::normal: f0End = f0 * semitones(-1.5); break;
+        case SentenceEnd::question:
+          f0End = f0 * semitones(7.0);
+          length *= 1.4;
+          break;
+        case SentenceEnd::call:
+          f0End = f0 * semitones(3.0);
+          length *= 1.3;
+          break;
+        case SentenceEnd::assertive:
+          f0End = f0 * semitones(-3.0);
+          break;
+        case SentenceEnd::normal:
+          f0End = f0 * semitones(-1.5);
+          break;
       }
     }
     ShaperSegment& s = segments[m];
@@ -361,9 +382,9 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
     if (s.whisperFrom != SIZE_MAX) s.whisperFrom -= std::min(s.whisperFrom, origin);
   }
   const std::span<const int16_t> spoken =
-      std::span<const int16_t>(speech.samples).subspan(std::min(origin, speech.samples.size()),
-                                                        std::min(srcEnd, speech.samples.size()) -
-                                                            std::min(origin, std::min(srcEnd, speech.samples.size())));
+      std::span<const int16_t>(speech.samples)
+          .subspan(std::min(origin, speech.samples.size()),
+                   std::min(srcEnd, speech.samples.size()) - std::min(origin, std::min(srcEnd, speech.samples.size())));
   std::vector<float> shaped = PitchTimeShaper::shape(spoken, segments, srcRate);
   // Brightness: a gentle tilt of the spectrum, up (brighter) or down (softer).
   if (lastStyle.brightness != 0.0 && !shaped.empty()) {
@@ -386,9 +407,9 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
   auto outPos = [&](size_t m, size_t src) {
     const auto& s = segments[m];
     if (s.srcEnd <= s.srcBegin) return outStart[m];
-    const double rel = std::clamp((static_cast<double>(src) - static_cast<double>(s.srcBegin)) /
-                                      static_cast<double>(s.srcEnd - s.srcBegin),
-                                  0.0, 1.0);
+    const double rel = std::clamp(
+        (static_cast<double>(src) - static_cast<double>(s.srcBegin)) / static_cast<double>(s.srcEnd - s.srcBegin), 0.0,
+        1.0);
     return outStart[m] + rel * static_cast<double>(s.outLength);
   };
   const double toVoice = static_cast<double>(voice_.sampleRate) / srcRate;
@@ -421,9 +442,9 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
       markers.push_back(a);
     }
     if (!settings_.lipsyncMarkers) continue;
-    const double vowelAt =
-        vowelStart[m] && !sound.consonant.empty() ? outPos(m, *vowelStart[m] - std::min(*vowelStart[m], origin))
-                                                  : outStart[m];
+    const double vowelAt = vowelStart[m] && !sound.consonant.empty()
+                               ? outPos(m, *vowelStart[m] - std::min(*vowelStart[m], origin))
+                               : outStart[m];
     if (!sound.consonant.empty()) {
       SynthMarker c = base;
       c.type = SynthMarkerType::lipsync;

@@ -46,7 +46,6 @@ bool readText(const Json& obj, const char* key, std::string& out, std::string& e
   return true;
 }
 
-
 bool isVariantName(const std::string& v) {
   // The variant names a file of espeak-ng's variant folder; keep it to a plain name.
   if (v.size() > 32) return false;
@@ -63,13 +62,13 @@ bool isVariantName(const std::string& v) {
 std::string VoiceFile::speakingVariant(std::string_view variant) {
   // Variants without flutter or breath noise: the same phonemes give the same samples every time.
   static const char* kSteady[] = {"shelby", "Denis", "Diogo", "Henrique", "Hugo", "Lee", "Storm", "michel", "miguel"};
-  static const char* kFemale[] = {"anika", "anikaRobot", "aunty", "belinda", "grandma", "linda",
-                                  "steph", "steph2", "steph3", "whisper", "Annie", "Mr_serious"};
+  static const char* kFemale[] = {"anika", "anikaRobot", "aunty",  "belinda", "grandma", "linda",
+                                  "steph", "steph2",     "steph3", "whisper", "Annie",   "Mr_serious"};
   for (const char* v : kSteady) {
     if (variant == v) return v;
   }
-  const bool female = variant.empty() || (variant.size() >= 2 && variant[0] == 'f' && variant[1] >= '0' &&
-                                          variant[1] <= '9');
+  const bool female =
+      variant.empty() || (variant.size() >= 2 && variant[0] == 'f' && variant[1] >= '0' && variant[1] <= '9');
   if (female) return "shelby";
   for (const char* v : kFemale) {
     if (variant == v) return "shelby";
@@ -130,7 +129,8 @@ VoiceFileResult VoiceFile::parse(std::string_view jsonText) {
         return result;
       }
       VoiceStyle style;
-      if (!readText(s, "name", style.name, e) || !readNumber(s, "pitchSemitones", -12.0, 12.0, style.pitchSemitones, e) ||
+      if (!readText(s, "name", style.name, e) ||
+          !readNumber(s, "pitchSemitones", -12.0, 12.0, style.pitchSemitones, e) ||
           !readNumber(s, "pitchRangeFactor", 0.0, 4.0, style.pitchRangeFactor, e) ||
           !readNumber(s, "rateFactor", 0.25, 4.0, style.rateFactor, e) ||
           !readNumber(s, "volumeFactor", 0.0, 4.0, style.volumeFactor, e) ||

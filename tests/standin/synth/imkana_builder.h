@@ -16,10 +16,10 @@ struct PhraseSpec {
   std::vector<std::string> moras;
   int accentUp = 0;
   int accentDown = 0;
-  std::string pause;                                  // pause symbol after the phrase; "" none
-  std::map<int, std::vector<std::string>> moraTags;   // tags by mora index within the phrase
-  std::vector<std::string> pauseTags;                 // tags on the pause element
-  std::vector<std::string> devoice;                   // per mora; empty: "auto"
+  std::string pause;                                 // pause symbol after the phrase; "" none
+  std::map<int, std::vector<std::string>> moraTags;  // tags by mora index within the phrase
+  std::vector<std::string> pauseTags;                // tags on the pause element
+  std::vector<std::string> devoice;                  // per mora; empty: "auto"
 };
 
 struct SentenceSpec {

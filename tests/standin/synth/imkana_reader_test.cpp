@@ -36,7 +36,8 @@ TEST(ImKanaReaderTest, AccentLevelsFollowTheAccentPositions) {
                         {2, 0, {false, true, true, true}},
                         {2, 3, {false, true, true, false}}};
   for (const auto& c : cases) {
-    const auto r = ImKanaReader::read(test::imkana({SentenceSpec{{PhraseSpec{{"ア", "イ", "ウ", "エ"}, c.up, c.down}}}}));
+    const auto r =
+        ImKanaReader::read(test::imkana({SentenceSpec{{PhraseSpec{{"ア", "イ", "ウ", "エ"}, c.up, c.down}}}}));
     ASSERT_EQ(r.error, ImKanaReadError::none) << r.message;
     std::vector<bool> high;
     for (const auto* m : moras(r.utterance)) high.push_back(m->high);
@@ -103,9 +104,7 @@ TEST(ImKanaReaderTest, OffsetsStartLaterButKeepEarlierTags) {
 }
 
 TEST(ImKanaReaderTest, DamagedDocumentsAreFormatErrors) {
-  auto sentence = [](const std::string& body) {
-    return R"({"header":{},"body":{"sentences":[)" + body + "]}}";
-  };
+  auto sentence = [](const std::string& body) { return R"({"header":{},"body":{"sentences":[)" + body + "]}}"; };
   const std::string cases[] = {
       "",
       "{}",

@@ -42,11 +42,9 @@ struct Recorded : SynthOutput {
 };
 
 VoiceParameters voice() {
-  return VoiceParameters{}
-      .withBasePitchHz(140)
-      .withPitchRangeSemitones(4)
-      .withStyles({VoiceStyle{}.withName("bright").withPitchSemitones(4.0).withBrightness(0.5),
-                   VoiceStyle{}.withName("soft").withVolumeFactor(0.5)});
+  return VoiceParameters{}.withBasePitchHz(140).withPitchRangeSemitones(4).withStyles(
+      {VoiceStyle{}.withName("bright").withPitchSemitones(4.0).withBrightness(0.5),
+       VoiceStyle{}.withName("soft").withVolumeFactor(0.5)});
 }
 
 SynthSettings withMarkers() { return SynthSettings{}.withLipsyncMarkers(true).withBookmarkMarkers(true); }
@@ -163,10 +161,12 @@ TEST(SynthesizerTest, VolumeTagChangesOnlyTheMorasFromItOn) {
   const auto quiet = speak(plainLine({{3, {"(VOLUME abslevel=0.3)"}}}));
   const auto a = moraRanges(plain), b = moraRanges(quiet);
   ASSERT_EQ(b.size(), 6u);
-  EXPECT_NEAR(SpeechMeasure::rms(quiet.pcm, b[1].first, b[1].second) /
-                  SpeechMeasure::rms(plain.pcm, a[1].first, a[1].second), 1.0, 0.1);
-  EXPECT_NEAR(SpeechMeasure::rms(quiet.pcm, b[4].first, b[4].second) /
-                  SpeechMeasure::rms(plain.pcm, a[4].first, a[4].second), 0.3, 0.06);
+  EXPECT_NEAR(
+      SpeechMeasure::rms(quiet.pcm, b[1].first, b[1].second) / SpeechMeasure::rms(plain.pcm, a[1].first, a[1].second),
+      1.0, 0.1);
+  EXPECT_NEAR(
+      SpeechMeasure::rms(quiet.pcm, b[4].first, b[4].second) / SpeechMeasure::rms(plain.pcm, a[4].first, a[4].second),
+      0.3, 0.06);
 }
 
 // N ms of silence asked for gives N ms of silence, within one 10 ms frame.
@@ -178,10 +178,8 @@ TEST(SynthesizerTest, PausesLastTheirMilliseconds) {
     int expectedMs;
   };
   const Case cases[] = {
-      {"", {"(SILENCE msec=300)"}, withMarkers(), 300},
-      {"", {"(SILENCE msec=1200)"}, withMarkers(), 1200},
-      {"_1", {}, withMarkers().withMiddlePauseMs(250), 250},
-      {"_2", {}, withMarkers().withLongPauseMs(640), 640},
+      {"", {"(SILENCE msec=300)"}, withMarkers(), 300},      {"", {"(SILENCE msec=1200)"}, withMarkers(), 1200},
+      {"_1", {}, withMarkers().withMiddlePauseMs(250), 250}, {"_2", {}, withMarkers().withLongPauseMs(640), 640},
       {"eos", {}, withMarkers().withEosPauseMs(500), 500},
   };
   for (const auto& c : cases) {
@@ -270,8 +268,8 @@ TEST(SynthesizerTest, StyleWeightsAreHeard) {
   const auto bright = speak(plainLine(), withMarkers().withStyles({{"bright", 1.0}}));
   EXPECT_NEAR(SpeechMeasure::medianF0(bright.pcm, 22050, 0, bright.pcm.size()) / f0, std::pow(2.0, 4.0 / 12), 0.08);
   const auto half = speak(plainLine({{0, {"(STYLE color=\"soft:0.50\")"}}}));
-  EXPECT_NEAR(SpeechMeasure::rms(half.pcm, 0, half.pcm.size()) / SpeechMeasure::rms(base.pcm, 0, base.pcm.size()),
-              0.75, 0.05);
+  EXPECT_NEAR(SpeechMeasure::rms(half.pcm, 0, half.pcm.size()) / SpeechMeasure::rms(base.pcm, 0, base.pcm.size()), 0.75,
+              0.05);
 }
 
 TEST(SynthesizerTest, DevoicedMoraLosesItsVowel) {
@@ -316,8 +314,8 @@ TEST(SynthesizerTest, MarkersLieInsideTheAudioInOrder) {
   EXPECT_EQ(bookmarks, 1);
   std::vector<std::string> names;
   for (const auto& m : r.lipsync()) names.push_back(m.phoneme);
-  const std::vector<std::string> expected = {"ky", "o", "o", "w", "a", "t", "e", "N", "k", "i", "d", "e", "s", "u",
-                                             "n", "e", "g", "a", "cl", "k", "o", "o"};
+  const std::vector<std::string> expected = {"ky", "o", "o", "w", "a", "t", "e", "N",  "k", "i", "d",
+                                             "e",  "s", "u", "n", "e", "g", "a", "cl", "k", "o", "o"};
   EXPECT_EQ(names, expected);
 }
 
@@ -355,7 +353,8 @@ TEST(SynthesizerTest, ExternalAudioIsInsertedAtTheVoiceRate) {
   tavrin::test::TempDir dir;
   const auto wav = dir / "chime.wav";
   std::vector<int16_t> tone(8820);  // 0.2 s at 44100 Hz
-  for (size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 1000 * i / 44100.0));
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 1000 * i / 44100.0));
   SpeechMeasure::writeWav(wav, tone, 44100);
   const std::string doc =
       R"({"header":{"contentType":"imkana","version":[1,0,0],"encryption":"plain"},"body":{"sentences":[)"
@@ -377,7 +376,8 @@ TEST(SynthesizerTest, VoiceAtAnotherRateSpeaksAtThatRate) {
   const auto r44 = speak(plainLine(), withMarkers(), voice().withSampleRate(44100));
   EXPECT_NEAR(double(r44.pcm.size()) / double(r22.pcm.size()), 2.0, 0.01);
   EXPECT_NEAR(SpeechMeasure::medianF0(r44.pcm, 44100, 0, r44.pcm.size()) /
-                  SpeechMeasure::medianF0(r22.pcm, 22050, 0, r22.pcm.size()), 1.0, 0.05);
+                  SpeechMeasure::medianF0(r22.pcm, 22050, 0, r22.pcm.size()),
+              1.0, 0.05);
 }
 
 TEST(SynthesizerTest, StoppingFromTheOutputStopsAtOnce) {

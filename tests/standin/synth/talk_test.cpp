@@ -105,7 +105,8 @@ struct Recorder {
         bookmarks.emplace_back(m.bookmarkId ? m.bookmarkId : "");
         return 0;
       }
-      default: return 0;
+      default:
+        return 0;
     }
   }
 };
@@ -138,8 +139,8 @@ class TalkTest : public ::testing::Test {
     ASSERT_FALSE(VoiceFile::write(voiceFile, VoiceParameters{}.withName("test").withBasePitchHz(150)).has_value());
     talker_ = fn<decltype(&vaxo_Talker_new)>("vaxo_Talker_new")();
     ASSERT_NE(talker_, nullptr);
-    ASSERT_EQ(fn<decltype(&vaxo_Talker_loadVoiceDic)>("vaxo_Talker_loadVoiceDic")(talker_, "test",
-                                                                                   voiceFile.c_str(), 1), 0);
+    ASSERT_EQ(
+        fn<decltype(&vaxo_Talker_loadVoiceDic)>("vaxo_Talker_loadVoiceDic")(talker_, "test", voiceFile.c_str(), 1), 0);
     ASSERT_EQ(fn<decltype(&vaxo_Talker_selectVoiceDic)>("vaxo_Talker_selectVoiceDic")(talker_, "test"), 0);
     auto* config = fn<decltype(&vaxo_TalkerConfig_new)>("vaxo_TalkerConfig_new")();
     auto setMarkerMode = fn<decltype(&vaxo_TalkerConfig_setMarkerMode)>("vaxo_TalkerConfig_setMarkerMode");
@@ -216,13 +217,15 @@ void expectProtocol(const Recorder& r) {
         EXPECT_LE(m.audioSamplePos, r.pcm.size());
         break;
       }
-      default: ADD_FAILURE() << "unexpected event " << e.id << " at " << i;
+      default:
+        ADD_FAILURE() << "unexpected event " << e.id << " at " << i;
     }
   }
   EXPECT_EQ(lent, 0);
   // A buffer goes back before it is full only when its marker array is full, or once, at the end
   // of the first phrase, so that playback can start.
-  int early = doneSizes.empty() || doneSizes[0] == (static_cast<uint64_t>(r.user.audioBufferSize) & ~uint64_t{1}) ? 0 : 1;
+  int early =
+      doneSizes.empty() || doneSizes[0] == (static_cast<uint64_t>(r.user.audioBufferSize) & ~uint64_t{1}) ? 0 : 1;
   for (size_t k = 1; k + 1 < doneSizes.size(); ++k) {
     if (doneMarkers[k] == static_cast<uint64_t>(r.user.markerBufferCount)) continue;
     if (doneSizes[k] != (static_cast<uint64_t>(r.user.audioBufferSize) & ~uint64_t{1})) ++early;
@@ -343,10 +346,12 @@ TEST_F(TalkTest, BadInputGivesErrorCodesAndNoEvents) {
   const Case cases[] = {
       {R"J({"header":{"contentType":"imkana","version":[1,0,0],"encryption":"plain"},"body":{"sentences":[)J"
        R"J({"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア"}],"accents":[],)J"
-       R"J("controls":[{"position":0,"tags":["(VOLUME abslevel=loud)"]}]}]}})J", 0, 0, VAXO_FORMAT},
+       R"J("controls":[{"position":0,"tags":["(VOLUME abslevel=loud)"]}]}]}})J",
+       0, 0, VAXO_FORMAT},
       {R"J({"header":{"contentType":"imkana","version":[1,0,0],"encryption":"plain"},"body":{"sentences":[)J"
        R"J({"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア"}],"accents":[],)J"
-       R"J("controls":[{"position":0,"tags":["(SILENCE msec=)"]}]}]}})J", 0, 0, VAXO_FORMAT},
+       R"J("controls":[{"position":0,"tags":["(SILENCE msec=)"]}]}]}})J",
+       0, 0, VAXO_FORMAT},
       {line(), 5, 0, VAXO_INVALID_ARGUMENT},
       {line(), 0, 500, VAXO_INVALID_ARGUMENT},
   };
@@ -375,7 +380,8 @@ TEST_F(TalkTest, CompilesThePhonemeForm) {
   auto* phoneme = fn<decltype(&vaxo_TtsImPhoneme_new)>("vaxo_TtsImPhoneme_new")();
   ASSERT_EQ(fn<decltype(&vaxo_Talker_compileToImphoneme)>("vaxo_Talker_compileToImphoneme")(talker_, phoneme, kana),
             VAXO_OK);
-  const auto doc = nlohmann::json::parse(fn<decltype(&vaxo_TtsImPhoneme_getJson)>("vaxo_TtsImPhoneme_getJson")(phoneme));
+  const auto doc =
+      nlohmann::json::parse(fn<decltype(&vaxo_TtsImPhoneme_getJson)>("vaxo_TtsImPhoneme_getJson")(phoneme));
   EXPECT_EQ(doc["header"]["contentType"], "imphoneme");
   ASSERT_EQ(doc["body"]["sentences"].size(), 2u);
   EXPECT_EQ(doc["body"]["sentences"][0]["elements"][0]["phonemes"], nlohmann::json::parse(R"(["ky","o"])"));
@@ -406,7 +412,8 @@ TEST_F(TalkTest, MergedVoiceTakesTheProsodyOfTheVoiceTheLevelNames) {
 TEST_F(TalkTest, AudioTagPlaysTheFileThePathSetNames) {
   const auto wav = dir_ / "chime.wav";
   std::vector<int16_t> tone(4800);  // 0.1 s at 48000 Hz
-  for (size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<int16_t>(6000 * std::sin(2 * M_PI * 500 * i / 48000.0));
+  for (size_t i = 0; i < tone.size(); ++i)
+    tone[i] = static_cast<int16_t>(6000 * std::sin(2 * M_PI * 500 * i / 48000.0));
   test::SpeechMeasure::writeWav(wav, tone, 48000);
   auto* paths = fn<decltype(&vaxo_PathSet_new)>("vaxo_PathSet_new")();
   ASSERT_EQ(fn<decltype(&vaxo_PathSet_add)>("vaxo_PathSet_add")(paths, "chime01", wav.c_str()), 0);

@@ -69,9 +69,9 @@ TEST(VoiceFileTest, RefusesDamagedFiles) {
 // Flutter makes espeak-ng speak the same phonemes differently from call to call; every variant
 // must be spoken by a steady one.
 TEST(VoiceFileTest, EveryVariantIsSpokenBySteadyVariant) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"f2", "shelby"}, {"f5", "shelby"}, {"", "shelby"}, {"linda", "shelby"},
-      {"m3", "Lee"},    {"Alex", "Lee"},  {"Lee", "Lee"}, {"Storm", "Storm"}, {"shelby", "shelby"}};
+  const std::pair<const char*, const char*> cases[] = {{"f2", "shelby"},    {"f5", "shelby"},   {"", "shelby"},
+                                                       {"linda", "shelby"}, {"m3", "Lee"},      {"Alex", "Lee"},
+                                                       {"Lee", "Lee"},      {"Storm", "Storm"}, {"shelby", "shelby"}};
   for (const auto& [variant, spoken] : cases) EXPECT_EQ(VoiceFile::speakingVariant(variant), spoken) << variant;
 }
 

@@ -6,11 +6,21 @@ namespace standin {
 namespace {
 
 TEST(VoiceMergeTest, TheLevelChoosesWhoseProsodyLeads) {
-  const auto base = VoiceParameters{}.withName("a").withBasePitchHz(110).withPitchRangeSemitones(3)
-                        .withMoraRatePerSecond(7).withVoiceVariant("Lee").withSampleRate(22050)
+  const auto base = VoiceParameters{}
+                        .withName("a")
+                        .withBasePitchHz(110)
+                        .withPitchRangeSemitones(3)
+                        .withMoraRatePerSecond(7)
+                        .withVoiceVariant("Lee")
+                        .withSampleRate(22050)
                         .withStyles({VoiceStyle{}.withName("calm")});
-  const auto added = VoiceParameters{}.withName("b").withBasePitchHz(230).withPitchRangeSemitones(6)
-                         .withMoraRatePerSecond(9).withVoiceVariant("shelby").withSampleRate(44100)
+  const auto added = VoiceParameters{}
+                         .withName("b")
+                         .withBasePitchHz(230)
+                         .withPitchRangeSemitones(6)
+                         .withMoraRatePerSecond(9)
+                         .withVoiceVariant("shelby")
+                         .withSampleRate(44100)
                          .withStyles({VoiceStyle{}.withName("bright")});
   const auto one = VoiceMerge::merge(base, added, MergeLevel::level1);
   const auto two = VoiceMerge::merge(base, added, MergeLevel::level2);
