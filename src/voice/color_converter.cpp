@@ -28,8 +28,8 @@ int component(const nlohmann::ordered_json& json, const char* key) {
 std::string ColorConverter::fromJson(const nlohmann::ordered_json& json) {
   if (!json.is_object()) throw std::runtime_error("A colour must be an object of A, R, G and B");
   char text[9];
-  std::snprintf(text, sizeof text, "%02x%02x%02x%02x", component(json, "A"), component(json, "R"),
-                component(json, "G"), component(json, "B"));
+  std::snprintf(text, sizeof text, "%02x%02x%02x%02x", component(json, "A"), component(json, "R"), component(json, "G"),
+                component(json, "B"));
   return text;
 }
 

@@ -33,7 +33,8 @@ std::string readEntry(zip_t* archive, zip_uint64_t index) {
   std::string bytes;
   char buffer[16384];
   zip_int64_t count = 0;
-  while ((count = zip_fread(file.get(), buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(count));
+  while ((count = zip_fread(file.get(), buffer, sizeof buffer)) > 0)
+    bytes.append(buffer, static_cast<std::size_t>(count));
   if (count < 0) throw std::runtime_error(zip_file_strerror(file.get()));
   return bytes;
 }

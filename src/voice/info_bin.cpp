@@ -3,11 +3,11 @@
 #include <fstream>
 #include <iterator>
 
-#include <QStringDecoder>
 #include <openssl/evp.h>
+#include <QStringDecoder>
 
-#include "voice/internal/info_cipher.h"
 #include "core/xml_to_json_converter.h"
+#include "voice/internal/info_cipher.h"
 
 namespace tavrin {
 
@@ -43,8 +43,10 @@ VoiceDicInfo InfoBin::read(const std::filesystem::path& path, const InfoKeySourc
 
   const std::string_view all(file);
   try {
-    const std::string key = InfoCipher::deriveKey(InfoCipher::passwordBytes(*password), all.substr(0, InfoCipher::saltSize));
-    const std::string plain = InfoCipher::decrypt(all.substr(header), key, all.substr(InfoCipher::saltSize, InfoCipher::ivSize));
+    const std::string key =
+        InfoCipher::deriveKey(InfoCipher::passwordBytes(*password), all.substr(0, InfoCipher::saltSize));
+    const std::string plain =
+        InfoCipher::decrypt(all.substr(header), key, all.substr(InfoCipher::saltSize, InfoCipher::ivSize));
     const std::string xml = InfoCipher::inflateRaw(plain);
     requireUtf8(xml);
     return VoiceDicInfo::fromJson(XmlToJsonConverter::toJson(xml));
@@ -69,7 +71,8 @@ std::string InfoBin::digestOf(const std::filesystem::path& dicPath) {
     throw InfoBinError("SHA-512 failed");
   }
   std::string encoded(4 * ((digestSize + 2) / 3) + 1, '\0');
-  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), digest, static_cast<int>(digestSize));
+  const int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), digest, static_cast<int>(digestSize));
   encoded.resize(static_cast<std::size_t>(length));
   return encoded;
 }

@@ -18,7 +18,8 @@ std::string InfoBinWriter::toXml(const VoiceDicInfo& info) {
 }
 
 std::string InfoBinWriter::encipher(std::string_view xml, std::string_view password) {
-  return encipher(xml, password, InfoCipher::randomBytes(InfoCipher::saltSize), InfoCipher::randomBytes(InfoCipher::ivSize));
+  return encipher(xml, password, InfoCipher::randomBytes(InfoCipher::saltSize),
+                  InfoCipher::randomBytes(InfoCipher::ivSize));
 }
 
 std::string InfoBinWriter::encipher(std::string_view xml, std::string_view password, std::string_view salt,

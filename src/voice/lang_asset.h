@@ -20,9 +20,7 @@ class LangAsset {
   bool operator==(const LangAsset&) const = default;
 
   // {"dicName", "dicPath"}; only written.
-  nlohmann::ordered_json toJson() const {
-    return nlohmann::ordered_json{{"dicName", dicName_}, {"dicPath", dicPath_}};
-  }
+  nlohmann::ordered_json toJson() const { return nlohmann::ordered_json{{"dicName", dicName_}, {"dicPath", dicPath_}}; }
 
  private:
   std::string dicName_;

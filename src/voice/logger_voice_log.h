@@ -12,10 +12,18 @@ class LoggerVoiceLog : public VoiceLog {
 
   void write(Level level, const std::string& message) override {
     switch (level) {
-      case Level::debug: logger_.debug(message); break;
-      case Level::info: logger_.info(message); break;
-      case Level::warning: logger_.warning(message); break;
-      case Level::error: logger_.error(message); break;
+      case Level::debug:
+        logger_.debug(message);
+        break;
+      case Level::info:
+        logger_.info(message);
+        break;
+      case Level::warning:
+        logger_.warning(message);
+        break;
+      case Level::error:
+        logger_.error(message);
+        break;
     }
   }
 

@@ -48,7 +48,8 @@ StyleDefinition StyleDefinition::fromJson(const nlohmann::ordered_json& json) {
   if (!json.is_object()) throw std::runtime_error("StyleDefinition must be an object");
   const auto color = json.find("Color");
   if (color == json.end()) throw std::runtime_error("StyleDefinition needs Color");
-  return StyleDefinition(requiredText(json, "Name"), requiredText(json, "DisplayName"), ColorConverter::fromJson(*color));
+  return StyleDefinition(requiredText(json, "Name"), requiredText(json, "DisplayName"),
+                         ColorConverter::fromJson(*color));
 }
 
 }  // namespace tavrin

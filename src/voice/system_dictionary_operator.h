@@ -22,7 +22,8 @@ class SystemDictionaryOperator {
   virtual ~SystemDictionaryOperator() = default;
 
   // lang: {"cmd": "loadLangDic", "key", "path"}; voice: {"cmd": "loadVoiceDic", "key", "path"} at low priority.
-  virtual QCoro::Task<TesmoErrorCode> loadSystemDic(std::string key, std::string path, SystemDictionaryTypeEnum type) = 0;
+  virtual QCoro::Task<TesmoErrorCode> loadSystemDic(std::string key, std::string path,
+                                                    SystemDictionaryTypeEnum type) = 0;
   // {"cmd": "unloadLangDic" or "unloadVoiceDic", "key"}.
   virtual QCoro::Task<TesmoErrorCode> unloadSystemDic(std::string key, SystemDictionaryTypeEnum type) = 0;
   // {"cmd": "getLangDicVersion", "key"}: the "version" of the reply's data, or nothing.

@@ -12,7 +12,8 @@
 namespace tavrin {
 
 // An installed voice: its key, the path of its dictionary file, the engine that speaks it (`morvek`
-// for every asset the system builds), its illustration set and its info record. Equality compares the illustration set by identity and everything else by value.
+// for every asset the system builds), its illustration set and its info record. Equality compares the illustration set
+// by identity and everything else by value.
 class VoiceAsset {
  public:
   static constexpr int defaultF0 = 220;

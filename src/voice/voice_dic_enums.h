@@ -30,7 +30,9 @@ struct VoiceDicEnumTexts<VoiceDicFormat> {
 template <>
 struct VoiceDicEnumTexts<Language> {
   static constexpr std::array<std::pair<Language, std::string_view>, 3> table{
-      {{Language::japanese, "Japanese"}, {Language::americanEnglish, "AmericanEnglish"}, {Language::chinese, "Chinese"}}};
+      {{Language::japanese, "Japanese"},
+       {Language::americanEnglish, "AmericanEnglish"},
+       {Language::chinese, "Chinese"}}};
 };
 template <>
 struct VoiceDicEnumTexts<Dialect> {
@@ -78,8 +80,6 @@ struct VoiceDicEnumFunc {
 };
 
 // The value name of a dialect ("standard", "kansai"): the key of the language dictionary a voice needs.
-constexpr std::string_view dialectKey(Dialect dialect) {
-  return dialect == Dialect::kansai ? "kansai" : "standard";
-}
+constexpr std::string_view dialectKey(Dialect dialect) { return dialect == Dialect::kansai ? "kansai" : "standard"; }
 
 }  // namespace tavrin

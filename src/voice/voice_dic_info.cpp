@@ -3,8 +3,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "voice/color_converter.h"
 #include "core/int_to_str_converter.h"
+#include "voice/color_converter.h"
 #include "voice/voice_dic_list_converters.h"
 
 namespace tavrin {

@@ -8,7 +8,8 @@ namespace {
 
 const XmlListConverter<StyleDefinition>& styles() {
   static const XmlListConverter<StyleDefinition> converter(
-      StyleDefinitionListConverter::elementName, [](const nlohmann::ordered_json& json) { return StyleDefinition::fromJson(json); },
+      StyleDefinitionListConverter::elementName,
+      [](const nlohmann::ordered_json& json) { return StyleDefinition::fromJson(json); },
       [](const StyleDefinition& style) { return style.toJson(); });
   return converter;
 }
@@ -44,7 +45,9 @@ nlohmann::ordered_json StringListConverter::toJson(const std::vector<std::string
   return strings().toJson(list);
 }
 
-std::vector<std::int64_t> IntListConverter::fromJson(const nlohmann::ordered_json& json) { return ints().fromJson(json); }
+std::vector<std::int64_t> IntListConverter::fromJson(const nlohmann::ordered_json& json) {
+  return ints().fromJson(json);
+}
 
 nlohmann::ordered_json IntListConverter::toJson(const std::vector<std::int64_t>& list) { return ints().toJson(list); }
 

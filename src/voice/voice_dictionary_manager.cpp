@@ -29,7 +29,8 @@ std::vector<VoiceAsset> VoiceDictionaryManager::genVoiceAssets(const std::vector
       return earlier.info().featureName() == asset.info().featureName();
     });
     if (duplicate) {
-      log_.info("FeatureName duplication:\n    FeatureName: " + asset.info().featureName() + "\n    Path: " + asset.dicPath());
+      log_.info("FeatureName duplication:\n    FeatureName: " + asset.info().featureName() +
+                "\n    Path: " + asset.dicPath());
     } else {
       kept.push_back(asset);
     }

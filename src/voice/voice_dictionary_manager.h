@@ -25,7 +25,7 @@ struct VoiceScanLimitFunc {
   // firstVoiceOnly for the tuning tools; allVoices for every other build (this editor included).
   static VoiceScanLimit forAppType(AppType type) {
     return type == AppType::tuningTool || type == AppType::serverTuningTool ? VoiceScanLimit::firstVoiceOnly
-                                                                             : VoiceScanLimit::allVoices;
+                                                                            : VoiceScanLimit::allVoices;
   }
 };
 

@@ -50,7 +50,8 @@ bool VoiceFolder::checkConfig(const std::string& folder, VoiceLog& log) {
   return hasInfo && hasDictionary;
 }
 
-std::optional<VoiceAsset> VoiceFolder::toAsset(const std::string& folder, VoiceLog& log, const InfoKeySource& keySource) {
+std::optional<VoiceAsset> VoiceFolder::toAsset(const std::string& folder, VoiceLog& log,
+                                               const InfoKeySource& keySource) {
   if (!checkConfig(folder, log)) {
     log.error("Illegal configuration.\n    " + folder);
     return std::nullopt;

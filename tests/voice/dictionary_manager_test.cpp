@@ -82,16 +82,19 @@ TEST_F(DictionaryManagerTest, SameFeatureNameKeepsOnlyTheFirstInCandidateOrder) 
   const std::string c = emptyFeatureName(voice("c", "x"));
   const std::string d = emptyFeatureName(voice("d", "y"));
   EXPECT_EQ(keysOf(voices.genVoiceAssets({b, a, c, d})), (std::vector<std::string>{"b", "c"}));
-  EXPECT_TRUE(log.has(Level::info, "FeatureName duplication:\n    FeatureName: product\n    Path: " + a + "/a.vaxovdic"));
+  EXPECT_TRUE(
+      log.has(Level::info, "FeatureName duplication:\n    FeatureName: product\n    Path: " + a + "/a.vaxovdic"));
   EXPECT_TRUE(log.has(Level::info, "FeatureName duplication:\n    FeatureName: \n    Path: " + d + "/d.vaxovdic"));
-  EXPECT_TRUE(log.has(Level::info, "Loading of these dictionaries was scheduled: \n" + b + "/b.vaxovdic, " + c + "/c.vaxovdic"));
+  EXPECT_TRUE(log.has(Level::info,
+                      "Loading of these dictionaries was scheduled: \n" + b + "/b.vaxovdic, " + c + "/c.vaxovdic"));
 }
 
 TEST_F(DictionaryManagerTest, TuningToolBuildsRegisterOnlyTheFirstVoice) {
   EXPECT_EQ(VoiceScanLimitFunc::forAppType(AppType::tavrin), VoiceScanLimit::allVoices);
   EXPECT_EQ(VoiceScanLimitFunc::forAppType(AppType::serverTuningTool), VoiceScanLimit::firstVoiceOnly);
   VoiceDictionaryManager first(log, engine, keys, loaded, VoiceScanLimitFunc::forAppType(AppType::tuningTool));
-  EXPECT_EQ(keysOf(first.genVoiceAssets({voice("a", "1"), voice("b", "2"), voice("c", "3")})), std::vector<std::string>{"a"});
+  EXPECT_EQ(keysOf(first.genVoiceAssets({voice("a", "1"), voice("b", "2"), voice("c", "3")})),
+            std::vector<std::string>{"a"});
   EXPECT_EQ(first.voiceAssetManager().voiceAssetList().size(), 1u);
 }
 

@@ -39,12 +39,13 @@ class InfoBinTest : public ::testing::Test {
 TEST_F(InfoBinTest, RepositoryKeySettingIsReadable) { ASSERT_TRUE(keys.password().has_value()); }
 
 TEST_F(InfoBinTest, WrittenFilesOfBothKindsReadBack) {
-  const VoiceDicInfo base = VoiceDicInfo()
-                                .withName("葵")
-                                .withBackgroundColor("ff0080ff")
-                                .withStyles({StyleDefinition("a", "Joy", "ffff8000"), StyleDefinition("b", "Sad", "ff0000ff")})
-                                .withFeatureName("standin-aoi")
-                                .withHashCodeString("x");
+  const VoiceDicInfo base =
+      VoiceDicInfo()
+          .withName("葵")
+          .withBackgroundColor("ff0080ff")
+          .withStyles({StyleDefinition("a", "Joy", "ffff8000"), StyleDefinition("b", "Sad", "ff0000ff")})
+          .withFeatureName("standin-aoi")
+          .withHashCodeString("x");
   for (const auto& [file, type] : {std::pair{"infox.bin", InfoType::infox}, std::pair{"info.bin", InfoType::info}}) {
     const VoiceDicInfo info = base.withInfoType(type);
     EXPECT_EQ(InfoBin::read(writeInfo(file, info), keys), info) << file;
@@ -56,7 +57,8 @@ TEST_F(InfoBinTest, EachFileGetsItsOwnSaltAndIv) {
   const std::string b = InfoBinWriter::encipher("<VoiceDicInfo/>", "k");
   EXPECT_NE(a.substr(0, 32), b.substr(0, 32));
   const std::string salt(16, 's'), iv(16, 'i');
-  EXPECT_EQ(InfoBinWriter::encipher("<VoiceDicInfo/>", "k", salt, iv), InfoBinWriter::encipher("<VoiceDicInfo/>", "k", salt, iv));
+  EXPECT_EQ(InfoBinWriter::encipher("<VoiceDicInfo/>", "k", salt, iv),
+            InfoBinWriter::encipher("<VoiceDicInfo/>", "k", salt, iv));
 }
 
 TEST_F(InfoBinTest, MissingFileFailsWithTheSameMessageForBothNames) {
@@ -82,8 +84,8 @@ TEST_F(InfoBinTest, WrongPasswordFailsLikeADamagedFile) {
 TEST_F(InfoBinTest, DamagedFilesFail) {
   const std::string password = *keys.password();
   // Fixed salt and IV so every run damages the same bytes.
-  const std::string good =
-      InfoBinWriter::encipher(InfoBinWriter::toXml(VoiceDicInfo()), password, std::string(16, 's'), std::string(16, 'i'));
+  const std::string good = InfoBinWriter::encipher(InfoBinWriter::toXml(VoiceDicInfo()), password, std::string(16, 's'),
+                                                   std::string(16, 'i'));
   const struct {
     const char* what;
     std::string bytes;
@@ -92,11 +94,18 @@ TEST_F(InfoBinTest, DamagedFilesFail) {
       {"header only", good.substr(0, 32)},
       {"cipher text not a multiple of 16", good.substr(0, good.size() - 5)},
       {"last block cut off", good.substr(0, good.size() - 16)},
-      {"a flipped byte in the first block", [&] { std::string b = good; b[33] ^= 0x40; return b; }()},
+      {"a flipped byte in the first block",
+       [&] {
+         std::string b = good;
+         b[33] ^= 0x40;
+         return b;
+       }()},
       {"not XML inside", InfoBinWriter::encipher("just text", password)},
-      {"malformed UTF-8 inside", InfoBinWriter::encipher("<VoiceDicInfo><Name>\xff\xfe</Name></VoiceDicInfo>", password)},
+      {"malformed UTF-8 inside",
+       InfoBinWriter::encipher("<VoiceDicInfo><Name>\xff\xfe</Name></VoiceDicInfo>", password)},
       {"another root element", InfoBinWriter::encipher("<Voice><Name>a</Name></Voice>", password)},
-      {"a field that does not read", InfoBinWriter::encipher("<VoiceDicInfo><Gender>x</Gender></VoiceDicInfo>", password)},
+      {"a field that does not read",
+       InfoBinWriter::encipher("<VoiceDicInfo><Gender>x</Gender></VoiceDicInfo>", password)},
   };
   for (const auto& c : cases) {
     TempDir::writeFile(dir / "info.bin", c.bytes);
@@ -122,8 +131,8 @@ TEST(InfoBinHashTest, OnlyTheFirstMebibyteCounts) {
   TempDir::writeFile(dir / "last_changed", lastChanged);
 
   const std::string digest = InfoBin::digestOf(dir / "exact");
-  EXPECT_EQ(InfoBin::digestOf(dir / "longer"), digest);           // the byte after 1 MiB is not hashed
-  EXPECT_NE(InfoBin::digestOf(dir / "last_changed"), digest);     // the last byte of 1 MiB is
+  EXPECT_EQ(InfoBin::digestOf(dir / "longer"), digest);        // the byte after 1 MiB is not hashed
+  EXPECT_NE(InfoBin::digestOf(dir / "last_changed"), digest);  // the last byte of 1 MiB is
   const VoiceDicInfo info = VoiceDicInfo().withHashCodeString(digest);
   EXPECT_TRUE(InfoBin::compareHash(info, dir / "exact"));
   EXPECT_TRUE(InfoBin::compareHash(info, dir / "longer"));

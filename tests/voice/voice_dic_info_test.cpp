@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/xml_to_json_converter.h"
 #include "voice/color_converter.h"
 #include "voice/info_bin_writer.h"
-#include "core/xml_to_json_converter.h"
 #include "voice/voice_dic_info.h"
 
 namespace tavrin {
@@ -16,9 +16,15 @@ VoiceDicInfo readXml(const std::string& inner) {
   return VoiceDicInfo::fromJson(XmlToJsonConverter::toJson("<VoiceDicInfo>" + inner + "</VoiceDicInfo>"));
 }
 
-const std::string kStyleA = "<StyleDefinition><Name>a</Name><DisplayName>Joy</DisplayName><Color><A>255</A><R>1</R><G>2</G><B>3</B></Color></StyleDefinition>";
-const std::string kStyleB = "<StyleDefinition><Name>b</Name><DisplayName>Calm</DisplayName><Color><A>255</A><R>0</R><G>0</G><B>0</B></Color></StyleDefinition>";
-const std::string kStyleC = "<StyleDefinition><Name>c</Name><DisplayName>Sad</DisplayName><Color><A>16</A><R>15</R><G>255</G><B>0</B></Color></StyleDefinition>";
+const std::string kStyleA =
+    "<StyleDefinition><Name>a</Name><DisplayName>Joy</DisplayName><Color><A>255</A><R>1</R><G>2</G><B>3</B></Color></"
+    "StyleDefinition>";
+const std::string kStyleB =
+    "<StyleDefinition><Name>b</Name><DisplayName>Calm</DisplayName><Color><A>255</A><R>0</R><G>0</G><B>0</B></Color></"
+    "StyleDefinition>";
+const std::string kStyleC =
+    "<StyleDefinition><Name>c</Name><DisplayName>Sad</DisplayName><Color><A>16</A><R>15</R><G>255</G><B>0</B></Color></"
+    "StyleDefinition>";
 
 TEST(VoiceDicInfoTest, AbsentFieldsTakeTheirDefaults) {
   const VoiceDicInfo info = readXml("<Name>Aoi</Name>");
@@ -74,8 +80,10 @@ TEST(VoiceDicInfoTest, TextAndIntegerListsReadEveryChild) {
 }
 
 TEST(VoiceDicInfoTest, RecordsOfTheSameDocumentAreEqualAndStyleOrderMatters) {
-  EXPECT_EQ(readXml("<Styles>" + kStyleA + kStyleB + "</Styles>"), readXml("<Styles>" + kStyleA + kStyleB + "</Styles>"));
-  EXPECT_NE(readXml("<Styles>" + kStyleA + kStyleB + "</Styles>"), readXml("<Styles>" + kStyleB + kStyleA + "</Styles>"));
+  EXPECT_EQ(readXml("<Styles>" + kStyleA + kStyleB + "</Styles>"),
+            readXml("<Styles>" + kStyleA + kStyleB + "</Styles>"));
+  EXPECT_NE(readXml("<Styles>" + kStyleA + kStyleB + "</Styles>"),
+            readXml("<Styles>" + kStyleB + kStyleA + "</Styles>"));
 }
 
 struct BadDocument {
@@ -87,20 +95,25 @@ void PrintTo(const BadDocument& document, std::ostream* out) { *out << document.
 
 class VoiceDicInfoRefusesTest : public ::testing::TestWithParam<BadDocument> {};
 
-TEST_P(VoiceDicInfoRefusesTest, Throws) { EXPECT_THROW(readXml(GetParam().inner), std::runtime_error) << GetParam().what; }
+TEST_P(VoiceDicInfoRefusesTest, Throws) {
+  EXPECT_THROW(readXml(GetParam().inner), std::runtime_error) << GetParam().what;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, VoiceDicInfoRefusesTest,
-    ::testing::Values(BadDocument{"unknown gender", "<Gender>Other</Gender>"},
-                      BadDocument{"rate with a decimal point", "<SamplesPerSec>22050.0</SamplesPerSec>"},
-                      BadDocument{"feature id not a number", "<FeatureID>x</FeatureID>"},
-                      BadDocument{"lower-case enum text", "<Language>japanese</Language>"},
-                      BadDocument{"name that is not a text", "<Name><First>A</First></Name>"},
-                      BadDocument{"list that is a text", "<Styles>none</Styles>"},
-                      BadDocument{"style without colour", "<Styles><StyleDefinition><Name>a</Name><DisplayName>A</DisplayName></StyleDefinition></Styles>"},
-                      BadDocument{"colour component out of range", "<BackgroundColor><A>256</A><R>0</R><G>0</G><B>0</B></BackgroundColor>"},
-                      BadDocument{"colour component missing", "<BackgroundColor><A>255</A><R>0</R><G>0</G></BackgroundColor>"},
-                      BadDocument{"int list item not an integer", "<FeatureIDs><int>1.5</int><int>2</int></FeatureIDs>"}),
+    ::testing::Values(
+        BadDocument{"unknown gender", "<Gender>Other</Gender>"},
+        BadDocument{"rate with a decimal point", "<SamplesPerSec>22050.0</SamplesPerSec>"},
+        BadDocument{"feature id not a number", "<FeatureID>x</FeatureID>"},
+        BadDocument{"lower-case enum text", "<Language>japanese</Language>"},
+        BadDocument{"name that is not a text", "<Name><First>A</First></Name>"},
+        BadDocument{"list that is a text", "<Styles>none</Styles>"},
+        BadDocument{"style without colour",
+                    "<Styles><StyleDefinition><Name>a</Name><DisplayName>A</DisplayName></StyleDefinition></Styles>"},
+        BadDocument{"colour component out of range",
+                    "<BackgroundColor><A>256</A><R>0</R><G>0</G><B>0</B></BackgroundColor>"},
+        BadDocument{"colour component missing", "<BackgroundColor><A>255</A><R>0</R><G>0</G></BackgroundColor>"},
+        BadDocument{"int list item not an integer", "<FeatureIDs><int>1.5</int><int>2</int></FeatureIDs>"}),
     [](const ::testing::TestParamInfo<BadDocument>& info) {
       std::string name;
       for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -108,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(VoiceDicInfoTest, DocumentWithoutTheRecordFails) {
-  EXPECT_THROW(VoiceDicInfo::fromJson(XmlToJsonConverter::toJson("<Other><Name>a</Name></Other>")),
-               std::runtime_error);
+  EXPECT_THROW(VoiceDicInfo::fromJson(XmlToJsonConverter::toJson("<Other><Name>a</Name></Other>")), std::runtime_error);
   EXPECT_THROW(VoiceDicInfo::fromJson(XmlToJsonConverter::toJson("<VoiceDicInfo>text</VoiceDicInfo>")),
                std::runtime_error);
   EXPECT_THROW(XmlToJsonConverter::toJson("<VoiceDicInfo><Name>a</VoiceDicInfo>"), std::runtime_error);
@@ -132,23 +144,25 @@ TEST(VoiceDicInfoTest, JsonFormHasTheSeventeenKeysInOrderWithListsAlwaysArrays) 
 
 // The writer's XML must read back as the same record for every shape of list: none, one, several.
 TEST(VoiceDicInfoTest, WrittenXmlReadsBackAsTheSameRecord) {
-  const VoiceDicInfo full = VoiceDicInfo()
-                                .withFormat(VoiceDicFormat::micro)
-                                .withSamplesPerSec(44100)
-                                .withDialect(Dialect::kansai)
-                                .withName("Aoi & <Co>")
-                                .withGender(Gender::male)
-                                .withBackgroundColor("80ff0000")
-                                .withStyles({StyleDefinition("a", "Joy", "ff010203"), StyleDefinition("b", "Sad", "00000000")})
-                                .withProsodyInjection(ProsodyInjection::enabled)
-                                .withFeatureID(12)
-                                .withFeatureIDs({1})
-                                .withNames({"x", "y"})
-                                .withFeatureName("fn")
-                                .withHashCodeString("abc+/==")
-                                .withInfoType(InfoType::infox)
-                                .withChangeIllust(ChangeIllust::notAllowed);
-  for (const VoiceDicInfo& info : {VoiceDicInfo().withBackgroundColor("ffffffff"), full, full.withStyles({StyleDefinition("s", "S", "ffffffff")})}) {
+  const VoiceDicInfo full =
+      VoiceDicInfo()
+          .withFormat(VoiceDicFormat::micro)
+          .withSamplesPerSec(44100)
+          .withDialect(Dialect::kansai)
+          .withName("Aoi & <Co>")
+          .withGender(Gender::male)
+          .withBackgroundColor("80ff0000")
+          .withStyles({StyleDefinition("a", "Joy", "ff010203"), StyleDefinition("b", "Sad", "00000000")})
+          .withProsodyInjection(ProsodyInjection::enabled)
+          .withFeatureID(12)
+          .withFeatureIDs({1})
+          .withNames({"x", "y"})
+          .withFeatureName("fn")
+          .withHashCodeString("abc+/==")
+          .withInfoType(InfoType::infox)
+          .withChangeIllust(ChangeIllust::notAllowed);
+  for (const VoiceDicInfo& info : {VoiceDicInfo().withBackgroundColor("ffffffff"), full,
+                                   full.withStyles({StyleDefinition("s", "S", "ffffffff")})}) {
     EXPECT_EQ(VoiceDicInfo::fromJson(XmlToJsonConverter::toJson(InfoBinWriter::toXml(info))), info)
         << InfoBinWriter::toXml(info);
   }

@@ -75,7 +75,8 @@ class FakeDictionaryOperator : public SystemDictionaryOperator {
     co_return resultFor(key);
   }
   QCoro::Task<TesmoErrorCode> unloadSystemDic(std::string key, SystemDictionaryTypeEnum type) override {
-    Command command{type == SystemDictionaryTypeEnum::voice ? "unloadVoiceDic" : "unloadLangDic", key, Queue::normal, {}};
+    Command command{
+        type == SystemDictionaryTypeEnum::voice ? "unloadVoiceDic" : "unloadLangDic", key, Queue::normal, {}};
     co_await enter(std::move(command));
     co_return resultFor(key);
   }

@@ -15,12 +15,18 @@ constexpr int kSize = 256;
 // height in pixels.
 std::pair<int, int> mouthSize(int mouth) {
   switch (mouth) {
-    case 1: return {44, 40};  // A
-    case 2: return {56, 14};  // I
-    case 3: return {20, 20};  // U
-    case 4: return {50, 26};  // E
-    case 5: return {30, 36};  // O
-    default: return {40, 4};  // closed
+    case 1:
+      return {44, 40};  // A
+    case 2:
+      return {56, 14};  // I
+    case 3:
+      return {20, 20};  // U
+    case 4:
+      return {50, 26};  // E
+    case 5:
+      return {30, 36};  // O
+    default:
+      return {40, 4};  // closed
   }
 }
 

@@ -165,7 +165,8 @@ Arguments parse(int argc, char** argv) {
       spec.voiceVariant = value;
     } else if (option == "--illust") {
       spec.illust = choice<IllustStorage>(
-          value, {{"package", IllustStorage::package}, {"folder", IllustStorage::folder}, {"none", IllustStorage::none}},
+          value,
+          {{"package", IllustStorage::package}, {"folder", IllustStorage::folder}, {"none", IllustStorage::none}},
           option);
     } else if (option == "--key-file") {
       arguments.keyFile = value;

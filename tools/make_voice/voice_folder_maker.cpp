@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 bool isPlainKey(const std::string& key) {
   if (key.empty() || key == "." || key == "..") return false;
-  return key.find('/') == std::string::npos && key.find('\\') == std::string::npos && key.find('\0') == std::string::npos;
+  return key.find('/') == std::string::npos && key.find('\\') == std::string::npos &&
+         key.find('\0') == std::string::npos;
 }
 
 bool isColorText(const std::string& color) {
@@ -63,9 +64,7 @@ VoiceDicInfo info(const VoiceFolderSpec& spec, std::string digest) {
       .withChangeIllust(ChangeIllust::allowed);
 }
 
-unsigned rgbOf(const std::string& color) {
-  return static_cast<unsigned>(std::stoul(color, nullptr, 16) & 0xffffffu);
-}
+unsigned rgbOf(const std::string& color) { return static_cast<unsigned>(std::stoul(color, nullptr, 16) & 0xffffffu); }
 
 void writeOrThrow(const fs::path& target, const std::string& bytes) {
   if (auto failure = AtomicFile::write(target, bytes)) throw std::runtime_error(*failure);
@@ -125,7 +124,8 @@ std::string VoiceFolderMaker::zipBytes(const std::vector<std::pair<std::string, 
   std::string bytes;
   char chunk[16384];
   zip_int64_t count = 0;
-  while ((count = zip_source_read(source, chunk, sizeof chunk)) > 0) bytes.append(chunk, static_cast<std::size_t>(count));
+  while ((count = zip_source_read(source, chunk, sizeof chunk)) > 0)
+    bytes.append(chunk, static_cast<std::size_t>(count));
   zip_source_close(source);
   if (count < 0) throw std::runtime_error("Cannot read the zip buffer");
   return bytes;

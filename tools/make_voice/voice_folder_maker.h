@@ -18,8 +18,9 @@ namespace tavrin {
 // would win over the new one).
 struct VoiceFolderMaker {
   // Returns the folder made, or an error message in `error`.
-  static std::optional<std::filesystem::path> make(const std::filesystem::path& dictionaryDir, const VoiceFolderSpec& spec,
-                                                   const InfoKeySource& keySource, std::string* error);
+  static std::optional<std::filesystem::path> make(const std::filesystem::path& dictionaryDir,
+                                                   const VoiceFolderSpec& spec, const InfoKeySource& keySource,
+                                                   std::string* error);
 
   // A zip archive of the entries, made in memory. Throws std::runtime_error.
   static std::string zipBytes(const std::vector<std::pair<std::string, std::string>>& entries);

@@ -3,10 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include <QString>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <zlib.h>
+#include <QString>
 
 namespace tavrin::voice_internal {
 
