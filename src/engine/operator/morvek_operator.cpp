@@ -95,10 +95,10 @@ void MorvekOperator::route(const std::string& text) {
     returnMsg_.publish(result);
   } else if (result.cmd() == kSynthesisCmd) {
     if (result.processType() == IsolateProcessEnum::processing) {
-      if (!closed_) synthesizedData_.publish(Json(result.data()));
+      if (!closed_) synthesizedData_.publish(result.data());
       return;
     }
-    if (result.errorCode() == ErrorCode::ok && !closed_) synthesizedData_.publish(Json(result.data()));
+    if (result.errorCode() == ErrorCode::ok && !closed_) synthesizedData_.publish(result.data());
     returnMsg_.publish(result);
   } else {
     returnMsg_.publish(localRecord("", ErrorCode::ok));
