@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/port_audio_result.h"
+#include "audio/port_audio_worker.h"
+#include "platform/worker_context.h"
+
+namespace tavrin {
+
+// Turns a result into the texts sent back to the UI side.
+using PortAudioPayload = std::function<std::vector<std::string>(const PortAudioResult&)>;
+using PortAudioContext = WorkerContext<AudioCommand, std::string>;
+
+// The audio worker's thread body: one worker per playback run or device listing.
+struct PortAudioIsolate {
+  static constexpr const char* kDebugName = "PortAudioIsolate";
+
+  // Exactly one text: the result's JSON.
+  static std::vector<std::string> portAudioPayload(const PortAudioResult& result);
+
+  // Handles the commands one at a time until the worker is closed, sending each result through
+  // the payload. However it ends (closed, or a command that throws, which is passed on), the
+  // command in progress finishes first, then the stream is closed and PortAudio terminated
+  // before it returns. Thread: the audio worker.
+  static void portAudioHandler(const PortAudioPayload& payload, PortAudioContext& context);
+};
+
+}  // namespace tavrin

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "audio/internal/port_audio_api.h"
+#include "audio/port_audio_result.h"
+
+namespace tavrin {
+
+class PortAudioLibrary;
+class PortAudioStream;
+
+// A command to the audio worker: the command name, then its arguments.
+using AudioCommand = std::vector<std::string>;
+
+// A malformed command or a PortAudio library that cannot be used; ends the worker without a reply.
+class AudioWorkerError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The audio worker's state and its commands: the only code that calls PortAudio. Playback is a
+// blocking output stream (no callback) of 16-bit mono PCM at 48000 Hz. Every handled command
+// gives exactly one result; PortAudio failures are results, never exceptions. Lives on one worker
+// thread; nothing of it is shared.
+class PortAudioWorker {
+ public:
+  static constexpr double kSampleRate = 48000.0;
+  static constexpr int kMinLatencyMilliseconds = 1;
+  static constexpr int kMaxLatencyMilliseconds = 5000;
+
+  PortAudioWorker();
+  // Winds down (see windDown), then unloads the library.
+  ~PortAudioWorker();
+  PortAudioWorker(const PortAudioWorker&) = delete;
+  PortAudioWorker& operator=(const PortAudioWorker&) = delete;
+
+  // Handles one command. Throws AudioWorkerError (or PortAudioLibraryError) for what ends the
+  // worker: an empty command, a malformed argument, an invalid latency, a library that cannot be
+  // opened, or a command that needs PortAudio before "init" has loaded it.
+  PortAudioResult handle(const AudioCommand& command);
+
+  // Leaves the device free: closes the stream, if any, and balances every successful
+  // Pa_Initialize with a Pa_Terminate. Called when the worker ends, however it ends.
+  void windDown();
+
+  bool isTerminated() const { return terminated_; }
+
+ private:
+  PortAudioResult init(const AudioCommand& command);
+  PortAudioResult getDeviceList();
+  PortAudioResult setDefaultDevice(const AudioCommand& command);
+  PortAudioResult setDevice(const AudioCommand& command);
+  PortAudioResult start();
+  PortAudioResult write(const AudioCommand& command);
+  PortAudioResult streamQuery(const std::string& name, pa::PaStreamFn call, bool negativeFails);
+  PortAudioResult terminate();
+
+  // Null when Pa_GetDeviceInfo knows no such device. Throws for an invalid mode or latency.
+  std::optional<pa::PaStreamParameters> setupStreamParametersPtr(int device, const std::string& latencyMode,
+                                                                 int latencyMilliseconds);
+  void setupStream();
+  pa::PaError openStream();
+  void releaseAllPointers();
+  void shutDown();
+  pa::PaError callTerminate();
+  int streamLatencyMilliseconds() const;
+
+  PortAudioLibrary& library();
+
+  std::filesystem::path libraryPath_;
+  std::unique_ptr<PortAudioLibrary> library_;  // outlives stream_: declared first
+  std::unique_ptr<PortAudioStream> stream_;
+  std::optional<pa::PaStreamParameters> streamParameters_;
+  bool terminated_ = false;
+  int openInitializations_ = 0;  // successful Pa_Initialize calls not yet balanced by Pa_Terminate
+};
+
+}  // namespace tavrin

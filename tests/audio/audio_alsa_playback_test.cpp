@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "audio/audio_player_controller.h"
+#include "audio/isolate_audio_worker_starter.h"
+#include "audio/recording_audio_log.h"
+#include "platform/qt_clock.h"
+#include "support/core_application.h"
+#include "support/temp_dir.h"
+
+namespace tavrin {
+namespace {
+
+using test::CoreApplication;
+using test::TempDir;
+using Level = AudioLog::Level;
+
+// Plays through the system's PortAudio into ALSA's "file" plugin: the default PCM writes every
+// byte it is given to a file and passes it on to a null device, so the test reads back exactly
+// what was played. ALSA reads its configuration when PortAudio first initialises; every test here
+// uses the one configuration made for the suite.
+class AlsaPlaybackTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new TempDir();
+    const std::string config =
+        "pcm.!default {\n"
+        "  type file\n"
+        "  slave { pcm \"nullout\" }\n"
+        "  file \"" +
+        played().string() +
+        "\"\n"
+        "  format \"raw\"\n"
+        "}\n"
+        "pcm.nullout { type null }\n";
+    TempDir::writeFile(folder->path() / "asound.conf", config);
+    setenv("ALSA_CONFIG_PATH", (folder->path() / "asound.conf").c_str(), 1);
+    setenv("JACK_NO_START_SERVER", "1", 1);
+  }
+  static void TearDownTestSuite() {
+    delete folder;
+    folder = nullptr;
+  }
+  static std::filesystem::path played() { return folder->path() / "played.raw"; }
+
+  void SetUp() override {
+    if (!std::filesystem::exists(kLibrary)) GTEST_SKIP() << "PortAudio is not installed at " << kLibrary;
+    CoreApplication::ensure();
+    std::filesystem::remove(played());
+    controller = std::make_unique<AudioPlayerController>([this] { ++unavailableCalls; }, log, clock,
+                                                         std::make_unique<IsolateAudioWorkerStarter>(),
+                                                         [] { return std::filesystem::path(kLibrary); }, [](int) {});
+  }
+
+  std::vector<AudioDeviceInfo> listDevices() {
+    std::vector<AudioDeviceInfo> list;
+    bool arrived = false;
+    auto subscription = controller->playerDeviceListStateSubject().listen([&](const std::vector<AudioDeviceInfo>& l) {
+      list = l;
+      arrived = true;
+    });
+    auto task = controller->createPlayer();
+    controller->getDevice();
+    EXPECT_TRUE(CoreApplication::processUntil([&] { return arrived; }));
+    return list;
+  }
+
+  // Plays the chunks as one block and waits for the run to end by itself.
+  void playRun(const std::vector<std::vector<std::uint8_t>>& chunks) {
+    auto task = controller->createPlayer();
+    controller->setDevice("low", 100);
+    controller->ready({0});
+    ASSERT_TRUE(CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::ready; }));
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+      controller->play(chunks[i], 0, i + 1 == chunks.size() ? BlockChunk::last : BlockChunk::notLast);
+    }
+    ASSERT_TRUE(CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::completed; },
+                                              std::chrono::seconds(30)));
+  }
+
+  static std::vector<std::uint8_t> pattern(std::size_t size, unsigned seed) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>((i * 31 + seed) % 251 + 1);
+    return bytes;
+  }
+
+  // The file is complete once the worker has closed the stream; that happens on its thread after
+  // the run has ended on ours, so wait for the size.
+  static std::string playedBytes(std::size_t expectedSize) {
+    CoreApplication::processUntil([&] {
+      std::error_code error;
+      return std::filesystem::file_size(played(), error) >= expectedSize && !error;
+    });
+    return std::filesystem::exists(played()) ? TempDir::readFile(played()) : std::string();
+  }
+
+  static constexpr const char* kLibrary = "/usr/lib/x86_64-linux-gnu/libportaudio.so.2";
+  static inline TempDir* folder = nullptr;
+
+  QtClock clock;
+  test::RecordingAudioLog log;
+  int unavailableCalls = 0;
+  std::unique_ptr<AudioPlayerController> controller;
+};
+
+TEST_F(AlsaPlaybackTest, PlaysExactlyTheBytesHandedOver) {
+  const std::vector<std::vector<std::uint8_t>> chunks{pattern(48000, 1), pattern(30000, 2), pattern(9601, 3)};
+  playRun(chunks);
+  std::string expected;
+  for (const auto& chunk : chunks) expected.append(chunk.begin(), chunk.end());
+  expected.pop_back();  // a final odd byte is no whole 16-bit frame
+  EXPECT_EQ(playedBytes(expected.size()), expected);
+  EXPECT_EQ(unavailableCalls, 0);
+  EXPECT_TRUE(log.has(Level::info, "Audio Player Terminate"));
+}
+
+TEST_F(AlsaPlaybackTest, ListsTheDevicesThatOpenAndChoosesOneByIndexAndName) {
+  const auto devices = listDevices();
+  const auto isDefault = [](const AudioDeviceInfo& device) { return device.name() == "default"; };
+  const auto found = std::find_if(devices.begin(), devices.end(), isDefault);
+  ASSERT_NE(found, devices.end());
+  EXPECT_EQ(found->hostApi(), "ALSA");
+  EXPECT_GE(found->maxChannels(), 1);
+  ASSERT_TRUE(controller->defaultDevice().has_value());
+
+  controller->setUseDefaultDevice(false);
+  controller->setSelectedDevice(AudioDeviceInfo(found->index(), found->name()));
+  const auto chunk = pattern(9600, 9);
+  playRun({chunk});
+  EXPECT_EQ(playedBytes(chunk.size()), std::string(chunk.begin(), chunk.end()));
+  EXPECT_TRUE(log.has(Level::info, "Audio Player set Device"));
+}
+
+TEST_F(AlsaPlaybackTest, ASavedIndexWithAnotherNamePlaysOnTheDefaultDevice) {
+  controller->setUseDefaultDevice(false);
+  controller->setSelectedDevice(AudioDeviceInfo(0, "A headset unplugged long ago"));
+  const auto chunk = pattern(4800, 4);
+  playRun({chunk});
+  EXPECT_EQ(playedBytes(chunk.size()), std::string(chunk.begin(), chunk.end()));
+  EXPECT_TRUE(log.has(Level::warning,
+                      "Audio Player set Device Warning :\n    The selected device was not found. Switch to default "
+                      "device..."));
+  EXPECT_EQ(unavailableCalls, 0);
+}
+
+TEST_F(AlsaPlaybackTest, AVanishedDeviceIndexReportsTheDeviceUnavailable) {
+  controller->setUseDefaultDevice(false);
+  controller->setSelectedDevice(AudioDeviceInfo(999, "Gone"));
+  auto task = controller->createPlayer();
+  controller->setDevice("low", 100);
+  controller->ready();
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return unavailableCalls == 1; }));
+  EXPECT_EQ(controller->playerState(), AudioPlayerState::completed);
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "audio/audio_player_controller.h"
+#include "audio/fake_portaudio/fake_port_audio.h"
+#include "audio/isolate_audio_worker_starter.h"
+#include "audio/recording_audio_log.h"
+#include "platform/qt_clock.h"
+#include "support/core_application.h"
+
+namespace tavrin {
+namespace {
+
+namespace fake = fake_port_audio;
+using test::CoreApplication;
+
+std::vector<std::uint8_t> pattern(std::size_t size, unsigned seed) {
+  std::vector<std::uint8_t> bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + seed);
+  return bytes;
+}
+
+std::ptrdiff_t indexOf(const std::vector<std::string>& calls, const std::string& call, int occurrence = 0) {
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i] == call && occurrence-- == 0) return static_cast<std::ptrdiff_t>(i);
+  }
+  return -1;
+}
+
+// The controller with real worker threads over the scripted PortAudio library.
+class AudioWorkerThreadTest : public ::testing::Test {
+ protected:
+  AudioWorkerThreadTest() {
+    CoreApplication::ensure();
+    fake::reset();
+    fake::addDevice({.name = "Speakers"});
+    fake::setDefaultOutputDevice(0);
+    controller = std::make_unique<AudioPlayerController>([this] { ++unavailableCalls; }, log, clock,
+                                                         std::make_unique<IsolateAudioWorkerStarter>(),
+                                                         [this] { return libraryPath; }, [](int) {});
+    playingSubscription = controller->playerPlayingStateSubject().listen([this](bool on) { playing.push_back(on); });
+  }
+  ~AudioWorkerThreadTest() override {
+    fake::holdWrites(false);
+    controller.reset();  // joins the worker threads
+  }
+
+  void startRun(std::vector<int> playList = {}) {
+    auto task = controller->createPlayer();
+    controller->setDevice("low", 100);
+    controller->ready(std::move(playList));
+    ASSERT_TRUE(CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::ready; }));
+  }
+
+  std::filesystem::path libraryPath = TAVRIN_FAKE_PORTAUDIO;
+  QtClock clock;
+  test::RecordingAudioLog log;
+  int unavailableCalls = 0;
+  std::unique_ptr<AudioPlayerController> controller;
+  Subscription playingSubscription;
+  std::vector<bool> playing;
+};
+
+TEST_F(AudioWorkerThreadTest, ARunPlaysEveryChunkAndEndsByItself) {
+  startRun({0});
+  const auto first = pattern(48000, 1);
+  const auto last = pattern(24001, 2);
+  controller->play(first, 0);
+  controller->play(last, 0, BlockChunk::last);
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::completed; }));
+  std::vector<unsigned char> expected(first.begin(), first.end());
+  expected.insert(expected.end(), last.begin(), last.end() - 1);
+  EXPECT_EQ(fake::written(), expected);
+  EXPECT_THAT(playing, ::testing::ElementsAre(true, false));
+  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::initializations() == 0; }));
+  EXPECT_EQ(fake::openStreams(), 0);
+}
+
+// Guards the fault where stop ended the worker without closing the stream or terminating
+// PortAudio, so the device stayed busy.
+TEST_F(AudioWorkerThreadTest, StopFinishesTheWriteInProgressThenClosesAndTerminatesWithoutTheUiWaiting) {
+  startRun();
+  fake::holdWrites(true);
+  controller->play(pattern(9600, 3), -1);
+  controller->play(pattern(9600, 4), -1);
+  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::waitingWrites() == 1; }));
+
+  controller->stop();
+  EXPECT_EQ(fake::waitingWrites(), 1);  // stop returned while PortAudio still held the write
+  EXPECT_EQ(controller->playerState(), AudioPlayerState::stop);
+  EXPECT_EQ(fake::openStreams(), 1);
+
+  fake::holdWrites(false);
+  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::initializations() == 0; }));
+  EXPECT_EQ(fake::openStreams(), 0);
+  const auto calls = fake::calls();
+  const auto done = indexOf(calls, "Pa_WriteStream done");
+  const auto close = indexOf(calls, "Pa_CloseStream");
+  const auto terminate = indexOf(calls, "Pa_Terminate");
+  EXPECT_LT(done, close);
+  EXPECT_LT(close, terminate);
+  const auto first = pattern(9600, 3);
+  EXPECT_EQ(fake::written(), std::vector<unsigned char>(first.begin(), first.end())) << "the queued chunk is dropped";
+}
+
+TEST_F(AudioWorkerThreadTest, TheNextWorkerWaitsUntilThePreviousOneHasLeftTheDevice) {
+  startRun();
+  fake::holdWrites(true);
+  controller->play(pattern(9600, 5), -1);
+  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::waitingWrites() == 1; }));
+  controller->stop();
+
+  auto task = controller->createPlayer();
+  controller->setDevice("low", 100);
+  controller->ready();
+  EXPECT_EQ(indexOf(fake::calls(), "Pa_Initialize", 1), -1);  // held back by the first worker
+
+  fake::holdWrites(false);
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::ready; }));
+  const auto calls = fake::calls();
+  EXPECT_LT(indexOf(calls, "Pa_Terminate"), indexOf(calls, "Pa_Initialize", 1));
+  EXPECT_EQ(unavailableCalls, 0);
+}
+
+// Guards the fault where a worker that ended without a reply left the run open.
+TEST_F(AudioWorkerThreadTest, AMissingLibraryWindsTheRunDownAndTheNextRunPlays) {
+  libraryPath = "/nonexistent/Lib/Audio/.libs/libportaudio.so";
+  auto task = controller->createPlayer();
+  controller->setDevice("low", 100);
+  controller->ready();
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return unavailableCalls == 1; }));
+  EXPECT_EQ(controller->playerState(), AudioPlayerState::completed);
+  EXPECT_THAT(playing, ::testing::ElementsAre(false));
+  EXPECT_TRUE(log.containsText("PortAudio library not found"));
+
+  libraryPath = TAVRIN_FAKE_PORTAUDIO;
+  startRun();
+  controller->play(pattern(9600, 6), -1, BlockChunk::last);
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::completed; }));
+  EXPECT_EQ(fake::written().size(), 9600u);
+}
+
+TEST_F(AudioWorkerThreadTest, ListsDevicesThroughAWorkerOfItsOwn) {
+  fake::addDevice({.name = "USB", .maxOutputChannels = 1});
+  std::vector<std::vector<AudioDeviceInfo>> lists;
+  auto subscription = controller->playerDeviceListStateSubject().listen(
+      [&](const std::vector<AudioDeviceInfo>& list) { lists.push_back(list); });
+  auto task = controller->createPlayer();
+  controller->getDevice();
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return !lists.empty(); }));
+  EXPECT_EQ(lists.front(), (std::vector<AudioDeviceInfo>{AudioDeviceInfo(0, "Speakers", 2, 48000.0, "ALSA"),
+                                                         AudioDeviceInfo(1, "USB", 1, 48000.0, "ALSA")}));
+  EXPECT_EQ(controller->defaultDevice(), lists.front().front());
+  EXPECT_FALSE(controller->hasWorker());
+}
+
+}  // namespace
+}  // namespace tavrin

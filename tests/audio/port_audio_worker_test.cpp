@@ -1,0 +1,296 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <algorithm>
+#include <memory>
+
+#include "audio/fake_portaudio/fake_port_audio.h"
+#include "audio/internal/port_audio_library.h"
+#include "audio/port_audio_worker.h"
+
+namespace tavrin {
+namespace {
+
+namespace fake = fake_port_audio;
+using ::testing::HasSubstr;
+
+std::string base64(const std::vector<unsigned char>& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))
+      .toBase64()
+      .toStdString();
+}
+
+std::vector<unsigned char> pattern(std::size_t size) {
+  std::vector<unsigned char> bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(i * 7 + 3);
+  return bytes;
+}
+
+long countCalls(const std::string& prefix) {
+  const auto calls = fake::calls();
+  return std::count_if(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+}
+
+class PortAudioWorkerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake::reset();
+    fake::addDevice({.name = "Built-in"});
+    fake::addDevice({.name = "USB Speaker", .defaultLowOutputLatency = 0.0116});
+    fake::setDefaultOutputDevice(0);
+  }
+
+  PortAudioResult init() { return worker->handle({"init", TAVRIN_FAKE_PORTAUDIO}); }
+  PortAudioResult initAndOpenDefault() {
+    init();
+    return worker->handle({"setDefaultDevice", "low", "0"});
+  }
+
+  std::unique_ptr<PortAudioWorker> worker = std::make_unique<PortAudioWorker>();
+};
+
+TEST_F(PortAudioWorkerTest, InitAnswersPaInitializeResult) {
+  EXPECT_EQ(init(), PortAudioResult("init", 0));
+  fake::setResult("Pa_Initialize", -9999);
+  EXPECT_EQ(init(), PortAudioResult("init", -9999));
+}
+
+TEST_F(PortAudioWorkerTest, StartAndWriteBeforeAnyDeviceAreRefused) {
+  init();
+  EXPECT_EQ(worker->handle({"start"}), PortAudioResult("start", -1));
+  EXPECT_EQ(worker->handle({"write", base64(pattern(4)), "3", "true"}), PortAudioResult("write", -1, 3, 1));
+  EXPECT_EQ(worker->handle({"stop"}), PortAudioResult("stop", -1));
+  EXPECT_EQ(worker->handle({"isActive"}), PortAudioResult("isActive", -1));
+  EXPECT_EQ(countCalls("Pa_WriteStream"), 0);
+}
+
+TEST_F(PortAudioWorkerTest, SetDefaultDeviceOpensA48kMono16BitBlockingStream) {
+  fake::setDefaultOutputDevice(1);
+  EXPECT_EQ(initAndOpenDefault(), PortAudioResult("setDefaultDevice", 0, 1, 12));  // 11.6 ms up to 12
+  EXPECT_THAT(fake::calls(), ::testing::Contains("Pa_OpenStream device=1 channels=1 format=8 latency=0.0116 "
+                                                 "rate=48000 frames=0 flags=0 input=none callback=none "
+                                                 "hostInfo=none userData=none"));
+  EXPECT_EQ(fake::openStreams(), 1);
+}
+
+struct LatencyCase {
+  const char* mode;
+  const char* value;
+  int expectedLatency;
+};
+
+class LatencyTest : public PortAudioWorkerTest, public ::testing::WithParamInterface<LatencyCase> {};
+
+TEST_P(LatencyTest, ReplyCarriesTheRequestedLatencyInWholeMilliseconds) {
+  init();
+  const auto& param = GetParam();
+  EXPECT_EQ(worker->handle({"setDevice", "1", "USB Speaker", param.mode, param.value}),
+            PortAudioResult("setDevice", 0, 0, param.expectedLatency));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LatencyTest,
+                         ::testing::Values(LatencyCase{"low", "0", 12}, LatencyCase{"high", "-5", 47},
+                                           LatencyCase{"any", "1", 1}, LatencyCase{"any", "5000", 5000},
+                                           // 0.007 s times 1000 is a hair above 7 in binary; must stay 7.
+                                           LatencyCase{"any", "7", 7}, LatencyCase{"any", "100", 100}));
+
+TEST_F(PortAudioWorkerTest, LatencyOutsideOneToFiveThousandEndsTheWorker) {
+  init();
+  for (const char* value : {"0", "5001", "-3"}) {
+    try {
+      worker->handle({"setDevice", "1", "USB Speaker", "any", value});
+      FAIL() << value;
+    } catch (const AudioWorkerError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                std::string("Exception occurred in portAudioHandler.setupStreamParametersPtr: latency is invalid.: ") +
+                    value);
+    }
+  }
+  try {
+    worker->handle({"setDefaultDevice", "medium", "100"});
+    FAIL();
+  } catch (const AudioWorkerError& error) {
+    EXPECT_STREQ(error.what(),
+                 "Exception occurred in portAudioHandler.setupStreamParametersPtr: latencyMode is invalid.: medium");
+  }
+}
+
+TEST_F(PortAudioWorkerTest, SetDeviceChoosesByIndexAndNameAndFallsBackToTheDefault) {
+  init();
+  EXPECT_EQ(worker->handle({"setDevice", "1", "USB Speaker", "low", "0"}).option(), 0);
+  EXPECT_THAT(fake::calls().back(), HasSubstr("Pa_OpenStream device=1"));
+  // The index now belongs to another device: play on the default one and say so.
+  EXPECT_EQ(worker->handle({"setDevice", "1", "Old Headset", "low", "0"}), PortAudioResult("setDevice", 0, 1, 12));
+  EXPECT_THAT(fake::calls().back(), HasSubstr("Pa_OpenStream device=0"));
+  // The earlier stream is closed when it is replaced, so it does not hold its device.
+  EXPECT_EQ(fake::openStreams(), 1);
+}
+
+TEST_F(PortAudioWorkerTest, SetDeviceWithAVanishedIndexIsRefused) {
+  init();
+  EXPECT_EQ(worker->handle({"setDevice", "9", "Gone", "low", "0"}), PortAudioResult("setDevice", -1, -1, -1));
+  fake::setDefaultOutputDevice(-1);
+  EXPECT_EQ(worker->handle({"setDevice", "1", "Other", "low", "0"}), PortAudioResult("setDevice", -1, 1, -1));
+  EXPECT_EQ(worker->handle({"setDevice", "-2", "x", "low", "0"}), PortAudioResult("setDevice", -2, -1, -1));
+  EXPECT_TRUE(worker->isTerminated());
+  EXPECT_EQ(fake::initializations(), 0);
+}
+
+TEST_F(PortAudioWorkerTest, OpenFailureShutsDownAndLaterCommandsAreRefused) {
+  fake::reset();
+  fake::addDevice({.name = "Busy", .openResult = -9985});
+  fake::setDefaultOutputDevice(0);
+  EXPECT_EQ(initAndOpenDefault(), PortAudioResult("setDefaultDevice", -9985, 0, -1));
+  EXPECT_TRUE(worker->isTerminated());
+  EXPECT_EQ(fake::initializations(), 0);
+  EXPECT_EQ(worker->handle({"setDefaultDevice", "low", "0"}), PortAudioResult("setDefaultDevice", -1));
+  EXPECT_EQ(worker->handle({"start"}), PortAudioResult("start", -1));
+  EXPECT_EQ(worker->handle({"terminate"}), PortAudioResult("terminate", -1));
+}
+
+TEST_F(PortAudioWorkerTest, NoDefaultDeviceShutsDown) {
+  init();
+  fake::setDefaultOutputDevice(-1);
+  EXPECT_EQ(worker->handle({"setDefaultDevice", "low", "0"}), PortAudioResult("setDefaultDevice", -1, -1, -1));
+  EXPECT_TRUE(worker->isTerminated());
+}
+
+TEST_F(PortAudioWorkerTest, WritesEveryWholeFrameAndDropsAFinalOddByte) {
+  initAndOpenDefault();
+  ASSERT_EQ(worker->handle({"start"}), PortAudioResult("start", 0));
+  const auto first = pattern(4800);
+  const auto second = pattern(95);
+  EXPECT_EQ(worker->handle({"write", base64(first), "2", "false"}), PortAudioResult("write", 0, 2, 0));
+  EXPECT_EQ(worker->handle({"write", base64(second), "2", "true"}), PortAudioResult("write", 0, 2, 1));
+  EXPECT_EQ(worker->handle({"write", base64({}), "-1", "True"}), PortAudioResult("write", 0, -1, 0));
+  std::vector<unsigned char> expected = first;
+  expected.insert(expected.end(), second.begin(), second.end() - 1);
+  EXPECT_EQ(fake::written(), expected);
+}
+
+TEST_F(PortAudioWorkerTest, UnderflowKeepsTheStreamAndOtherWriteErrorsShutDown) {
+  initAndOpenDefault();
+  worker->handle({"start"});
+  fake::setResult("Pa_WriteStream", -9980);
+  EXPECT_EQ(worker->handle({"write", base64(pattern(4)), "0", "false"}).code(), -9980);
+  fake::setResult("Pa_WriteStream", -9999);
+  EXPECT_EQ(worker->handle({"write", base64(pattern(4)), "0", "false"}).code(), -9999);
+  EXPECT_EQ(worker->handle({"write", base64(pattern(4)), "0", "true"}), PortAudioResult("write", -1, 0, 1));
+  EXPECT_EQ(countCalls("Pa_WriteStream frames"), 2);
+  EXPECT_EQ(fake::initializations(), 0);
+}
+
+TEST_F(PortAudioWorkerTest, FailedStartRefusesEveryLaterWriteWithoutCallingPortAudio) {
+  initAndOpenDefault();
+  fake::setResult("Pa_StartStream", -9986);
+  EXPECT_EQ(worker->handle({"start"}), PortAudioResult("start", -9986));
+  const auto before = fake::calls().size();
+  EXPECT_EQ(worker->handle({"write", base64(pattern(8)), "1", "true"}), PortAudioResult("write", -1, 1, 1));
+  EXPECT_EQ(fake::calls().size(), before);
+}
+
+TEST_F(PortAudioWorkerTest, TerminateTwiceAndInitAfterwards) {
+  initAndOpenDefault();
+  EXPECT_EQ(worker->handle({"terminate"}), PortAudioResult("terminate", 0));
+  EXPECT_EQ(fake::openStreams(), 0);
+  EXPECT_EQ(worker->handle({"terminate"}), PortAudioResult("terminate", -1));
+  EXPECT_EQ(init(), PortAudioResult("init", 0));  // PortAudio is initialised again...
+  EXPECT_EQ(worker->handle({"setDefaultDevice", "low", "0"}), PortAudioResult("setDefaultDevice", -1));
+  EXPECT_EQ(worker->handle({"start"}), PortAudioResult("start", -1));  // ...but the worker stays done
+}
+
+TEST_F(PortAudioWorkerTest, StreamQueriesAnswerPortAudioAndShutDownOnErrors) {
+  initAndOpenDefault();
+  fake::setResult("Pa_IsStreamActive", 1);
+  EXPECT_EQ(worker->handle({"isActive"}), PortAudioResult("isActive", 1));
+  EXPECT_EQ(worker->handle({"isStopped"}), PortAudioResult("isStopped", 0));
+  EXPECT_EQ(worker->handle({"stop"}), PortAudioResult("stop", 0));
+  fake::setResult("Pa_IsStreamStopped", -9988);
+  EXPECT_EQ(worker->handle({"isStopped"}), PortAudioResult("isStopped", -9988));
+  EXPECT_EQ(worker->handle({"isActive"}), PortAudioResult("isActive", -1));  // released by the shut-down
+}
+
+TEST_F(PortAudioWorkerTest, UnknownCommandChangesNothing) {
+  initAndOpenDefault();
+  const auto before = fake::calls().size();
+  EXPECT_EQ(worker->handle({"pause", "1"}), PortAudioResult("unknown", -1, -1, -1));
+  EXPECT_EQ(fake::calls().size(), before);
+}
+
+TEST_F(PortAudioWorkerTest, MalformedCommandsEndTheWorker) {
+  EXPECT_THROW(worker->handle({}), AudioWorkerError);
+  EXPECT_THROW(worker->handle({"getDeviceList"}), AudioWorkerError);  // before init
+  EXPECT_THROW(worker->handle({"terminate"}), AudioWorkerError);
+  EXPECT_THROW(worker->handle({"init", "/nonexistent/libportaudio.so"}), PortAudioLibraryError);
+  initAndOpenDefault();
+  worker->handle({"start"});
+  EXPECT_THROW(worker->handle({"setDevice", "one", "x", "low", "0"}), AudioWorkerError);
+  EXPECT_THROW(worker->handle({"write", "not base64!", "0", "true"}), AudioWorkerError);
+  EXPECT_THROW(worker->handle({"write", base64(pattern(2)), "1x", "true"}), AudioWorkerError);
+  EXPECT_THROW(worker->handle({"write", base64(pattern(2))}), AudioWorkerError);
+}
+
+TEST_F(PortAudioWorkerTest, ListsOnlyDevicesThatOpenOurFormat) {
+  fake::reset();
+  fake::addDevice({.name = "Speakers", .maxOutputChannels = 2, .defaultSampleRate = 44100.0});
+  fake::addDevice({.name = "Microphone", .maxOutputChannels = 0});
+  fake::addDevice({.name = "Refuses 48k", .openResult = -9997});
+  fake::addDevice({.name = "No host API", .hostApi = 3});
+  fake::addDevice({.name = "ヘッドホン", .maxOutputChannels = 1});
+  fake::setDefaultOutputDevice(2);
+  init();
+  const PortAudioResult result = worker->handle({"getDeviceList"});
+  EXPECT_EQ(result.name(), "getDeviceList");
+  EXPECT_EQ(result.code(), 0);
+  EXPECT_EQ(result.option(), 2);  // the default device, even though it is not listed
+  EXPECT_EQ(result.jsonStringOption(),
+            R"([{"index":0,"name":"Speakers","maxChannels":2,"defaultSampleRate":44100.0,"hostApi":"ALSA"},)"
+            R"({"index":4,"name":"ヘッドホン","maxChannels":1,"defaultSampleRate":48000.0,"hostApi":"ALSA"}])");
+  EXPECT_TRUE(worker->isTerminated());
+  EXPECT_EQ(fake::initializations(), 0);
+  EXPECT_EQ(fake::openStreams(), 0);
+}
+
+TEST_F(PortAudioWorkerTest, ListingFailuresAnswerTheCodeAndShutDown) {
+  init();
+  fake::setResult("Pa_GetDeviceCount", -9999);
+  EXPECT_EQ(worker->handle({"getDeviceList"}), PortAudioResult("getDeviceList", -9999));
+  EXPECT_TRUE(worker->isTerminated());
+
+  worker = std::make_unique<PortAudioWorker>();
+  fake::setResult("Pa_GetDeviceCount", 0);
+  fake::setDefaultOutputDevice(-1);
+  init();
+  EXPECT_EQ(worker->handle({"getDeviceList"}), PortAudioResult("getDeviceList", -1));
+  EXPECT_EQ(fake::initializations(), 0);
+}
+
+// Guards the fault where ending a worker left the stream open and PortAudio initialised, so the
+// device stayed busy for the next run.
+TEST_F(PortAudioWorkerTest, EndingTheWorkerClosesTheStreamAndTerminates) {
+  initAndOpenDefault();
+  worker->handle({"start"});
+  worker->handle({"write", base64(pattern(8)), "0", "false"});
+  ASSERT_EQ(fake::openStreams(), 1);
+  worker.reset();
+  EXPECT_EQ(fake::openStreams(), 0);
+  EXPECT_EQ(fake::initializations(), 0);
+  const auto calls = fake::calls();
+  const auto close = std::find(calls.begin(), calls.end(), "Pa_CloseStream");
+  const auto terminate = std::find(calls.begin(), calls.end(), "Pa_Terminate");
+  ASSERT_NE(close, calls.end());
+  EXPECT_LT(close, terminate);  // never a stream call after PortAudio is gone
+}
+
+TEST_F(PortAudioWorkerTest, EndingBalancesEveryInitialisation) {
+  init();
+  init();
+  worker->handle({"terminate"});
+  ASSERT_EQ(fake::initializations(), 1);
+  worker.reset();
+  EXPECT_EQ(fake::initializations(), 0);
+}
+
+}  // namespace
+}  // namespace tavrin
