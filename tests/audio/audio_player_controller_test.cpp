@@ -389,9 +389,13 @@ TEST_P(StopTest, StopClosesTheRunsWorkerInEveryState) {
   EXPECT_EQ(controller.playerState(), stateBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, StopTest,
-                         ::testing::Values(Phase::beforeDevice, Phase::idleAfterSetDevice, Phase::ready, Phase::playing,
-                                           Phase::completed));
+INSTANTIATE_TEST_SUITE_P(
+    Phases, StopTest,
+    ::testing::Values(Phase::beforeDevice, Phase::idleAfterSetDevice, Phase::ready, Phase::playing, Phase::completed),
+    [](const ::testing::TestParamInfo<Phase>& info) {
+      const char* names[] = {"beforeDevice", "idleAfterSetDevice", "ready", "playing", "completed"};
+      return std::string(names[static_cast<int>(info.param)]);
+    });
 
 TEST_F(AudioPlayerControllerTest, StopCancelsThePendingEndOfARun) {
   startRun();
