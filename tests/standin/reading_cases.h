@@ -27,7 +27,14 @@ inline std::vector<ReadingCase> readingCases() {
       ReadingCase{"ｶﾀｶﾅです", "カタカ'ナデス*"},
       ReadingCase{"USBメモリ", "ユーエスビーメ'モリ"},
       ReadingCase{"「こんにちは」と言った", "コンニチワト イッタ'"},
-      ReadingCase{"行きましょう", "イキマショ'ー"}
+      ReadingCase{"行きましょう", "イキマショ'ー"},
+      // Numbers: sound changes of the number words and counters, codes read digit by digit.
+      ReadingCase{"8000円", "ハッセ'ンエン"},
+      ReadingCase{"十二万三千", "ジューニマンサ'ンゼン"},
+      ReadingCase{"二〇二四年", "ニセンニジューヨ'ネン"},
+      ReadingCase{"電話は0120です", "デンワワ ゼロイチニゼ'ロデス*"},
+      ReadingCase{"2日と20日", "フ*ツカト ハツ*カ"},
+      ReadingCase{"4時に会おう", "ヨ'ジニ ア'オー"}
   };
 }
 
