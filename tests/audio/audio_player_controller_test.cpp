@@ -389,13 +389,15 @@ TEST_P(StopTest, StopClosesTheRunsWorkerInEveryState) {
   EXPECT_EQ(controller.playerState(), stateBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phases, StopTest,
-    ::testing::Values(Phase::beforeDevice, Phase::idleAfterSetDevice, Phase::ready, Phase::playing, Phase::completed),
-    [](const ::testing::TestParamInfo<Phase>& info) {
-      const char* names[] = {"beforeDevice", "idleAfterSetDevice", "ready", "playing", "completed"};
-      return std::string(names[static_cast<int>(info.param)]);
-    });
+std::string phaseName(const ::testing::TestParamInfo<Phase>& info) {
+  static const char* const names[] = {"beforeDevice", "idleAfterSetDevice", "ready", "playing", "completed"};
+  return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, StopTest,
+                         ::testing::Values(Phase::beforeDevice, Phase::idleAfterSetDevice, Phase::ready, Phase::playing,
+                                           Phase::completed),
+                         phaseName);
 
 TEST_F(AudioPlayerControllerTest, StopCancelsThePendingEndOfARun) {
   startRun();
