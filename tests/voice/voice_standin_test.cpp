@@ -104,10 +104,12 @@ TEST_F(VoiceStandinTest, InstalledDictionariesLoadAtStartAndUnloadAtTheEnd) {
   // voice loads still waiting on the low queue.
   auto loading = voices.loadDictionaries([&](const VoiceAsset& a) { loaded.addDicName(a.dicName()); }, voiceAssets);
   std::vector<std::string> loadedWhenVersionCame;
-  auto version = [&]() -> QCoro::Task<void> {
+  // The coroutine's captures live in the closure, which must outlive the task.
+  const auto askVersion = [&]() -> QCoro::Task<void> {
     co_await op->getLangDicVersion("standard");
     loadedWhenVersionCame = loaded.value();
-  }();
+  };
+  auto version = askVersion();
   QCoro::waitFor(version);
   QCoro::waitFor(loading);
   EXPECT_LE(loadedWhenVersionCame.size(), 1u);
