@@ -192,10 +192,10 @@ void setAnalysis(std::vector<Sentence> sentences, std::vector<Sentence> highligh
   state().countOverride = countOverride;
 }
 
-void setTalkScript(std::vector<Step> steps, StepHook hook, bool continueAfterStop) {
+void setTalkScript(std::vector<Step> steps, StepHook hook, AfterStop afterStop) {
   state().steps = std::move(steps);
   state().hook = std::move(hook);
-  state().continueAfterStop = continueAfterStop;
+  state().continueAfterStop = afterStop == AfterStop::goOn;
   state().answers.clear();
 }
 

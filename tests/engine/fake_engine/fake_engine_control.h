@@ -69,8 +69,10 @@ struct Step {
 };
 // Called before each step with the step's index (a test sets the cancel flag here).
 using StepHook = std::function<void(std::size_t step)>;
-// continueAfterStop: go on sending events after the handler answered 1 or 2 (a careless engine).
-void setTalkScript(std::vector<Step> steps, StepHook hook = {}, bool continueAfterStop = false);
+// What the fake does after the event function answered 1 or 2: stop like a real engine, or go on
+// sending events like a careless one.
+enum class AfterStop { halt, goOn };
+void setTalkScript(std::vector<Step> steps, StepHook hook = {}, AfterStop afterStop = AfterStop::halt);
 // What the event function answered, one per step sent.
 std::vector<std::int32_t> talkAnswers();
 

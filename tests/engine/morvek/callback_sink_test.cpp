@@ -16,6 +16,8 @@ using fake_engine::Step;
 
 constexpr std::int32_t kBegin = 0, kBufreq = 3, kBufdone = 4, kMarker = 5, kEnd = 7;
 
+enum class CallbackUse { set, none };
+
 struct Delivery {
   OutEventId event;
   std::optional<OutEventData> data;
@@ -25,10 +27,11 @@ struct Delivery {
 class CallbackSinkTest : public test::FakeEngineTest {
  protected:
   ErrorCode speak(OutEventHandlerMode mode, std::vector<Step> steps, fake_engine::StepHook hook = {},
-                  bool continueAfterStop = false, bool withCallback = true) {
-    fake_engine::setTalkScript(std::move(steps), std::move(hook), continueAfterStop);
+                  fake_engine::AfterStop afterStop = fake_engine::AfterStop::halt,
+                  CallbackUse callbackUse = CallbackUse::set) {
+    fake_engine::setTalkScript(std::move(steps), std::move(hook), afterStop);
     OutEventCallback callback;
-    if (withCallback) {
+    if (callbackUse == CallbackUse::set) {
       callback = [this](OutEventId event, UserData& userData, const OutEventData* data) {
         EXPECT_EQ(&userData, block.get());
         deliveries.push_back({event, data ? std::optional<OutEventData>(*data) : std::nullopt});
@@ -112,8 +115,8 @@ TEST_F(CallbackSinkTest, SyncDeliversAllAudioAndMarkersOnceAtEnd) {
 
 TEST_F(CallbackSinkTest, WithoutACallbackBuffersAreStillLentAndReturned) {
   const ErrorCode code = speak(OutEventHandlerMode::stream,
-                               {{.event = kBufreq}, {.event = kBufdone, .writeBytes = 8}, {.event = kEnd}}, {}, false,
-                               /*withCallback=*/false);
+                               {{.event = kBufreq}, {.event = kBufdone, .writeBytes = 8}, {.event = kEnd}}, {},
+                               fake_engine::AfterStop::halt, CallbackUse::none);
   EXPECT_EQ(code, ErrorCode::ok);
   EXPECT_EQ(fake_engine::talkAnswers(), (std::vector<std::int32_t>{0, 0, 0}));
   EXPECT_FALSE(outstandingAfterTalk);
@@ -137,7 +140,7 @@ TEST_F(CallbackSinkTest, BufferRequestLendsTheSizesOfTheUserDataBlock) {
 
 TEST_F(CallbackSinkTest, CancelAlreadySetAnswersStopAtOnceAndLendsNothing) {
   UserDataFunc::setCancel(*block.get());
-  const ErrorCode code = speak(OutEventHandlerMode::stream, {{.event = kBufreq}, {.event = kEnd}}, {}, true);
+  const ErrorCode code = speak(OutEventHandlerMode::stream, {{.event = kBufreq}, {.event = kEnd}}, {}, fake_engine::AfterStop::goOn);
   EXPECT_EQ(code, ErrorCode::ok);  // the careless fake went on; the handler answered 1 to both
   EXPECT_EQ(fake_engine::talkAnswers(), (std::vector<std::int32_t>{1, 1}));
   EXPECT_FALSE(outstandingAfterTalk);
