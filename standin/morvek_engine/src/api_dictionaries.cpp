@@ -5,6 +5,7 @@
 #include "imkana_protector.h"
 #include "symbol_dictionary_converter.h"
 #include "text_out.h"
+#include "user_dic/compiled_word_dic_path.h"
 #include "user_word_dictionary.h"
 
 using standin::CGuard;
@@ -16,7 +17,7 @@ extern "C" {
 VAXO_API int32_t vaxo_UserWordDicParser_toBinDic(const char* binPath, const char* textPath) {
     return CGuard::code([&] {
         if (!binPath || !*binPath || !textPath || !*textPath) return ResultCode::invalidArgument;
-        return standin::UserWordDictionary::compile(textPath, binPath);
+        return standin::UserWordDictionary::compile(textPath, standin::CompiledWordDicPath::forSource(binPath, textPath));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "im_kana.h"
 #include "library_state.h"
 #include "talker.h"
+#include "user_dic/compiled_word_dic_path.h"
 
 #include <memory>
 #include <string>
@@ -120,7 +121,9 @@ VAXO_API int32_t vaxo_Talker_generateMergedVoiceDic(vaxo_Talker* talker, const c
 
 VAXO_API int32_t vaxo_Talker_loadUserWordDic(vaxo_Talker* talker, const char* key, const char* path, int32_t) {
     return withKeyAndPath(talker, key, path,
-                          [](auto& t, const auto& k, const auto& p) { return t.loadUserWordDic(k, p); });
+                          [](auto& t, const auto& k, const auto& p) {
+                              return t.loadUserWordDic(k, standin::CompiledWordDicPath::forKey(p, k).string());
+                          });
 }
 
 VAXO_API int32_t vaxo_Talker_unloadUserWordDic(vaxo_Talker* talker, const char* key) {

@@ -1,0 +1,23 @@
+#include "user_dictionary/internal/new_dictionary_file.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "core/atomic_file.h"
+
+namespace tavrin {
+
+bool NewDictionaryFile::ensure(const std::filesystem::path& path, const std::string& headerLine) {
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  if (error) throw std::runtime_error(path.string() + ": " + error.message());
+  if (exists) return false;
+  if (path.has_parent_path()) {
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) throw std::runtime_error(path.parent_path().string() + ": " + error.message());
+  }
+  if (const auto failure = AtomicFile::write(path, headerLine + "\n")) throw std::runtime_error(*failure);
+  return true;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,14 @@
+#include "user_dictionary/user_dictionaries_manager.h"
+
+namespace tavrin {
+
+UserDictionariesManager::UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer,
+                                                 UserDictionaryLog& log, const ProjectFilePathSource& project,
+                                                 std::filesystem::path compiledWordDictionaryDir)
+    : resolver_(project),
+      word_(engine, writer, resolver_, std::move(compiledWordDictionaryDir)),
+      phrase_(engine, writer, log, resolver_),
+      textBlockPhrase_(engine, writer, log, resolver_),
+      symbolPause_(engine, writer, resolver_) {}
+
+}  // namespace tavrin

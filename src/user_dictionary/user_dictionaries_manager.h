@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+
+#include "user_dictionary/dictionary_writer.h"
+#include "user_dictionary/phrase_dictionary_manager.h"
+#include "user_dictionary/project_file_path_source.h"
+#include "user_dictionary/symbol_pause_dictionary_manager.h"
+#include "user_dictionary/user_dictionary_engine.h"
+#include "user_dictionary/user_dictionary_log.h"
+#include "user_dictionary/user_dictionary_path_resolver.h"
+#include "user_dictionary/word_dictionary_manager.h"
+
+namespace tavrin {
+
+// The one set of user dictionary managers, through whose getters the rest of the editor finds them.
+// Made and owned by the application model's dictionary part; every manager starts with no path and no
+// dictionary. This build keeps no tuning assets, so the getters always give the set's own managers.
+// The services must outlive the set. UI thread only.
+class UserDictionariesManager {
+ public:
+  UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer, UserDictionaryLog& log,
+                          const ProjectFilePathSource& project, std::filesystem::path compiledWordDictionaryDir);
+  UserDictionariesManager(const UserDictionariesManager&) = delete;
+  UserDictionariesManager& operator=(const UserDictionariesManager&) = delete;
+
+  WordDictionaryManager& wordDictionaryManager() { return word_; }
+  PhraseDictionaryManager& phraseDictionaryManager() { return phrase_; }
+  SymbolPauseDictionaryManager& symbolPauseDictionaryManager() { return symbolPause_; }
+  // The text blocks' temporary phrase dictionary, which they rewrite and reload without restructuring.
+  PhraseDictionaryManager& textBlockPhraseDictionaryManager() { return textBlockPhrase_; }
+
+ private:
+  // Declared first: the managers hold a reference to it.
+  UserDictionaryPathResolver resolver_;
+  WordDictionaryManager word_;
+  PhraseDictionaryManager phrase_;
+  PhraseDictionaryManager textBlockPhrase_;
+  SymbolPauseDictionaryManager symbolPause_;
+};
+
+}  // namespace tavrin
