@@ -15,18 +15,23 @@ ImStrReply failedReply(const std::exception& error, const char* operation) {
 
 UserDicEngineAnswer OperatorUserDictionaryEngine::answerOf(TesmoErrorCode code) {
   switch (code) {
-    case TesmoErrorCode::ok: return UserDicEngineAnswer::ok;
-    case TesmoErrorCode::alreadyLoaded: return UserDicEngineAnswer::alreadyLoaded;
-    case TesmoErrorCode::noLoaded: return UserDicEngineAnswer::noLoaded;
+    case TesmoErrorCode::ok:
+      return UserDicEngineAnswer::ok;
+    case TesmoErrorCode::alreadyLoaded:
+      return UserDicEngineAnswer::alreadyLoaded;
+    case TesmoErrorCode::noLoaded:
+      return UserDicEngineAnswer::noLoaded;
     case TesmoErrorCode::formatError:
-    case TesmoErrorCode::semnFormat: return UserDicEngineAnswer::formatError;
-    default: return UserDicEngineAnswer::failure;
+    case TesmoErrorCode::semnFormat:
+      return UserDicEngineAnswer::formatError;
+    default:
+      return UserDicEngineAnswer::failure;
   }
 }
 
-QCoro::Task<UserDicEngineAnswer> OperatorUserDictionaryEngine::loadUserDic(std::string key, std::filesystem::path path,
-                                                                           UserDictionaryTypeEnum type,
-                                                                           std::optional<std::filesystem::path> binPath) {
+QCoro::Task<UserDicEngineAnswer> OperatorUserDictionaryEngine::loadUserDic(
+    std::string key, std::filesystem::path path, UserDictionaryTypeEnum type,
+    std::optional<std::filesystem::path> binPath) {
   std::optional<std::string> binText;
   if (binPath) binText = binPath->string();
   TesmoErrorCode code = TesmoErrorCode::unknownError;

@@ -19,9 +19,8 @@ class OperatorUserDictionaryEngine : public UserDictionaryEngine {
  public:
   explicit OperatorUserDictionaryEngine(EngineOperator& engineOperator) : operator_(engineOperator) {}
 
-  QCoro::Task<UserDicEngineAnswer> loadUserDic(std::string key, std::filesystem::path path,
-                                                UserDictionaryTypeEnum type,
-                                                std::optional<std::filesystem::path> binPath) override;
+  QCoro::Task<UserDicEngineAnswer> loadUserDic(std::string key, std::filesystem::path path, UserDictionaryTypeEnum type,
+                                               std::optional<std::filesystem::path> binPath) override;
   QCoro::Task<UserDicEngineAnswer> unloadUserDic(std::string key, UserDictionaryTypeEnum type) override;
   QCoro::Task<ImStrReply> encodeImStr(std::string plain) override;
   QCoro::Task<ImStrReply> decodeImStr(std::string stored) override;

@@ -25,8 +25,8 @@ QCoro::Task<UserDicOperationResult> WordDictionaryManager::load(std::filesystem:
     co_return R::failureUnknown;
   }
   try {
-    created = NewDictionaryFile::ensure(resolved,
-                                        UserDictionaryHeaderMorvek::getWdicHeaderMorvek6(std::chrono::system_clock::now()));
+    created = NewDictionaryFile::ensure(
+        resolved, UserDictionaryHeaderMorvek::getWdicHeaderMorvek6(std::chrono::system_clock::now()));
     std::error_code error;
     std::filesystem::create_directories(compiledDictionaryDir_, error);
     if (error) co_return R::failureUnknown;
@@ -67,7 +67,8 @@ QCoro::Task<ReadUserDicResult<WordEntry>> WordDictionaryManager::readContents() 
     const std::filesystem::path path = *path_;
     const R loaded = co_await load(path);
     if (UserDicOperationResultStatusMethods::isNotSuccess(loaded)) {
-      co_return Result::failed(loaded == R::failureBadFormat || loaded == R::failureNotExist ? loaded : R::failureUnknown);
+      co_return Result::failed(loaded == R::failureBadFormat || loaded == R::failureNotExist ? loaded
+                                                                                             : R::failureUnknown);
     }
   }
   if (!dictionary_) co_return Result::failed(R::failureUnknown);

@@ -27,7 +27,10 @@ class WordDictionaryManager {
   // `compiledDictionaryDir`: the folder where the engine keeps the compiled word dictionaries.
   WordDictionaryManager(UserDictionaryEngine& engine, DictionaryWriter& writer,
                         const UserDictionaryPathResolver& resolver, std::filesystem::path compiledDictionaryDir)
-      : engine_(engine), writer_(writer), resolver_(resolver), compiledDictionaryDir_(std::move(compiledDictionaryDir)) {}
+      : engine_(engine),
+        writer_(writer),
+        resolver_(resolver),
+        compiledDictionaryDir_(std::move(compiledDictionaryDir)) {}
 
   // The path in use as the caller gave it (a relative path stays relative).
   const std::optional<std::filesystem::path>& path() const { return path_; }

@@ -72,14 +72,15 @@ const Kind kPhrase{"phrase",
                    [](auto& set) { return set.phraseDictionaryManager().dictionary() != nullptr; },
                    [](auto& set) { return set.phraseDictionaryManager().absolutePhraseDictionaryPath(); },
                    &isEkdicHeader};
-const Kind kSymbolPause{"symbolPause",
-                        [](auto& set, fs::path p) { return set.symbolPauseDictionaryManager().load(p); },
-                        [](auto& set) { return set.symbolPauseDictionaryManager().reload(); },
-                        [](auto& set, fs::path p) { return set.symbolPauseDictionaryManager().unload(p); },
-                        [](auto& set) { return set.symbolPauseDictionaryManager().path(); },
-                        [](auto& set) { return set.symbolPauseDictionaryManager().dictionary() != nullptr; },
-                        [](auto& set) { return set.symbolPauseDictionaryManager().absoluteSymbolPauseDictionaryPath(); },
-                        &isEkdicHeader};
+const Kind kSymbolPause{
+    "symbolPause",
+    [](auto& set, fs::path p) { return set.symbolPauseDictionaryManager().load(p); },
+    [](auto& set) { return set.symbolPauseDictionaryManager().reload(); },
+    [](auto& set, fs::path p) { return set.symbolPauseDictionaryManager().unload(p); },
+    [](auto& set) { return set.symbolPauseDictionaryManager().path(); },
+    [](auto& set) { return set.symbolPauseDictionaryManager().dictionary() != nullptr; },
+    [](auto& set) { return set.symbolPauseDictionaryManager().absoluteSymbolPauseDictionaryPath(); },
+    &isEkdicHeader};
 
 std::string firstLine(const fs::path& path) {
   const auto text = TempDir::readFile(path);
@@ -225,7 +226,8 @@ TEST_F(ManagersTest, TheTextBlockDictionaryLoadsWithoutRestructuring) {
   auto& temporary = set.textBlockPhraseDictionaryManager();
   EXPECT_NE(&temporary, &set.phraseDictionaryManager());
   const fs::path file = dir / "temp.pdic";
-  const std::string text = kEkdicHeader + "\n------\n" + test::phraseLine("東京", test::sentenceOf({"ト"})) + "\n------\n";
+  const std::string text =
+      kEkdicHeader + "\n------\n" + test::phraseLine("東京", test::sentenceOf({"ト"})) + "\n------\n";
   TempDir::writeFile(file, text);
   EXPECT_EQ(finish(temporary.load(file, PhraseRestructure::disabled)), R::success);
   EXPECT_EQ(TempDir::readFile(file), text);

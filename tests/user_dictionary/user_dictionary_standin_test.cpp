@@ -133,8 +133,11 @@ class UserDictionaryStandinTest : public ::testing::Test {
   QuietLog log;
   NoProject project;
   std::unique_ptr<UserDictionariesManager> set;
-  const EngineCharacter character =
-      EngineCharacter{}.withVoiceKey("voiceA").withVaxovdicKey("voiceA").withVaxoldicKey("standard").withSampleRate(22050);
+  const EngineCharacter character = EngineCharacter{}
+                                        .withVoiceKey("voiceA")
+                                        .withVaxovdicKey("voiceA")
+                                        .withVaxoldicKey("standard")
+                                        .withSampleRate(22050);
 };
 
 TEST_F(UserDictionaryStandinTest, ARegisteredWordGivesItsReadingAndAccentUntilUnloaded) {
@@ -185,9 +188,10 @@ TEST_F(UserDictionaryStandinTest, APhraseReplacesItsKeywordOnlyWhereItStandsAsAW
   const std::string insideBefore = analyse(inside);
 
   ASSERT_EQ(await(phrases.load(file)), R::successCreated);
-  ASSERT_EQ(await(phrases.dictionary()->editElement(std::nullopt, PhraseEntry(-1, "京", phraseSentence({"ミ", "ヤ", "コ"}))))
-                .result,
-            R::success);
+  ASSERT_EQ(
+      await(phrases.dictionary()->editElement(std::nullopt, PhraseEntry(-1, "京", phraseSentence({"ミ", "ヤ", "コ"}))))
+          .result,
+      R::success);
   ASSERT_EQ(await(phrases.reload()), R::success);
   ASSERT_EQ(phrases.phraseEntries().size(), 1u);
   EXPECT_EQ(phrases.phraseEntries()[0].headline, "京");

@@ -4,9 +4,12 @@ namespace tavrin {
 
 UserDicOperationResult RegistrationAnswer::ofUnload(UserDicEngineAnswer answer) {
   switch (answer) {
-    case UserDicEngineAnswer::ok: return UserDicOperationResult::success;
-    case UserDicEngineAnswer::noLoaded: return UserDicOperationResult::failureNotExist;
-    default: return UserDicOperationResult::failureUnknown;
+    case UserDicEngineAnswer::ok:
+      return UserDicOperationResult::success;
+    case UserDicEngineAnswer::noLoaded:
+      return UserDicOperationResult::failureNotExist;
+    default:
+      return UserDicOperationResult::failureUnknown;
   }
 }
 
