@@ -1,21 +1,9 @@
 #pragma once
 
-#include <memory>
-
-#include "audio/audio_log.h"
+#include "core/my_logger_log_sink.h"
 
 namespace tavrin {
 
-class MyLogger;
-
-// The audio player's log entries, written to the application log.
-class MyLoggerAudioLog : public AudioLog {
- public:
-  explicit MyLoggerAudioLog(std::shared_ptr<MyLogger> logger);
-  void write(Level level, const std::string& message) override;
-
- private:
-  std::shared_ptr<MyLogger> logger_;
-};
+using MyLoggerAudioLog = MyLoggerLogSink;
 
 }  // namespace tavrin

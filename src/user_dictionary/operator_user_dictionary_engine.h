@@ -8,7 +8,7 @@
 
 #include "engine/operator/engine_operator.h"
 #include "user_dictionary/user_dictionary_engine.h"
-#include "voice/tesmo_error_code.h"
+#include "engine/operator/tesmo_error_code.h"
 
 namespace tavrin {
 

@@ -6,7 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "user_dictionary/user_dictionary_type_enum.h"
+#include "engine/operator/user_dictionary_type_enum.h"
 
 namespace tavrin {
 

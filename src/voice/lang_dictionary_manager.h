@@ -9,7 +9,7 @@
 #include <QCoroTask>
 
 #include "voice/lang_asset_manager.h"
-#include "voice/system_dictionary_operator.h"
+#include "engine/operator/system_dictionary_operator.h"
 #include "voice/voice_log.h"
 
 namespace tavrin {

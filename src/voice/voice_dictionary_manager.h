@@ -11,7 +11,7 @@
 #include "core/app_type.h"
 #include "voice/info_key_source.h"
 #include "voice/loaded_dic_name_list_notifier.h"
-#include "voice/system_dictionary_operator.h"
+#include "engine/operator/system_dictionary_operator.h"
 #include "voice/voice_asset_manager.h"
 #include "voice/voice_log.h"
 

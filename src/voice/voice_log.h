@@ -1,22 +1,10 @@
 #pragma once
 
-#include <string>
+#include "core/log_sink.h"
 
 namespace tavrin {
 
-// The log as the voice code writes to it. The application's log stands behind it; tests record.
-// UI thread only.
-class VoiceLog {
- public:
-  enum class Level { debug, info, warning, error };
-
-  virtual ~VoiceLog() = default;
-  virtual void write(Level level, const std::string& message) = 0;
-
-  void debug(const std::string& message) { write(Level::debug, message); }
-  void info(const std::string& message) { write(Level::info, message); }
-  void warning(const std::string& message) { write(Level::warning, message); }
-  void error(const std::string& message) { write(Level::error, message); }
-};
+// The log as the voice code writes to it.
+using VoiceLog = LogSink;
 
 }  // namespace tavrin

@@ -7,7 +7,7 @@
 #include "user_dictionary/user_dictionary.h"
 #include "user_dictionary/user_dictionary_header_morvek.h"
 #include "user_dictionary/user_dictionary_manager.h"
-#include "user_dictionary/user_dictionary_type_enum.h"
+#include "engine/operator/user_dictionary_type_enum.h"
 
 namespace tavrin {
 namespace {

@@ -10,7 +10,7 @@
 #include <QCoroTimer>
 
 #include "voice/file_info_key_source.h"
-#include "voice/system_dictionary_operator.h"
+#include "engine/operator/system_dictionary_operator.h"
 #include "voice/voice_log.h"
 
 namespace tavrin::test {

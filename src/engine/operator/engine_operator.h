@@ -18,8 +18,8 @@
 #include "engine/operator/morvek_synthesis_data.h"
 #include "platform/clock.h"
 #include "platform/subscription.h"
-#include "user_dictionary/user_dictionary_type_enum.h"
-#include "voice/system_dictionary_operator.h"
+#include "engine/operator/user_dictionary_type_enum.h"
+#include "engine/operator/system_dictionary_operator.h"
 
 namespace tavrin {
 

@@ -1,4 +1,4 @@
-#include "user_dictionary/user_dictionary_type_enum.h"
+#include "engine/operator/user_dictionary_type_enum.h"
 
 namespace tavrin {
 

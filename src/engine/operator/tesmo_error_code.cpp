@@ -1,4 +1,4 @@
-#include "voice/tesmo_error_code.h"
+#include "engine/operator/tesmo_error_code.h"
 
 namespace tavrin {
 

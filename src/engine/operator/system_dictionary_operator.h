@@ -6,7 +6,7 @@
 
 #include <QCoroTask>
 
-#include "voice/tesmo_error_code.h"
+#include "engine/operator/tesmo_error_code.h"
 
 namespace tavrin {
 

@@ -7,7 +7,6 @@ namespace tavrin {
 
 // The result codes the engine operator reports to the rest of the system. The order follows the
 // engine's own codes; unknownError stands for any engine code without a counterpart.
-// (Belongs to the engine operator; kept here until the operator offers it.)
 enum class TesmoErrorCode {
   ok,
   unsupported,
