@@ -31,13 +31,13 @@ class DictionaryManagerTest : public ::testing::Test {
 
   // Makes <root>/Voice/<key> (or under `parent` when given) and returns its folder.
   std::string voice(const std::string& key, const std::string& featureName, const fs::path& parent = {}) {
-    VoiceFolderSpec spec;
-    spec.key = key;
-    spec.displayName = key;
-    spec.featureName = featureName;
-    spec.illust = IllustStorage::none;
+    VoiceFolderSpec voice;
+    voice.key = key;
+    voice.displayName = key;
+    voice.featureName = featureName;
+    voice.illust = IllustStorage::none;
     std::string error;
-    const auto folder = VoiceFolderMaker::make(parent.empty() ? dir.path() : parent, spec, keys, &error);
+    const auto folder = VoiceFolderMaker::make(parent.empty() ? dir.path() : parent, voice, keys, &error);
     EXPECT_TRUE(folder) << error;
     return folder ? folder->string() : std::string();
   }

@@ -17,7 +17,7 @@ namespace {
 using test::TempDir;
 namespace fs = std::filesystem;
 
-VoiceFolderSpec spec(const std::string& key) {
+VoiceFolderSpec voice(const std::string& key) {
   VoiceFolderSpec s;
   s.key = key;
   s.displayName = "みどり";
@@ -41,7 +41,7 @@ class MakeVoiceTest : public ::testing::Test {
 };
 
 TEST_F(MakeVoiceTest, FolderIsAnInstallableVoice) {
-  const auto folder = make(spec("midori"));
+  const auto folder = make(voice("midori"));
   ASSERT_TRUE(folder);
   EXPECT_EQ(*folder, dir.path() / "Voice" / "midori");
 
@@ -75,8 +75,8 @@ TEST_F(MakeVoiceTest, FolderIsAnInstallableVoice) {
 }
 
 TEST_F(MakeVoiceTest, RemakingWithTheOtherKindsReplacesWhatWouldWin) {
-  ASSERT_TRUE(make(spec("midori")));
-  VoiceFolderSpec again = spec("midori");
+  ASSERT_TRUE(make(voice("midori")));
+  VoiceFolderSpec again = voice("midori");
   again.infoType = InfoType::info;
   again.illust = IllustStorage::folder;
   again.displayName = "Midori 2";
@@ -94,20 +94,20 @@ TEST_F(MakeVoiceTest, RemakingWithTheOtherKindsReplacesWhatWouldWin) {
 TEST_F(MakeVoiceTest, RefusesUnsafeKeysBadColoursAndAMissingPassword) {
   std::string error;
   for (const char* key : {"", "..", "../escape", "a/b"}) {
-    EXPECT_FALSE(make(spec(key), &error)) << key;
+    EXPECT_FALSE(make(voice(key), &error)) << key;
   }
   EXPECT_FALSE(fs::exists(dir.path().parent_path() / "escape"));
-  VoiceFolderSpec badColour = spec("x");
+  VoiceFolderSpec badColour = voice("x");
   badColour.color = "#fff";
   EXPECT_FALSE(make(badColour, &error));
-  EXPECT_FALSE(VoiceFolderMaker::make(dir.path(), spec("y"), test::FixedKeySource(std::nullopt), &error));
+  EXPECT_FALSE(VoiceFolderMaker::make(dir.path(), voice("y"), test::FixedKeySource(std::nullopt), &error));
   EXPECT_EQ(error, "keyを取得できませんでした");
 }
 
 TEST_F(MakeVoiceTest, WriteFailureIsReportedNotThrown) {
   // The info file's "_temp" sibling is a folder, so its write cannot succeed.
   fs::create_directories(dir / "Voice" / "k" / "info.bin_temp" / "x");
-  VoiceFolderSpec s = spec("k");
+  VoiceFolderSpec s = voice("k");
   s.infoType = InfoType::info;
   std::string error;
   EXPECT_FALSE(make(s, &error));

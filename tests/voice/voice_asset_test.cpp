@@ -26,14 +26,14 @@ class VoiceFolderTest : public ::testing::Test {
  protected:
   std::string make(const std::string& key, IllustStorage illust = IllustStorage::none,
                    InfoType infoType = InfoType::info) {
-    VoiceFolderSpec spec;
-    spec.key = key;
-    spec.displayName = "Voice " + key;
-    spec.illust = illust;
-    spec.infoType = infoType;
-    spec.color = "ff336699";
+    VoiceFolderSpec voice;
+    voice.key = key;
+    voice.displayName = "Voice " + key;
+    voice.illust = illust;
+    voice.infoType = infoType;
+    voice.color = "ff336699";
     std::string error;
-    const auto folder = VoiceFolderMaker::make(dir.path(), spec, keys, &error);
+    const auto folder = VoiceFolderMaker::make(dir.path(), voice, keys, &error);
     EXPECT_TRUE(folder) << error;
     return folder ? folder->string() : std::string();
   }

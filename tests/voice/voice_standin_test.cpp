@@ -45,13 +45,13 @@ class VoiceStandinTest : public ::testing::Test {
     test::CoreApplication::ensure();
     makeLang("standard");
     for (const char* key : {"hana", "sora"}) {
-      VoiceFolderSpec spec;
-      spec.key = key;
-      spec.displayName = key;
-      spec.illust = IllustStorage::none;
-      spec.styles = {VoiceStyleSpec{"normal", "ふつう"}};
+      VoiceFolderSpec voice;
+      voice.key = key;
+      voice.displayName = key;
+      voice.illust = IllustStorage::none;
+      voice.styles = {VoiceStyleSpec{"normal", "ふつう"}};
       std::string error;
-      ASSERT_TRUE(VoiceFolderMaker::make(dir.path(), spec, keys, &error)) << error;
+      ASSERT_TRUE(VoiceFolderMaker::make(dir.path(), voice, keys, &error)) << error;
     }
     op = std::make_unique<EngineOperator>(engineLog, settings, TAVRIN_STANDIN_ENGINE_PATH, clock);
     QCoro::waitFor(op->init());

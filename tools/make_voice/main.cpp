@@ -94,22 +94,22 @@ VoiceStyleSpec style(const std::string& text, std::size_t index) {
   if (parts.size() < 2 || parts.size() > 7 || parts[0].empty()) throw BadArguments{"bad --style: " + text};
   // Defaults: the first style is the voice as it is; the others alternate higher and brighter, lower
   // and softer, a little further each pair, so that every style is heard.
-  VoiceStyleSpec spec;
-  spec.name = parts[0];
-  spec.displayName = parts[1];
+  VoiceStyleSpec voice;
+  voice.name = parts[0];
+  voice.displayName = parts[1];
   if (index > 0) {
     const double step = static_cast<double>((index + 1) / 2);
     const bool up = index % 2 == 1;
-    spec.pitchSemitones = up ? 2.0 * step : -2.0 * step;
-    spec.rateFactor = up ? 1.0 + 0.05 * step : 1.0 - 0.05 * step;
-    spec.brightness = up ? 0.4 : -0.4;
+    voice.pitchSemitones = up ? 2.0 * step : -2.0 * step;
+    voice.rateFactor = up ? 1.0 + 0.05 * step : 1.0 - 0.05 * step;
+    voice.brightness = up ? 0.4 : -0.4;
   }
-  if (parts.size() > 2 && !parts[2].empty()) spec.color = parts[2];
-  if (parts.size() > 3) spec.pitchSemitones = number(parts[3], "style pitch");
-  if (parts.size() > 4) spec.rateFactor = number(parts[4], "style rate");
-  if (parts.size() > 5) spec.volumeFactor = number(parts[5], "style volume");
-  if (parts.size() > 6) spec.brightness = number(parts[6], "style brightness");
-  return spec;
+  if (parts.size() > 2 && !parts[2].empty()) voice.color = parts[2];
+  if (parts.size() > 3) voice.pitchSemitones = number(parts[3], "style pitch");
+  if (parts.size() > 4) voice.rateFactor = number(parts[4], "style rate");
+  if (parts.size() > 5) voice.volumeFactor = number(parts[5], "style volume");
+  if (parts.size() > 6) voice.brightness = number(parts[6], "style brightness");
+  return voice;
 }
 
 template <class E>
@@ -121,13 +121,13 @@ E choice(const std::string& text, const std::map<std::string, E>& choices, const
 
 struct Arguments {
   std::string out;
-  VoiceFolderSpec spec;
+  VoiceFolderSpec voice;
   std::optional<std::string> keyFile;
 };
 
 Arguments parse(int argc, char** argv) {
   Arguments arguments;
-  VoiceFolderSpec& spec = arguments.spec;
+  VoiceFolderSpec& voice = arguments.voice;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") throw BadArguments{""};
@@ -136,35 +136,35 @@ Arguments parse(int argc, char** argv) {
     if (option == "--out") {
       arguments.out = value;
     } else if (option == "--key") {
-      spec.key = value;
+      voice.key = value;
     } else if (option == "--name") {
-      spec.displayName = value;
+      voice.displayName = value;
     } else if (option == "--dialect") {
-      spec.dialect = choice<Dialect>(value, {{"standard", Dialect::standard}, {"kansai", Dialect::kansai}}, option);
+      voice.dialect = choice<Dialect>(value, {{"standard", Dialect::standard}, {"kansai", Dialect::kansai}}, option);
     } else if (option == "--info-type") {
-      spec.infoType = choice<InfoType>(value, {{"info", InfoType::info}, {"infox", InfoType::infox}}, option);
+      voice.infoType = choice<InfoType>(value, {{"info", InfoType::info}, {"infox", InfoType::infox}}, option);
     } else if (option == "--gender") {
-      spec.gender = choice<Gender>(value, {{"female", Gender::female}, {"male", Gender::male}}, option);
+      voice.gender = choice<Gender>(value, {{"female", Gender::female}, {"male", Gender::male}}, option);
     } else if (option == "--color") {
-      spec.color = value;
+      voice.color = value;
     } else if (option == "--style") {
-      spec.styles.push_back(style(value, spec.styles.size()));
+      voice.styles.push_back(style(value, voice.styles.size()));
     } else if (option == "--feature-name") {
-      spec.featureName = value;
+      voice.featureName = value;
     } else if (option == "--sample-rate") {
       const double rate = number(value, option);
       if (rate != static_cast<int>(rate)) throw BadArguments{"--sample-rate must be a whole number: " + value};
-      spec.sampleRate = static_cast<int>(rate);
+      voice.sampleRate = static_cast<int>(rate);
     } else if (option == "--base-pitch") {
-      spec.basePitchHz = number(value, option);
+      voice.basePitchHz = number(value, option);
     } else if (option == "--pitch-range") {
-      spec.pitchRangeSemitones = number(value, option);
+      voice.pitchRangeSemitones = number(value, option);
     } else if (option == "--rate") {
-      spec.moraRatePerSecond = number(value, option);
+      voice.moraRatePerSecond = number(value, option);
     } else if (option == "--variant") {
-      spec.voiceVariant = value;
+      voice.voiceVariant = value;
     } else if (option == "--illust") {
-      spec.illust = choice<IllustStorage>(
+      voice.illust = choice<IllustStorage>(
           value,
           {{"package", IllustStorage::package}, {"folder", IllustStorage::folder}, {"none", IllustStorage::none}},
           option);
@@ -174,7 +174,7 @@ Arguments parse(int argc, char** argv) {
       throw BadArguments{"unknown option " + option};
     }
   }
-  if (arguments.out.empty() || spec.key.empty() || spec.displayName.empty()) {
+  if (arguments.out.empty() || voice.key.empty() || voice.displayName.empty()) {
     throw BadArguments{"--out, --key and --name are required"};
   }
   return arguments;
@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
   }
   const ToolKeySource keySource(arguments.keyFile);
   std::string error;
-  const auto folder = VoiceFolderMaker::make(arguments.out, arguments.spec, keySource, &error);
+  const auto folder = VoiceFolderMaker::make(arguments.out, arguments.voice, keySource, &error);
   if (!folder) {
     std::cerr << "make_voice: " << error << "\n";
     return 1;

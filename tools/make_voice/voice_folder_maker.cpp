@@ -29,38 +29,38 @@ bool isColorText(const std::string& color) {
   return color.size() == 8 && color.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 
-standin::VoiceParameters voiceParameters(const VoiceFolderSpec& spec) {
+standin::VoiceParameters voiceParameters(const VoiceFolderSpec& voice) {
   std::vector<standin::VoiceStyle> styles;
-  for (const VoiceStyleSpec& style : spec.styles) {
+  for (const VoiceStyleSpec& style : voice.styles) {
     styles.push_back(standin::VoiceStyle{style.name, style.pitchSemitones, 1.0, style.rateFactor, style.volumeFactor,
                                          style.brightness});
   }
   return standin::VoiceParameters{}
-      .withName(spec.displayName)
-      .withBasePitchHz(spec.basePitchHz)
-      .withPitchRangeSemitones(spec.pitchRangeSemitones)
-      .withMoraRatePerSecond(spec.moraRatePerSecond)
-      .withVoiceVariant(spec.voiceVariant)
-      .withSampleRate(spec.sampleRate)
+      .withName(voice.displayName)
+      .withBasePitchHz(voice.basePitchHz)
+      .withPitchRangeSemitones(voice.pitchRangeSemitones)
+      .withMoraRatePerSecond(voice.moraRatePerSecond)
+      .withVoiceVariant(voice.voiceVariant)
+      .withSampleRate(voice.sampleRate)
       .withStyles(std::move(styles));
 }
 
-VoiceDicInfo info(const VoiceFolderSpec& spec, std::string digest) {
+VoiceDicInfo info(const VoiceFolderSpec& voice, std::string digest) {
   std::vector<StyleDefinition> styles;
-  for (const VoiceStyleSpec& style : spec.styles) styles.emplace_back(style.name, style.displayName, style.color);
+  for (const VoiceStyleSpec& style : voice.styles) styles.emplace_back(style.name, style.displayName, style.color);
   return VoiceDicInfo()
-      .withSamplesPerSec(spec.sampleRate)
+      .withSamplesPerSec(voice.sampleRate)
       .withLanguage(Language::japanese)
-      .withDialect(spec.dialect)
-      .withName(spec.displayName)
-      .withGender(spec.gender)
-      .withBackgroundColor(spec.color)
+      .withDialect(voice.dialect)
+      .withName(voice.displayName)
+      .withGender(voice.gender)
+      .withBackgroundColor(voice.color)
       .withStyles(std::move(styles))
       .withProsodyInjection(ProsodyInjection::enabled)
-      .withNames({spec.displayName})
-      .withFeatureName(spec.featureName.empty() ? "standin-" + spec.key : spec.featureName)
+      .withNames({voice.displayName})
+      .withFeatureName(voice.featureName.empty() ? "standin-" + voice.key : voice.featureName)
       .withHashCodeString(std::move(digest))
-      .withInfoType(spec.infoType)
+      .withInfoType(voice.infoType)
       .withChangeIllust(ChangeIllust::allowed);
 }
 
@@ -70,15 +70,15 @@ void writeOrThrow(const fs::path& target, const std::string& bytes) {
   if (auto failure = AtomicFile::write(target, bytes)) throw std::runtime_error(*failure);
 }
 
-void writeIllust(const fs::path& folder, const VoiceFolderSpec& spec) {
+void writeIllust(const fs::path& folder, const VoiceFolderSpec& voice) {
   std::error_code ignored;
-  if (spec.illust == IllustStorage::none) return;
-  auto entries = IllustPictureMaker::pictures(rgbOf(spec.color));
-  if (spec.illust == IllustStorage::package) {
+  if (voice.illust == IllustStorage::none) return;
+  auto entries = IllustPictureMaker::pictures(rgbOf(voice.color));
+  if (voice.illust == IllustStorage::package) {
     char color[8];
-    std::snprintf(color, sizeof color, "#%06x", rgbOf(spec.color));
+    std::snprintf(color, sizeof color, "#%06x", rgbOf(voice.color));
     entries.emplace_back("bgcolor.txt", std::string(color) + "\n");
-    entries.emplace_back("readme.txt", spec.displayName + "\n");
+    entries.emplace_back("readme.txt", voice.displayName + "\n");
     writeOrThrow(folder / "images.dat", VoiceFolderMaker::zipBytes(entries));
     return;
   }
@@ -132,33 +132,33 @@ std::string VoiceFolderMaker::zipBytes(const std::vector<std::pair<std::string, 
 }
 
 std::optional<std::filesystem::path> VoiceFolderMaker::make(const std::filesystem::path& dictionaryDir,
-                                                            const VoiceFolderSpec& spec, const InfoKeySource& keySource,
+                                                            const VoiceFolderSpec& voice, const InfoKeySource& keySource,
                                                             std::string* error) {
   auto fail = [&](const std::string& message) -> std::optional<std::filesystem::path> {
     if (error) *error = message;
     return std::nullopt;
   };
-  if (!isPlainKey(spec.key)) return fail("The voice key must be a plain folder name: " + spec.key);
+  if (!isPlainKey(voice.key)) return fail("The voice key must be a plain folder name: " + voice.key);
   if (!keySource.password()) return fail(InfoBin::noKeyMessage);
-  if (!isColorText(spec.color)) return fail("A colour must be eight hexadecimal digits AARRGGBB: " + spec.color);
-  for (const VoiceStyleSpec& style : spec.styles) {
+  if (!isColorText(voice.color)) return fail("A colour must be eight hexadecimal digits AARRGGBB: " + voice.color);
+  for (const VoiceStyleSpec& style : voice.styles) {
     if (style.name.empty()) return fail("A style needs a name");
     if (!isColorText(style.color)) return fail("A colour must be eight hexadecimal digits AARRGGBB: " + style.color);
   }
   try {
-    const fs::path folder = dictionaryDir / "Voice" / spec.key;
+    const fs::path folder = dictionaryDir / "Voice" / voice.key;
     fs::create_directories(folder);
-    const fs::path voiceFile = folder / (spec.key + ".vaxovdic");
-    if (auto failure = standin::VoiceFile::write(voiceFile, voiceParameters(spec))) return fail(*failure);
+    const fs::path voiceFile = folder / (voice.key + ".vaxovdic");
+    if (auto failure = standin::VoiceFile::write(voiceFile, voiceParameters(voice))) return fail(*failure);
 
-    const bool infox = spec.infoType == InfoType::infox;
+    const bool infox = voice.infoType == InfoType::infox;
     std::error_code ignored;
     fs::remove(folder / (infox ? "info.bin" : "infox.bin"), ignored);
     if (auto failure = InfoBinWriter::write(folder / (infox ? "infox.bin" : "info.bin"),
-                                            info(spec, InfoBin::digestOf(voiceFile)), keySource)) {
+                                            info(voice, InfoBin::digestOf(voiceFile)), keySource)) {
       return fail(*failure);
     }
-    writeIllust(folder, spec);
+    writeIllust(folder, voice);
     return folder;
   } catch (const std::exception& e) {
     return fail(e.what());
