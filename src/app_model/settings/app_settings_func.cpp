@@ -13,47 +13,13 @@
 #include "app_model/settings/app_settings_format_error.h"
 #include "core/atomic_file.h"
 #include "core/broken_file.h"
+#include "core/file_bytes.h"
 
 namespace tavrin {
 
 namespace {
 
 constexpr const char* kSetAsideExtension = "json";
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// The file's raw bytes, or nothing with `error` set.
-std::optional<std::string> readAll(const std::filesystem::path& path, std::string& error) {
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    error = "Cannot open " + path.string() + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n == 0) return bytes;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = "Cannot read " + path.string() + ": " + std::strerror(errno);
-      return std::nullopt;
-    }
-    bytes.append(buffer, static_cast<size_t>(n));
-  }
-}
 
 // For a file whose bytes cannot be read: the file itself is renamed aside under the same fresh
 // name a copy would get, never replacing anything already there.
@@ -119,12 +85,8 @@ AppSettings AppSettingsFunc::load() const {
 
   std::string readError;
   std::optional<std::string> bytes;
-  // Only a regular file is opened: opening a named pipe in its place would wait for a writer.
-  if (status.type() == std::filesystem::file_type::regular) {
-    bytes = readAll(path, readError);
-  } else {
-    readError = path.string() + " is not a regular file";
-  }
+  // Only a regular file is read: opening a named pipe in its place would wait for a writer.
+  bytes = FileBytes::read(path, readError);
   // Set once the tree has been read; a version error afterwards keeps it in use.
   std::optional<AppSettings> read;
   std::string failure;

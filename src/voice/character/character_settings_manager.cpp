@@ -6,7 +6,7 @@
 #include "core/broken_file.h"
 #include "voice/character/character_format_error.h"
 #include "voice/character/character_settings_file_error.h"
-#include "voice/character/internal/file_bytes.h"
+#include "core/file_bytes.h"
 
 namespace tavrin {
 
@@ -49,7 +49,7 @@ CharacterSettings CharacterSettingsManager::read(const std::filesystem::path& pa
   }
 
   std::string readError;
-  const auto bytes = character_internal::FileBytes::read(path, readError);
+  const auto bytes = FileBytes::read(path, readError);
   if (!bytes) {
     // Nothing of the file is known, so nothing may replace it: its characters would be lost.
     log_.error("Unable to read vpcx. Don't have permission or vpcx is broken.\n    " + path.string());

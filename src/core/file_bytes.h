@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace tavrin::character_internal {
+namespace tavrin {
 
 struct FileBytes {
   // The whole content of a regular file, or nothing with `error` set. Anything but a regular file is
@@ -12,4 +12,4 @@ struct FileBytes {
   static std::optional<std::string> read(const std::filesystem::path& path, std::string& error);
 };
 
-}  // namespace tavrin::character_internal
+}  // namespace tavrin

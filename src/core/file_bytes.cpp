@@ -1,4 +1,4 @@
-#include "voice/character/internal/file_bytes.h"
+#include "core/file_bytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace tavrin::character_internal {
+namespace tavrin {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::optional<std::string> FileBytes::read(const std::filesystem::path& path, st
   }
 }
 
-}  // namespace tavrin::character_internal
+}  // namespace tavrin
