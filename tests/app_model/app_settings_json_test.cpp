@@ -191,7 +191,7 @@ TEST(AppSettingsJsonTest, FormatGivesItsAudioParameters) {
   };
   for (const auto& [format, rate] : cases) {
     EXPECT_EQ(GeneralSaveWaveFormatFunc::parameter(format),
-              (interim::AudioDataParameter{interim::AudioCompressionType::pcm, true, rate, 16, 1}));
+              (AudioDataParameter{AudioCompressionType::pcm, true, rate, 16, 1}));
   }
   EXPECT_EQ(GeneralSaveWaveFormatFunc::displayText(GeneralSaveWaveFormat::wav_16_48000), "WAVE 48000Hz 16bit (既定)");
 }

@@ -42,9 +42,9 @@ int GeneralSaveWaveFormatFunc::sampleRate(GeneralSaveWaveFormat format) {
   return 48000;
 }
 
-interim::AudioDataParameter GeneralSaveWaveFormatFunc::parameter(GeneralSaveWaveFormat format) {
-  return interim::AudioDataParameter{
-      .compressionType = interim::AudioCompressionType::pcm,
+AudioDataParameter GeneralSaveWaveFormatFunc::parameter(GeneralSaveWaveFormat format) {
+  return AudioDataParameter{
+      .compressionType = AudioCompressionType::pcm,
       .hasHeader = true,
       .sampleRate = sampleRate(format),
       .bitDepth = 16,

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app_model/settings/enum_info.h"
-#include "app_model/settings/interim/audio_data_parameter.h"
+#include "core/audio_data_parameter.h"
 
 namespace tavrin {
 
@@ -37,7 +37,7 @@ struct GeneralSaveWaveFormatFunc {
   static std::string_view displayText(GeneralSaveWaveFormat format);
   static int sampleRate(GeneralSaveWaveFormat format);  // Hz
   // What the audio export writes for the format: PCM with a WAV header, 16 bit, mono.
-  static interim::AudioDataParameter parameter(GeneralSaveWaveFormat format);
+  static AudioDataParameter parameter(GeneralSaveWaveFormat format);
 };
 
 }  // namespace tavrin
