@@ -108,7 +108,7 @@ bool MorvekOperator::mayGo(const std::shared_ptr<Pending>& pending, MorvekIsolat
 }
 
 void MorvekOperator::scheduleWake() {
-  if (wakeScheduled_) return;
+  if (wakeScheduled_ || (normalQueue_.empty() && lowQueue_.empty())) return;
   wakeScheduled_ = true;
   // Not at once: the finished command's caller goes on first (an abort clears its cancelling
   // flag before the commands queued after its barrier take their turn).
