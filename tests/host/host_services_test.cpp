@@ -69,13 +69,20 @@ TEST_F(HostServicesTest, TheWindowStaysHiddenUntilShownAndTakesItsBoundsOnTheScr
   EXPECT_TRUE(screen.contains(window.bounds())) << window.bounds().x();
 }
 
-TEST_F(HostServicesTest, APreventedCloseIsPublishedAndLeavesTheWindowOpenUntilDestroyed) {
+// A shown main window with its window service, counting the published close requests.
+struct ShownWindow {
+  ShownWindow() { window.show(); }
+
   HostMainWindow mainWindow;
   QtHostScreens screens;
-  QtHostWindow window(mainWindow, screens);
-  window.show();
+  QtHostWindow window{mainWindow, screens};
   int requests = 0;
-  auto subscription = window.closeRequested().listen([&] { ++requests; });
+  Subscription subscription = window.closeRequested().listen([this] { ++requests; });
+};
+
+TEST_F(HostServicesTest, APreventedCloseIsPublishedAndLeavesTheWindowOpenUntilDestroyed) {
+  ShownWindow shown;
+  auto& [mainWindow, screens, window, requests, subscription] = shown;
 
   window.setPreventClose(true);
   mainWindow.close();
@@ -88,12 +95,8 @@ TEST_F(HostServicesTest, APreventedCloseIsPublishedAndLeavesTheWindowOpenUntilDe
 }
 
 TEST_F(HostServicesTest, AnUnpreventedCloseClosesWithoutAsking) {
-  HostMainWindow mainWindow;
-  QtHostScreens screens;
-  QtHostWindow window(mainWindow, screens);
-  window.show();
-  int requests = 0;
-  auto subscription = window.closeRequested().listen([&] { ++requests; });
+  ShownWindow shown;
+  auto& [mainWindow, screens, window, requests, subscription] = shown;
   mainWindow.close();
   EXPECT_EQ(requests, 0);
   EXPECT_FALSE(window.isVisible());
