@@ -20,12 +20,17 @@
 
 #include "engine/operator/engine_operator.h"
 #include "platform/qt_clock.h"
+#include "standin_bench_setup.h"
 #include "text_blocks/operator_text_block_engine.h"
 #include "text_blocks/text_block_store.h"
 #include "voice/voice_asset_manager.h"
 
 namespace tavrin {
 namespace {
+
+using bench::engineLibrary;
+using bench::ensureApplication;
+using bench::makeLangDictionary;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -57,14 +62,6 @@ class ImmediateEngine : public TextBlockEngine {
   TuningData tuning;
 };
 
-void ensureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "text_blocks_bench";
-  static char* argv[] = {name, nullptr};
-  new QCoreApplication(argc, argv);  // lives until the process ends
-}
-
 // Runs the task, serving the event loop until it ends.
 void runToEnd(QCoro::Task<void> task) {
   bool done = false;
@@ -85,29 +82,6 @@ T awaitValue(QCoro::Task<T> task) {
   runToEnd([](QCoro::Task<T> inner, std::optional<T>& out) -> QCoro::Task<void> { out = co_await std::move(inner); }(
                                                                std::move(task), value));
   return *value;
-}
-
-std::string engineLibrary() {
-  if (const char* path = std::getenv("TAVRIN_ENGINE_LIBRARY")) return path;
-  return (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "standin" /
-          "morvek_engine" / "libmorvek_engine.so")
-      .lexically_normal()
-      .string();
-}
-
-std::filesystem::path makeLangDictionary(const std::filesystem::path& dir) {
-  const auto folder = dir / "Lang" / "standard";
-  std::filesystem::create_directories(folder);
-  for (const auto& entry : std::filesystem::directory_iterator("/var/lib/mecab/dic/open-jtalk/naist-jdic")) {
-    std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-  }
-  std::ofstream(folder / "dicrc") << "cost-factor = 800\n"
-                                     "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
-                                     "config-charset = UTF-8\n";
-  const auto path = folder / "standard.vaxoldic";
-  std::ofstream(path)
-      << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
-  return path;
 }
 
 // The stand-in engine behind the real operator, with the standard language dictionary loaded.
