@@ -24,9 +24,14 @@
 #include "engine/operator/engine_operator.h"
 #include "engine/operator/synthesis.h"
 #include "platform/qt_clock.h"
+#include "standin_bench_setup.h"
 
 namespace tavrin {
 namespace {
+
+using bench::engineLibrary;
+using bench::ensureApplication;
+using bench::makeLangDictionary;
 
 using Clock = std::chrono::steady_clock;
 
@@ -41,14 +46,6 @@ class StreamingSettings : public EngineOperatorSettings {
 };
 
 constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
-
-void ensureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "engine_operator_bench";
-  static char* argv[] = {name, nullptr};
-  new QCoreApplication(argc, argv);  // lives until the process ends
-}
 
 void processUntil(const std::function<bool()>& done) {
   QElapsedTimer elapsed;
@@ -97,30 +94,6 @@ T await(QCoro::Task<T> task) {
   Started<T> started(std::move(task));
   processUntil([&] { return started.done(); });
   return started.result();
-}
-
-// TAVRIN_ENGINE_LIBRARY, else the stand-in built beside this benchmark.
-std::string engineLibrary() {
-  if (const char* path = std::getenv("TAVRIN_ENGINE_LIBRARY")) return path;
-  return (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "standin" /
-          "morvek_engine" / "libmorvek_engine.so")
-      .lexically_normal()
-      .string();
-}
-
-std::filesystem::path makeLangDictionary(const std::filesystem::path& dir) {
-  const auto folder = dir / "Lang" / "standard";
-  std::filesystem::create_directories(folder);
-  for (const auto& entry : std::filesystem::directory_iterator("/var/lib/mecab/dic/open-jtalk/naist-jdic")) {
-    std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-  }
-  std::ofstream(folder / "dicrc") << "cost-factor = 800\n"
-                                     "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
-                                     "config-charset = UTF-8\n";
-  const auto path = folder / "standard.vaxoldic";
-  std::ofstream(path)
-      << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
-  return path;
 }
 
 std::filesystem::path makeVoice(const std::filesystem::path& dir) {
