@@ -123,7 +123,6 @@ struct Bench {
     talker = std::make_unique<Talker>(binding);
     talker->loadLangDic("standard", lang.string());
     talker->loadVoiceDic("voiceA", voice.string());
-    imKana = Interlanguage::fromTuningData(tuning, TtsEngineEnum::morvek).toJsonImKanaStr();
   }
   ~Bench() {
     talker.reset();
@@ -141,11 +140,22 @@ struct Bench {
                                         .withVaxoldicKey("standard")
                                         .withSampleRate(22050);
   TuningData tuning;
-  std::string imKana;
 
   std::shared_ptr<MorvekBinding> binding;
   std::unique_ptr<Talker> talker;
   OutEventHandler handler;
+
+  // What the operator's synthesis does, on this thread: write the imkana, prepare the talker, speak.
+  void speakDirectly(UserData& block, const Synthesis::ChunkCallback& onChunk) {
+    TalkerPreparation preparation;
+    preparation.vaxoldicKey = "standard";
+    preparation.vaxovdicKey = "voiceA";
+    Synthesis::prepareTalker(binding, *talker, preparation);
+    Synthesis::jsonImStrToJsonSynthesizedData(
+        binding, *talker, handler, block, onChunk,
+        Interlanguage::fromTuningData(tuning, TtsEngineEnum::morvek).toJsonImKanaStr(), 22050, 0, 0,
+        OutEventHandlerMode::stream);
+  }
 };
 
 Bench& bench() {
@@ -176,17 +186,9 @@ void BM_DirectSynthesizeToFirstChunk(benchmark::State& state) {
     std::optional<Clock::time_point> first;
     UserDataBlock block("direct");
     const auto start = Clock::now();
-    TalkerPreparation preparation;
-    preparation.vaxoldicKey = "standard";
-    preparation.vaxovdicKey = "voiceA";
-    Synthesis::prepareTalker(b.binding, *b.talker, preparation);
-    Synthesis::jsonImStrToJsonSynthesizedData(
-        b.binding, *b.talker, b.handler, *block.get(),
-        [&](OutEventId, const MorvekSynthesisData&) {
-          if (!first) first = Clock::now();
-        },
-        Interlanguage::fromTuningData(b.tuning, TtsEngineEnum::morvek).toJsonImKanaStr(), 22050, 0, 0,
-        OutEventHandlerMode::stream);
+    b.speakDirectly(*block.get(), [&](OutEventId, const MorvekSynthesisData&) {
+      if (!first) first = Clock::now();
+    });
     state.SetIterationTime(std::chrono::duration<double>(first.value_or(Clock::now()) - start).count());
   }
 }
@@ -208,16 +210,9 @@ void BM_DirectWholeSynthesis(benchmark::State& state) {
   for (auto _ : state) {
     UserDataBlock block("direct");
     const auto start = Clock::now();
-    TalkerPreparation preparation;
-    preparation.vaxoldicKey = "standard";
-    preparation.vaxovdicKey = "voiceA";
-    Synthesis::prepareTalker(b.binding, *b.talker, preparation);
     std::size_t bytes = 0;
-    Synthesis::jsonImStrToJsonSynthesizedData(
-        b.binding, *b.talker, b.handler, *block.get(),
-        [&](OutEventId, const MorvekSynthesisData& chunk) { bytes += chunk.audioRawData.size(); },
-        Interlanguage::fromTuningData(b.tuning, TtsEngineEnum::morvek).toJsonImKanaStr(), 22050, 0, 0,
-        OutEventHandlerMode::stream);
+    b.speakDirectly(*block.get(),
+                    [&](OutEventId, const MorvekSynthesisData& chunk) { bytes += chunk.audioRawData.size(); });
     benchmark::DoNotOptimize(bytes);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
