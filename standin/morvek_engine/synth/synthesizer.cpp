@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include <soxr.h>
 
@@ -75,6 +78,22 @@ std::vector<float> resampleFloat(const std::vector<float>& in, int from, int to)
   }
   out.resize(done);
   return out;
+}
+
+// espeak-ng speaks every variant at one flat pitch, so the source's pitch period belongs to the
+// variant, not to what is said: it is found once, from a reference run of vowels, and kept for
+// the process (searching it in every phrase was most of the synthesis time). 0 when espeak-ng
+// cannot speak; the shaper then searches the phrase itself.
+int sourcePeriodOf(const std::string& variant) {
+  static std::mutex mutex;
+  static std::map<std::string, int> periods;
+  std::lock_guard lock(mutex);
+  if (const auto it = periods.find(variant); it != periods.end()) return it->second;
+  const auto reference = EspeakSpeaker::speak("a:o:e:a:", variant);
+  if (!reference) return 0;
+  const int period = PitchTimeShaper::sourcePeriod(reference->samples, EspeakSpeaker::sampleRate());
+  periods.emplace(variant, period);
+  return period;
 }
 
 }  // namespace
@@ -385,7 +404,8 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
       std::span<const int16_t>(speech.samples)
           .subspan(std::min(origin, speech.samples.size()),
                    std::min(srcEnd, speech.samples.size()) - std::min(origin, std::min(srcEnd, speech.samples.size())));
-  std::vector<float> shaped = PitchTimeShaper::shape(spoken, segments, srcRate);
+  const int period = expected.empty() ? 0 : sourcePeriodOf(VoiceFile::speakingVariant(voice_.voiceVariant));
+  std::vector<float> shaped = PitchTimeShaper::shape(spoken, segments, srcRate, period);
   // Brightness: a gentle tilt of the spectrum, up (brighter) or down (softer).
   if (lastStyle.brightness != 0.0 && !shaped.empty()) {
     const float b = static_cast<float>(lastStyle.brightness);
