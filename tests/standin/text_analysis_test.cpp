@@ -23,6 +23,7 @@ TEST_P(TextAnalysisTest, ReadsWithNaturalAccents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentences, TextAnalysisTest, ::testing::ValuesIn(readingCases()));
+INSTANTIATE_TEST_SUITE_P(JoinedPhrases, TextAnalysisTest, ::testing::ValuesIn(joinedPhraseCases()));
 
 TEST_F(EngineFixture, SentencesAreSplitWithUtf8ByteOffsets) {
   // The editor reads the block by byte offsets: count at 0, elements at 8; each element is a
