@@ -69,4 +69,39 @@ inline std::vector<ReadingCase> joinedPhraseCases() {
   };
 }
 
+// Numbers read by their context: dates, telephone numbers, counters written apart.
+inline std::vector<ReadingCase> numberContextCases() {
+  return {
+      // Year, month and day are phrases of their own; the first of the month is ツイタチ.
+      ReadingCase{"4月1日", "シ'ガツ* ツイタチ'"},
+      ReadingCase{"2024年4月1日", "ニセンニジューヨ'ネン シ'ガツ* ツイタチ'"},
+      ReadingCase{"十二月二十四日に", "ジューニ'ガツ ニジューヨ'ッカニ"},
+      ReadingCase{"5月3日", "ゴ'ガツ ミッカ"},
+      ReadingCase{"10月11日", "ジュ'ーガツ ジューイチ'ニチ"},
+      // Without a month, 1日 is a count of days.
+      ReadingCase{"1日で終わる", "イチ'ニチデ オワル"},
+      // Telephone numbers digit by digit, a short pause between the groups.
+      ReadingCase{"電話は03-1234-5678です", "デンワワ ゼロサ'ン[_1] イチニーサンヨ'ン[_1] ゴーロクナナハ'チデス*"},
+      ReadingCase{"0120-123-456", "ゼロイチニーゼ'ロ[_1] イチニーサ'ン[_1] ヨンゴーロ'ク"},
+      // Digits apart from a counter still count; apart from another word they stay a number.
+      ReadingCase{"3 本", "サ'ンボン"},
+      ReadingCase{"5 人で", "ゴ'ニンデ"},
+      ReadingCase{"2024 東京", "ニセンニジューヨ'ン トーキョー"},
+  };
+}
+
+// Text mixing scripts, blanks and brackets.
+inline std::vector<ReadingCase> mixedTextCases() {
+  return {
+      // A particle after a blank or a closing bracket belongs to the word before it.
+      ReadingCase{"明日 は晴れ", "アシ*タ'ワ ハレ'"},
+      ReadingCase{"USB を使う", "ユーエスビ'ーヲ ツ*カウ"},
+      ReadingCase{"（注）が", "チューガ"},
+      // Parentheses and quotation brackets are set apart with short pauses.
+      ReadingCase{"本体（別売り）を接続する", "ホ'ンタイ[_1] ベツウリヲ セツゾク*スル"},
+      ReadingCase{"彼は「はい」と答えた", "カ'レワ[_1] ハ'イト コタ'エタ"},
+      ReadingCase{"「速報」地震が発生", "ソク*ホー[_1] ジシンガ ハッセー"},
+  };
+}
+
 }  // namespace tavrin::test

@@ -62,7 +62,7 @@ bool isAttached(const Token& token) {
 
 bool AccentPhraseBuilder::joins(const Token& previous, const Token& token) {
   if (previous.kind != TokenKind::word || token.kind != TokenKind::word) return false;
-  if (!token.presetPhrases.empty()) return false;
+  if (!token.presetPhrases.empty() || token.startsPhrase) return false;
   if (isAttached(token)) return true;
   if (previous.pos == "接頭詞") return true;
   // Compound nouns (東京タワー); a number starts its own phrase, pronouns and adverb-like nouns
