@@ -73,8 +73,18 @@ QString toFullWidthAlphabet(const QString& text) {
 }
 
 QString replaceUnicodeCharacters(const QString& text) {
-  // Qt's UTF-8 encoder already writes a lone surrogate as the replacement character.
-  return QString::fromUtf8(text.toUtf8());
+  // What a UTF-8 round trip with malformed sequences allowed gives: a surrogate without its
+  // partner has no UTF-8 form and comes back as U+FFFD.
+  QString result = text;
+  for (qsizetype i = 0; i < result.size(); ++i) {
+    const QChar c = result[i];
+    if (c.isHighSurrogate() && i + 1 < result.size() && result[i + 1].isLowSurrogate()) {
+      ++i;
+    } else if (c.isSurrogate()) {
+      result[i] = QChar::ReplacementCharacter;
+    }
+  }
+  return result;
 }
 
 void replaceCRLFToLF(TextEditingController& controller) {
