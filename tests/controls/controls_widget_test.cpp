@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -191,8 +191,8 @@ TEST_F(ControlsWidgetTest, DraggingTheThumbFollowsThePointerAndWritesOnceOnRelea
   for (DragWrite dragWrite : {DragWrite::eachMove, DragWrite::onRelease}) {
     SliderFixture f;
     f.cell.set({1, 0});
-    TuningSliderWidget* widget = f.make(SliderStyle::filledDifference, SliderOrientation::vertical,
-                                        SliderValueMode::absolute, 0, dragWrite);
+    TuningSliderWidget* widget =
+        f.make(SliderStyle::filledDifference, SliderOrientation::vertical, SliderValueMode::absolute, 0, dragWrite);
     Page page(widget, {200, 400});
     auto* slider = static_cast<FilledDiffSlider*>(widget->slider());
     const FilledDiffSliderGeometry geometry(slider->height(), 0, 2);
@@ -289,8 +289,9 @@ TEST_F(ControlsWidgetTest, BrowseWithAnAnswerAndWithCancel) {
 
 TEST_F(ControlsWidgetTest, DropdownOpensOverTheWindowAndReportsChoicesButNotDismissals) {
   std::vector<std::optional<int>> changed;
-  auto* button = new MyDropdownButton<int>({{8000, u"8000 Hz"_qs}, {22050, u"22050 Hz"_qs}, {48000, u"48000 Hz"_qs}},
-                                           [&](const std::optional<int>& v) { changed.push_back(v); }, 22050);
+  auto* button = new MyDropdownButton<int>(
+      {{8000, u"8000 Hz"_qs}, {22050, u"22050 Hz"_qs}, {48000, u"48000 Hz"_qs}},
+      [&](const std::optional<int>& v) { changed.push_back(v); }, 22050);
   Page page(button, {480, 360});
   QTest::mouseClick(button, Qt::LeftButton);
   DropdownMenuOverlay* menu = button->openMenu();
@@ -299,8 +300,8 @@ TEST_F(ControlsWidgetTest, DropdownOpensOverTheWindowAndReportsChoicesButNotDism
   const QRectF menuRect = menu->menuRect();
   EXPECT_NEAR(menuRect.top() + 8 + 20 + 10, buttonRect.center().y(), 1.0) << "the selected entry lies over the button";
 
-  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, QPoint(static_cast<int>(menuRect.center().x()),
-                                                                  static_cast<int>(menuRect.top() + 8 + 40 + 10)));
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(static_cast<int>(menuRect.center().x()), static_cast<int>(menuRect.top() + 8 + 40 + 10)));
   EXPECT_EQ(changed, std::vector<std::optional<int>>{48000});
   EXPECT_EQ(button->openMenu(), nullptr);
 

@@ -7,9 +7,9 @@ const ControlPalette& ControlPalette::current() {
   return palette;
 }
 
-QFont ControlPalette::font(double pointSize) {
+QFont ControlPalette::font(int size) {
   QFont font(QStringLiteral("Noto Sans CJK JP"));
-  font.setPointSizeF(pointSize);
+  font.setPixelSize(size);
   return font;
 }
 

@@ -75,6 +75,11 @@ void DropdownMenuOverlay::layoutMenu() {
       QRectF(menuRect_.right() - scrollBarWidth, menuRect_.top() + 2, scrollBarWidth, menuRect_.height() - 4).toRect());
 }
 
+void DropdownMenuOverlay::finishOpening() {
+  opening_->setCurrentTime(opening_->duration());
+  update();
+}
+
 void DropdownMenuOverlay::close(std::optional<int> index) {
   if (closed_) return;
   closed_ = true;

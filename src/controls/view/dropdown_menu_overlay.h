@@ -26,6 +26,9 @@ class DropdownMenuOverlay : public QWidget {
   int focusedIndex() const { return focused_; }
   double scrollOffset() const;
 
+  // Jumps to the end of the opening animation (for pictures of the open menu).
+  void finishOpening();
+
   // Closes with the entry at `index` chosen, or with none.
   void close(std::optional<int> index);
 

@@ -15,7 +15,7 @@ namespace tavrin {
 NumEditForm::NumEditForm(NumEditFormController& controller, Options options, QWidget* parent)
     : QWidget(parent), controller_(controller), options_(std::move(options)), edit_(new QLineEdit(this)) {
   const ControlPalette& palette = ControlPalette::current();
-  edit_->setFont(ControlPalette::font(options_.pointSize));
+  edit_->setFont(ControlPalette::font(options_.textSize));
   edit_->setFixedWidth(static_cast<int>(options_.width));
   edit_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 4px;"
                                       " padding: 1px 4px; color: %3; }")
@@ -47,6 +47,7 @@ NumEditForm::NumEditForm(NumEditFormController& controller, Options options, QWi
   row->addWidget(edit_);
   row->addLayout(buttons);
   edit_->setFixedHeight(32);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void NumEditForm::showEvent(QShowEvent* event) {

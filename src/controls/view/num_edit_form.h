@@ -18,7 +18,7 @@ class NumEditForm : public QWidget {
   struct Options {
     double width = 80;
     bool autofocus = false;
-    double pointSize = 12;
+    int textSize = 14;
     FocusNode* focusNode = nullptr;  // the field makes its own when none is given
     std::function<void()> onEditingComplete;
     std::function<void()> onTapOutside;

@@ -178,6 +178,8 @@ SelectableTable::SelectableTable(SelectableTableController& controller, const QS
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   scroll_->setWidgetResizable(false);
+  scroll_->setStyleSheet(QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: %1; }")
+                             .arg(ControlPalette::current().canvas.name(QColor::HexArgb)));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
