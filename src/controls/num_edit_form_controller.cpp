@@ -37,7 +37,7 @@ NumEditFormController::~NumEditFormController() = default;
 std::int64_t NumEditFormController::clampValue(std::int64_t value) const { return std::clamp(value, min_, max_); }
 
 void NumEditFormController::fixValue() {
-  QString text = StrConverter::fullWidthToHalfWidthWithNumStr(controller_.text());
+  QString text = StrConverter::fullWidthToHalfWidthWithNumStr(controller_.qText());
   if (text.isEmpty()) text = QString::number(min_);
   const std::optional<std::int64_t> value = readWholeNumber(text);
   if (!value) {
@@ -48,7 +48,7 @@ void NumEditFormController::fixValue() {
 }
 
 void NumEditFormController::step(int delta) {
-  const std::optional<std::int64_t> value = readWholeNumber(controller_.text());
+  const std::optional<std::int64_t> value = readWholeNumber(controller_.qText());
   if (!value) return;
   // Saturating, so that a step on the largest number cannot overflow.
   std::int64_t next = *value;
@@ -86,7 +86,7 @@ bool NumEditFormController::isOperating() const { return repeatTimer_ != nullptr
 
 void NumEditFormController::onSubmitted() {
   fixValue();
-  if (onSubmitted_) onSubmitted_(controller_.text());
+  if (onSubmitted_) onSubmitted_(controller_.qText());
 }
 
 QString NumEditFormController::filterInput(const QString& text) {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "controls/text_editing_controller.h"
 #include "platform/clock.h"
+#include "text_blocks/text_editing_controller.h"
 
 namespace tavrin {
 

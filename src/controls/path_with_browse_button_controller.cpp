@@ -10,7 +10,7 @@ QString toString(BrowseButtonMode mode) {
                                              : QStringLiteral("BrowseButtonMode.file");
 }
 
-PathWithBrowseButtonController::PathWithBrowseButtonController(FileDialogService& dialogs, BrowseButtonMode mode,
+PathWithBrowseButtonController::PathWithBrowseButtonController(HostFileDialogs& dialogs, BrowseButtonMode mode,
                                                                std::function<void(const QString&)> onPathChosen,
                                                                std::optional<QStringList> extensionList)
     : dialogs_(dialogs),
@@ -19,7 +19,7 @@ PathWithBrowseButtonController::PathWithBrowseButtonController(FileDialogService
       extensionList_(std::move(extensionList)) {}
 
 void PathWithBrowseButtonController::setPathString(const QString& path) {
-  if (pathText_.text() != path) pathText_.setText(path);
+  if (pathText_.qText() != path) pathText_.setText(path);
 }
 
 std::optional<QString> PathWithBrowseButtonController::startFolderOf(const QString& path) {
@@ -31,13 +31,22 @@ std::optional<QString> PathWithBrowseButtonController::startFolderOf(const QStri
 }
 
 QCoro::Task<> PathWithBrowseButtonController::onReferenceButtonPressed() {
-  const FileDialogResult result =
-      mode_ == BrowseButtonMode::file
-          ? co_await dialogs_.openFile(extensionList_.value_or(QStringList()), startFolderOf(pathText_.text()))
-          : co_await dialogs_.openFolder();
-  if (!result.isChosen()) co_return;
-  setPathString(result.path);
-  if (onPathChosen_) onPathChosen_(result.path);
+  std::optional<QString> chosen;
+  if (mode_ == BrowseButtonMode::file) {
+    // The host takes extensions without their dot.
+    QStringList extensions;
+    for (const QString& extension : extensionList_.value_or(QStringList())) {
+      extensions.append(extension.startsWith(u'.') ? extension.mid(1) : extension);
+    }
+    // Built before the co_await: a braced temporary inside it is destroyed twice by GCC 12.
+    OpenFileRequest request{FileTypeGroup{QString(), extensions}, startFolderOf(pathText_.qText())};
+    chosen = co_await dialogs_.openFileAsync(std::move(request));
+  } else {
+    chosen = co_await dialogs_.chooseFolderAsync(std::nullopt);
+  }
+  if (!chosen) co_return;
+  setPathString(*chosen);
+  if (onPathChosen_) onPathChosen_(*chosen);
 }
 
 }  // namespace tavrin

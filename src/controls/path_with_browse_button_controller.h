@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "controls/file_dialog_service.h"
-#include "controls/text_editing_controller.h"
+#include "platform/host/host_file_dialogs.h"
+#include "text_blocks/text_editing_controller.h"
 
 namespace tavrin {
 
@@ -20,18 +20,18 @@ QString toString(BrowseButtonMode mode);
 // it equals the present one; a cancelled dialog changes nothing. UI thread only.
 class PathWithBrowseButtonController {
  public:
-  PathWithBrowseButtonController(FileDialogService& dialogs, BrowseButtonMode mode,
+  PathWithBrowseButtonController(HostFileDialogs& dialogs, BrowseButtonMode mode,
                                  std::function<void(const QString&)> onPathChosen,
                                  std::optional<QStringList> extensionList = std::nullopt);
 
   void setPathString(const QString& path);
-  QString getPathString() const { return pathText_.text(); }
+  QString getPathString() const { return pathText_.qText(); }
 
   BrowseButtonMode mode() const { return mode_; }
   const std::optional<QStringList>& extensionList() const { return extensionList_; }
   TextEditingController& pathText() { return pathText_; }
 
-  // The controller must outlive the returned task (its owner keeps both).
+  // The controller and the dialogs must outlive the returned task (their owner keeps them).
   QCoro::Task<> onReferenceButtonPressed();
 
   // The folder a file dialog starts in: the present path without its last element, or none
@@ -39,7 +39,7 @@ class PathWithBrowseButtonController {
   static std::optional<QString> startFolderOf(const QString& path);
 
  private:
-  FileDialogService& dialogs_;
+  HostFileDialogs& dialogs_;
   BrowseButtonMode mode_;
   std::function<void(const QString&)> onPathChosen_;
   std::optional<QStringList> extensionList_;

@@ -69,7 +69,7 @@ void SelectableTableController::applySearchFilters() {
   QStringList firstCells;
   firstCells.reserve(std::ssize(rows_));
   for (const Row& row : rows_) firstCells.append(row.value(0));
-  const QStringList matches = StringListSearch(firstCells).searchByQuery(searchText_.text());
+  const QStringList matches = StringListSearch(firstCells).searchByQuery(searchText_.qText());
   const std::set<QString> matching(matches.begin(), matches.end());
 
   std::vector<Key> keys;
@@ -101,15 +101,15 @@ void SelectableTableController::applySearchFilters() {
 }
 
 void SelectableTableController::trimSearchText() {
-  const QString trimmed = searchText_.text().trimmed();
-  if (trimmed != searchText_.text()) searchText_.setText(trimmed);
+  const QString trimmed = searchText_.qText().trimmed();
+  if (trimmed != searchText_.qText()) searchText_.setText(trimmed);
 }
 
 void SelectableTableController::onSearchTextFieldSubmitted() {
   trimSearchText();
   applySearchFilters();
   searchFocus_.requestFocus();
-  searchText_.setSelection(TextSelection::collapsed(static_cast<int>(searchText_.text().size())));
+  searchText_.setSelection(TextSelection::collapsed(static_cast<int>(searchText_.qText().size())));
 }
 
 void SelectableTableController::onSearchTextFieldTapOutside() {
@@ -120,7 +120,7 @@ void SelectableTableController::onSearchTextFieldTapOutside() {
 }
 
 void SelectableTableController::onSearchTextFieldTapClear() {
-  searchText_.clear();
+  searchText_.setText(QString());
   applySearchFilters();
   searchFocus_.requestFocus();
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "controls/focus_node.h"
-#include "controls/text_editing_controller.h"
 #include "core/log_sink.h"
+#include "text_blocks/text_editing_controller.h"
 
 namespace tavrin {
 

@@ -20,13 +20,13 @@ double SliderController::toParameterValue(double x) const { return toParameterVa
 
 void SliderController::updateParameterText(double x) {
   const QString text = toParameterValueStr(x);
-  if (textController_.text() != text) textController_.setText(text);
+  if (textController_.qText() != text) textController_.setText(text);
 }
 
 void SliderController::sliderParamUpdate(double x) {
   if (onChanged_) onChanged_(x);
   updateParameterText(x);
-  textController_.setSelection(TextSelection::collapsed(static_cast<int>(textController_.text().size())));
+  textController_.setSelection(TextSelection::collapsed(static_cast<int>(textController_.qText().size())));
 }
 
 void SliderController::loadTextFieldParam(const QString& text) {

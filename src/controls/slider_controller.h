@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "controls/text_editing_controller.h"
 #include "controls/tuning_slider_setting.h"
+#include "text_blocks/text_editing_controller.h"
 
 namespace tavrin {
 

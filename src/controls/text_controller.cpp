@@ -87,17 +87,8 @@ QString replaceUnicodeCharacters(const QString& text) {
   return result;
 }
 
-void replaceCRLFToLF(TextEditingController& controller) {
-  const QString& text = controller.text();
-  const int caret = std::clamp(controller.selection().start(), 0, static_cast<int>(text.size()));
-  QString before = text.left(caret);
-  before.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  const int newCaret = static_cast<int>(before.size());
-  controller.setValue(before + text.mid(caret), TextSelection::collapsed(newCaret));
-}
+void replaceCRLFToLF(TextEditingController& controller) { controller.replaceCRLFToLF(); }
 
-void selectAll(TextEditingController& controller) {
-  controller.setSelection({0, static_cast<int>(controller.text().size())});
-}
+void selectAll(TextEditingController& controller) { controller.selectAll(); }
 
 }  // namespace tavrin::TextController

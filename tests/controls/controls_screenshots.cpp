@@ -2,6 +2,7 @@
 // they can be looked at. Runs as a test so that every build keeps the pictures current.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +15,10 @@
 #include "controls/view/path_with_browse_button.h"
 #include "controls/view/selectable_table.h"
 #include "controls/view/tuning_slider_widget.h"
+#include "controls_test_app.h"
 #include "recording_log_sink.h"
-#include "scripted_file_dialog_service.h"
+#include "support/fake_host_file_dialogs.h"
 #include "support/manual_clock.h"
-#include "widget_application.h"
 
 namespace tavrin {
 namespace {
@@ -53,7 +54,7 @@ struct Sliders {
 
 class ControlsScreenshots : public testing::Test {
  protected:
-  void SetUp() override { test::ensureWidgetApplication(); }
+  void SetUp() override { test::ensureControlsApplication(); }
 };
 
 TEST_F(ControlsScreenshots, Dropdown) {
@@ -183,7 +184,7 @@ TEST_F(ControlsScreenshots, SelectableTable) {
 }
 
 TEST_F(ControlsScreenshots, PathFields) {
-  test::ScriptedFileDialogService dialogs;
+  test::FakeHostFileDialogs dialogs;
   PathWithBrowseButtonController browse(dialogs, BrowseButtonMode::file, {}, QStringList{u".zip"_qs});
   browse.setPathString(u"/home/user/ドキュメント/環境設定.zip"_qs);
   TextEditingController editable(u"/home/user/書き出し"_qs);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -20,10 +21,10 @@
 #include "controls/view/step_button.h"
 #include "controls/view/tuning_slider_widget.h"
 #include "controls/view/value_text_filed.h"
+#include "controls_test_app.h"
 #include "recording_log_sink.h"
-#include "scripted_file_dialog_service.h"
+#include "support/fake_host_file_dialogs.h"
 #include "support/manual_clock.h"
-#include "widget_application.h"
 
 namespace tavrin {
 namespace {
@@ -68,7 +69,7 @@ void typeText(QWidget* target, const QString& text) {
 
 class ControlsWidgetTest : public testing::Test {
  protected:
-  void SetUp() override { test::ensureWidgetApplication(); }
+  void SetUp() override { test::ensureControlsApplication(); }
 };
 
 TEST_F(ControlsWidgetTest, NumberFieldFixesTypedTextOnFocusLossAndEnter) {
@@ -82,9 +83,9 @@ TEST_F(ControlsWidgetTest, NumberFieldFixesTypedTextOnFocusLossAndEnter) {
   edit->setFocus();
   edit->selectAll();
   typeText(edit, u"5x0"_qs);
-  EXPECT_EQ(text.text(), u"50"_qs) << "letters are dropped while typing";
+  EXPECT_EQ(text.qText(), u"50"_qs) << "letters are dropped while typing";
   page.focusElsewhere();
-  EXPECT_EQ(text.text(), u"80"_qs);
+  EXPECT_EQ(text.qText(), u"80"_qs);
   EXPECT_EQ(edit->text(), u"80"_qs);
 
   edit->setFocus();
@@ -104,14 +105,14 @@ TEST_F(ControlsWidgetTest, NumberFieldButtonsStepOncePerClickAndRepeatWhileHeld)
   auto buttons = form->findChildren<StepButton*>();
   ASSERT_EQ(buttons.size(), 2);
   QTest::mouseClick(buttons[0], Qt::LeftButton);
-  EXPECT_EQ(text.text(), u"11"_qs);
+  EXPECT_EQ(text.qText(), u"11"_qs);
   QTest::mouseClick(buttons[1], Qt::LeftButton);
-  EXPECT_EQ(text.text(), u"10"_qs);
+  EXPECT_EQ(text.qText(), u"10"_qs);
   QTest::mousePress(buttons[0], Qt::LeftButton);
   clock.advance(milliseconds(1950));
   QTest::mouseRelease(buttons[0], Qt::LeftButton);
   clock.advance(milliseconds(1000));
-  EXPECT_EQ(text.text(), u"18"_qs);
+  EXPECT_EQ(text.qText(), u"18"_qs);
 }
 
 struct Tuning {
@@ -266,7 +267,7 @@ TEST_F(ControlsWidgetTest, TableSortsOnHeaderTapsFiltersOnEnterAndSelectsByDataI
 }
 
 TEST_F(ControlsWidgetTest, BrowseWithAnAnswerAndWithCancel) {
-  test::ScriptedFileDialogService dialogs;
+  test::FakeHostFileDialogs dialogs;
   std::vector<QString> chosen;
   PathWithBrowseButtonController controller(dialogs, BrowseButtonMode::directory,
                                             [&](const QString& path) { chosen.push_back(path); });
@@ -276,13 +277,13 @@ TEST_F(ControlsWidgetTest, BrowseWithAnAnswerAndWithCancel) {
   EXPECT_EQ(widget->browseButton()->text(), u"参照"_qs);
 
   QTest::mouseClick(widget->browseButton(), Qt::LeftButton);
-  ASSERT_TRUE(dialogs.isOpen());
-  dialogs.answer(FileDialogResult::chosen(u"/home/user/export"_qs));
+  ASSERT_EQ(dialogs.pendingCount(), 1u);
+  dialogs.answerPending(u"/home/user/export"_qs);
   EXPECT_EQ(widget->pathField()->text(), u"/home/user/export"_qs);
   EXPECT_EQ(chosen, std::vector<QString>{u"/home/user/export"_qs});
 
   QTest::mouseClick(widget->browseButton(), Qt::LeftButton);
-  dialogs.answer(FileDialogResult::cancelled());
+  dialogs.answerPending(std::nullopt);
   EXPECT_EQ(widget->pathField()->text(), u"/home/user/export"_qs);
   EXPECT_EQ(chosen.size(), 1u);
 }

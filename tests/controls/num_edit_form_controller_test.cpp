@@ -33,7 +33,7 @@ TEST(NumEditFormControllerTest, FixValueBringsTheTextIntoRange) {
     TextEditingController text(c.typed);
     NumEditFormController form(text, clock, c.min, c.max);
     form.fixValue();
-    EXPECT_EQ(text.text(), c.expected) << c.typed.toStdString();
+    EXPECT_EQ(text.qText(), c.expected) << c.typed.toStdString();
   }
 }
 
@@ -67,7 +67,7 @@ TEST(NumEditFormControllerTest, StepsReadOnlyAsciiNumbersAndStayInRange) {
     TextEditingController text(c.text);
     NumEditFormController form(text, clock, 1, 30);
     c.direction == ValueOperateStart::increase ? form.valueIncrement() : form.valueDecrement();
-    EXPECT_EQ(text.text(), c.expected) << c.name;
+    EXPECT_EQ(text.qText(), c.expected) << c.name;
   }
 }
 
@@ -76,22 +76,22 @@ TEST(NumEditFormControllerTest, HoldingAButtonRepeatsOnTheRisingSchedule) {
   TextEditingController text(u"1000"_qs);
   NumEditFormController form(text, clock, 0, 100000);
   form.valueOperateStart(ValueOperateStart::increase);
-  EXPECT_EQ(text.text(), u"1001"_qs) << "the first step comes with the press";
+  EXPECT_EQ(text.qText(), u"1001"_qs) << "the first step comes with the press";
   clock.advance(milliseconds(1950));
   // Steps at 0, 400, 800, 1200, 1600, 1700, 1800, 1900 ms.
-  EXPECT_EQ(text.text(), u"1008"_qs);
+  EXPECT_EQ(text.qText(), u"1008"_qs);
   clock.advance(milliseconds(50));  // 2000 ms
-  EXPECT_EQ(text.text(), u"1009"_qs);
+  EXPECT_EQ(text.qText(), u"1009"_qs);
   // Step 20 at 3100 ms, step 21 100 ms later, then every 20 ms.
   clock.advance(milliseconds(1100));
-  EXPECT_EQ(text.text(), u"1020"_qs);
+  EXPECT_EQ(text.qText(), u"1020"_qs);
   clock.advance(milliseconds(100));
-  EXPECT_EQ(text.text(), u"1021"_qs);
+  EXPECT_EQ(text.qText(), u"1021"_qs);
   clock.advance(milliseconds(100));
-  EXPECT_EQ(text.text(), u"1026"_qs);
+  EXPECT_EQ(text.qText(), u"1026"_qs);
   form.valueOperateStop();
   clock.advance(milliseconds(1000));
-  EXPECT_EQ(text.text(), u"1026"_qs) << "a release ends the repetition without a further step";
+  EXPECT_EQ(text.qText(), u"1026"_qs) << "a release ends the repetition without a further step";
   EXPECT_FALSE(form.isOperating());
 }
 
@@ -103,7 +103,7 @@ TEST(NumEditFormControllerTest, AShortClickStepsExactlyOnce) {
   clock.advance(milliseconds(120));
   form.valueOperateStop();
   clock.advance(milliseconds(2000));
-  EXPECT_EQ(text.text(), u"4"_qs);
+  EXPECT_EQ(text.qText(), u"4"_qs);
 }
 
 TEST(NumEditFormControllerTest, InputFilterKeepsOnlyDigits) {

@@ -3,17 +3,15 @@
 #include <QDir>
 
 #include "controls/path_with_browse_button_controller.h"
-#include "scripted_file_dialog_service.h"
+#include "support/fake_host_file_dialogs.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
 namespace {
 
-using Kind = test::ScriptedFileDialogService::Request::Kind;
-
 class PathWithBrowseButtonControllerTest : public testing::Test {
  protected:
-  test::ScriptedFileDialogService dialogs;
+  test::FakeHostFileDialogs dialogs;
   std::vector<QString> chosen;
 };
 
@@ -21,18 +19,14 @@ TEST_F(PathWithBrowseButtonControllerTest, BrowseOutcomes) {
   struct Case {
     const char* name;
     QString before;
-    FileDialogResult answer;
+    std::optional<QString> answer;
     QString after;
     std::vector<QString> reported;
   };
   const std::vector<Case> cases = {
-      {"chosen", u"/a/old.zip"_qs, FileDialogResult::chosen(u"/b/new.zip"_qs), u"/b/new.zip"_qs, {u"/b/new.zip"_qs}},
-      {"cancelled", u"/a/old.zip"_qs, FileDialogResult::cancelled(), u"/a/old.zip"_qs, {}},
-      {"same path again",
-       u"/a/old.zip"_qs,
-       FileDialogResult::chosen(u"/a/old.zip"_qs),
-       u"/a/old.zip"_qs,
-       {u"/a/old.zip"_qs}},
+      {"chosen", u"/a/old.zip"_qs, u"/b/new.zip"_qs, u"/b/new.zip"_qs, {u"/b/new.zip"_qs}},
+      {"cancelled", u"/a/old.zip"_qs, std::nullopt, u"/a/old.zip"_qs, {}},
+      {"same path again", u"/a/old.zip"_qs, u"/a/old.zip"_qs, u"/a/old.zip"_qs, {u"/a/old.zip"_qs}},
   };
   for (const auto& c : cases) {
     std::vector<QString> reported;
@@ -41,15 +35,15 @@ TEST_F(PathWithBrowseButtonControllerTest, BrowseOutcomes) {
         QStringList{u".zip"_qs});
     controller.setPathString(c.before);
     auto task = controller.onReferenceButtonPressed();
-    ASSERT_TRUE(dialogs.isOpen()) << c.name;
+    ASSERT_EQ(dialogs.pendingCount(), 1u) << c.name;
     EXPECT_EQ(controller.getPathString(), c.before) << c.name << ": nothing changes while the dialog is open";
-    dialogs.answer(c.answer);
+    dialogs.answerPending(c.answer);
     EXPECT_EQ(controller.getPathString(), c.after) << c.name;
     EXPECT_EQ(reported, c.reported) << c.name;
   }
 }
 
-TEST_F(PathWithBrowseButtonControllerTest, FileDialogStartsInTheFolderOfThePresentPath) {
+TEST_F(PathWithBrowseButtonControllerTest, FileDialogOffersTheExtensionsAndStartsInTheFolderOfThePresentPath) {
   test::TempDir dir;
   const QString folder = QString::fromStdString(dir.path().string());
   struct Case {
@@ -62,16 +56,17 @@ TEST_F(PathWithBrowseButtonControllerTest, FileDialogStartsInTheFolderOfThePrese
       {"missing folder", folder + u"/gone/env.zip"_qs, std::nullopt},
       {"empty path", u""_qs, std::nullopt},
   };
-  for (const auto& c : cases) {
-    dialogs.requests.clear();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
     PathWithBrowseButtonController controller(dialogs, BrowseButtonMode::file, {}, QStringList{u".zip"_qs});
     controller.setPathString(c.path);
     auto task = controller.onReferenceButtonPressed();
-    ASSERT_EQ(dialogs.requests.size(), 1u);
-    EXPECT_EQ(dialogs.requests[0].kind, Kind::file) << c.name;
-    EXPECT_EQ(dialogs.requests[0].extensions, QStringList{u".zip"_qs}) << c.name;
-    EXPECT_EQ(dialogs.requests[0].initialDirectory, c.start) << c.name;
-    dialogs.answer(FileDialogResult::cancelled());
+    ASSERT_EQ(dialogs.requests().size(), i + 1);
+    const auto* request = std::get_if<OpenFileRequest>(&dialogs.requests().back());
+    ASSERT_NE(request, nullptr) << c.name;
+    EXPECT_EQ(request->fileType.extensions, QStringList{u"zip"_qs}) << c.name;
+    EXPECT_EQ(request->initialDirectory, c.start) << c.name;
+    dialogs.answerPending(std::nullopt);
   }
 }
 
@@ -79,9 +74,9 @@ TEST_F(PathWithBrowseButtonControllerTest, FolderModeAsksForAFolder) {
   PathWithBrowseButtonController controller(dialogs, BrowseButtonMode::directory,
                                             [&](const QString& path) { chosen.push_back(path); });
   auto task = controller.onReferenceButtonPressed();
-  ASSERT_EQ(dialogs.requests.size(), 1u);
-  EXPECT_EQ(dialogs.requests[0].kind, Kind::folder);
-  dialogs.answer(FileDialogResult::chosen(u"/export/here"_qs));
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  EXPECT_NE(std::get_if<std::optional<QString>>(&dialogs.requests()[0]), nullptr);
+  dialogs.answerPending(u"/export/here"_qs);
   EXPECT_EQ(chosen, std::vector<QString>{u"/export/here"_qs});
   EXPECT_EQ(toString(BrowseButtonMode::directory), u"BrowseButtonMode.directory"_qs);
 }

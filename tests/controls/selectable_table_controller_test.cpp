@@ -111,7 +111,7 @@ TEST_F(SelectableTableControllerTest, TypingAloneDoesNotFilterAndSubmitTrims) {
   controller->searchText().setText(u" 京都 "_qs);
   EXPECT_EQ(firstColumn(*controller).size(), 4);
   controller->onSearchTextFieldSubmitted();
-  EXPECT_EQ(controller->searchText().text(), u"京都"_qs);
+  EXPECT_EQ(controller->searchText().qText(), u"京都"_qs);
   EXPECT_EQ(controller->searchText().selection(), TextSelection::collapsed(2));
   EXPECT_EQ(firstColumn(*controller), QStringList{u"京都"_qs});
 }

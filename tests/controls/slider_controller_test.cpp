@@ -53,7 +53,7 @@ TEST(SliderControllerTest, TextEntry) {
     Harness h(c.setting, c.shown);
     h.controller().loadTextFieldParam(c.typed);
     EXPECT_EQ(h.written, c.written) << c.name;
-    EXPECT_EQ(h.text.text(), c.shownText) << c.name;
+    EXPECT_EQ(h.text.qText(), c.shownText) << c.name;
   }
 }
 
@@ -134,7 +134,7 @@ TEST(SliderControllerTest, UpdatePutsTheCaretAtTheEnd) {
   Harness h(kFactor, 1);
   h.text.setSelection(TextSelection::collapsed(0));
   h.controller().sliderParamUpdate(1.5);
-  EXPECT_EQ(h.text.text(), u"1.50"_qs);
+  EXPECT_EQ(h.text.qText(), u"1.50"_qs);
   EXPECT_EQ(h.text.selection(), TextSelection::collapsed(4));
 }
 

@@ -51,9 +51,9 @@ TEST(TextControllerTest, ReplaceCrLfToLfConvertsOnlyBeforeTheCaretAndKeepsItBehi
   };
   for (const auto& c : cases) {
     TextEditingController controller;
-    controller.setValue(c.text, TextSelection::collapsed(c.caret));
+    controller.setValue({c.text, TextSelection::collapsed(c.caret)});
     TextController::replaceCRLFToLF(controller);
-    EXPECT_EQ(controller.text(), c.expectedText) << c.name;
+    EXPECT_EQ(controller.qText(), c.expectedText) << c.name;
     EXPECT_EQ(controller.selection(), TextSelection::collapsed(c.expectedCaret)) << c.name;
   }
 }

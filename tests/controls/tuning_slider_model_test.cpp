@@ -68,7 +68,7 @@ TEST(TuningSliderModelTest, SteppingDownFromAnOutOfRangeValueStartsAtMax) {
   Fixture f;
   f.cell.set({2, 0});
   auto model = f.model(SliderValueMode::difference, 3);
-  EXPECT_EQ(model->textController().text(), u"4.00"_qs);
+  EXPECT_EQ(model->textController().qText(), u"4.00"_qs);
   model->controller().sliderParamDecrement(1);
   ASSERT_EQ(f.writes.size(), 1u);
   EXPECT_NEAR(f.writes[0], 0.99, 1e-12);
@@ -89,7 +89,7 @@ TEST(TuningSliderModelTest, AnnouncesOnlyChangesOfItsOwnNumber) {
     return s;
   });
   EXPECT_EQ(announced, std::vector<double>{2});
-  EXPECT_EQ(model->textController().text(), u"2.00"_qs);
+  EXPECT_EQ(model->textController().qText(), u"2.00"_qs);
 }
 
 TEST(TuningSliderModelTest, LeavingTheFieldAfterAnUndoWritesNothing) {
@@ -97,7 +97,7 @@ TEST(TuningSliderModelTest, LeavingTheFieldAfterAnUndoWritesNothing) {
   f.cell.set({1.3, 0});
   auto model = f.model(SliderValueMode::absolute, 0);
   f.cell.set({1.1, 0});  // an undo restores the older value
-  model->controller().loadTextFieldParam(model->textController().text());
+  model->controller().loadTextFieldParam(model->textController().qText());
   EXPECT_TRUE(f.writes.empty());
   EXPECT_DOUBLE_EQ(f.cell.get().speed, 1.1);
 }

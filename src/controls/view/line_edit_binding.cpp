@@ -31,7 +31,7 @@ LineEditBinding::LineEditBinding(QLineEdit* edit, TextEditingController& control
     : QObject(edit), edit_(edit), controller_(controller), focus_(focus) {
   if (filter) edit_->setValidator(new FilteringValidator(std::move(filter), edit_));
   pushToEdit();
-  controller_.changed().listen(this, [this] { pushToEdit(); });
+  controller_.changed().listen(this, [this](const TextEditingValue&) { pushToEdit(); });
   connect(edit_, &QLineEdit::textChanged, this, [this] { pullFromEdit(); });
   connect(edit_, &QLineEdit::cursorPositionChanged, this, [this] { pullFromEdit(); });
   connect(edit_, &QLineEdit::selectionChanged, this, [this] { pullFromEdit(); });
@@ -51,11 +51,13 @@ void LineEditBinding::pushToEdit() {
   if (syncing_) return;
   syncing_ = true;
   const TextSelection selection = controller_.selection();
-  if (edit_->text() != controller_.text()) edit_->setText(controller_.text());
-  if (selection.isCollapsed()) {
-    edit_->setCursorPosition(selection.extent);
+  if (edit_->text() != controller_.qText()) edit_->setText(controller_.qText());
+  if (!selection.isValid()) {
+    // No caret given: the field keeps its own.
+  } else if (selection.isCollapsed()) {
+    edit_->setCursorPosition(selection.extentOffset);
   } else {
-    edit_->setSelection(selection.base, selection.extent - selection.base);
+    edit_->setSelection(selection.baseOffset, selection.extentOffset - selection.baseOffset);
   }
   syncing_ = false;
 }
@@ -69,7 +71,7 @@ void LineEditBinding::pullFromEdit() {
     const int end = edit_->selectionEnd();
     selection = edit_->cursorPosition() == start ? TextSelection{end, start} : TextSelection{start, end};
   }
-  controller_.setValue(edit_->text(), selection);
+  controller_.setValue({edit_->text(), selection});
   syncing_ = false;
 }
 

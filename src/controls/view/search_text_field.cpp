@@ -107,12 +107,12 @@ SearchTextField::SearchTextField(TextEditingController& controller, FocusNode& f
   if (actions.onTapOutside) new TapOutsideWatcher(this, actions.onTapOutside);
   if (actions.onChanged) connect(edit_, &QLineEdit::textChanged, this, actions.onChanged);
   // Only the icon follows the typing; nothing else redraws.
-  controller_.changed().listen(this, [this] { updateSuffixIcon(); });
+  controller_.changed().listen(this, [this](const TextEditingValue&) { updateSuffixIcon(); });
   updateSuffixIcon();
 }
 
 void SearchTextField::updateSuffixIcon() {
-  const bool empty = controller_.text().isEmpty();
+  const bool empty = controller_.qText().isEmpty();
   magnifier_->setVisible(empty);
   clear_->setVisible(!empty);
 }
