@@ -61,6 +61,8 @@ class AppLocalizations {
   virtual QString menuLabelVersionInformation() const = 0;
   virtual QString menuLabelUpdatesAndNotices() const = 0;
   virtual QString messageConfirmDeleteUserCharacter() const = 0;
+  virtual QString buttonLabelBrowse() const = 0;
+  virtual QString tooltipClearSearchWord() const = 0;
 };
 
 }  // namespace tavrin

@@ -51,6 +51,8 @@ class AppLocalizationsEn : public AppLocalizations {
   QString menuLabelVersionInformation() const override;
   QString menuLabelUpdatesAndNotices() const override;
   QString messageConfirmDeleteUserCharacter() const override;
+  QString buttonLabelBrowse() const override;
+  QString tooltipClearSearchWord() const override;
 };
 
 }  // namespace tavrin
