@@ -35,6 +35,9 @@ TEST(AppLocalizationsTest, TextsOfBothLanguages) {
       {&AppLocalizations::menuLabelUpdatesAndNotices, "Updates and Notices", "更新情報・お知らせ"},
       {&AppLocalizations::messageConfirmDeleteUserCharacter, "Do you want to delete the User character?",
        "ユーザーキャラクターを削除しますか。"},
+      {&AppLocalizations::dialogOkButtonLabel, "OK", "OK"},
+      {&AppLocalizations::dialogCancelButtonLabel, "Cancel", "キャンセル"},
+      {&AppLocalizations::loadingWritingText, " Writing...", " Writing..."},
   };
   const AppLocalizationsEn en;
   const AppLocalizationsJa ja;

@@ -51,6 +51,9 @@ class AppLocalizationsEn : public AppLocalizations {
   QString menuLabelVersionInformation() const override;
   QString menuLabelUpdatesAndNotices() const override;
   QString messageConfirmDeleteUserCharacter() const override;
+  QString dialogOkButtonLabel() const override;
+  QString dialogCancelButtonLabel() const override;
+  QString loadingWritingText() const override;
 };
 
 }  // namespace tavrin
