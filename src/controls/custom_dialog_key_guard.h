@@ -15,7 +15,7 @@ namespace tavrin {
 class CustomDialogKeyGuard {
  public:
   enum class Key { escape, enter, other };  // `enter` is Return; the keypad's Enter is `other`
-  enum class Phase { press, release };       // auto-repeat counts as a press
+  enum class Phase { press, release };      // auto-repeat counts as a press
   enum class Action { none, escape, enter };
 
   // Tests of the caller; an absent test counts as enabled.

@@ -69,9 +69,12 @@ TEST_F(ControlsWidgetTest, ProgressOverlayShowsTheLatestValueAsAPercentage) {
 
 MenuItemList twoEntries(std::vector<QString>* chosen) {
   auto items = std::make_shared<std::vector<MenuItem>>();
-  items->push_back(MenuItem{QStringLiteral("すべてのブロックを書き出し"), QStringLiteral("Ctrl+Shift+E"),
-                            [chosen] { chosen->push_back(QStringLiteral("all")); }, {}});
-  items->push_back(MenuItem{QStringLiteral("短い"), QString(), [chosen] { chosen->push_back(QStringLiteral("short")); }, {}});
+  items->push_back(MenuItem{QStringLiteral("すべてのブロックを書き出し"),
+                            QStringLiteral("Ctrl+Shift+E"),
+                            [chosen] { chosen->push_back(QStringLiteral("all")); },
+                            {}});
+  items->push_back(
+      MenuItem{QStringLiteral("短い"), QString(), [chosen] { chosen->push_back(QStringLiteral("short")); }, {}});
   return items;
 }
 
@@ -163,8 +166,8 @@ TEST_F(ControlsWidgetTest, TooltipIconButtonDisabledDropsItsActionAndShowsTheDis
   options.enabled = false;
   options.iconColor = QColor(Qt::red);
   options.disabledIconColor = QColor(Qt::gray);
-  auto* button = new TooltipIconButton(clock, IconShape::add, QStringLiteral("追加"), [&] { ++ran; }, 36, options,
-                                       window.get());
+  auto* button = new TooltipIconButton(
+      clock, IconShape::add, QStringLiteral("追加"), [&] { ++ran; }, 36, options, window.get());
   button->show();
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(ran, 0);

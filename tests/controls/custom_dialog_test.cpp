@@ -48,18 +48,16 @@ TEST_F(CustomDialogTest, EachWayOfClosingGivesItsResult) {
   const Case cases[] = {
       {"footer OK", true, [](CustomDialogTest& t) { QTest::mouseClick(t.frame()->okButton(), Qt::LeftButton); }, true,
        CustomDialogResult::ok},
-      {"footer Cancel", true,
-       [](CustomDialogTest& t) { QTest::mouseClick(t.frame()->cancelButton(), Qt::LeftButton); }, true,
-       CustomDialogResult::cancel},
-      {"header close", true,
-       [](CustomDialogTest& t) { QTest::mouseClick(t.frame()->closeButton(), Qt::LeftButton); }, true,
-       CustomDialogResult::close},
+      {"footer Cancel", true, [](CustomDialogTest& t) { QTest::mouseClick(t.frame()->cancelButton(), Qt::LeftButton); },
+       true, CustomDialogResult::cancel},
+      {"header close", true, [](CustomDialogTest& t) { QTest::mouseClick(t.frame()->closeButton(), Qt::LeftButton); },
+       true, CustomDialogResult::close},
       {"tap outside", true,
-       [](CustomDialogTest& t) { QTest::mouseClick(t.overlay->topLayer(), Qt::LeftButton, {}, QPoint(5, 5)); },
-       true, std::nullopt},
+       [](CustomDialogTest& t) { QTest::mouseClick(t.overlay->topLayer(), Qt::LeftButton, {}, QPoint(5, 5)); }, true,
+       std::nullopt},
       {"tap outside refused", false,
-       [](CustomDialogTest& t) { QTest::mouseClick(t.overlay->topLayer(), Qt::LeftButton, {}, QPoint(5, 5)); },
-       false, std::nullopt},
+       [](CustomDialogTest& t) { QTest::mouseClick(t.overlay->topLayer(), Qt::LeftButton, {}, QPoint(5, 5)); }, false,
+       std::nullopt},
       {"tap on the dialog itself", true,
        [](CustomDialogTest& t) { QTest::mouseClick(t.frame()->content(), Qt::LeftButton); }, false, std::nullopt},
   };
@@ -68,8 +66,8 @@ TEST_F(CustomDialogTest, EachWayOfClosingGivesItsResult) {
     CustomDialogOptions options;
     options.closeByTapOutside = c.closeByTapOutside;
     options.showFooterOkCancelButton = true;
-    Started<Result> shown(dialog.showCustomDialog(new QLabel(QStringLiteral("本文")), navigator,
-                                                  QStringLiteral("タイトル"), options));
+    Started<Result> shown(
+        dialog.showCustomDialog(new QLabel(QStringLiteral("本文")), navigator, QStringLiteral("タイトル"), options));
     ASSERT_NE(frame(), nullptr);
     EXPECT_EQ(frame()->cancelButton()->text(), QStringLiteral("キャンセル"));
     c.act(*this);
@@ -89,9 +87,11 @@ TEST_F(CustomDialogTest, EnterAndEscRunTheirActionsOnlyAfterTheKeyGuard) {
     Qt::Key key;
     CustomDialogResult expected;
   };
-  for (const Case& c : {Case{Qt::Key_Return, CustomDialogResult::ok}, Case{Qt::Key_Escape, CustomDialogResult::cancel}}) {
+  for (const Case& c :
+       {Case{Qt::Key_Return, CustomDialogResult::ok}, Case{Qt::Key_Escape, CustomDialogResult::cancel}}) {
     SCOPED_TRACE(c.key);
-    Started<Result> shown(dialog.showCustomDialog(new QLabel(QStringLiteral("x")), navigator, std::nullopt, keyDialog()));
+    Started<Result> shown(
+        dialog.showCustomDialog(new QLabel(QStringLiteral("x")), navigator, std::nullopt, keyDialog()));
     // The frame takes the focus on display, so that keys work without a click.
     ASSERT_TRUE(frame()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == frame());
     clock.advance(250ms);
@@ -180,7 +180,8 @@ TEST_F(CustomDialogTest, FocusStaysInTheTopRouteAndTheWindowBehindGetsNoKeys) {
 
 TEST_F(CustomDialogTest, EachShowingRestartsTheGuardWindow) {
   for (int showing = 0; showing < 2; ++showing) {
-    Started<Result> shown(dialog.showCustomDialog(new QLabel(QStringLiteral("x")), navigator, std::nullopt, keyDialog()));
+    Started<Result> shown(
+        dialog.showCustomDialog(new QLabel(QStringLiteral("x")), navigator, std::nullopt, keyDialog()));
     EXPECT_EQ(dialog.keyGuard().guardTime(), clock.now());
     pressKey(Qt::Key_Return);
     EXPECT_FALSE(shown.done());

@@ -1,7 +1,7 @@
 #include "controls/loading_controller.h"
 
-#include <QObject>
 #include <gtest/gtest.h>
+#include <QObject>
 
 namespace tavrin {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QLineEdit>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "controls/view/navigator_overlay.h"

@@ -15,8 +15,8 @@ CustomDialog::CustomDialog(Clock& clock)
 CustomDialogFrame* CustomDialog::frame() const { return *frame_; }
 
 QCoro::Task<std::optional<CustomDialogResult>> CustomDialog::showCustomDialog(QWidget* content, Navigator& parent,
-                                                                             std::optional<QString> title,
-                                                                             CustomDialogOptions options) {
+                                                                              std::optional<QString> title,
+                                                                              CustomDialogOptions options) {
   guard_->markShown();
   Route route;
   route.name = QStringLiteral("CustomDialog");

@@ -25,8 +25,8 @@ class CustomDialog {
   // the result it was closed with, or none when a press outside dismissed it. The frame takes
   // over the content and deletes it when the dialog closes.
   QCoro::Task<std::optional<CustomDialogResult>> showCustomDialog(QWidget* content, Navigator& parent,
-                                                                 std::optional<QString> title,
-                                                                 CustomDialogOptions options = {});
+                                                                  std::optional<QString> title,
+                                                                  CustomDialogOptions options = {});
 
   const CustomDialogKeyGuard& keyGuard() const { return *guard_; }
   // The frame of the current showing, while it is open.

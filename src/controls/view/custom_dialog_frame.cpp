@@ -70,9 +70,9 @@ CustomDialogFrame::CustomDialogFrame(Clock& clock, std::shared_ptr<CustomDialogK
   titleLabel_->setFont(themeFont(font::dialogTitlePointSize));
   barRow->addWidget(titleLabel_, 1);
   if (options_.showHeaderCloseButton) {
-    closeButton_ = new TooltipIconButton(clock, IconShape::clear, QString(),
-                                         [this] { closeWith(CustomDialogResult::close); },
-                                         size::dialogCloseButtonSize, bar);
+    closeButton_ = new TooltipIconButton(
+        clock, IconShape::clear, QString(), [this] { closeWith(CustomDialogResult::close); },
+        size::dialogCloseButtonSize, bar);
     barRow->addWidget(closeButton_);
   }
   column->addWidget(bar);

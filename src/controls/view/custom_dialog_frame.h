@@ -19,8 +19,8 @@ class TooltipIconButton;
 class CustomDialogFrame : public QWidget {
   Q_OBJECT
  public:
-  CustomDialogFrame(Clock& clock, std::shared_ptr<CustomDialogKeyGuard> guard, QWidget* content,
-                    const QString& title, CustomDialogOptions options);
+  CustomDialogFrame(Clock& clock, std::shared_ptr<CustomDialogKeyGuard> guard, QWidget* content, const QString& title,
+                    CustomDialogOptions options);
   ~CustomDialogFrame() override;
 
   void setHandle(CustomDialogHandle handle) { handle_ = handle; }

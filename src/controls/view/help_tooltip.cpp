@@ -32,9 +32,8 @@ void HelpTooltip::leaveEvent(QEvent*) { wait_.pointerLeft(); }
 
 void HelpTooltip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0,
-                     IconFactory::pixmap(IconShape::help, themeColor(theme::colour::helpMark), iconSize_,
-                                         devicePixelRatioF()));
+  painter.drawPixmap(
+      0, 0, IconFactory::pixmap(IconShape::help, themeColor(theme::colour::helpMark), iconSize_, devicePixelRatioF()));
 }
 
 }  // namespace tavrin

@@ -36,9 +36,9 @@ void MenuArrowArea::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(colour_, iconTextButtonSeparatorWidth));
   painter.drawLine(QPointF(0.25, iconTextButtonSeparatorGap), QPointF(0.25, height() - iconTextButtonSeparatorGap));
   const int top = (height() - iconTextButtonArrowSize) / 2;
-  painter.drawPixmap(iconTextButtonArrowSpace, top,
-                     IconFactory::pixmap(IconShape::arrowDropDown, colour_, iconTextButtonArrowSize,
-                                         devicePixelRatioF()));
+  painter.drawPixmap(
+      iconTextButtonArrowSpace, top,
+      IconFactory::pixmap(IconShape::arrowDropDown, colour_, iconTextButtonArrowSize, devicePixelRatioF()));
 }
 
 }  // namespace tavrin

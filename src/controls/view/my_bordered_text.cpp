@@ -41,8 +41,8 @@ void MyBorderedText::paintEvent(QPaintEvent*) {
   QPainterPath path;
   path.addText(stroke, stroke + metrics.ascent(), font(), text_);
   // The outline first, then the fill over it.
-  painter.strokePath(path, QPen(themeColor(colour::borderedTextStroke), size::borderedTextStrokeWidth,
-                                Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.strokePath(path, QPen(themeColor(colour::borderedTextStroke), size::borderedTextStrokeWidth, Qt::SolidLine,
+                                Qt::RoundCap, Qt::RoundJoin));
   painter.fillPath(path, themeColor(colour::borderedTextFill));
 }
 

@@ -82,7 +82,9 @@ void MyIconTextButton::rebuild() {
   button_->move(options_.margin.left(), options_.margin.top());
   button_->show();
   if (options_.menuItems) {
-    if (!arrow_) arrow_ = new MenuArrowArea(foreground, [this] { openMenu(); }, this);
+    if (!arrow_)
+      arrow_ = new MenuArrowArea(
+          foreground, [this] { openMenu(); }, this);
     arrow_->setColour(foreground);
     arrow_->setActive(enabled);
     arrow_->setGeometry(options_.margin.left() + options_.width - arrow_->width(), options_.margin.top(),

@@ -15,8 +15,9 @@ PopupMenu::PopupMenu(Clock& clock, Settings settings, QWidget* parent)
       menu_(new QMenu(this)),
       wait_(clock, theme::wait::tooltip, [this](bool visible) {
         if (visible && !settings_.tooltipText.isEmpty()) {
-          if (!bubble_) bubble_ = std::make_unique<TooltipBubble>(settings_.tooltipText, TooltipBubble::Look::standard,
-                                                                 theme::font::tooltipPointSize);
+          if (!bubble_)
+            bubble_ = std::make_unique<TooltipBubble>(settings_.tooltipText, TooltipBubble::Look::standard,
+                                                      theme::font::tooltipPointSize);
           bubble_->showFor(this);
         } else if (bubble_) {
           bubble_->hide();
@@ -25,8 +26,8 @@ PopupMenu::PopupMenu(Clock& clock, Settings settings, QWidget* parent)
   setObjectName(QStringLiteral("PopupMenu"));
   menu_->setObjectName(QStringLiteral("PopupMenuList"));
   menu_->setFont(themeFont(theme::font::menuItemPointSize));
-  menu_->setStyleSheet(QStringLiteral("QMenu { border-radius: %1px; } QMenu::item { padding: 4px 16px; }")
-                           .arg(settings_.cornerRadius));
+  menu_->setStyleSheet(
+      QStringLiteral("QMenu { border-radius: %1px; } QMenu::item { padding: 4px 16px; }").arg(settings_.cornerRadius));
   for (const MenuItem& entry : settings_.entries) {
     QAction* action = menu_->addAction(entry.label);
     if (entry.action) connect(action, &QAction::triggered, this, [run = entry.action] { run(); });

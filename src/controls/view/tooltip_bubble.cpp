@@ -26,9 +26,9 @@ TooltipBubble::TooltipBubble(const QString& text, Look look, int pointSize) : QL
                            rgba(colour::helpTooltipBorder), QString::number(size::helpTooltipRadius),
                            QString::number(size::tooltipPadding)));
   } else {
-    setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border-radius: 4px; padding: %3px; }")
-                      .arg(rgba(colour::tooltipText), rgba(colour::tooltipBackground),
-                           QString::number(size::tooltipPadding)));
+    setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background-color: %2; border-radius: 4px; padding: %3px; }")
+            .arg(rgba(colour::tooltipText), rgba(colour::tooltipBackground), QString::number(size::tooltipPadding)));
   }
 }
 

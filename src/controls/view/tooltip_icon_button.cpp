@@ -37,8 +37,9 @@ QColor TooltipIconButton::currentIconColor() const {
 
 void TooltipIconButton::showTooltip(bool visible) {
   if (visible && !tooltipText_.isEmpty()) {
-    if (!bubble_) bubble_ = std::make_unique<TooltipBubble>(tooltipText_, TooltipBubble::Look::standard,
-                                                           theme::font::tooltipPointSize);
+    if (!bubble_)
+      bubble_ =
+          std::make_unique<TooltipBubble>(tooltipText_, TooltipBubble::Look::standard, theme::font::tooltipPointSize);
     bubble_->showFor(this);
   } else if (bubble_) {
     bubble_->hide();
@@ -87,8 +88,7 @@ void TooltipIconButton::paintEvent(QPaintEvent*) {
   }
   const QSize icon = iconSize();
   const QPoint origin((width() - icon.width()) / 2, (height() - icon.height()) / 2);
-  painter.drawPixmap(origin,
-                     IconFactory::pixmap(icon_, currentIconColor(), icon.width(), devicePixelRatioF()));
+  painter.drawPixmap(origin, IconFactory::pixmap(icon_, currentIconColor(), icon.width(), devicePixelRatioF()));
 }
 
 namespace {
@@ -101,9 +101,8 @@ TooltipIconButton::Options headerOptions(bool enabled) {
 }
 }  // namespace
 
-TooltipHeaderIconButton::TooltipHeaderIconButton(Clock& clock, bool enabled, IconShape icon,
-                                                 const QString& tooltipText, std::function<void()> action,
-                                                 QWidget* parent)
+TooltipHeaderIconButton::TooltipHeaderIconButton(Clock& clock, bool enabled, IconShape icon, const QString& tooltipText,
+                                                 std::function<void()> action, QWidget* parent)
     : TooltipIconButton(clock, icon, tooltipText, std::move(action), 5, headerOptions(enabled), parent) {
   setObjectName(QStringLiteral("TooltipHeaderIconButton"));
 }
