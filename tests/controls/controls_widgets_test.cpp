@@ -179,6 +179,53 @@ TEST_F(ControlsWidgetTest, TooltipIconButtonDisabledDropsItsActionAndShowsTheDis
   EXPECT_EQ(off.currentIconColor(), themeColor(0xFF8C8C8C));
 }
 
+void hover(QWidget* widget, bool inside) {
+  if (inside) {
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)));
+    QApplication::sendEvent(widget, &enter);
+  } else {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
+  }
+}
+
+TEST_F(ControlsWidgetTest, TooltipShowsAfterTheWaitAndHidesOnPress) {
+  auto* button = new TooltipIconButton(
+      clock, IconShape::add, QStringLiteral("追加"), [] {}, 36, window.get());
+  button->show();
+  hover(button, true);
+  clock.advance(499ms);
+  EXPECT_FALSE(button->isTooltipVisible());
+  clock.advance(1ms);
+  EXPECT_TRUE(button->isTooltipVisible());
+  QTest::mousePress(button, Qt::LeftButton);
+  EXPECT_FALSE(button->isTooltipVisible());
+  QTest::mouseRelease(button, Qt::LeftButton);
+}
+
+TEST_F(ControlsWidgetTest, IconTextButtonShowsItsHoverLabelWhileThePointerIsOver) {
+  MyIconTextButton::Options options;
+  options.text = QStringLiteral("再生");
+  options.hoverText = QStringLiteral("停止");
+  options.enabled = true;
+  options.onPressed = [] {};
+  auto* button = new MyIconTextButton(options, window.get());
+  button->show();
+  auto label = [&] {
+    return button->mainButton()->child()->findChild<QLabel*>(QStringLiteral("MyIconTextButtonLabel"))->text();
+  };
+  hover(button->mainButton(), false);  // wherever the offscreen pointer happens to be
+  EXPECT_EQ(label(), QStringLiteral("再生"));
+  hover(button->mainButton(), true);
+  EXPECT_TRUE(button->isHovered());
+  EXPECT_EQ(label(), QStringLiteral("停止"));
+  // A rebuild with new options keeps the hover.
+  button->setOptions(options);
+  EXPECT_EQ(label(), QStringLiteral("停止"));
+  hover(button->mainButton(), false);
+  EXPECT_EQ(label(), QStringLiteral("再生"));
+}
+
 TEST_F(ControlsWidgetTest, CompositeButtonScalesLongContentDownButLabelLikeButtonDrawsPastItsBox) {
   auto* longLabel = new QLabel(QStringLiteral("とても長いラベルのテキストです"));
   CompositeButton::Options pressable;

@@ -7,14 +7,6 @@
 namespace tavrin {
 
 namespace {
-QString css(theme::Argb argb) {
-  const QColor colour = themeColor(argb);
-  return QStringLiteral("rgba(%1, %2, %3, %4)")
-      .arg(colour.red())
-      .arg(colour.green())
-      .arg(colour.blue())
-      .arg(colour.alpha());
-}
 
 QPalette appPalette() {
   using namespace theme;
@@ -39,6 +31,15 @@ QPalette appPalette() {
 }
 }  // namespace
 
+QString styleSheetColor(theme::Argb argb) {
+  const QColor colour = themeColor(argb);
+  return QStringLiteral("rgba(%1, %2, %3, %4)")
+      .arg(colour.red())
+      .arg(colour.green())
+      .arg(colour.blue())
+      .arg(colour.alpha());
+}
+
 QFont themeFont(int pointSize) {
   QFont font(QString::fromLatin1(theme::font::family));
   font.setPointSize(pointSize > 0 ? pointSize : theme::font::basePointSize);
@@ -54,10 +55,12 @@ QString appStyleSheet() {
              "QMenu::item:selected { background-color: %10; }\n"
              "QMenu::item:disabled { color: %11; }\n"
              "QMenu::separator { height: 1px; background: %6; margin: 4px 0px; }\n")
-      .arg(css(colour::tooltipText), css(colour::tooltipBackground), QString::number(size::tooltipPadding),
-           QString::number(font::tooltipPointSize), css(colour::white), css(colour::lightGreyBorder),
-           QString::number(size::menuCornerRadius), css(colour::nearBlackText), QString::number(size::menuItemPadding))
-      .arg(css(colour::bodyBackground), css(grey::shade100));
+      .arg(styleSheetColor(colour::tooltipText), styleSheetColor(colour::tooltipBackground),
+           QString::number(size::tooltipPadding), QString::number(font::tooltipPointSize),
+           styleSheetColor(colour::white), styleSheetColor(colour::lightGreyBorder),
+           QString::number(size::menuCornerRadius), styleSheetColor(colour::nearBlackText),
+           QString::number(size::menuItemPadding))
+      .arg(styleSheetColor(colour::bodyBackground), styleSheetColor(grey::shade100));
 }
 
 void applyAppTheme(QApplication& app) {

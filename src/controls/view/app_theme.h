@@ -18,6 +18,9 @@ QString appStyleSheet();
 
 inline QColor themeColor(theme::Argb argb) { return QColor::fromRgba(argb); }
 
+// The colour in style sheet form, "rgba(r, g, b, a)".
+QString styleSheetColor(theme::Argb argb);
+
 // The theme's font at `pointSize` (the base size when 0 or less).
 QFont themeFont(int pointSize = 0);
 

@@ -14,12 +14,7 @@ HelpTooltip::HelpTooltip(Clock& clock, const QString& message, int textSize, int
       textSize_(textSize),
       iconSize_(iconSize),
       wait_(clock, std::chrono::milliseconds(0), [this](bool visible) {
-        if (visible) {
-          if (!bubble_) bubble_ = std::make_unique<TooltipBubble>(message_, TooltipBubble::Look::help, textSize_);
-          bubble_->showFor(this);
-        } else if (bubble_) {
-          bubble_->hide();
-        }
+        TooltipBubble::toggle(bubble_, this, visible, message_, TooltipBubble::Look::help, textSize_);
       }) {
   setObjectName(QStringLiteral("HelpTooltip"));
   setFixedSize(iconSize_, iconSize_);

@@ -14,14 +14,8 @@ PopupMenu::PopupMenu(Clock& clock, Settings settings, QWidget* parent)
       settings_(std::move(settings)),
       menu_(new QMenu(this)),
       wait_(clock, theme::wait::tooltip, [this](bool visible) {
-        if (visible && !settings_.tooltipText.isEmpty()) {
-          if (!bubble_)
-            bubble_ = std::make_unique<TooltipBubble>(settings_.tooltipText, TooltipBubble::Look::standard,
-                                                      theme::font::tooltipPointSize);
-          bubble_->showFor(this);
-        } else if (bubble_) {
-          bubble_->hide();
-        }
+        TooltipBubble::toggle(bubble_, this, visible, settings_.tooltipText, TooltipBubble::Look::standard,
+                              theme::font::tooltipPointSize);
       }) {
   setObjectName(QStringLiteral("PopupMenu"));
   menu_->setObjectName(QStringLiteral("PopupMenuList"));

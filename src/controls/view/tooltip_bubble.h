@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <memory>
 
 namespace tavrin {
 
@@ -15,6 +16,11 @@ class TooltipBubble : public QLabel {
 
   // Shows the bubble just under `owner` (centred on it), or hides it.
   void showFor(QWidget* owner);
+
+  // Shows or hides the bubble of `owner`, making it at its first showing; an empty text shows
+  // nothing.
+  static void toggle(std::unique_ptr<TooltipBubble>& bubble, QWidget* owner, bool visible, const QString& text,
+                     Look look, int pointSize);
 };
 
 }  // namespace tavrin

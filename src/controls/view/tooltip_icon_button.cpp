@@ -36,14 +36,8 @@ QColor TooltipIconButton::currentIconColor() const {
 }
 
 void TooltipIconButton::showTooltip(bool visible) {
-  if (visible && !tooltipText_.isEmpty()) {
-    if (!bubble_)
-      bubble_ =
-          std::make_unique<TooltipBubble>(tooltipText_, TooltipBubble::Look::standard, theme::font::tooltipPointSize);
-    bubble_->showFor(this);
-  } else if (bubble_) {
-    bubble_->hide();
-  }
+  TooltipBubble::toggle(bubble_, this, visible, tooltipText_, TooltipBubble::Look::standard,
+                        theme::font::tooltipPointSize);
 }
 
 void TooltipIconButton::enterEvent(QEnterEvent* event) {
