@@ -23,9 +23,14 @@
 #include "engine/operator/engine_operator.h"
 #include "engine/operator/synthesis.h"
 #include "platform/qt_clock.h"
+#include "standin_bench_setup.h"
 
 namespace tavrin {
 namespace {
+
+using bench::engineLibrary;
+using bench::ensureApplication;
+using bench::makeLangDictionary;
 
 using Clock = std::chrono::steady_clock;
 
@@ -40,14 +45,6 @@ class StreamingSettings : public EngineOperatorSettings {
 };
 
 constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
-
-void ensureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "engine_operator_bench";
-  static char* argv[] = {name, nullptr};
-  new QCoreApplication(argc, argv);  // lives until the process ends
-}
 
 void processUntil(const std::function<bool()>& done) {
   QElapsedTimer elapsed;
@@ -98,29 +95,6 @@ T await(QCoro::Task<T> task) {
   return started.result();
 }
 
-// TAVRIN_ENGINE_LIBRARY, else the stand-in built beside this benchmark.
-std::string engineLibrary() {
-  if (const char* path = std::getenv("TAVRIN_ENGINE_LIBRARY")) return path;
-  return (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "standin" /
-          "morvek_engine" / "libmorvek_engine.so")
-      .lexically_normal()
-      .string();
-}
-
-std::filesystem::path makeLangDictionary(const std::filesystem::path& dir) {
-  const auto folder = dir / "Lang" / "standard";
-  std::filesystem::create_directories(folder);
-  for (const auto& entry : std::filesystem::directory_iterator("/var/lib/mecab/dic/open-jtalk/naist-jdic")) {
-    std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-  }
-  std::ofstream(folder / "dicrc") << "cost-factor = 800\n"
-                                     "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
-                                     "config-charset = UTF-8\n";
-  const auto path = folder / "standard.vaxoldic";
-  std::ofstream(path) << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
-  return path;
-}
-
 std::filesystem::path makeVoice(const std::filesystem::path& dir) {
   const auto folder = dir / "Voice" / "voiceA";
   std::filesystem::create_directories(folder);
@@ -160,8 +134,11 @@ struct Bench {
   std::filesystem::path voice;
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
-  const EngineCharacter character =
-      EngineCharacter{}.withVoiceKey("voiceA").withVaxovdicKey("voiceA").withVaxoldicKey("standard").withSampleRate(22050);
+  const EngineCharacter character = EngineCharacter{}
+                                        .withVoiceKey("voiceA")
+                                        .withVaxovdicKey("voiceA")
+                                        .withVaxoldicKey("standard")
+                                        .withSampleRate(22050);
   TuningData tuning;
   std::string imKana;
 

@@ -7,23 +7,21 @@
 #include "controls/view/app_theme.h"
 #include "core/l10n/app_localizations_ja.h"
 #include "platform/registry.h"
+#include "support/widget_application.h"
 
 namespace tavrin::test {
 
 namespace {
-QApplication& widgetApplication() {
-  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-  static int argc = 1;
-  static char name[] = "controls_test";
-  static char* argv[] = {name, nullptr};
-  auto* app = new QApplication(argc, argv);  // lives until the process ends
-  applyAppTheme(*app);
-  return *app;
+void ensureThemedApplication() {
+  WidgetApplication::ensure();
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  if (app->styleSheet().isEmpty()) applyAppTheme(*app);
 }
 }  // namespace
 
 void WidgetFixture::SetUp() {
-  widgetApplication();
+  ensureThemedApplication();
   Registry::put<const AppLocalizations>(std::make_shared<AppLocalizationsJa>());
   window = std::make_unique<QWidget>();
   window->resize(1000, 700);
