@@ -70,9 +70,7 @@ bool RouteLayer::focusNextPrevChild(bool next) {
 }
 
 bool RouteLayer::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == content_ && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)) {
-    if (event->type() == QEvent::LayoutRequest) placeContent();
-  }
+  if (watched == content_ && event->type() == QEvent::LayoutRequest) placeContent();
   return QWidget::eventFilter(watched, event);
 }
 
