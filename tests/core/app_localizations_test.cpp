@@ -37,6 +37,9 @@ TEST(AppLocalizationsTest, TextsOfBothLanguages) {
        "ユーザーキャラクターを削除しますか。"},
       {&AppLocalizations::buttonLabelBrowse, "Browse", "参照"},
       {&AppLocalizations::tooltipClearSearchWord, "Clear the search words.", "検索ワードを削除します。"},
+      {&AppLocalizations::dialogOkButtonLabel, "OK", "OK"},
+      {&AppLocalizations::dialogCancelButtonLabel, "Cancel", "キャンセル"},
+      {&AppLocalizations::loadingWritingText, " Writing...", " Writing..."},
   };
   const AppLocalizationsEn en;
   const AppLocalizationsJa ja;

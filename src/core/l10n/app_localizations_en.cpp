@@ -49,5 +49,8 @@ QString AppLocalizationsEn::menuLabelUpdatesAndNotices() const { return QStringL
 QString AppLocalizationsEn::messageConfirmDeleteUserCharacter() const { return QStringLiteral("Do you want to delete the User character?"); }
 QString AppLocalizationsEn::buttonLabelBrowse() const { return QStringLiteral("Browse"); }
 QString AppLocalizationsEn::tooltipClearSearchWord() const { return QStringLiteral("Clear the search words."); }
+QString AppLocalizationsEn::dialogOkButtonLabel() const { return QStringLiteral("OK"); }
+QString AppLocalizationsEn::dialogCancelButtonLabel() const { return QStringLiteral("Cancel"); }
+QString AppLocalizationsEn::loadingWritingText() const { return QStringLiteral(" Writing..."); }
 
 }  // namespace tavrin

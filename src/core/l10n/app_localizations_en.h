@@ -53,6 +53,9 @@ class AppLocalizationsEn : public AppLocalizations {
   QString messageConfirmDeleteUserCharacter() const override;
   QString buttonLabelBrowse() const override;
   QString tooltipClearSearchWord() const override;
+  QString dialogOkButtonLabel() const override;
+  QString dialogCancelButtonLabel() const override;
+  QString loadingWritingText() const override;
 };
 
 }  // namespace tavrin

@@ -49,5 +49,8 @@ QString AppLocalizationsJa::menuLabelUpdatesAndNotices() const { return QStringL
 QString AppLocalizationsJa::messageConfirmDeleteUserCharacter() const { return QStringLiteral("ユーザーキャラクターを削除しますか。"); }
 QString AppLocalizationsJa::buttonLabelBrowse() const { return QStringLiteral("参照"); }
 QString AppLocalizationsJa::tooltipClearSearchWord() const { return QStringLiteral("検索ワードを削除します。"); }
+QString AppLocalizationsJa::dialogOkButtonLabel() const { return QStringLiteral("OK"); }
+QString AppLocalizationsJa::dialogCancelButtonLabel() const { return QStringLiteral("キャンセル"); }
+QString AppLocalizationsJa::loadingWritingText() const { return QStringLiteral(" Writing..."); }
 
 }  // namespace tavrin
