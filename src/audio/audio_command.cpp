@@ -5,15 +5,11 @@
 #include <cstring>
 
 #include "audio/audio_worker_error.h"
+#include "audio/internal/overloaded.h"
 
 namespace tavrin {
 
 namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
 
 const std::string& argument(const std::vector<std::string>& text, std::size_t position) {
   if (position >= text.size()) {

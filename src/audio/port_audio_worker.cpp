@@ -6,17 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/audio_device_info.h"
+#include "audio/internal/overloaded.h"
 #include "audio/internal/port_audio_library.h"
 #include "audio/internal/port_audio_stream.h"
 
 namespace tavrin {
 
 namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
 
 PortAudioResult refused(const std::string& name) { return PortAudioResult(name, -1, -1, -1); }
 
