@@ -57,6 +57,7 @@ class StreamingSettings : public EngineOperatorSettings {
 class ImmediateEngine : public TextBlockEngine {
  public:
   QCoro::Task<std::optional<TuningData>> textToTuningData(Character, std::string) override { co_return tuning; }
+  QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override { co_return {text}; }
   QCoro::Task<std::string> tuningDataToJsonImStr(TuningData) override { co_return std::string(); }
   QCoro::Task<TuningData> jsonImStrToTuningData(std::string, Character) override { co_return TuningData(); }
   TuningData tuning;

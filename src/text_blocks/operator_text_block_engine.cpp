@@ -36,6 +36,10 @@ QCoro::Task<std::optional<TuningData>> OperatorTextBlockEngine::textToTuningData
   co_return co_await engineOperator_.textToTuningData(toEngineCharacter(character, voices_), std::move(text));
 }
 
+QCoro::Task<std::vector<std::string>> OperatorTextBlockEngine::getSplitTextList(std::string text) {
+  co_return co_await engineOperator_.getSplitTextList(std::move(text));
+}
+
 QCoro::Task<std::string> OperatorTextBlockEngine::tuningDataToJsonImStr(TuningData tuningData) {
   co_return co_await engineOperator_.tuningDataToJsonImStr(std::move(tuningData));
 }

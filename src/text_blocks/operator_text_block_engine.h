@@ -15,6 +15,7 @@ class OperatorTextBlockEngine : public TextBlockEngine {
       : engineOperator_(engineOperator), voices_(voices) {}
 
   QCoro::Task<std::optional<TuningData>> textToTuningData(Character character, std::string text) override;
+  QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override;
   QCoro::Task<std::string> tuningDataToJsonImStr(TuningData tuningData) override;
   QCoro::Task<TuningData> jsonImStrToTuningData(std::string stored, Character character) override;
 

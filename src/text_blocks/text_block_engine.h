@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QCoro/QCoroTask>
 
@@ -21,6 +22,9 @@ class TextBlockEngine {
   // analysis gives nothing. A character without an installed voice gives an analysis without
   // sentences or nothing. Throws on an engine failure.
   virtual QCoro::Task<std::optional<TuningData>> textToTuningData(Character character, std::string text) = 0;
+  // The text's sentences as the engine cuts them; empty when the engine finds none or the analysis
+  // was cancelled. Throws on an engine failure.
+  virtual QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) = 0;
   // The stored intermediate-language text of an absolute tuning. Throws when it cannot be made.
   virtual QCoro::Task<std::string> tuningDataToJsonImStr(TuningData tuningData) = 0;
   // Reads stored intermediate-language text back, naming the styles as `character`'s voice does.

@@ -40,6 +40,24 @@ QCoro::Task<std::optional<TuningData>> FakeTextBlockEngine::textToTuningData(Cha
   co_return analysisOf(text, analysedValues);
 }
 
+QCoro::Task<std::vector<std::string>> FakeTextBlockEngine::getSplitTextList(std::string text) {
+  splitTexts.push_back(text);
+  if (gateClosed_) co_await Gate{this};
+  if (failSplit) throw std::runtime_error("[Morvek Error: fake] : textToAnalyzedSentence()");
+  if (splitAnswer) co_return *splitAnswer;
+  std::vector<std::string> pieces;
+  QString piece;
+  for (QChar c : QString::fromStdString(text)) {
+    piece += c;
+    if (c == QChar(0x3002)) {
+      pieces.push_back(piece.trimmed().toStdString());
+      piece.clear();
+    }
+  }
+  if (!piece.trimmed().isEmpty()) pieces.push_back(piece.trimmed().toStdString());
+  co_return pieces;
+}
+
 QCoro::Task<std::string> FakeTextBlockEngine::tuningDataToJsonImStr(TuningData tuningData) {
   if (failConversion) throw std::runtime_error("conversion failed");
   co_return nlohmann::ordered_json{{"fake", tuningData.toJson()}}.dump();

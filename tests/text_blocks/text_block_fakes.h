@@ -38,6 +38,9 @@ class RecordingLog : public LogSink {
 class FakeTextBlockEngine : public TextBlockEngine {
  public:
   QCoro::Task<std::optional<TuningData>> textToTuningData(Character character, std::string text) override;
+  // The pieces in `splitAnswer` when set, otherwise the text cut after every "。"; throws when
+  // `failSplit` is set. Waits like an analysis while the gate is closed.
+  QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override;
   QCoro::Task<std::string> tuningDataToJsonImStr(TuningData tuningData) override;
   QCoro::Task<TuningData> jsonImStrToTuningData(std::string stored, Character character) override;
 
@@ -52,6 +55,9 @@ class FakeTextBlockEngine : public TextBlockEngine {
   MoraParameter analysedValues{1.0, 1.0, 1.0, 1.0, StyleWeightMap{{"happy", 0.5}}};
   bool answerNothing = false;
   bool failConversion = false;
+  std::optional<std::vector<std::string>> splitAnswer;
+  bool failSplit = false;
+  std::vector<std::string> splitTexts;
 
  private:
   struct Gate {
