@@ -44,26 +44,8 @@ class StreamingSettings : public EngineOperatorSettings {
   SynthesisSettings synthesisSettings() const override { return {SynthesisPlayMethod::streaming, 1.0}; }
 };
 
-void runToEnd(QCoro::Task<void> task) {
-  bool done = false;
-  auto runner = [](QCoro::Task<void> inner, bool& flag) -> QCoro::Task<void> {
-    co_await std::move(inner);
-    flag = true;
-  }(std::move(task), done);
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (!done && elapsed.elapsed() < 600000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-  }
-}
-
-template <typename T>
-T awaitValue(QCoro::Task<T> task) {
-  std::optional<T> value;
-  runToEnd([](QCoro::Task<T> inner, std::optional<T>& out) -> QCoro::Task<void> { out = co_await std::move(inner); }(
-                                                               std::move(task), value));
-  return *value;
-}
+using bench::awaitValue;
+using bench::runToEnd;
 
 class QuietScreen : public ProjectScreen {
  public:
