@@ -18,7 +18,7 @@ class PortAudioStream;
 // A command to the audio worker: the command name, then its arguments.
 using AudioCommand = std::vector<std::string>;
 
-// A malformed command or a PortAudio library that cannot be used; ends the worker without a reply.
+// A malformed command; ends the worker without a reply.
 class AudioWorkerError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -41,8 +41,9 @@ class PortAudioWorker {
   PortAudioWorker& operator=(const PortAudioWorker&) = delete;
 
   // Handles one command. Throws AudioWorkerError (or PortAudioLibraryError) for what ends the
-  // worker: an empty command, a malformed argument, an invalid latency, a library that cannot be
-  // opened, or a command that needs PortAudio before "init" has loaded it.
+  // worker: an empty command, a malformed argument, an invalid latency, or a command that needs
+  // PortAudio before "init" has loaded it. A library that cannot be opened is the result
+  // kLibraryUnavailable of "init".
   PortAudioResult handle(const AudioCommand& command);
 
   // Leaves the device free: closes the stream, if any, and balances every successful

@@ -222,13 +222,22 @@ TEST_F(PortAudioWorkerTest, MalformedCommandsEndTheWorker) {
   EXPECT_THROW(worker->handle({}), AudioWorkerError);
   EXPECT_THROW(worker->handle({"getDeviceList"}), AudioWorkerError);  // before init
   EXPECT_THROW(worker->handle({"terminate"}), AudioWorkerError);
-  EXPECT_THROW(worker->handle({"init", "/nonexistent/libportaudio.so"}), PortAudioLibraryError);
   initAndOpenDefault();
   worker->handle({"start"});
   EXPECT_THROW(worker->handle({"setDevice", "one", "x", "low", "0"}), AudioWorkerError);
   EXPECT_THROW(worker->handle({"write", "not base64!", "0", "true"}), AudioWorkerError);
   EXPECT_THROW(worker->handle({"write", base64(pattern(2)), "1x", "true"}), AudioWorkerError);
   EXPECT_THROW(worker->handle({"write", base64(pattern(2))}), AudioWorkerError);
+}
+
+// A missing library is a result of its own, not the end of the worker, so the player can tell it
+// from an unusable device.
+TEST_F(PortAudioWorkerTest, AMissingLibraryIsAnInitResultOfItsOwn) {
+  const PortAudioResult result = worker->handle({"init", "/nonexistent/libportaudio.so"});
+  EXPECT_EQ(result.name(), "init");
+  EXPECT_EQ(result.code(), PortAudioResult::kLibraryUnavailable);
+  EXPECT_NE(result.jsonStringOption().find("/nonexistent/libportaudio.so"), std::string::npos);
+  EXPECT_THROW(worker->handle({"setDefaultDevice", "low", "100"}), AudioWorkerError);
 }
 
 TEST_F(PortAudioWorkerTest, ListsOnlyDevicesThatOpenOurFormat) {
