@@ -315,5 +315,63 @@ TEST_F(AppModelTest, DisposeUnloadsLanguagesBeforeVoicesInOneRequestAndRunsOnce)
   EXPECT_TRUE(trace.empty());
 }
 
+// Guards the fault where a failed synthesis was raised to the fatal-error handler and the run never
+// ended: the playing state stayed "playing" and every later playback was refused.
+TEST_F(AppModelTest, AFailedSynthesisEndsTheRunAndTellsTheUser) {
+  run(make().init());
+  std::vector<PlayingStateType> states;
+  auto watching = model->playingStateSubject().listen([&](const PlayingStateType& s) { states.push_back(s); });
+  AudioPlayerController& player = model->audioPlayerController();
+  model->changePlayingState(PlayingStateSetType::playStart);
+  { auto task = player.createPlayer(); }
+  player.setDevice("low", 100);
+  player.ready({0});
+  worker().reply(PortAudioResult("init", 0));
+  worker().reply(PortAudioResult("setDefaultDevice", 0, 0, 12));
+  worker().reply(PortAudioResult("start", 0));
+  AppModel* self = model.get();
+  model->pipeline().openStream([self](PlayingStateSetType type) { self->changePlayingState(type); },
+                               PlaybackStart::blockStart, 0, nullptr);
+  ASSERT_EQ(model->playingStateManager().state(), PlayingStateType::playing);
+
+  engine->synthesisResult = TesmoErrorCode::formatError;
+  const Character character{"ハナ", "hana", false, Fusion(), VoiceTuning(), Character::emptyIllust()};
+  run(model->tts().play(0, character, TuningData(SentenceList{Sentence()}), 0, std::string("こんにちは")));
+
+  EXPECT_EQ(model->playingStateManager().state(), PlayingStateType::complete);
+  EXPECT_FALSE(model->pipeline().isStreamOpen());
+  EXPECT_FALSE(player.hasWorker());
+  EXPECT_EQ(alerts.errors.size(), 1u);
+  ASSERT_TRUE(
+      CoreApplication::processUntil([&] { return !states.empty() && states.back() == PlayingStateType::complete; }));
+}
+
+// A dropped voice whose key another folder already provides used to be found only after copying
+// and loading, and then ended in an "Unknown Error." at the fatal-error handler.
+TEST_F(AppModelTest, ADroppedVoiceWhoseKeyAnotherFolderProvidesIsRefusedBeforeCopying) {
+  const fs::path elsewhere = dir.path() / "elsewhere";
+  const fs::path download = dir.path() / "download";
+  for (const fs::path& base : {elsewhere, download}) {
+    VoiceFolderSpec voice;
+    voice.key = "voiceA";
+    voice.displayName = "voiceA";
+    voice.illust = IllustStorage::none;
+    voice.styles = {VoiceStyleSpec{"normal", "ふつう"}};
+    std::string error;
+    ASSERT_TRUE(VoiceFolderMaker::make(base, voice, keys, &error)) << error;
+  }
+  run(make().init());
+  auto& voices = model->dictionary().voiceDictionaryManager();
+  ASSERT_EQ(voices.genVoiceAssets({(elsewhere / "Voice" / "voiceA").string()}).size(), 1u);
+
+  run(model->dictionary().onSystemDictionaryDropped({download / "Voice" / "voiceA"}));
+  EXPECT_FALSE(fs::exists(AppVariousPath::voiceDir() / "voiceA"));
+  EXPECT_EQ(voices.voiceAssetManager().at("voiceA").dicPath(),
+            (elsewhere / "Voice" / "voiceA" / "voiceA.vaxovdic").string());
+  ASSERT_EQ(alerts.errors.size(), 1u);
+  EXPECT_NE(alerts.errors[0].find("voiceA"), std::string::npos);
+  EXPECT_TRUE(log.contains(Level::debug, "voice asset が重複しています。"));
+}
+
 }  // namespace
 }  // namespace tavrin
