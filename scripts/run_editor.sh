@@ -6,8 +6,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh"
 build="${TAVRIN_BUILD_DIR:-$root/build}"
 "$root/scripts/install_standins.sh" "$build"
-if [ ! -x "$build/host/tavrin2" ]; then
-  echo "The editor's window is not built yet; the libraries and tests are. Nothing to start."
-  exit 0
+if [ ! -x "$build/host/tavrin2" ] || [ ! -f "$build/host/libApp.so" ]; then
+  echo "run_editor.sh: the build did not produce $build/host/tavrin2 and libApp.so" >&2
+  exit 1
 fi
 exec "$build/host/tavrin2" "$@"

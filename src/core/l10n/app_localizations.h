@@ -73,6 +73,12 @@ class AppLocalizations {
   virtual QString messageSynthesisFailed(const QString& character, const QString& text) const = 0;
   virtual QString messageVoiceAlreadyInstalled(const QString& key) const = 0;
   virtual QString messageDictionaryFolderNotInstallable(const QString& path) const = 0;
+  virtual QString buttonLabelBrowse() const = 0;
+  virtual QString tooltipClearSearchWord() const = 0;
+  // Buttons of the dialog frame's footer and the progress overlay's caption.
+  virtual QString dialogOkButtonLabel() const = 0;
+  virtual QString dialogCancelButtonLabel() const = 0;
+  virtual QString loadingWritingText() const = 0;
 };
 
 }  // namespace tavrin

@@ -62,6 +62,11 @@ class AppLocalizationsEn : public AppLocalizations {
   QString messageSynthesisFailed(const QString& character, const QString& text) const override;
   QString messageVoiceAlreadyInstalled(const QString& key) const override;
   QString messageDictionaryFolderNotInstallable(const QString& path) const override;
+  QString buttonLabelBrowse() const override;
+  QString tooltipClearSearchWord() const override;
+  QString dialogOkButtonLabel() const override;
+  QString dialogCancelButtonLabel() const override;
+  QString loadingWritingText() const override;
 };
 
 }  // namespace tavrin

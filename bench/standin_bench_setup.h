@@ -1,0 +1,47 @@
+#pragma once
+
+// What the benchmarks that drive the stand-in engine share: where the engine library is, a language
+// dictionary folder over the system's MeCab dictionary, and the Qt application the operator needs.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <QCoreApplication>
+
+namespace tavrin::bench {
+
+inline void ensureApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "tavrin_bench";
+  static char* argv[] = {name, nullptr};
+  new QCoreApplication(argc, argv);  // lives until the process ends
+}
+
+// TAVRIN_ENGINE_LIBRARY, else the stand-in built beside the benchmarks.
+inline std::string engineLibrary() {
+  if (const char* path = std::getenv("TAVRIN_ENGINE_LIBRARY")) return path;
+  return (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "standin" /
+          "morvek_engine" / "libmorvek_engine.so")
+      .lexically_normal()
+      .string();
+}
+
+// The standard language dictionary under `dir`; gives its dictionary file.
+inline std::filesystem::path makeLangDictionary(const std::filesystem::path& dir) {
+  const auto folder = dir / "Lang" / "standard";
+  std::filesystem::create_directories(folder);
+  for (const auto& entry : std::filesystem::directory_iterator("/var/lib/mecab/dic/open-jtalk/naist-jdic")) {
+    std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+  }
+  std::ofstream(folder / "dicrc") << "cost-factor = 800\n"
+                                     "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
+                                     "config-charset = UTF-8\n";
+  const auto path = folder / "standard.vaxoldic";
+  std::ofstream(path)
+      << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
+  return path;
+}
+
+}  // namespace tavrin::bench

@@ -1,0 +1,82 @@
+// Start-up of the editor (tavrin2 with libApp.so) beside a bare Qt Widgets program started the
+// same way in the same run: process start to the first painted frame of the main window, and to
+// the end of the process after a close. Offscreen, in fresh user folders.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Timing {
+  double firstFrameMs = 0;
+  double exitMs = 0;
+};
+
+Timing runOnce(const QString& program, const QTemporaryDir& home) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("TAVRIN_TEST_CONTROL"), QStringLiteral("1"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.setProgram(program);
+  QElapsedTimer clock;
+  clock.start();
+  process.start();
+  Timing timing;
+  while (process.state() != QProcess::NotRunning) {
+    process.waitForReadyRead(5);
+    if (process.canReadLine() && process.readLine().trimmed() == "first-frame") {
+      timing.firstFrameMs = clock.nsecsElapsed() / 1e6;
+      process.write("close\n");
+      break;
+    }
+  }
+  process.waitForFinished(-1);
+  timing.exitMs = clock.nsecsElapsed() / 1e6;
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || timing.firstFrameMs == 0) {
+    timing.firstFrameMs = timing.exitMs = -1;
+  }
+  return timing;
+}
+
+void StartupBesideBareQt(benchmark::State& state) {
+  static int argc = 1;
+  static char name[] = "startup_bench";
+  static char* argv[] = {name, nullptr};
+  if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
+  QTemporaryDir home;
+  QDir(home.path()).mkpath(QStringLiteral("run"));
+  QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  double editorFrame = 0, editorExit = 0, bareFrame = 0, bareExit = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    const Timing editor = runOnce(QStringLiteral(TAVRIN2_PROGRAM), home);
+    const Timing bare = runOnce(QStringLiteral(BARE_QT_PROGRAM), home);
+    if (editor.exitMs < 0 || bare.exitMs < 0) {
+      state.SkipWithError("a program failed to start or to end with 0");
+      return;
+    }
+    editorFrame += editor.firstFrameMs;
+    editorExit += editor.exitMs;
+    bareFrame += bare.firstFrameMs;
+    bareExit += bare.exitMs;
+    ++runs;
+  }
+  state.counters["editor_first_frame_ms"] = editorFrame / runs;
+  state.counters["bare_first_frame_ms"] = bareFrame / runs;
+  state.counters["first_frame_over_bare_ms"] = (editorFrame - bareFrame) / runs;
+  state.counters["editor_exit_ms"] = editorExit / runs;
+  state.counters["bare_exit_ms"] = bareExit / runs;
+  state.counters["exit_over_bare_ms"] = (editorExit - bareExit) / runs;
+  state.counters["limit_over_bare_ms"] = 100;
+}
+
+BENCHMARK(StartupBesideBareQt)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

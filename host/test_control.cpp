@@ -1,0 +1,76 @@
+#include "host/test_control.h"
+
+#include <unistd.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+namespace tavrin {
+
+namespace {
+
+void writeLine(const QString& line) {
+  std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+TestControl::TestControl(QWidget& mainWindow)
+    : QObject(&mainWindow),
+      mainWindow_(mainWindow),
+      input_(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this)) {
+  mainWindow_.installEventFilter(this);
+  connect(input_, &QSocketNotifier::activated, this, &TestControl::readCommand);
+}
+
+bool TestControl::isRequested() { return qEnvironmentVariable("TAVRIN_TEST_CONTROL") == QStringLiteral("1"); }
+
+bool TestControl::eventFilter(QObject* watched, QEvent* event) {
+  if (!framePainted_ && watched == &mainWindow_ && event->type() == QEvent::Paint) {
+    framePainted_ = true;
+    // After this paint has reached the screen.
+    QTimer::singleShot(0, this, [] { writeLine(QStringLiteral("first-frame")); });
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TestControl::readCommand() {
+  char buffer[512];
+  const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+  if (count <= 0) {
+    input_->setEnabled(false);  // the test closed our input
+    return;
+  }
+  for (const QString& line : QString::fromUtf8(buffer, count).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    run(line.trimmed());
+  }
+}
+
+void TestControl::run(const QString& command) {
+  if (command == QStringLiteral("close")) {
+    mainWindow_.close();
+  } else if (command.startsWith(QStringLiteral("click "))) {
+    const QString name = command.mid(6);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (!window->isVisible()) continue;
+      if (auto* button = window->findChild<QAbstractButton*>(name)) {
+        button->click();
+        return;
+      }
+    }
+  } else if (command == QStringLiteral("windows")) {
+    QStringList names;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) names.append(window->objectName());
+    }
+    names.sort();
+    writeLine(QStringLiteral("windows:") + names.join(QLatin1Char(',')));
+  }
+}
+
+}  // namespace tavrin

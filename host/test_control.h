@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QSocketNotifier;
+class QWidget;
+
+namespace tavrin {
+
+// Test builds only: lets a test or benchmark drive the running program through its standard
+// streams. Writes "first-frame" once the main window has painted for the first time, and reads
+// commands line by line: "close" closes the main window as a user would, "click NAME" clicks the
+// visible button with that object name, "windows" writes "windows:" and the object names of the
+// visible top-level windows.
+class TestControl : public QObject {
+  Q_OBJECT
+ public:
+  explicit TestControl(QWidget& mainWindow);
+
+  // Set in the environment as TAVRIN_TEST_CONTROL=1.
+  static bool isRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void readCommand();
+  void run(const QString& command);
+
+  QWidget& mainWindow_;
+  QSocketNotifier* input_;
+  bool framePainted_ = false;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,52 @@
+#include "main_window/main_window_texts.h"
+
+#include "core/l10n/app_localizations.h"
+#include "platform/registry.h"
+
+namespace tavrin::MainWindowTexts {
+
+namespace {
+
+struct Entry {
+  const char* japanese;
+  const char* english;
+};
+
+Entry entryOf(MainWindowText id) {
+  switch (id) {
+    case MainWindowText::appTitle:
+      return {"TAVRIN2 Editor", "TAVRIN2 Editor"};
+    case MainWindowText::fatalErrorTitle:
+      return {"Error", "Error"};
+    case MainWindowText::fatalErrorSupportNote: {
+      static constexpr const char* note =
+          "この問題が繰り返し発生する場合は\nログファイルを添付の上、TAVRINユーザーサポートにお問い合わせください。\n";
+      return {note, note};
+    }
+    case MainWindowText::fatalErrorSaveLog:
+      return {"ログファイルを保存", "ログファイルを保存"};
+    case MainWindowText::fatalErrorQuit:
+      return {"終了", "終了"};
+    case MainWindowText::fatalErrorLogFileType:
+      return {"vaxolog", "vaxolog"};
+    case MainWindowText::fatalErrorLogFileName:
+      return {"error_log", "error_log"};
+    case MainWindowText::loading:
+      return {"読み込み中…", "Loading…"};
+  }
+  return {"", ""};
+}
+
+}  // namespace
+
+QString text(MainWindowText id, bool japanese) {
+  const Entry entry = entryOf(id);
+  return QString::fromUtf8(japanese ? entry.japanese : entry.english);
+}
+
+QString text(MainWindowText id) {
+  const auto texts = Registry::find<const AppLocalizations>();
+  return text(id, !texts || texts->isJapanese());
+}
+
+}  // namespace tavrin::MainWindowTexts
