@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app_model/engine_character_func.h"
+#include "voice/character/engine_character_func.h"
 #include "audio/pipeline/controller_audio_player.h"
 #include "core/app_error.h"
 #include "core/app_various_path.h"

@@ -6,7 +6,7 @@
 #include <QCoro/QCoroTask>
 
 #include "app_model/app_model.h"
-#include "app_model/engine_character_func.h"
+#include "voice/character/engine_character_func.h"
 #include "app_model/operator_app_engine.h"
 #include "app_model_fakes.h"
 #include "audio/audio_data_converter.h"

@@ -87,6 +87,19 @@ class AppModelTest : public ::testing::Test {
 
   test::ScriptedAudioWorker& worker() { return *workers.back(); }
 
+  // Starts the model with the saved device "USB Speakers" chosen and opens a run on it.
+  AudioPlayerController& startRunOnSavedDevice() {
+    AppSettings settings;
+    settings.general.usedDefaultAudioDevice = false;
+    settings.general.audioDevice.index = 3;
+    settings.general.audioDevice.name = "USB Speakers";
+    run(make(settings).init());
+    AudioPlayerController& player = model->audioPlayerController();
+    { auto task = player.createPlayer(); }
+    player.setDevice("low", 100);
+    return player;
+  }
+
   struct QuietSettingsLog : SettingsLog {
     void info(const std::string&) override {}
     void warning(const std::string&) override {}
@@ -199,14 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, AppModelDeviceTest,
 // The saved device fails to open at the start of a run: the user is told which device, the
 // settings switch to the default device, and the next run opens the default device.
 TEST_F(AppModelTest, AnUnusableSavedDeviceSwitchesToTheDefault) {
-  AppSettings settings;
-  settings.general.usedDefaultAudioDevice = false;
-  settings.general.audioDevice.index = 3;
-  settings.general.audioDevice.name = "USB Speakers";
-  run(make(settings).init());
-  AudioPlayerController& player = model->audioPlayerController();
-  { auto task = player.createPlayer(); }
-  player.setDevice("low", 100);
+  AudioPlayerController& player = startRunOnSavedDevice();
   EXPECT_EQ(worker().commands.back().front(), "setDevice");
   worker().reply(PortAudioResult("init", 0));
   worker().reply(PortAudioResult("setDevice", -9996));
@@ -225,14 +231,7 @@ TEST_F(AppModelTest, AnUnusableSavedDeviceSwitchesToTheDefault) {
 // Guards the fault where a missing PortAudio library was taken for an unusable device and the
 // saved device was switched away at every start.
 TEST_F(AppModelTest, AMissingAudioLibraryIsReportedAndTheSavedDeviceStays) {
-  AppSettings settings;
-  settings.general.usedDefaultAudioDevice = false;
-  settings.general.audioDevice.index = 3;
-  settings.general.audioDevice.name = "USB Speakers";
-  run(make(settings).init());
-  AudioPlayerController& player = model->audioPlayerController();
-  { auto task = player.createPlayer(); }
-  player.setDevice("low", 100);
+  AudioPlayerController& player = startRunOnSavedDevice();
   worker().reply(PortAudioResult("init", PortAudioResult::kLibraryUnavailable, -1, -1, "cannot open"));
 
   ASSERT_EQ(alerts.errors.size(), 1u);

@@ -81,7 +81,6 @@ QString AppLocalizationsEn::messageVoiceAlreadyInstalled(const QString& key) con
 QString AppLocalizationsEn::messageDictionaryFolderNotInstallable(const QString& path) const {
   return QStringLiteral("An installed dictionary folder cannot be installed again.\n\n\u3000Folder: ") + path;
 }
-QString AppLocalizationsEn::messageConfirmDeleteUserCharacter() const { return QStringLiteral("Do you want to delete the User character?"); }
 QString AppLocalizationsEn::buttonLabelBrowse() const { return QStringLiteral("Browse"); }
 QString AppLocalizationsEn::tooltipClearSearchWord() const { return QStringLiteral("Clear the search words."); }
 QString AppLocalizationsEn::dialogOkButtonLabel() const { return QStringLiteral("OK"); }

@@ -86,7 +86,6 @@ QString AppLocalizationsJa::messageVoiceAlreadyInstalled(const QString& key) con
 QString AppLocalizationsJa::messageDictionaryFolderNotInstallable(const QString& path) const {
   return QStringLiteral("インストール済みの辞書フォルダーはインストールできません。\n\n\u3000フォルダー: ") + path;
 }
-QString AppLocalizationsJa::messageConfirmDeleteUserCharacter() const { return QStringLiteral("ユーザーキャラクターを削除しますか。"); }
 QString AppLocalizationsJa::buttonLabelBrowse() const { return QStringLiteral("参照"); }
 QString AppLocalizationsJa::tooltipClearSearchWord() const { return QStringLiteral("検索ワードを削除します。"); }
 QString AppLocalizationsJa::dialogOkButtonLabel() const { return QStringLiteral("OK"); }

@@ -1,4 +1,4 @@
-#include "app_model/engine_character_func.h"
+#include "voice/character/engine_character_func.h"
 
 #include "voice/character/character_func.h"
 
