@@ -154,7 +154,7 @@ void BM_AppModelInit(benchmark::State& state) {
                                 },
                                 [] { return std::make_unique<NoWorkers>(); },
                                 "/nonexistent/libportaudio.so",
-                                [](const std::vector<std::uint8_t>& pcm, int, int) { return pcm; },
+                                [] { return MorvekSynthesisDataExtension::Resample([](const std::vector<std::uint8_t>& pcm, int, int) { return pcm; }); },
                                 nullptr,
                                 {},
                                 {}};

@@ -91,7 +91,7 @@ QCoro::Task<void> AppModel::init() {
       [&engine](EngineOperator::SynthesizedDataCallback callback) {
         return engine.listenSynthesizedData(std::move(callback));
       },
-      services_.resample, std::make_shared<ControllerAudioPlayer>(*player_),
+      services_.openResample, std::make_shared<ControllerAudioPlayer>(*player_),
       services_.lipSync ? services_.lipSync : std::make_shared<NoLipSync>());
   Registry::put<PipelineEngineToAudioAndLipSync>(pipeline_);
 

@@ -49,7 +49,8 @@ class AppModel : public EngineOperatorSettings {
     std::function<std::unique_ptr<AppEngine>(std::shared_ptr<EngineOperatorSettings>)> makeEngine;
     std::function<std::unique_ptr<AudioWorkerStarter>()> makeAudioWorkerStarter;
     std::filesystem::path audioLibraryPath;
-    MorvekSynthesisDataExtension::Resample resample;
+    // Gives one run's resampling (the resampler library is opened once per run).
+    PipelineEngineToAudioAndLipSync::ResampleOpener openResample;
     // Lip sync of playback runs (the illustration's); none plays without lip sync.
     std::shared_ptr<PipelineLipSync> lipSync;
     // Moves the editor's focus to a text block while a run plays it; may be empty.

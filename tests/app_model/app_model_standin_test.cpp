@@ -73,8 +73,12 @@ class AppModelStandinTest : public ::testing::Test {
                                 },
                                 [] { return std::make_unique<IsolateAudioWorkerStarter>(); },
                                 kPortAudio,
-                                [this](const std::vector<std::uint8_t>& pcm, int from, int to) {
-                                  return converter.resamplingRawData(pcm, from, to);
+                                [this] {
+                                  auto session = std::make_shared<AudioDataConverter::Session>(converter.openSession());
+                                  return MorvekSynthesisDataExtension::Resample(
+                                      [session](const std::vector<std::uint8_t>& pcm, int from, int to) {
+                                        return session->resamplingRawData(pcm, from, to);
+                                      });
                                 },
                                 nullptr,
                                 {},

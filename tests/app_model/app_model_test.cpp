@@ -73,7 +73,7 @@ class AppModelTest : public ::testing::Test {
                                 },
                                 [this] { return std::make_unique<test::ScriptedAudioWorkerStarter>(workers); },
                                 "/lib/libportaudio.so",
-                                [](const std::vector<std::uint8_t>& pcm, int, int) { return pcm; },
+                                [] { return MorvekSynthesisDataExtension::Resample([](const std::vector<std::uint8_t>& pcm, int, int) { return pcm; }); },
                                 nullptr,
                                 {},
                                 [this] { trace.push_back("exportDialogs.register"); }};
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, AppModelDeviceTest,
 // settings switch to the default device, and the next run opens the default device.
 TEST_F(AppModelTest, AnUnusableSavedDeviceSwitchesToTheDefault) {
   AudioPlayerController& player = startRunOnSavedDevice();
-  EXPECT_EQ(worker().commands.back().front(), "setDevice");
+  EXPECT_EQ(AudioCommandFunc::name(worker().commands.back()), "setDevice");
   worker().reply(PortAudioResult("init", 0));
   worker().reply(PortAudioResult("setDevice", -9996));
 
@@ -225,7 +225,7 @@ TEST_F(AppModelTest, AnUnusableSavedDeviceSwitchesToTheDefault) {
 
   { auto task = player.createPlayer(); }
   player.setDevice("low", 100);
-  EXPECT_EQ(worker().commands.back().front(), "setDefaultDevice");
+  EXPECT_EQ(AudioCommandFunc::name(worker().commands.back()), "setDefaultDevice");
 }
 
 // Guards the fault where a missing PortAudio library was taken for an unusable device and the
