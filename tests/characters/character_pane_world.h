@@ -36,10 +36,14 @@ class CharacterPaneWorld {
 
   explicit CharacterPaneWorld(const Keys& standardNames = {"ハナ", "ソラ", "ミオ"}, const Keys& userNames = {},
                               CharacterListFilterState filter = {})
+      : CharacterPaneWorld(Installed{voicesNamed(standardNames)}, userNames, std::move(filter)) {}
+
+  struct Installed {
+    std::vector<VoiceAsset> voices;
+  };
+  CharacterPaneWorld(const Installed& installed, const Keys& userNames, CharacterListFilterState filter)
       : list(CharacterListController::Services{log, state}, {}) {
-    for (std::size_t i = 0; i < standardNames.size(); ++i) {
-      voices.add(makeVoice("voice" + std::to_string(i), standardNames[i]));
-    }
+    for (const auto& voice : installed.voices) voices.add(voice);
     langs.add(LangAsset("standard", "/lang/standard"));
     settings = std::make_unique<CharacterSettingsController>(
         CharacterSettingsController::Services{log, state, list, blocks, voices, files},
@@ -59,6 +63,12 @@ class CharacterPaneWorld {
     settings->copy(source, static_cast<int>(keys().size()));
     const std::string copyName = list.getSelectedCharacterKey();
     settings->rename(*state.characterMap().find(copyName), name);
+  }
+
+  static std::vector<VoiceAsset> voicesNamed(const Keys& names) {
+    std::vector<VoiceAsset> made;
+    for (std::size_t i = 0; i < names.size(); ++i) made.push_back(makeVoice("voice" + std::to_string(i), names[i]));
+    return made;
   }
 
   const Keys& keys() { return state.characterKeyListProvider().get(); }

@@ -51,7 +51,11 @@ void CharacterListMain::buildContent() {
     content_->deleteLater();
     content_ = nullptr;
   }
+  // The stretch under the menu takes the room only while nothing is listed.
+  const int fillerIndex = column_->count() - 1;
+  column_->setStretch(fillerIndex, 1);
   if (services_.list.characters().characterKeyListProvider().get().empty()) return;
+  column_->setStretch(fillerIndex, 0);
   switch (services_.list.displayStatusProvider().get()) {
     case CharacterTuningDisplayStatus::list:
       content_ = new CharacterList(services_);
@@ -73,8 +77,7 @@ void CharacterListMain::buildContent() {
     }
   }
   content_->setObjectName(QStringLiteral("characterPaneContent"));
-  // In place of the stretch that keeps the menu up while nothing is listed.
-  column_->insertWidget(column_->count() - 1, content_, 1);
+  column_->insertWidget(fillerIndex, content_, 1);
 }
 
 }  // namespace tavrin
