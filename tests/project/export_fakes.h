@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,7 @@ class FakeExportSynthesizer : public ExportSynthesizer {
  public:
   QCoro::Task<Result> synthesize(Character character, TuningData tuningData) override {
     characters.push_back(character.name());
+    if (onSynthesize) onSynthesize();
     Result answer = result;
     if (!codes.empty()) {
       answer.code = codes.front();
@@ -84,6 +86,7 @@ class FakeExportSynthesizer : public ExportSynthesizer {
   Result result;
   std::deque<TesmoErrorCode> codes;
   std::vector<std::string> characters;
+  std::function<void()> onSynthesize;
 };
 
 class FakeExportPathDialogs : public ExportPathDialogs {
