@@ -91,10 +91,9 @@ struct ExportWorld {
   CombinedExportFile combiner{{alerts, log, [this] { return settings; }, [] { return std::string("proj"); },
                                [] { return std::optional<QDateTime>(); }}};
   AppModelExport exporter{{blocks.store, [this] { return selected; }, blocks.characters,
-                           [](const Character&) { return false; }, tts, combiner, dialogs, alerts, progress,
-                           keyboard, clock, log, [this] { return settings; }, [] { return std::string("proj"); },
-                           [] { return std::optional<QDateTime>(); }, [this] { return temp.path(); }, busy,
-                           playback}};
+                           [](const Character&) { return false; }, tts, combiner, dialogs, alerts, progress, keyboard,
+                           clock, log, [this] { return settings; }, [] { return std::string("proj"); },
+                           [] { return std::optional<QDateTime>(); }, [this] { return temp.path(); }, busy, playback}};
 };
 
 TEST(AppModelExport, SelectedBlockGoesToTheSavePanelPath) {
