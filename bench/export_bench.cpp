@@ -56,14 +56,7 @@ class NoAlerts : public ExportAlerts {
   QCoro::Task<void> showErrorAlertDialog(QString) override { co_return; }
 };
 
-void runToEnd(QCoro::Task<void> task) {
-  bool done = false;
-  auto runner = [](QCoro::Task<void> inner, bool& flag) -> QCoro::Task<void> {
-    co_await std::move(inner);
-    flag = true;
-  }(std::move(task), done);
-  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-}
+using bench::runToEnd;
 
 std::string resamplerLibrary() {
   return (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "standin" / "resampler" /
