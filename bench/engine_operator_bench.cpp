@@ -1,6 +1,6 @@
-// The engine operator's cost on the stand-in engine: how long after `tuningDataToAudioRawData`
-// the first chunk reaches the UI side, and what one command costs through the operator (queue,
-// worker thread, JSON both ways) against the same engine call made directly, in the same run.
+// The engine operator's cost on the stand-in engine, each figure beside the same work done by
+// calling the engine directly, in the same run: a whole synthesis, the time to its first chunk,
+// one command (queue, worker thread and back) and start-up.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,14 +18,20 @@
 #include "engine/morvek/library.h"
 #include "engine/morvek/morvek_binding.h"
 #include "engine/morvek/out_event_handler.h"
+#include "engine/morvek/path_set.h"
 #include "engine/morvek/talker.h"
 #include "engine/morvek/user_data_block.h"
 #include "engine/operator/engine_operator.h"
 #include "engine/operator/synthesis.h"
 #include "platform/qt_clock.h"
+#include "standin_bench_setup.h"
 
 namespace tavrin {
 namespace {
+
+using bench::engineLibrary;
+using bench::ensureApplication;
+using bench::makeLangDictionary;
 
 using Clock = std::chrono::steady_clock;
 
@@ -40,14 +46,6 @@ class StreamingSettings : public EngineOperatorSettings {
 };
 
 constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
-
-void ensureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "engine_operator_bench";
-  static char* argv[] = {name, nullptr};
-  new QCoreApplication(argc, argv);  // lives until the process ends
-}
 
 void processUntil(const std::function<bool()>& done) {
   QElapsedTimer elapsed;
@@ -98,29 +96,6 @@ T await(QCoro::Task<T> task) {
   return started.result();
 }
 
-// TAVRIN_ENGINE_LIBRARY, else the stand-in built beside this benchmark.
-std::string engineLibrary() {
-  if (const char* path = std::getenv("TAVRIN_ENGINE_LIBRARY")) return path;
-  return (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "standin" /
-          "morvek_engine" / "libmorvek_engine.so")
-      .lexically_normal()
-      .string();
-}
-
-std::filesystem::path makeLangDictionary(const std::filesystem::path& dir) {
-  const auto folder = dir / "Lang" / "standard";
-  std::filesystem::create_directories(folder);
-  for (const auto& entry : std::filesystem::directory_iterator("/var/lib/mecab/dic/open-jtalk/naist-jdic")) {
-    std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-  }
-  std::ofstream(folder / "dicrc") << "cost-factor = 800\n"
-                                     "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
-                                     "config-charset = UTF-8\n";
-  const auto path = folder / "standard.vaxoldic";
-  std::ofstream(path) << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
-  return path;
-}
-
 std::filesystem::path makeVoice(const std::filesystem::path& dir) {
   const auto folder = dir / "Voice" / "voiceA";
   std::filesystem::create_directories(folder);
@@ -148,7 +123,6 @@ struct Bench {
     talker = std::make_unique<Talker>(binding);
     talker->loadLangDic("standard", lang.string());
     talker->loadVoiceDic("voiceA", voice.string());
-    imKana = Interlanguage::fromTuningData(tuning, TtsEngineEnum::morvek).toJsonImKanaStr();
   }
   ~Bench() {
     talker.reset();
@@ -160,14 +134,28 @@ struct Bench {
   std::filesystem::path voice;
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
-  const EngineCharacter character =
-      EngineCharacter{}.withVoiceKey("voiceA").withVaxovdicKey("voiceA").withVaxoldicKey("standard").withSampleRate(22050);
+  const EngineCharacter character = EngineCharacter{}
+                                        .withVoiceKey("voiceA")
+                                        .withVaxovdicKey("voiceA")
+                                        .withVaxoldicKey("standard")
+                                        .withSampleRate(22050);
   TuningData tuning;
-  std::string imKana;
 
   std::shared_ptr<MorvekBinding> binding;
   std::unique_ptr<Talker> talker;
   OutEventHandler handler;
+
+  // What the operator's synthesis does, on this thread: write the imkana, prepare the talker, speak.
+  void speakDirectly(UserData& block, const Synthesis::ChunkCallback& onChunk) {
+    TalkerPreparation preparation;
+    preparation.vaxoldicKey = "standard";
+    preparation.vaxovdicKey = "voiceA";
+    Synthesis::prepareTalker(binding, *talker, preparation);
+    Synthesis::jsonImStrToJsonSynthesizedData(
+        binding, *talker, handler, block, onChunk,
+        Interlanguage::fromTuningData(tuning, TtsEngineEnum::morvek).toJsonImKanaStr(), 22050, 0, 0,
+        OutEventHandlerMode::stream);
+  }
 };
 
 Bench& bench() {
@@ -198,20 +186,38 @@ void BM_DirectSynthesizeToFirstChunk(benchmark::State& state) {
     std::optional<Clock::time_point> first;
     UserDataBlock block("direct");
     const auto start = Clock::now();
-    TalkerPreparation preparation;
-    preparation.vaxoldicKey = "standard";
-    preparation.vaxovdicKey = "voiceA";
-    Synthesis::prepareTalker(b.binding, *b.talker, preparation);
-    Synthesis::jsonImStrToJsonSynthesizedData(
-        b.binding, *b.talker, b.handler, *block.get(),
-        [&](OutEventId, const MorvekSynthesisData&) {
-          if (!first) first = Clock::now();
-        },
-        b.imKana, 22050, 0, 0, OutEventHandlerMode::stream);
+    b.speakDirectly(*block.get(), [&](OutEventId, const MorvekSynthesisData&) {
+      if (!first) first = Clock::now();
+    });
     state.SetIterationTime(std::chrono::duration<double>(first.value_or(Clock::now()) - start).count());
   }
 }
 BENCHMARK(BM_DirectSynthesizeToFirstChunk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_OperatorWholeSynthesis(benchmark::State& state) {
+  Bench& b = bench();
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    Started<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
+    processUntil([&] { return synthesis.done(); });
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_OperatorWholeSynthesis)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_DirectWholeSynthesis(benchmark::State& state) {
+  Bench& b = bench();
+  for (auto _ : state) {
+    UserDataBlock block("direct");
+    const auto start = Clock::now();
+    std::size_t bytes = 0;
+    b.speakDirectly(*block.get(),
+                    [&](OutEventId, const MorvekSynthesisData& chunk) { bytes += chunk.audioRawData.size(); });
+    benchmark::DoNotOptimize(bytes);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_DirectWholeSynthesis)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_OperatorCommandRoundTrip(benchmark::State& state) {
   Bench& b = bench();
@@ -228,6 +234,36 @@ void BM_DirectCommand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DirectCommand)->Unit(benchmark::kMicrosecond);
+
+// Start-up: a new operator (worker thread, engine library start) against starting the library
+// here; the library file is already loaded in both, so only the start-up itself is compared.
+void BM_OperatorInit(benchmark::State& state) {
+  Bench& b = bench();
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    auto op = std::make_unique<EngineOperator>(std::make_shared<SilentLog>(), std::make_shared<StreamingSettings>(),
+                                               engineLibrary(), b.clock);
+    await(asValue(op->init()));
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    await(asValue(op->dispose()));
+  }
+}
+BENCHMARK(BM_OperatorInit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_DirectInit(benchmark::State& state) {
+  bench();
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    auto binding = std::make_shared<MorvekBinding>(engineLibrary());
+    Library library(binding);
+    library.initialize();
+    Talker talker(binding);
+    PathSet pathSet(binding);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    library.terminate();
+  }
+}
+BENCHMARK(BM_DirectInit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace tavrin

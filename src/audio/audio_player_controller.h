@@ -12,6 +12,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include "audio/audio_command.h"
 #include "audio/audio_device_info.h"
 #include "audio/audio_log.h"
 #include "audio/audio_player_state.h"
@@ -51,7 +52,10 @@ class AudioPlayerController {
   // Asks the current worker for the output devices; the list arrives on
   // playerDeviceListStateSubject and the worker is then closed.
   void getDevice();
-  // latencyMode is "low", "high" or "any"; latencyValue (ms) is bounded to 1–5000.
+  // latencyValue (ms) is bounded to 1–5000.
+  void setDevice(LatencyMode latencyMode, int latencyValue);
+  // latencyMode is "low", "high" or "any"; any other text is logged and ends the run as a device
+  // that cannot be used.
   void setDevice(const std::string& latencyMode, int latencyValue);
   void ready(std::vector<int> playList = {});
   // pcm is 16-bit mono 48000 Hz; index is the block index (-1 for none).
@@ -92,7 +96,7 @@ class AudioPlayerController {
   };
 
   void send(AudioCommand command);
-  void onReply(WorkerId id, const std::string& text);
+  void onReply(WorkerId id, const PortAudioResult& result);
   void onWorkerEnded(WorkerId id, const WorkerExit& exit);
   void handleResult(WorkerId id, const PortAudioResult& result);
   void handleDeviceList(WorkerId id, const PortAudioResult& result);

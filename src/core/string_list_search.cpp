@@ -7,7 +7,8 @@
 namespace tavrin {
 
 QStringList StringListSearch::searchByQuery(const QString& query) const {
-  static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
+  // Unicode white space, so that the ideographic space of Japanese input separates keywords too.
+  static const QRegularExpression whiteSpace(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
   return searchByKeywordList(query.trimmed().split(whiteSpace));
 }
 

@@ -35,6 +35,11 @@ TEST(AppLocalizationsTest, TextsOfBothLanguages) {
       {&AppLocalizations::menuLabelUpdatesAndNotices, "Updates and Notices", "更新情報・お知らせ"},
       {&AppLocalizations::messageConfirmDeleteUserCharacter, "Do you want to delete the User character?",
        "ユーザーキャラクターを削除しますか。"},
+      {&AppLocalizations::buttonLabelBrowse, "Browse", "参照"},
+      {&AppLocalizations::tooltipClearSearchWord, "Clear the search words.", "検索ワードを削除します。"},
+      {&AppLocalizations::dialogOkButtonLabel, "OK", "OK"},
+      {&AppLocalizations::dialogCancelButtonLabel, "Cancel", "キャンセル"},
+      {&AppLocalizations::loadingWritingText, " Writing...", " Writing..."},
   };
   const AppLocalizationsEn en;
   const AppLocalizationsJa ja;

@@ -136,6 +136,8 @@ TEST(StringListSearchTest, KeywordsMatchAcrossFullAndHalfWidth) {
   EXPECT_EQ(search.searchByQuery(QString::fromUtf8("ＡＢ c")), (QStringList{QString::fromUtf8("ＡＢ and c"), "xABcx"}));
   EXPECT_EQ(search.searchByKeywordList({}).size(), 4);
   EXPECT_EQ(search.searchByKeywordList({"ab"}), QStringList{"abc"});  // case-sensitive
+  // Fault guarded: an ideographic space did not separate keywords.
+  EXPECT_EQ(search.searchByQuery(QString::fromUtf8("AB\u3000c")), (QStringList{QString::fromUtf8("ＡＢ and c"), "xABcx"}));
 }
 
 TEST(ImmutableMapTest, NewKeyGoesLastAndTheOriginalStays) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine_library.h"
+#include "render.h"
 #include "support/temp_dir.h"
 
 namespace tavrin::test {
@@ -56,11 +57,5 @@ class EngineFixture : public ::testing::Test {
   void* talker = nullptr;
   TempDir dir;
 };
-
-// A sentence object written the way tests compare readings: accent phrases separated by spaces,
-// "'" after the nucleus, "*" after a devoiced mora, pauses in brackets, then "?" for a question.
-std::string renderSentence(const nlohmann::ordered_json& sentence);
-// All sentences of a document joined by " | ".
-std::string renderDocument(const nlohmann::ordered_json& document);
 
 }  // namespace tavrin::test

@@ -1,4 +1,4 @@
-#include "engine_fixture.h"
+#include "render.h"
 
 namespace tavrin::test {
 

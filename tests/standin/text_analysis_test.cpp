@@ -23,6 +23,9 @@ TEST_P(TextAnalysisTest, ReadsWithNaturalAccents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentences, TextAnalysisTest, ::testing::ValuesIn(readingCases()));
+INSTANTIATE_TEST_SUITE_P(JoinedPhrases, TextAnalysisTest, ::testing::ValuesIn(joinedPhraseCases()));
+INSTANTIATE_TEST_SUITE_P(NumbersInContext, TextAnalysisTest, ::testing::ValuesIn(numberContextCases()));
+INSTANTIATE_TEST_SUITE_P(MixedText, TextAnalysisTest, ::testing::ValuesIn(mixedTextCases()));
 
 TEST_F(EngineFixture, SentencesAreSplitWithUtf8ByteOffsets) {
   // The editor reads the block by byte offsets: count at 0, elements at 8; each element is a

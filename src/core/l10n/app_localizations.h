@@ -61,6 +61,12 @@ class AppLocalizations {
   virtual QString menuLabelVersionInformation() const = 0;
   virtual QString menuLabelUpdatesAndNotices() const = 0;
   virtual QString messageConfirmDeleteUserCharacter() const = 0;
+  virtual QString buttonLabelBrowse() const = 0;
+  virtual QString tooltipClearSearchWord() const = 0;
+  // Buttons of the dialog frame's footer and the progress overlay's caption.
+  virtual QString dialogOkButtonLabel() const = 0;
+  virtual QString dialogCancelButtonLabel() const = 0;
+  virtual QString loadingWritingText() const = 0;
 };
 
 }  // namespace tavrin

@@ -47,5 +47,10 @@ QString AppLocalizationsEn::menuLabelIllustPackageManual() const { return QStrin
 QString AppLocalizationsEn::menuLabelVersionInformation() const { return QStringLiteral("Version Information"); }
 QString AppLocalizationsEn::menuLabelUpdatesAndNotices() const { return QStringLiteral("Updates and Notices"); }
 QString AppLocalizationsEn::messageConfirmDeleteUserCharacter() const { return QStringLiteral("Do you want to delete the User character?"); }
+QString AppLocalizationsEn::buttonLabelBrowse() const { return QStringLiteral("Browse"); }
+QString AppLocalizationsEn::tooltipClearSearchWord() const { return QStringLiteral("Clear the search words."); }
+QString AppLocalizationsEn::dialogOkButtonLabel() const { return QStringLiteral("OK"); }
+QString AppLocalizationsEn::dialogCancelButtonLabel() const { return QStringLiteral("Cancel"); }
+QString AppLocalizationsEn::loadingWritingText() const { return QStringLiteral(" Writing..."); }
 
 }  // namespace tavrin

@@ -51,6 +51,11 @@ class AppLocalizationsEn : public AppLocalizations {
   QString menuLabelVersionInformation() const override;
   QString menuLabelUpdatesAndNotices() const override;
   QString messageConfirmDeleteUserCharacter() const override;
+  QString buttonLabelBrowse() const override;
+  QString tooltipClearSearchWord() const override;
+  QString dialogOkButtonLabel() const override;
+  QString dialogCancelButtonLabel() const override;
+  QString loadingWritingText() const override;
 };
 
 }  // namespace tavrin

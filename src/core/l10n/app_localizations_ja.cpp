@@ -47,5 +47,10 @@ QString AppLocalizationsJa::menuLabelIllustPackageManual() const { return QStrin
 QString AppLocalizationsJa::menuLabelVersionInformation() const { return QStringLiteral("バージョン情報"); }
 QString AppLocalizationsJa::menuLabelUpdatesAndNotices() const { return QStringLiteral("更新情報・お知らせ"); }
 QString AppLocalizationsJa::messageConfirmDeleteUserCharacter() const { return QStringLiteral("ユーザーキャラクターを削除しますか。"); }
+QString AppLocalizationsJa::buttonLabelBrowse() const { return QStringLiteral("参照"); }
+QString AppLocalizationsJa::tooltipClearSearchWord() const { return QStringLiteral("検索ワードを削除します。"); }
+QString AppLocalizationsJa::dialogOkButtonLabel() const { return QStringLiteral("OK"); }
+QString AppLocalizationsJa::dialogCancelButtonLabel() const { return QStringLiteral("キャンセル"); }
+QString AppLocalizationsJa::loadingWritingText() const { return QStringLiteral(" Writing..."); }
 
 }  // namespace tavrin

@@ -37,6 +37,12 @@ class IsolateController {
     return std::unique_ptr<IsolateController>(new IsolateController(std::move(debugName), std::move(run)));
   }
 
+  // The same without a payload.
+  static std::unique_ptr<IsolateController> spawn(std::function<void(Context& context)> handler,
+                                                  std::string debugName) {
+    return std::unique_ptr<IsolateController>(new IsolateController(std::move(debugName), std::move(handler)));
+  }
+
   IsolateController(const IsolateController&) = delete;
   IsolateController& operator=(const IsolateController&) = delete;
   // Closes the worker and waits for its thread; a native call in progress is finished first.

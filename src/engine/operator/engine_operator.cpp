@@ -5,11 +5,12 @@
 
 #include "engine/interlanguage/interlanguage.h"
 #include "engine/morvek/sentence_analyze_result_elm_json_converter.h"
-#include "engine/operator/morvek_command_builder.h"
 #include "engine/operator/sentence_text.h"
 
 namespace tavrin {
 
+// Commands are built in named variables before a co_await: a braced temporary inside a co_await
+// expression is destroyed twice by the compiler in use.
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -50,27 +51,17 @@ QCoro::Task<void> EngineOperator::dispose() {
 }
 
 Subscription EngineOperator::getMorvekSynthesizedDataSubjectListener(SynthesizedDataCallback callback) {
-  return morvek_.synthesizedDataSubject().listen([this, callback = std::move(callback)](const Json& record) {
-    int index;
-    bool isUnitEnd;
-    std::optional<double> total;
-    MorvekSynthesisData chunk;
-    int sampleRate;
-    try {
-      index = static_cast<int>(record.at("textBlockIndex").get<std::int64_t>());
-      const auto end = record.find("isUnitEnd");
-      isUnitEnd = end != record.end() && end->is_number_integer() && end->get<std::int64_t>() == 1;
-      if (const auto msec = record.find("unitTotalMsec"); msec != record.end() && msec->is_number()) {
-        total = msec->get<double>();
-      }
-      chunk = MorvekSynthesisData::fromJson(record.at("synthesisData"));
-      sampleRate = static_cast<int>(record.at("sampleRate").get<std::int64_t>());
-    } catch (const std::exception& error) {
-      log_->error(std::string("Unreadable synthesis record: ") + error.what());
-      return;
-    }
-    callback(index, isUnitEnd, total, chunk, sampleRate);
+  return morvek_.synthesizedDataSubject().listen([callback = std::move(callback)](const MorvekSynthesisRecord& record) {
+    callback(static_cast<int>(record.textBlockIndex), record.isUnitEnd,
+             record.isUnitEnd ? record.unitTotalMsec : std::nullopt, record.synthesisData, record.sampleRate);
   });
+}
+
+Subscription EngineOperator::listenSynthesizedData(std::function<void(const MorvekSynthesisRecord&)> listener) {
+  return morvek_.synthesizedDataSubject().listen(std::move(listener));
+}
+
+std::string EngineOperator::newSynthesisRequestId() const { return morvek_._getNewUserDataId();
 }
 
 TesmoErrorCode EngineOperator::_toTesmoErrorCode(ErrorCode code) {
@@ -96,25 +87,31 @@ QCoro::Task<TesmoErrorCode> EngineOperator::sendForCode(MorvekCommand command, M
 QCoro::Task<TesmoErrorCode> EngineOperator::loadSystemDic(std::string key, std::string path,
                                                           SystemDictionaryTypeEnum type) {
   if (type == SystemDictionaryTypeEnum::lang) {
-    co_return co_await sendForCode(MorvekCommandBuilder("loadLangDic").with("key", key).with("path", path).build());
+    MorvekCommand command = MorvekKeyPathCommand{MorvekCommandKind::loadLangDic, key, path};
+    co_return co_await sendForCode(std::move(command));
   }
-  co_return co_await sendForCode(MorvekCommandBuilder("loadVoiceDic").with("key", key).with("path", path).build(),
+  MorvekCommand command = MorvekKeyPathCommand{MorvekCommandKind::loadVoiceDic, key, path};
+  co_return co_await sendForCode(std::move(command),
                                  MorvekIsolateQueuePriority::low);
 }
 
 QCoro::Task<TesmoErrorCode> EngineOperator::unloadSystemDic(std::string key, SystemDictionaryTypeEnum type) {
-  const char* cmd = type == SystemDictionaryTypeEnum::lang ? "unloadLangDic" : "unloadVoiceDic";
-  co_return co_await sendForCode(MorvekCommandBuilder(cmd).with("key", key).build());
+  const MorvekCommandKind kind =
+      type == SystemDictionaryTypeEnum::lang ? MorvekCommandKind::unloadLangDic : MorvekCommandKind::unloadVoiceDic;
+  MorvekCommand command = MorvekKeyCommand{kind, key};
+  co_return co_await sendForCode(std::move(command));
 }
 
 QCoro::Task<std::optional<std::string>> EngineOperator::getLangDicVersion(std::string key) {
-  const auto result = co_await morvek_._sendToMorvekIsolate(MorvekCommandBuilder("getLangDicVersion").with("key", key).build());
+  MorvekCommand command = MorvekKeyCommand{MorvekCommandKind::getLangDicVersion, key};
+  const auto result = co_await morvek_._sendToMorvekIsolate(std::move(command));
   co_return textIn(result.data(), "version");
 }
 
 QCoro::Task<void> EngineOperator::unloadDics(std::vector<std::string> keyList) {
   try {
-    const auto result = co_await morvek_._sendToMorvekIsolate(MorvekCommandBuilder("unloadDics").with("keyList", keyList).build());
+    MorvekCommand command = MorvekUnloadDicsCommand{keyList};
+    const auto result = co_await morvek_._sendToMorvekIsolate(std::move(command));
     if (result.errorCode() != ErrorCode::ok) {
       log_->error(ErrorCodeFunc::toString(result.errorCode()) + ": Failed unload Morvek dictionaries.");
     }
@@ -125,37 +122,44 @@ QCoro::Task<void> EngineOperator::unloadDics(std::vector<std::string> keyList) {
 
 QCoro::Task<TesmoErrorCode> EngineOperator::loadUserDic(std::string key, std::string path, UserDictionaryTypeEnum type,
                                                         std::optional<std::string> binPath) {
+  MorvekCommand command = MorvekKeyPathCommand{MorvekCommandKind::loadPdic, key, path};
   switch (type) {
     case UserDictionaryTypeEnum::word:
       if (!binPath) throw std::invalid_argument("バイナリ辞書(binPath)のパスを入れてください");
-      co_return co_await sendForCode(MorvekCommandBuilder("loadWdic").with("key", key).with("txtPath", path).with("binPath", *binPath).build());
+      command = MorvekLoadWdicCommand{key, path, *binPath};
+      co_return co_await sendForCode(std::move(command));
     case UserDictionaryTypeEnum::phrase:
-      co_return co_await sendForCode(MorvekCommandBuilder("loadPdic").with("key", key).with("path", path).build());
+      co_return co_await sendForCode(std::move(command));
     case UserDictionaryTypeEnum::symbolPause:
-      co_return co_await sendForCode(MorvekCommandBuilder("loadSdic").with("key", key).with("path", path).build());
+      command = MorvekKeyPathCommand{MorvekCommandKind::loadSdic, key, path};
+      co_return co_await sendForCode(std::move(command));
   }
   throw std::invalid_argument("unknown user dictionary kind");
 }
 
 QCoro::Task<TesmoErrorCode> EngineOperator::unloadUserDic(std::string key, UserDictionaryTypeEnum type) {
-  const char* cmd = type == UserDictionaryTypeEnum::word     ? "unloadWdic"
-                    : type == UserDictionaryTypeEnum::phrase ? "unloadPdic"
-                                                             : "unloadSdic";
-  co_return co_await sendForCode(MorvekCommandBuilder(cmd).with("key", key).build());
+  const MorvekCommandKind kind = type == UserDictionaryTypeEnum::word     ? MorvekCommandKind::unloadWdic
+                                 : type == UserDictionaryTypeEnum::phrase ? MorvekCommandKind::unloadPdic
+                                                                          : MorvekCommandKind::unloadSdic;
+  MorvekCommand command = MorvekKeyCommand{kind, key};
+  co_return co_await sendForCode(std::move(command));
 }
 
 QCoro::Task<TesmoErrorCode> EngineOperator::pathSetAdd(std::string key, std::string path) {
-  co_return co_await sendForCode(MorvekCommandBuilder("pathSetAdd").with("key", key).with("path", path).build());
+  MorvekCommand command = MorvekKeyPathCommand{MorvekCommandKind::pathSetAdd, key, path};
+  co_return co_await sendForCode(std::move(command));
 }
 
 QCoro::Task<TesmoErrorCode> EngineOperator::pathSetRemove(std::string key) {
-  co_return co_await sendForCode(MorvekCommandBuilder("pathSetRemove").with("key", key).build());
+  MorvekCommand command = MorvekKeyCommand{MorvekCommandKind::pathSetRemove, key};
+  co_return co_await sendForCode(std::move(command));
 }
 
 QCoro::Task<std::vector<std::string>> EngineOperator::getSplitTextList(std::string text) {
   std::vector<SentenceAnalyzeResultElm> elements;
   try {
-    const auto result = co_await morvek_._sendToMorvekIsolate(MorvekCommandBuilder("textToAnalyzedSentence").with("text", text).build());
+    MorvekCommand command = MorvekTextToAnalyzedSentenceCommand{text};
+    const auto result = co_await morvek_._sendToMorvekIsolate(std::move(command));
     if (result.errorCode() == ErrorCode::ok) {
       const auto list = result.data().find("sentenceAnalyzeResultElmList");
       if (list != result.data().end()) elements = SentenceAnalyzeResultElmJsonConverter::fromJsonList(*list);
@@ -174,11 +178,12 @@ QCoro::Task<std::vector<std::string>> EngineOperator::getSplitTextList(std::stri
   co_return sentences;
 }
 
-QCoro::Task<EngineOperator::CodeAndValue> EngineOperator::protect(std::string cmd, std::string argumentKey,
-                                                                  std::string input, std::string resultKey) {
+QCoro::Task<EngineOperator::CodeAndValue> EngineOperator::protect(MorvekCommandKind kind, std::string input) {
+  const char* resultKey = kind == MorvekCommandKind::encodeImKana ? "cipher" : "plain";
   std::optional<MorvekIsolateResult> result;
   try {
-    result = co_await morvek_._sendToMorvekIsolate(MorvekCommandBuilder(cmd).with(argumentKey, input).build());
+    MorvekCommand command = MorvekProtectCommand{kind, std::move(input)};
+    result = co_await morvek_._sendToMorvekIsolate(std::move(command));
   } catch (const std::exception&) {
     log_->info(ErrorCodeFunc::toString(ErrorCode::internalError));
     co_return CodeAndValue{ErrorCode::internalError, std::nullopt};
@@ -186,12 +191,12 @@ QCoro::Task<EngineOperator::CodeAndValue> EngineOperator::protect(std::string cm
   if (result->errorCode() != ErrorCode::ok) {
     log_->info(ErrorCodeFunc::toString(result->errorCode()) + "(" + result->breakLocation() + "): " + result->errorMsg());
   }
-  co_return CodeAndValue{result->errorCode(), textIn(result->data(), resultKey.c_str())};
+  co_return CodeAndValue{result->errorCode(), textIn(result->data(), resultKey)};
 }
 
 QCoro::Task<std::string> EngineOperator::encodeImStr(std::string plain) {
   log_->debug("中間言語： エンコード開始\n    Plain: " + plain);
-  const CodeAndValue result = co_await protect("encodeImKana", "plain", plain, "cipher");
+  const CodeAndValue result = co_await protect(MorvekCommandKind::encodeImKana, plain);
   if (result.code != ErrorCode::ok) {
     throw std::runtime_error("[Morvek Error: " + std::string(ErrorCodeFunc::name(result.code)) + "] encode()");
   }
@@ -200,7 +205,7 @@ QCoro::Task<std::string> EngineOperator::encodeImStr(std::string plain) {
 
 QCoro::Task<std::string> EngineOperator::decodeImStr(std::string cipher) {
   log_->debug("中間言語： デコード開始\n    cipher: " + cipher);
-  const CodeAndValue result = co_await protect("decodeImKana", "cipher", cipher, "plain");
+  const CodeAndValue result = co_await protect(MorvekCommandKind::decodeImKana, cipher);
   if (result.code != ErrorCode::ok) {
     throw std::runtime_error("[Morvek Error: " + std::string(ErrorCodeFunc::name(result.code)) + "] decode()");
   }
@@ -229,14 +234,14 @@ QCoro::Task<std::optional<TuningData>> EngineOperator::textToTuningData(EngineCh
     log_->debug("morvekによる言語解析プロセスを開始します。");
     std::optional<std::string> analysis;
     try {
-      const auto result = co_await morvek_._sendToMorvekIsolate(
-          MorvekCommandBuilder("textToJsonImStr").with("text", text).with("vaxoldicKey", character.vaxoldicKey).build());
+      MorvekCommand command = MorvekTextToJsonImStrCommand{text, character.vaxoldicKey};
+      const auto result = co_await morvek_._sendToMorvekIsolate(std::move(command));
       if (result.errorCode() == ErrorCode::userCanceled) {
         log_->debug("返されたimKanaはnullです。");
         log_->info("User Canceled.");
       } else if (result.errorCode() == ErrorCode::ok) {
         const std::string stored = textIn(result.data(), "jsonImStr").value_or("");
-        analysis = (co_await protect("decodeImKana", "cipher", stored, "plain")).value;
+        analysis = (co_await protect(MorvekCommandKind::decodeImKana, stored)).value;
       } else {
         log_->debug("返されたimKanaはnullです。");
         log_->info("Analyze failed.");
@@ -254,7 +259,8 @@ QCoro::Task<std::optional<TuningData>> EngineOperator::textToTuningData(EngineCh
 }
 
 QCoro::Task<TesmoErrorCode> EngineOperator::tuningDataToAudioRawData(int playbackPosition, EngineCharacter character,
-                                                                     TuningData tuningData, int textBlockIndex) {
+                                                                     TuningData tuningData, int textBlockIndex,
+                                                                     std::optional<std::string> requestId) {
   if (character.engine != TtsEngineEnum::morvek) {
     log_->debug("Quendaによる音声合成プロセスを開始します。");
     log_->debug("Quendaによる音声合成は未実装です。");
@@ -263,7 +269,8 @@ QCoro::Task<TesmoErrorCode> EngineOperator::tuningDataToAudioRawData(int playbac
   log_->debug("morvekによる音声合成プロセスを開始します。");
   const SynthesisSettings settings = settings_->synthesisSettings();
   const ErrorCode code = co_await morvek_.tuningDataToSynthesizedData(playbackPosition, std::move(character),
-                                                                      std::move(tuningData), textBlockIndex, settings);
+                                                                      std::move(tuningData), textBlockIndex, settings,
+                                                                      std::move(requestId));
   co_return _toTesmoErrorCode(code);
 }
 

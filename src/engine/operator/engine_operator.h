@@ -48,8 +48,14 @@ class EngineOperator : public SystemDictionaryOperator {
   // Aborts and ends the engine and the worker; logs a failure, never throws.
   QCoro::Task<void> dispose();
 
-  // The caller keeps the subscription; a record that cannot be read is logged and skipped.
+  // The caller keeps the subscription. Every record of every request; `chunk.talkerId` names the
+  // request.
   [[nodiscard]] Subscription getMorvekSynthesizedDataSubjectListener(SynthesizedDataCallback callback);
+  // The same records, typed; `requestId` names the request each belongs to.
+  [[nodiscard]] Subscription listenSynthesizedData(std::function<void(const MorvekSynthesisRecord&)> listener);
+  // An id for a synthesis request not yet running, to pass to tuningDataToAudioRawData so that a
+  // listener can tell that request's records from the others'.
+  std::string newSynthesisRequestId() const;
 
   QCoro::Task<TesmoErrorCode> loadSystemDic(std::string key, std::string path, SystemDictionaryTypeEnum type) override;
   QCoro::Task<TesmoErrorCode> unloadSystemDic(std::string key, SystemDictionaryTypeEnum type) override;
@@ -76,9 +82,11 @@ class EngineOperator : public SystemDictionaryOperator {
   QCoro::Task<std::string> encodeImStr(std::string plain);
   QCoro::Task<std::string> decodeImStr(std::string cipher);
 
-  // Synthesises one block; its audio arrives on the synthesized-data subject while this runs.
+  // Synthesises one block; its audio arrives on the synthesized-data subject while this runs,
+  // under `requestId` (a fresh id when not given; see newSynthesisRequestId).
   QCoro::Task<TesmoErrorCode> tuningDataToAudioRawData(int playbackPosition, EngineCharacter character,
-                                                       TuningData tuningData, int textBlockIndex);
+                                                       TuningData tuningData, int textBlockIndex,
+                                                       std::optional<std::string> requestId = std::nullopt);
 
   TesmoErrorCode _toTesmoErrorCode(ErrorCode code);
 
@@ -89,7 +97,7 @@ class EngineOperator : public SystemDictionaryOperator {
     ErrorCode code;
     std::optional<std::string> value;
   };
-  QCoro::Task<CodeAndValue> protect(std::string cmd, std::string argumentKey, std::string input, std::string resultKey);
+  QCoro::Task<CodeAndValue> protect(MorvekCommandKind kind, std::string input);
   QCoro::Task<TesmoErrorCode> sendForCode(MorvekCommand command,
                                           MorvekIsolateQueuePriority priority = MorvekIsolateQueuePriority::normal);
 

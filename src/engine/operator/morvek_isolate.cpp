@@ -17,7 +17,6 @@
 #include "engine/morvek/vaxo_kana_converter.h"
 #include "engine/morvek/word_dic_parser.h"
 #include "engine/operator/im_kana_protector.h"
-#include "engine/operator/morvek_command_args.h"
 #include "engine/operator/morvek_isolate_result_func.h"
 #include "engine/operator/synthesis.h"
 #include "engine/operator/tts_engine.h"
@@ -27,9 +26,7 @@ namespace tavrin {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Args = MorvekCommandArgs;
-
-constexpr const char* kSynthesisCmd = "jsonImStrToJsonSynthesizedData";
+using Kind = MorvekCommandKind;
 
 MorvekIsolateResult complete(const std::string& cmd, ErrorCode code, std::string breakLocation = {},
                              std::string errorMsg = {}, Json data = Json::object()) {
@@ -37,53 +34,55 @@ MorvekIsolateResult complete(const std::string& cmd, ErrorCode code, std::string
                              std::move(data));
 }
 
-UserData& userDataOf(const MorvekCommand& command) {
-  const std::int64_t address = Args::integer(command, "userDataAddress");
+std::string nameOf(Kind kind) { return std::string(MorvekCommandKindFunc::name(kind)); }
+
+UserData& userDataOf(std::int64_t address) {
   if (address == 0) throw std::invalid_argument("argument userDataAddress must not be null");
   return *reinterpret_cast<UserData*>(static_cast<std::uintptr_t>(address));
 }
 
-TalkerPreparation preparationOf(const MorvekCommand& command) {
+TalkerPreparation preparationOf(const MorvekTalkerArgs& args) {
   TalkerPreparation p;
-  p.vaxoldicKey = Args::text(command, "vaxoldicKey");
-  p.vaxovdicKey = Args::text(command, "vaxovdicKey");
-  p.isFusion = Args::boolean(command, "isFusion");
-  p.baseKey = Args::optionalText(command, "baseKey").value_or("");
-  p.additionalKey = Args::optionalText(command, "additionalKey").value_or("");
-  if (const auto level = Args::optionalText(command, "level")) {
-    p.level = MergeProsodyLevelFunc::fromName(*level);
-    if (!p.level) throw std::invalid_argument("unknown prosody level " + *level);
+  p.vaxoldicKey = args.vaxoldicKey;
+  p.vaxovdicKey = args.vaxovdicKey;
+  p.isFusion = args.isFusion;
+  p.baseKey = args.baseKey.value_or("");
+  p.additionalKey = args.additionalKey.value_or("");
+  if (args.level) {
+    p.level = MergeProsodyLevelFunc::fromName(*args.level);
+    if (!p.level) throw std::invalid_argument("unknown prosody level " + *args.level);
   }
-  p.masterVolume = Args::real(command, "masterVolume");
-  p.tuning = TalkerTuning::fromJson(Args::object(command, "voiceTuning"));
+  p.masterVolume = args.masterVolume;
+  p.tuning = TalkerTuning::fromJson(args.voiceTuning);
   return p;
+}
+
+[[noreturn]] void misfit(Kind kind) {
+  throw std::logic_error("a command of kind " + nameOf(kind) + " does not fit its arguments");
 }
 
 // The worker's state: created by "init", living as long as the worker.
 class MorvekWorker {
  public:
-  MorvekWorker(const MorvekPayload& payload, MorvekIsolateContext& context) : payload_(payload), context_(context) {}
+  explicit MorvekWorker(MorvekIsolateContext& context) : context_(context) {}
 
   void run() {
     while (auto message = context_.take()) {
-      if (!message->is_object()) continue;
-      const auto cmdIt = message->find("cmd");
-      const std::string cmd = cmdIt != message->end() && cmdIt->is_string() ? cmdIt->get<std::string>() : "";
-      const auto interrupt = message->find("isInterrupt");
-      if (interrupt != message->end() && !interrupt->is_null()) {
-        if (interrupt->is_number_integer() && interrupt->get<std::int64_t>() == 1) {
-          if (cmd == "cancel") cancel_ = true;
-          if (cmd == "resume") cancel_ = false;
+      if (const auto* interrupt = std::get_if<MorvekInterrupt>(&*message)) {
+        if (interrupt->isInterrupt == 1) {
+          if (interrupt->cmd == "cancel") cancel_ = true;
+          if (interrupt->cmd == "resume") cancel_ = false;
         }
         continue;
       }
+      const std::string cmd = MorvekCommandFunc::nameOf(*message);
       if (cancel_) {
         send(complete(cmd, ErrorCode::userCanceled));
         cancel_ = false;
         continue;
       }
       try {
-        runCommand(cmd, *message);
+        std::visit([this](const auto& command) { handle(command); }, *message);
       } catch (const std::exception& error) {
         send(complete(cmd, ErrorCode::internalError, "", error.what()));
       } catch (...) {
@@ -94,7 +93,7 @@ class MorvekWorker {
   }
 
  private:
-  void send(const MorvekIsolateResult& record) { context_.send(payload_(record)); }
+  void send(MorvekIsolateResult record) { context_.send(std::move(record)); }
 
   Talker& talker() {
     if (!talker_) throw std::logic_error("the engine worker has not been initialised");
@@ -109,151 +108,151 @@ class MorvekWorker {
     return *ttsEngine_;
   }
 
-  void runCommand(const std::string& cmd, const MorvekCommand& c) {
-    if (cmd == "init") return init(c);
-    if (cmd == "dispose") return send(complete(cmd, ttsEngine().dispose()));
-    if (cmd == "unloadAllDic") return send(complete(cmd, ttsEngine().unloadAllDic(talker())));
-    if (cmd == "unloadDics") {
-      const auto keys = Args::textList(c, "keyList");
-      ErrorCode code = ErrorCode::ok;
-      for (const auto& key : keys) code = ttsEngine()._unloadDic(talker(), key);
-      return send(complete(cmd, code));
-    }
-    if (cmd == "loadLangDic") return send(complete(cmd, talker().loadLangDic(Args::text(c, "key"), Args::text(c, "path"))));
-    if (cmd == "unloadLangDic") return send(complete(cmd, talker().unloadLangDic(Args::text(c, "key"))));
-    if (cmd == "getLangDicVersion") {
-      return send(complete(cmd, ErrorCode::ok, "", "", Json{{"version", talker().getLangDicVersion(Args::text(c, "key"))}}));
-    }
-    if (cmd == "loadVoiceDic") return send(complete(cmd, talker().loadVoiceDic(Args::text(c, "key"), Args::text(c, "path"))));
-    if (cmd == "unloadVoiceDic") return send(complete(cmd, talker().unloadVoiceDic(Args::text(c, "key"))));
-    if (cmd == "loadWdic") {
-      const std::string key = Args::text(c, "key");
-      const std::string txtPath = Args::text(c, "txtPath");
-      const std::string binPath = Args::text(c, "binPath");
-      Talker& t = talker();
-      const ErrorCode compiled = WordDicParser(binding_).toBinDic(txtPath, binPath);
-      if (compiled != ErrorCode::ok) return send(complete(cmd, compiled, "toBinDic"));
-      return send(complete(cmd, t.loadUserWordDic(key, binPath), "loadWdic"));
-    }
-    if (cmd == "unloadWdic") return send(complete(cmd, talker().unloadUserWordDic(Args::text(c, "key"))));
-    if (cmd == "loadPdic" || cmd == "loadSdic") {
-      return send(complete(cmd, talker().loadUserEKeywordRepDicFromText(Args::text(c, "key"), Args::text(c, "path"))));
-    }
-    if (cmd == "unloadPdic" || cmd == "unloadSdic") {
-      return send(complete(cmd, talker().unloadUserEKeywordRepDic(Args::text(c, "key"))));
-    }
-    if (cmd == "pathSetAdd") return send(complete(cmd, pathSet().add(Args::text(c, "key"), Args::text(c, "path"))));
-    if (cmd == "pathSetRemove") return send(complete(cmd, pathSet().remove(Args::text(c, "key"))));
-    if (cmd == "convertSdicFromV1ToV2") {
-      const std::string source = Args::text(c, "srcPath");
-      const std::string destination = Args::text(c, "dstPath");
-      talker();
-      return send(complete(cmd, UserDicConverter(binding_).symbolDicToEKeywordRepDic(source, destination)));
-    }
-    if (cmd == "textToAnalyzedSentence") {
-      TextAnalyzeResult result;
-      const ErrorCode code = talker().textAnalyze(Args::text(c, "text"), result);
-      const Json list = code == ErrorCode::ok ? SentenceAnalyzeResultElmJsonConverter::toJsonList(result.sentence)
-                                              : Json::array();
-      return send(complete(cmd, code, "", "", Json{{"sentenceAnalyzeResultElmList", list}}));
-    }
-    if (cmd == "textToJsonImStr") {
-      const std::string text = Args::text(c, "text");
-      const auto record = Synthesis::textToJsonImStr(binding_, talker(), Args::text(c, "vaxoldicKey"), text);
-      return send(MorvekIsolateResultFunc::toParentFuncResult(record, cmd));
-    }
-    if (cmd == "vaxoKanaToJsonImKana") {
-      const std::string kana = Args::text(c, "vaxoKana");
-      talker();
-      const std::string json = VaxoKanaConverter(binding_).toImKana(kana);
-      return send(complete(cmd, ErrorCode::ok, "finish", "", Json{{"jsonImStr", json}}));
-    }
-    if (cmd == "imKanaToImPhoneme") return imKanaToImPhoneme(cmd, c);
-    if (cmd == kSynthesisCmd) return synthesize(cmd, c);
-    if (cmd == "encodeImKana" || cmd == "decodeImKana") return protect(cmd, c);
-    // Any other name (the operator's barrier among them) is no failure.
-    send(complete(cmd, ErrorCode::ok));
-  }
-
-  void init(const MorvekCommand& c) {
-    const std::string dllPath = Args::text(c, "dllPath");
+  void handle(const MorvekInitCommand& c) {
     if (binding_) throw std::logic_error("the engine worker is already initialised");
-    binding_ = std::make_shared<MorvekBinding>(dllPath);
+    binding_ = std::make_shared<MorvekBinding>(c.dllPath);
     ttsEngine_ = std::make_unique<TtsEngine>(std::make_shared<Library>(binding_));
     const ErrorCode code = ttsEngine_->init();
     // Made whatever the library's start answered, as later commands expect them.
     talker_ = std::make_unique<Talker>(binding_);
     pathSet_ = std::make_unique<PathSet>(binding_);
-    send(complete("init", code));
+    send(complete(nameOf(Kind::init), code));
   }
 
-  void imKanaToImPhoneme(const std::string& cmd, const MorvekCommand& c) {
-    UserData& userData = userDataOf(c);
-    const TalkerPreparation preparation = preparationOf(c);
-    const std::string jsonImKanaStr = Args::text(c, "jsonImKanaStr");
+  void handle(const MorvekPlainCommand& c) {
+    switch (c.kind) {
+      case Kind::dispose: return send(complete(nameOf(c.kind), ttsEngine().dispose()));
+      case Kind::unloadAllDic: return send(complete(nameOf(c.kind), ttsEngine().unloadAllDic(talker())));
+      default: misfit(c.kind);
+    }
+  }
+
+  void handle(const MorvekUnloadDicsCommand& c) {
+    ErrorCode code = ErrorCode::ok;
+    for (const auto& key : c.keyList) code = ttsEngine()._unloadDic(talker(), key);
+    send(complete(nameOf(Kind::unloadDics), code));
+  }
+
+  void handle(const MorvekKeyCommand& c) {
+    const std::string cmd = nameOf(c.kind);
+    switch (c.kind) {
+      case Kind::unloadLangDic: return send(complete(cmd, talker().unloadLangDic(c.key)));
+      case Kind::getLangDicVersion:
+        return send(complete(cmd, ErrorCode::ok, "", "", Json{{"version", talker().getLangDicVersion(c.key)}}));
+      case Kind::unloadVoiceDic: return send(complete(cmd, talker().unloadVoiceDic(c.key)));
+      case Kind::unloadWdic: return send(complete(cmd, talker().unloadUserWordDic(c.key)));
+      case Kind::unloadPdic:
+      case Kind::unloadSdic: return send(complete(cmd, talker().unloadUserEKeywordRepDic(c.key)));
+      case Kind::pathSetRemove: return send(complete(cmd, pathSet().remove(c.key)));
+      default: misfit(c.kind);
+    }
+  }
+
+  void handle(const MorvekKeyPathCommand& c) {
+    const std::string cmd = nameOf(c.kind);
+    switch (c.kind) {
+      case Kind::loadLangDic: return send(complete(cmd, talker().loadLangDic(c.key, c.path)));
+      case Kind::loadVoiceDic: return send(complete(cmd, talker().loadVoiceDic(c.key, c.path)));
+      case Kind::loadPdic:
+      case Kind::loadSdic: return send(complete(cmd, talker().loadUserEKeywordRepDicFromText(c.key, c.path)));
+      case Kind::pathSetAdd: return send(complete(cmd, pathSet().add(c.key, c.path)));
+      default: misfit(c.kind);
+    }
+  }
+
+  void handle(const MorvekLoadWdicCommand& c) {
+    const std::string cmd = nameOf(Kind::loadWdic);
+    Talker& t = talker();
+    const ErrorCode compiled = WordDicParser(binding_).toBinDic(c.txtPath, c.binPath);
+    if (compiled != ErrorCode::ok) return send(complete(cmd, compiled, "toBinDic"));
+    send(complete(cmd, t.loadUserWordDic(c.key, c.binPath), "loadWdic"));
+  }
+
+  void handle(const MorvekConvertSdicCommand& c) {
+    talker();
+    send(complete(nameOf(Kind::convertSdicFromV1ToV2),
+                  UserDicConverter(binding_).symbolDicToEKeywordRepDic(c.srcPath, c.dstPath)));
+  }
+
+  void handle(const MorvekTextToAnalyzedSentenceCommand& c) {
+    TextAnalyzeResult result;
+    const ErrorCode code = talker().textAnalyze(c.text, result);
+    const Json list =
+        code == ErrorCode::ok ? SentenceAnalyzeResultElmJsonConverter::toJsonList(result.sentence) : Json::array();
+    send(complete(nameOf(Kind::textToAnalyzedSentence), code, "", "", Json{{"sentenceAnalyzeResultElmList", list}}));
+  }
+
+  void handle(const MorvekTextToJsonImStrCommand& c) {
+    const auto record = Synthesis::textToJsonImStr(binding_, talker(), c.vaxoldicKey, c.text);
+    send(MorvekIsolateResultFunc::toParentFuncResult(record, nameOf(Kind::textToJsonImStr)));
+  }
+
+  void handle(const MorvekVaxoKanaCommand& c) {
+    talker();
+    const std::string json = VaxoKanaConverter(binding_).toImKana(c.vaxoKana);
+    send(complete(nameOf(Kind::vaxoKanaToJsonImKana), ErrorCode::ok, "finish", "", Json{{"jsonImStr", json}}));
+  }
+
+  void handle(const MorvekImKanaToImPhonemeCommand& c) {
+    UserData& userData = userDataOf(c.userDataAddress);
+    const TalkerPreparation preparation = preparationOf(c.talker);
     const Json failed{{"jsonImPhonemeStr", Synthesis::kEmptyImPhoneme}};
     auto record = Synthesis::prepareTalker(binding_, talker(), preparation);
     if (record.errorCode() == ErrorCode::ok) {
-      record = Synthesis::imKanaToImPhoneme(binding_, talker(), eventHandler_, userData, jsonImKanaStr);
+      record = Synthesis::imKanaToImPhoneme(binding_, talker(), eventHandler_, userData, c.jsonImKanaStr);
     }
     if (record.errorCode() != ErrorCode::ok) record = record.withData(failed);
-    send(MorvekIsolateResultFunc::toParentFuncResult(record, cmd));
+    send(MorvekIsolateResultFunc::toParentFuncResult(record, nameOf(Kind::imKanaToImPhoneme)));
   }
 
-  void synthesize(const std::string& cmd, const MorvekCommand& c) {
-    const auto indexIt = c.find("textBlockIndex");
-    const Json textBlockIndex = indexIt != c.end() ? *indexIt : Json();
-    UserData& userData = userDataOf(c);
+  void handle(const MorvekSynthesisCommand& c) {
+    const std::string cmd = nameOf(Kind::jsonImStrToJsonSynthesizedData);
+    UserData& userData = userDataOf(c.userDataAddress);
     const std::string talkerId = UserDataFunc::talkerId(userData);
-    const std::string jsonImStr = Args::text(c, "jsonImStr");
-    const std::int64_t sentenceOffset = Args::integer(c, "sentenceOffset");
-    const std::int64_t timelineOffset = Args::integer(c, "timelineOffset");
-    const std::int64_t sampleRate = Args::integer(c, "sampleRate");
-    const bool streaming = Args::boolean(c, "useAudioStreaming");
-    if (sampleRate <= 0 || sampleRate > 1'000'000) throw std::invalid_argument("argument sampleRate is out of range");
-    if (sentenceOffset < 0 || timelineOffset < 0) throw std::invalid_argument("offsets must not be negative");
-    const TalkerPreparation preparation = preparationOf(c);
-    const int rate = static_cast<int>(sampleRate);
+    if (c.sampleRate <= 0 || c.sampleRate > 1'000'000) throw std::invalid_argument("argument sampleRate is out of range");
+    if (c.sentenceOffset < 0 || c.timelineOffset < 0) throw std::invalid_argument("offsets must not be negative");
+    const TalkerPreparation preparation = preparationOf(c.talker);
+    const int rate = static_cast<int>(c.sampleRate);
 
-    auto finalData = [&](Json total) {
-      return Json{{"isUnitEnd", 1},
-                  {"unitTotalMsec", std::move(total)},
-                  {"synthesisData", MorvekSynthesisData{talkerId, {}, {}, {}}.toJson()},
-                  {"sampleRate", rate},
-                  {"textBlockIndex", textBlockIndex}};
+    auto end = [&](const MorvekIsolateResult& step, std::optional<double> total) {
+      return MorvekIsolateResult(cmd, IsolateProcessEnum::complete, step.cmd(), step.errorCode(),
+                                 step.breakLocation().empty() ? step.errorMsg() : step.breakLocation() + step.errorMsg(),
+                                 MorvekSynthesisRecord::unitEnd(talkerId, total, rate, c.textBlockIndex));
     };
 
     const auto prepared = Synthesis::prepareTalker(binding_, talker(), preparation);
-    if (prepared.errorCode() != ErrorCode::ok) {
-      return send(MorvekIsolateResultFunc::toParentFuncResult(prepared, cmd, IsolateProcessEnum::complete, finalData(0)));
-    }
+    if (prepared.errorCode() != ErrorCode::ok) return send(end(prepared, std::nullopt));
     talker().setPathSet(pathSet());
 
-    auto onChunk = [&](OutEventId, const MorvekSynthesisData& chunk) {
+    auto onChunk = [&](OutEventId, MorvekSynthesisData chunk) {
       send(MorvekIsolateResult(cmd, IsolateProcessEnum::processing, "", ErrorCode::ok, "",
-                               Json{{"synthesisData", chunk.toJson()}, {"sampleRate", rate}, {"textBlockIndex", textBlockIndex}}));
+                               MorvekSynthesisRecord::chunk(std::move(chunk), rate, c.textBlockIndex)));
     };
-    const auto run = Synthesis::jsonImStrToJsonSynthesizedData(
-        binding_, talker(), eventHandler_, userData, onChunk, jsonImStr, rate, static_cast<std::size_t>(sentenceOffset),
-        static_cast<std::size_t>(timelineOffset), streaming ? OutEventHandlerMode::stream : OutEventHandlerMode::sync);
-    send(MorvekIsolateResultFunc::toParentFuncResult(run, cmd, IsolateProcessEnum::complete,
-                                                     finalData(userData.unitTotalMsec)));
+    const auto spoken = Synthesis::jsonImStrToJsonSynthesizedData(
+        binding_, talker(), eventHandler_, userData, onChunk, c.jsonImStr, rate,
+        static_cast<std::size_t>(c.sentenceOffset), static_cast<std::size_t>(c.timelineOffset),
+        c.useAudioStreaming ? OutEventHandlerMode::stream : OutEventHandlerMode::sync);
+    send(end(spoken, userData.unitTotalMsec));
   }
 
-  void protect(const std::string& cmd, const MorvekCommand& c) {
-    const bool encode = cmd == "encodeImKana";
-    const std::string input = Args::text(c, encode ? "plain" : "cipher");
+  void handle(const MorvekProtectCommand& c) {
+    if (c.kind != Kind::encodeImKana && c.kind != Kind::decodeImKana) misfit(c.kind);
+    const bool encode = c.kind == Kind::encodeImKana;
     talker();
     ImKanaProtector protector(binding_);
-    const auto result = encode ? protector.encode(input) : protector.decode(input);
+    const auto result = encode ? protector.encode(c.text) : protector.decode(c.text);
     const MorvekIsolateResult step =
         result.code == ErrorCode::ok
             ? complete("finish", ErrorCode::ok, "", "", Json{{encode ? "cipher" : "plain", result.text}})
             : complete(encode ? "encode" : "decode", result.code);
-    send(MorvekIsolateResultFunc::toParentFuncResult(step, cmd));
+    send(MorvekIsolateResultFunc::toParentFuncResult(step, nameOf(c.kind)));
   }
 
-  const MorvekPayload& payload_;
+  void handle(const MorvekInterrupt&) {}
+
+  // Any other name (the operator's barrier among them) is no failure.
+  void handle(const MorvekOtherCommand& c) { send(complete(c.cmd, ErrorCode::ok)); }
+
   MorvekIsolateContext& context_;
   bool cancel_ = false;
   std::shared_ptr<MorvekBinding> binding_;
@@ -268,8 +267,6 @@ class MorvekWorker {
 
 std::string MorvekIsolate::morvekPayload(const MorvekIsolateResult& record) { return record.toJsonText(); }
 
-void MorvekIsolate::morvekHandler(const MorvekPayload& payload, MorvekIsolateContext& context) {
-  MorvekWorker(payload, context).run();
-}
+void MorvekIsolate::morvekHandler(MorvekIsolateContext& context) { MorvekWorker(context).run(); }
 
 }  // namespace tavrin

@@ -3,19 +3,14 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/operator/morvek_command.h"
 #include "engine/operator/morvek_isolate_result.h"
 #include "platform/worker_context.h"
 
 namespace tavrin {
 
-// A command to the engine worker: a map whose "cmd" names the command and whose other keys are
-// its arguments; copied whole across the boundary.
-using MorvekCommand = nlohmann::ordered_json;
-// Turns a result record into the text that crosses back to the UI side.
-using MorvekPayload = std::function<std::string(const MorvekIsolateResult&)>;
-using MorvekIsolateContext = WorkerContext<MorvekCommand, std::string>;
+// Commands and result records cross the boundary as typed values, moved.
+using MorvekIsolateContext = WorkerContext<MorvekCommand, MorvekIsolateResult>;
 
 // The engine worker: one long-lived thread that owns every engine object and makes every engine
 // call. It takes commands strictly one at a time and answers each with exactly one `complete`
@@ -25,13 +20,13 @@ using MorvekIsolateContext = WorkerContext<MorvekCommand, std::string>;
 struct MorvekIsolate {
   static constexpr const char* kDebugName = "morvekIsolate";
 
-  // The JSON text of the record; the only reply format.
+  // The JSON text of a record, as the log shows it.
   static std::string morvekPayload(const MorvekIsolateResult& record);
 
   // The command loop; returns when the worker is closed. A command that raises (bad arguments,
   // a binding failure, a command before "init") is answered with internalError and the error's
   // text, so the UI side never waits for a reply that will not come. Thread: the engine worker.
-  static void morvekHandler(const MorvekPayload& payload, MorvekIsolateContext& context);
+  static void morvekHandler(MorvekIsolateContext& context);
 };
 
 }  // namespace tavrin

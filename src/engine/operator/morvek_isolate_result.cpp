@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/operator/morvek_command.h"
 #include "engine/operator/morvek_error_code_decoder.h"
 
 namespace tavrin {
@@ -29,6 +30,26 @@ MorvekIsolateResult::MorvekIsolateResult(std::string cmd, IsolateProcessEnum pro
       errorCode_(errorCode),
       errorMsg_(std::move(errorMsg)),
       data_(data.is_object() ? std::move(data) : Json::object()) {}
+
+MorvekIsolateResult::MorvekIsolateResult(std::string cmd, IsolateProcessEnum processType, std::string breakLocation,
+                                         ErrorCode errorCode, std::string errorMsg, MorvekSynthesisRecord synthesis)
+    : cmd_(std::move(cmd)),
+      processType_(processType),
+      breakLocation_(std::move(breakLocation)),
+      errorCode_(errorCode),
+      errorMsg_(std::move(errorMsg)),
+      data_(Json::object()),
+      synthesis_(std::move(synthesis)),
+      dataBuilt_(false) {}
+
+const Json& MorvekIsolateResult::data() const {
+  if (!dataBuilt_) {
+    // Only logs and tests look at a synthesis reply as JSON; the operator reads the record.
+    data_ = synthesis_->toJson();
+    dataBuilt_ = true;
+  }
+  return data_;
+}
 
 MorvekIsolateResult MorvekIsolateResult::withCmd(std::string value) const {
   auto copy = *this;
@@ -58,13 +79,16 @@ MorvekIsolateResult MorvekIsolateResult::withErrorMsg(std::string value) const {
 MorvekIsolateResult MorvekIsolateResult::withData(Json value) const {
   auto copy = *this;
   copy.data_ = value.is_object() ? std::move(value) : Json::object();
+  copy.synthesis_.reset();
+  copy.dataBuilt_ = true;
   return copy;
 }
 
 bool MorvekIsolateResult::operator==(const MorvekIsolateResult& other) const {
   // ordered_json compares objects in key order, which is what "deep, in order" asks.
   return cmd_ == other.cmd_ && processType_ == other.processType_ && breakLocation_ == other.breakLocation_ &&
-         errorCode_ == other.errorCode_ && errorMsg_ == other.errorMsg_ && data_ == other.data_;
+         errorCode_ == other.errorCode_ && errorMsg_ == other.errorMsg_ &&
+         (synthesis_ && other.synthesis_ ? *synthesis_ == *other.synthesis_ : data() == other.data());
 }
 
 std::size_t MorvekIsolateResult::hash() const {
@@ -75,14 +99,14 @@ std::size_t MorvekIsolateResult::hash() const {
   mix(std::hash<std::string>{}(breakLocation_));
   mix(static_cast<std::size_t>(errorCode_));
   mix(std::hash<std::string>{}(errorMsg_));
-  mix(std::hash<std::string>{}(data_.dump()));
+  mix(std::hash<std::string>{}(data().dump()));
   return seed;
 }
 
 std::string MorvekIsolateResult::toString() const {
   return "MorvekIsolateResult(cmd: " + cmd_ + ", processType: " + IsolateProcessEnumFunc::toString(processType_) +
          ", breakLocation: " + breakLocation_ + ", errorCode: " + ErrorCodeFunc::toString(errorCode_) +
-         ", errorMsg: " + errorMsg_ + ", data: " + data_.dump() + ")";
+         ", errorMsg: " + errorMsg_ + ", data: " + data().dump() + ")";
 }
 
 Json MorvekIsolateResult::toJson() const {
@@ -92,7 +116,7 @@ Json MorvekIsolateResult::toJson() const {
   json["breakLocation"] = breakLocation_;
   json["errorCode"] = std::string(ErrorCodeFunc::name(errorCode_));
   json["errorMsg"] = errorMsg_;
-  json["data"] = data_;
+  json["data"] = data();
   return json;
 }
 
@@ -123,8 +147,22 @@ MorvekIsolateResult MorvekIsolateResult::fromJson(const Json& json) {
     data = *it;
   }
 
-  return MorvekIsolateResult(cmd->get<std::string>(), processType, optionalText(json, "breakLocation"), errorCode,
-                             optionalText(json, "errorMsg"), std::move(data));
+  std::string breakLocation = optionalText(json, "breakLocation");
+  std::string errorMsg = optionalText(json, "errorMsg");
+  if (cmd->get<std::string>() == MorvekCommandKindFunc::name(MorvekCommandKind::jsonImStrToJsonSynthesizedData)) {
+    std::optional<MorvekSynthesisRecord> synthesis;
+    try {
+      synthesis = MorvekSynthesisRecord::fromJson(data);
+    } catch (const std::invalid_argument&) {
+      // Not in the record's form: kept as plain data.
+    }
+    if (synthesis && synthesis->toJson() == data) {
+      return MorvekIsolateResult(cmd->get<std::string>(), processType, std::move(breakLocation), errorCode,
+                                 std::move(errorMsg), std::move(*synthesis));
+    }
+  }
+  return MorvekIsolateResult(cmd->get<std::string>(), processType, std::move(breakLocation), errorCode,
+                             std::move(errorMsg), std::move(data));
 }
 
 MorvekIsolateResult MorvekIsolateResult::fromJsonText(const std::string& text) {

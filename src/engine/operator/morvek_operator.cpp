@@ -6,39 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include <QMetaObject>
 #include <QUuid>
 
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
-#include "engine/operator/morvek_command_builder.h"
 #include "platform/callback_awaiter.h"
-#include "platform/delay.h"
 
 namespace tavrin {
 
+// Commands are built in named variables before a co_await: a braced temporary inside a co_await
+// expression is destroyed twice by the compiler in use.
 namespace {
 
 using Json = nlohmann::ordered_json;
-using namespace std::chrono_literals;
-
-constexpr const char* kSynthesisCmd = "jsonImStrToJsonSynthesizedData";
-
-bool endsWithItsOwnRecord(const std::string& cmd) {
-  static const char* const kCommands[] = {
-      "init",        "dispose",        "unloadAllDic", "unloadDics",     "loadLangDic",
-      "unloadLangDic", "getLangDicVersion", "loadVoiceDic", "unloadVoiceDic", "loadWdic",
-      "unloadWdic",  "loadPdic",       "unloadPdic",   "loadSdic",       "unloadSdic",
-      "pathSetAdd",  "pathSetRemove",  "textToAnalyzedSentence", "textToJsonImStr", "vaxoKanaToJsonImKana",
-      "imKanaToImPhoneme", "encodeImKana", "decodeImKana"};
-  for (const char* name : kCommands) {
-    if (cmd == name) return true;
-  }
-  return false;
-}
-
-std::string cmdOf(const MorvekCommand& command) {
-  const auto it = command.find("cmd");
-  return it != command.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 MorvekIsolateResult localRecord(const std::string& cmd, ErrorCode code, std::string message = {}) {
   return MorvekIsolateResult(cmd, IsolateProcessEnum::complete, "", code, std::move(message));
@@ -46,11 +26,13 @@ MorvekIsolateResult localRecord(const std::string& cmd, ErrorCode code, std::str
 
 }  // namespace
 
-// One queued command; its identity is its place in a queue.
-struct MorvekOperator::Pending {};
+// One queued command; its identity is its place in a queue. `wake` resumes it while it waits.
+struct MorvekOperator::Pending {
+  std::function<void()> wake;
+};
 
-MorvekOperator::MorvekOperator(EngineLog& log, Clock& clock, Handler handler)
-    : log_(log), clock_(clock), handler_(std::move(handler)) {
+MorvekOperator::MorvekOperator(EngineLog& log, Clock& /*clock*/, Handler handler)
+    : log_(log), handler_(std::move(handler)) {
   _returnMsgSubjectListener = returnMsg_.listen([this](const MorvekIsolateResult& result) { completeInFlight(result); });
 }
 
@@ -66,42 +48,38 @@ MorvekOperator::~MorvekOperator() {
 
 QCoro::Task<ErrorCode> MorvekOperator::init(std::string dllPath) {
   if (_morvekIsolate) throw std::logic_error("the engine worker has been started already");
-  _morvekIsolate = Isolate::spawn<MorvekPayload>(handler_, &MorvekIsolate::morvekPayload, MorvekIsolate::kDebugName);
+  _morvekIsolate = Isolate::spawn(handler_, MorvekIsolate::kDebugName);
   _listenMorvekIsolate();
   finishedListener_ = _morvekIsolate->finished().listen([this](const WorkerExit& exit) { onWorkerEnded(exit); });
 
-  const MorvekIsolateResult result = co_await _sendToMorvekIsolate(MorvekCommandBuilder("init").with("dllPath", dllPath).build());
+  MorvekCommand command = MorvekInitCommand{std::move(dllPath)};
+  const MorvekIsolateResult result = co_await _sendToMorvekIsolate(std::move(command));
   if (result.errorCode() != ErrorCode::ok) log_.error(result.toString());
   co_return result.errorCode();
 }
 
 void MorvekOperator::_listenMorvekIsolate() {
-  repliesListener_ = _morvekIsolate->replies().listen([this](const std::string& text) { route(text); });
+  repliesListener_ = _morvekIsolate->replies().listen([this](const MorvekIsolateResult& result) { route(result); });
 }
 
-void MorvekOperator::route(const std::string& text) {
-  std::optional<MorvekIsolateResult> decoded;
-  try {
-    decoded = MorvekIsolateResult::fromJsonText(text);
-  } catch (const std::exception& error) {
-    // Unreadable, so it cannot be routed; it still ends the command in flight, which would
-    // otherwise wait forever.
-    log_.error(std::string("Unreadable engine worker reply: ") + error.what());
-    completeInFlight(localRecord(inFlightCmd_, ErrorCode::internalError, error.what()));
-    return;
-  }
-  const MorvekIsolateResult& result = *decoded;
-  if (endsWithItsOwnRecord(result.cmd())) {
-    returnMsg_.publish(result);
-  } else if (result.cmd() == kSynthesisCmd) {
-    if (result.processType() == IsolateProcessEnum::processing) {
-      if (!closed_) synthesizedData_.publish(result.data());
+void MorvekOperator::route(const MorvekIsolateResult& result) {
+  switch (MorvekCommandKindFunc::route(MorvekCommandKindFunc::fromName(result.cmd()))) {
+    case MorvekReplyRoute::ownRecord:
+      returnMsg_.publish(result);
+      return;
+    case MorvekReplyRoute::synthesis: {
+      const MorvekSynthesisRecord* record = result.synthesis();
+      if (result.processType() == IsolateProcessEnum::processing) {
+        if (record && !closed_) synthesizedData_.publish(*record);
+        return;
+      }
+      if (record && result.errorCode() == ErrorCode::ok && !closed_) synthesizedData_.publish(*record);
+      returnMsg_.publish(result);
       return;
     }
-    if (result.errorCode() == ErrorCode::ok && !closed_) synthesizedData_.publish(result.data());
-    returnMsg_.publish(result);
-  } else {
-    returnMsg_.publish(localRecord("", ErrorCode::ok));
+    case MorvekReplyRoute::blank:
+      returnMsg_.publish(localRecord("", ErrorCode::ok));
+      return;
   }
 }
 
@@ -123,19 +101,45 @@ void MorvekOperator::post(MorvekCommand command) {
   if (_morvekIsolate && !_morvekIsolate->isClosed()) _morvekIsolate->add(std::move(command));
 }
 
+bool MorvekOperator::mayGo(const std::shared_ptr<Pending>& pending, MorvekIsolateQueuePriority priority) const {
+  const auto& queue = priority == MorvekIsolateQueuePriority::low ? lowQueue_ : normalQueue_;
+  return !inFlight_ && queue.front() == pending &&
+         (priority == MorvekIsolateQueuePriority::normal || normalQueue_.empty());
+}
+
+void MorvekOperator::scheduleWake() {
+  if (wakeScheduled_ || (normalQueue_.empty() && lowQueue_.empty())) return;
+  wakeScheduled_ = true;
+  // Not at once: the finished command's caller goes on first (an abort clears its cancelling
+  // flag before the commands queued after its barrier take their turn).
+  QMetaObject::invokeMethod(
+      &waker_,
+      [this] {
+        wakeScheduled_ = false;
+        wakeNext();
+      },
+      Qt::QueuedConnection);
+}
+
+void MorvekOperator::wakeNext() {
+  if (inFlight_) return;
+  auto& queue = !normalQueue_.empty() ? normalQueue_ : lowQueue_;
+  if (queue.empty()) return;
+  if (auto wake = std::exchange(queue.front()->wake, nullptr)) wake();
+}
+
 QCoro::Task<MorvekIsolateResult> MorvekOperator::_sendToMorvekIsolate(MorvekCommand command,
                                                                      MorvekIsolateQueuePriority priority) {
   auto& queue = priority == MorvekIsolateQueuePriority::low ? lowQueue_ : normalQueue_;
   auto pending = std::make_shared<Pending>();
   queue.push_back(pending);
 
-  while (inFlight_ || queue.front() != pending ||
-         (priority == MorvekIsolateQueuePriority::low && !normalQueue_.empty())) {
-    co_await Delay::after(clock_, 1ms);
+  while (!mayGo(pending, priority)) {
+    co_await CallbackAwaiter<bool>([pending](auto complete) { pending->wake = [complete] { complete(true); }; });
   }
 
   inFlight_ = true;
-  const std::string cmd = cmdOf(command);
+  const std::string cmd = MorvekCommandFunc::nameOf(command);
   inFlightCmd_ = cmd;
   // Leaves the queue and frees the turn however this command ends, so later commands still flow.
   struct Turn {
@@ -145,6 +149,7 @@ QCoro::Task<MorvekIsolateResult> MorvekOperator::_sendToMorvekIsolate(MorvekComm
       queue.pop_front();
       self.inFlight_ = false;
       self.inFlightCmd_.clear();
+      self.scheduleWake();
     }
   } turn{*this, queue};
 
@@ -166,18 +171,20 @@ QCoro::Task<void> MorvekOperator::abort() {
     ~Cancelling() { --count; }
   } cancelling{cancelling_};
 
-  post(MorvekCommandBuilder("cancel").with("isInterrupt", 1).build());
+  post(MorvekInterrupt{"cancel", 1});
   std::vector<UserData*> blocks;
   for (const auto& [id, block] : userData_) blocks.push_back(block->get());
   for (UserData* block : blocks) UserDataFunc::setCancel(*block);
 
-  co_await _sendToMorvekIsolate(MorvekCommandBuilder("confirm").build());
-  post(MorvekCommandBuilder("resume").with("isInterrupt", 1).build());
+  MorvekCommand command = MorvekOtherCommand{"confirm"};
+  co_await _sendToMorvekIsolate(std::move(command));
+  post(MorvekInterrupt{"resume", 1});
 }
 
 QCoro::Task<ErrorCode> MorvekOperator::dispose() {
   co_await abort();
-  const MorvekIsolateResult result = co_await _sendToMorvekIsolate(MorvekCommandBuilder("dispose").build());
+  MorvekCommand command = MorvekPlainCommand{MorvekCommandKind::dispose};
+  const MorvekIsolateResult result = co_await _sendToMorvekIsolate(std::move(command));
   if (result.errorCode() != ErrorCode::ok) log_.error(result.toString());
   closed_ = true;
   _returnMsgSubjectListener.reset();
@@ -206,7 +213,11 @@ void MorvekOperator::_removeUserData(const std::string& id) { userData_.erase(id
 
 QCoro::Task<ErrorCode> MorvekOperator::tuningDataToSynthesizedData(int playbackPosition, EngineCharacter character,
                                                                    TuningData tuningData, int textBlockIndex,
-                                                                   SynthesisSettings settings) {
+                                                                   SynthesisSettings settings,
+                                                                   std::optional<std::string> requestId) {
+  if (requestId && userData_.contains(*requestId)) {
+    throw std::invalid_argument("synthesis request " + *requestId + " is still running");
+  }
   log_.debug("合成開始");
   log_.debug("langKey: " + character.vaxoldicKey);
   log_.debug("voiceKey: " + character.vaxovdicKey);
@@ -241,7 +252,7 @@ QCoro::Task<ErrorCode> MorvekOperator::tuningDataToSynthesizedData(int playbackP
   }
   log_.debug("中間かな（合成）：\n    " + jsonImStr);
 
-  const std::string id = _getNewUserDataId();
+  const std::string id = requestId.value_or(_getNewUserDataId());
   UserData* userData = _createUserData(id);
   // The block is freed after the final reply, and also when sending fails.
   struct Release {
@@ -250,25 +261,24 @@ QCoro::Task<ErrorCode> MorvekOperator::tuningDataToSynthesizedData(int playbackP
     ~Release() { self._removeUserData(id); }
   } release{*this, id};
 
-  Json command = Json::object();
-  command["cmd"] = kSynthesisCmd;
-  command["textBlockIndex"] = textBlockIndex;
-  command["userDataAddress"] = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(userData));
-  command["jsonImStr"] = jsonImStr;
-  command["sentenceOffset"] = 0;
-  command["timelineOffset"] = timelineOffset;
-  command["vaxoldicKey"] = character.vaxoldicKey;
-  command["vaxovdicKey"] = character.vaxovdicKey;
-  command["sampleRate"] = character.sampleRate;
-  command["voiceTuning"] = character.voiceTuning;
-  command["masterVolume"] = settings.masterVolume;
-  command["isFusion"] = false;
-  command["useAudioStreaming"] = settings.playMethod == SynthesisPlayMethod::streaming;
+  MorvekSynthesisCommand command;
+  command.textBlockIndex = textBlockIndex;
+  command.userDataAddress = static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(userData));
+  command.jsonImStr = std::move(jsonImStr);
+  command.sentenceOffset = 0;
+  command.timelineOffset = timelineOffset;
+  command.sampleRate = character.sampleRate;
+  command.talker.vaxoldicKey = character.vaxoldicKey;
+  command.talker.vaxovdicKey = character.vaxovdicKey;
+  command.talker.voiceTuning = character.voiceTuning;
+  command.talker.masterVolume = settings.masterVolume;
+  command.talker.isFusion = false;
+  command.useAudioStreaming = settings.playMethod == SynthesisPlayMethod::streaming;
   if (!character.fusionAdditionalKeys.empty()) {
-    command["isFusion"] = true;
-    command["baseKey"] = character.voiceKey;
-    command["additionalKey"] = character.fusionAdditionalKeys.front();
-    command["level"] = character.pitchBase == character.voiceKey ? "level1" : "level2";
+    command.talker.isFusion = true;
+    command.talker.baseKey = character.voiceKey;
+    command.talker.additionalKey = character.fusionAdditionalKeys.front();
+    command.talker.level = character.pitchBase == character.voiceKey ? "level1" : "level2";
   }
 
   const MorvekIsolateResult result = co_await _sendToMorvekIsolate(std::move(command));

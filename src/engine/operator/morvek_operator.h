@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
 #include <QCoro/QCoroTask>
-#include <nlohmann/json.hpp>
+#include <QObject>
 
 #include "core/tuning/tuning_data.h"
 #include "engine/isolate/isolate_controller.h"
@@ -20,6 +22,7 @@
 #include "engine/operator/morvek_isolate.h"
 #include "engine/operator/morvek_isolate_queue_priority.h"
 #include "engine/operator/morvek_isolate_result.h"
+#include "engine/operator/morvek_synthesis_record.h"
 #include "platform/clock.h"
 #include "platform/signal.h"
 #include "platform/subscription.h"
@@ -30,14 +33,15 @@ namespace tavrin {
 // and a low queue with at most one command in flight, routes its replies, owns the native blocks
 // of running syntheses, and implements abort and shutdown. Replies are not matched to requests by
 // content: the next reply that ends a command completes the one in flight.
-// UI thread only; the clock's timers pace the 1 ms turn checks. Destroy it only once no operation
-// is pending (after dispose): a waiting command resumes on a timer.
+// A waiting command is woken when the command before it has finished (on the next turn of the
+// event loop, so that the finished command's caller runs first); nothing polls.
+// UI thread only. Destroy it only once no operation is pending (after dispose).
 class MorvekOperator {
  public:
-  using Handler = std::function<void(const MorvekPayload&, MorvekIsolateContext&)>;
-  using Isolate = IsolateController<MorvekCommand, std::string>;
+  using Handler = std::function<void(MorvekIsolateContext&)>;
+  using Isolate = IsolateController<MorvekCommand, MorvekIsolateResult>;
 
-  // `handler` is the worker's body; tests pass scripted ones.
+  // `handler` is the worker's body; tests pass scripted ones. Nothing here waits on the clock.
   MorvekOperator(EngineLog& log, Clock& clock, Handler handler = &MorvekIsolate::morvekHandler);
   ~MorvekOperator();
   MorvekOperator(const MorvekOperator&) = delete;
@@ -59,14 +63,16 @@ class MorvekOperator {
   // Aborts, ends the engine library and the worker; the code of the worker's "dispose".
   QCoro::Task<ErrorCode> dispose();
 
-  // One synthesis request: the audio arrives on the synthesized-data subject while it runs.
+  // One synthesis request: the audio arrives on the synthesized-data subject while it runs, every
+  // record carrying `requestId` (drawn here when not given). Throws std::invalid_argument for the
+  // id of a request that is still running.
   QCoro::Task<ErrorCode> tuningDataToSynthesizedData(int playbackPosition, EngineCharacter character,
                                                      TuningData tuningData, int textBlockIndex,
-                                                     SynthesisSettings settings);
+                                                     SynthesisSettings settings,
+                                                     std::optional<std::string> requestId = std::nullopt);
 
-  // Streamed chunk records ({synthesisData, sampleRate, textBlockIndex}) and end-of-unit records
-  // ({isUnitEnd, unitTotalMsec, synthesisData, sampleRate, textBlockIndex}).
-  Signal<nlohmann::ordered_json>& synthesizedDataSubject() { return synthesizedData_; }
+  // Streamed chunks and the end-of-unit records of syntheses that ended ok.
+  Signal<MorvekSynthesisRecord>& synthesizedDataSubject() { return synthesizedData_; }
 
   std::string _getNewUserDataId() const;
   // The new block's address; the block stays owned here until _removeUserData.
@@ -82,19 +88,22 @@ class MorvekOperator {
   struct Pending;
 
   void _listenMorvekIsolate();
-  void route(const std::string& text);
+  void route(const MorvekIsolateResult& result);
   void onWorkerEnded(const WorkerExit& exit);
   void completeInFlight(const MorvekIsolateResult& result);
   void post(MorvekCommand command);
+  bool mayGo(const std::shared_ptr<Pending>& pending, MorvekIsolateQueuePriority priority) const;
+  void scheduleWake();
+  void wakeNext();
 
   EngineLog& log_;
-  Clock& clock_;
   Handler handler_;
+  QObject waker_;  // context of the queued wake-ups; dropping it drops those still pending
   std::unique_ptr<Isolate> _morvekIsolate;
   std::deque<std::shared_ptr<Pending>> normalQueue_;
   std::deque<std::shared_ptr<Pending>> lowQueue_;
   Signal<MorvekIsolateResult> returnMsg_;
-  Signal<nlohmann::ordered_json> synthesizedData_;
+  Signal<MorvekSynthesisRecord> synthesizedData_;
   std::function<void(MorvekIsolateResult)> _returnMsgCompleter;
   std::string inFlightCmd_;
   Subscription _returnMsgSubjectListener;
@@ -105,6 +114,7 @@ class MorvekOperator {
   int cancelling_ = 0;  // aborts under way; more than one may overlap
   bool workerEnded_ = false;
   bool closed_ = false;
+  bool wakeScheduled_ = false;
 };
 
 }  // namespace tavrin

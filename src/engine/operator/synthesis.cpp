@@ -150,7 +150,7 @@ MorvekIsolateResult Synthesis::jsonImStrToJsonSynthesizedData(const std::shared_
       if (!data) return;
       MorvekSynthesisData chunk{data->talkerId, data->audioRawData, data->markerList,
                                 lipSyncMarkersOf(data->markerList, sampleRate)};
-      callback(event, chunk);
+      callback(event, std::move(chunk));
       block.unitTotalMsec += (static_cast<double>(data->audioRawData.size()) / 2.0) / (sampleRate / 1000.0);
     };
 

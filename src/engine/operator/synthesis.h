@@ -33,7 +33,8 @@ struct TalkerPreparation {
 // The engine worker's steps on its one talker. Each returns a record whose `cmd` names the step
 // that produced it ("finish" when it ran to its end). Thread: the engine worker only.
 struct Synthesis {
-  using ChunkCallback = std::function<void(OutEventId event, const MorvekSynthesisData& chunk)>;
+  // The chunk is handed over to be moved on.
+  using ChunkCallback = std::function<void(OutEventId event, MorvekSynthesisData chunk)>;
 
   static constexpr const char* kEmptyImKana =
       R"({"header":{"contentType":"imkana","version":[1,0,0],"encryption":"plain"},"body":{"sentences":[]}})";

@@ -8,6 +8,7 @@
 
 #include "core/app_error.h"
 #include "core/l10n/app_localizations_delegate.h"
+#include "controls/view/app_theme.h"
 #include "core/my_logger.h"
 #include "main_window/app_entry.h"
 #include "main_window/error_funnel.h"
@@ -24,8 +25,7 @@ namespace tavrin {
 
 namespace {
 
-// The theme of the shared controls (palette, style sheet, fonts) is applied to the application here.
-void applyTheme(QApplication& application) { (void)application; }
+void applyTheme(QApplication& application) { applyAppTheme(application); }
 
 // The main page's start-up runs here once it exists; until then the loading page stays.
 QCoro::Task<> startMainPage(std::optional<QString> projectFilePath) {

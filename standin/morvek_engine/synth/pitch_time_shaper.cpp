@@ -89,12 +89,12 @@ int PitchTimeShaper::sourcePeriod(std::span<const int16_t> x, int sampleRate) {
 }
 
 std::vector<float> PitchTimeShaper::shape(std::span<const int16_t> x, std::span<const ShaperSegment> segments,
-                                          int sampleRate) {
+                                          int sampleRate, int sourcePeriod) {
   size_t total = 0;
   for (const auto& s : segments) total += s.outLength;
   std::vector<float> out(total, 0.0f);
   if (total == 0) return out;
-  int period = sourcePeriod(x, sampleRate);
+  int period = sourcePeriod > 0 ? sourcePeriod : PitchTimeShaper::sourcePeriod(x, sampleRate);
   if (period == 0) period = sampleRate / 200;
   const size_t p = static_cast<size_t>(period);
   const auto epochs = findEpochs(x, period);

@@ -24,8 +24,9 @@ struct ShaperSegment {
 // apart; unvoiced ones keep the source's spacing, so noise does not turn into a buzz.
 class PitchTimeShaper {
  public:
+  // `sourcePeriod`: the source's pitch period in samples when known; 0 searches the source.
   static std::vector<float> shape(std::span<const int16_t> source, std::span<const ShaperSegment> segments,
-                                  int sampleRate);
+                                  int sampleRate, int sourcePeriod = 0);
   // The source's pitch period in samples, by autocorrelation (0 when none is found).
   static int sourcePeriod(std::span<const int16_t> source, int sampleRate);
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include <soxr.h>
 
@@ -16,6 +19,9 @@ namespace {
 
 // Pitch falls gently through a sentence, in semitones from its first mora to its last.
 constexpr double kDeclinationSemitones = 1.5;
+// Silence before a sentence's first sound, and the fade-in of that sound.
+constexpr int kLeadInMs = 40;
+constexpr int kFadeInMs = 5;
 
 double semitones(double st) { return std::pow(2.0, st / 12.0); }
 
@@ -63,6 +69,15 @@ std::vector<StyleValue> weightsInForce(const SynthSettings& settings, const Pros
 
 int16_t toPcm(double v) { return static_cast<int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0))); }
 
+// A raised-cosine rise over the first `length` samples.
+void fadeIn(std::vector<int16_t>& pcm, size_t length) {
+  length = std::min(length, pcm.size());
+  for (size_t i = 0; i < length; ++i) {
+    const double gain = 0.5 - 0.5 * std::cos(M_PI * static_cast<double>(i) / static_cast<double>(length));
+    pcm[i] = toPcm(pcm[i] * gain);
+  }
+}
+
 std::vector<float> resampleFloat(const std::vector<float>& in, int from, int to) {
   if (from == to || in.empty()) return in;
   std::vector<float> out(static_cast<size_t>(std::ceil(double(in.size()) * to / from)) + 1);
@@ -77,6 +92,22 @@ std::vector<float> resampleFloat(const std::vector<float>& in, int from, int to)
   return out;
 }
 
+// espeak-ng speaks every variant at one flat pitch, so the source's pitch period belongs to the
+// variant, not to what is said: it is found once, from a reference run of vowels, and kept for
+// the process (searching it in every phrase was most of the synthesis time). 0 when espeak-ng
+// cannot speak; the shaper then searches the phrase itself.
+int sourcePeriodOf(const std::string& variant) {
+  static std::mutex mutex;
+  static std::map<std::string, int> periods;
+  std::lock_guard lock(mutex);
+  if (const auto it = periods.find(variant); it != periods.end()) return it->second;
+  const auto reference = EspeakSpeaker::speak("a:o:e:a:", variant);
+  if (!reference) return 0;
+  const int period = PitchTimeShaper::sourcePeriod(reference->samples, EspeakSpeaker::sampleRate());
+  periods.emplace(variant, period);
+  return period;
+}
+
 }  // namespace
 
 // Consecutive moras of one accent phrase, spoken by one espeak-ng call.
@@ -84,7 +115,8 @@ struct Synthesizer::Run {
   std::vector<const ProsodyItem*> moras;
   std::vector<MoraSound> sounds;
   int sentence = 0;
-  bool endsSentence = false;  // holds the sentence's last mora
+  bool endsSentence = false;    // holds the sentence's last mora
+  bool startsSentence = false;  // the sentence's first sound: it fades in
   SentenceEnd end = SentenceEnd::normal;
   std::vector<double> progress;  // each mora's place in its sentence, 0 … 1
 };
@@ -107,7 +139,17 @@ bool Synthesizer::emit(std::vector<int16_t> samples, std::vector<SynthMarker> ma
   }
   if (samples.size() > written && !out.audio(std::span(samples).subspan(written))) return false;
   position_ += samples.size();
+  const auto lastSound = std::find_if(samples.rbegin(), samples.rend(), [](int16_t v) { return v != 0; });
+  const auto trailingZeros = static_cast<uint64_t>(lastSound - samples.rbegin());
+  quietSamples_ = lastSound == samples.rend() ? quietSamples_ + trailingZeros : trailingZeros;
   return true;
+}
+
+bool Synthesizer::leadIn(SynthOutput& out) {
+  const auto wanted = static_cast<uint64_t>(kLeadInMs) * static_cast<uint64_t>(voice_.sampleRate) / 1000;
+  if (quietSamples_ >= wanted) return true;
+  // No lip-sync marker: the mouth is at rest before the sentence anyway.
+  return emit(std::vector<int16_t>(static_cast<size_t>(wanted - quietSamples_), 0), {}, out);
 }
 
 bool Synthesizer::silence(size_t samples, int timelineIndex, int sentence, SynthOutput& out) {
@@ -143,11 +185,14 @@ SpeakResult Synthesizer::speak(const ProsodyUtterance& utterance, SynthOutput& o
     Run run;
     size_t moraSeen = 0;
     std::string previousVowel;
+    bool sounded = false;  // the sentence's first speech is out
     auto flush = [&]() -> bool {
       if (run.moras.empty()) return true;
       run.sentence = sentenceNo;
       run.end = sentence.end;
-      const bool ok = speakRun(run, out) && out.unitDone();
+      run.startsSentence = !sounded;
+      sounded = true;
+      const bool ok = (!run.startsSentence || leadIn(out)) && speakRun(run, out) && out.unitDone();
       run = Run{};
       return ok;
     };
@@ -212,6 +257,7 @@ SpeakResult Synthesizer::speak(const ProsodyUtterance& utterance, SynthOutput& o
           if (!clip) break;
           const double gain = limit(settings_.masterVolume, 0.0, 8.0);
           for (auto& s : *clip) s = toPcm(s * gain);
+          // Inserted audio plays exactly as the file has it; only speech gets the lead-in.
           ok = emit(std::move(*clip), {}, out) && out.unitDone();
           break;
         }
@@ -385,7 +431,8 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
       std::span<const int16_t>(speech.samples)
           .subspan(std::min(origin, speech.samples.size()),
                    std::min(srcEnd, speech.samples.size()) - std::min(origin, std::min(srcEnd, speech.samples.size())));
-  std::vector<float> shaped = PitchTimeShaper::shape(spoken, segments, srcRate);
+  const int period = expected.empty() ? 0 : sourcePeriodOf(VoiceFile::speakingVariant(voice_.voiceVariant));
+  std::vector<float> shaped = PitchTimeShaper::shape(spoken, segments, srcRate, period);
   // Brightness: a gentle tilt of the spectrum, up (brighter) or down (softer).
   if (lastStyle.brightness != 0.0 && !shaped.empty()) {
     const float b = static_cast<float>(lastStyle.brightness);
@@ -416,6 +463,7 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
   if (srcRate != voice_.sampleRate) shaped = resampleFloat(shaped, srcRate, voice_.sampleRate);
   std::vector<int16_t> pcm(shaped.size());
   for (size_t i = 0; i < shaped.size(); ++i) pcm[i] = toPcm(shaped[i]);
+  if (run.startsSentence) fadeIn(pcm, static_cast<size_t>(kFadeInMs * voice_.sampleRate / 1000));
 
   std::vector<SynthMarker> markers;
   auto at = [&](double srcPos) {

@@ -20,7 +20,9 @@ using AudioPathLookup = std::function<std::optional<std::string>(const std::stri
 // shaped to the phrase's timing, accent and sentence-end pitch, volume and style; pauses and
 // silences are exact runs of zero samples; external audio is inserted at the voice's rate.
 // Markers (lip-sync phonemes, bookmarks, accents, phrases, as the settings ask) are reported at
-// their true sample positions. The same input always gives the same samples.
+// their true sample positions. A sentence's first speech follows a short lead-in silence (the
+// silence before it counts towards it) and fades in over a few milliseconds, so no sentence starts
+// with a click; inserted audio plays as its file has it. The same input always gives the same samples.
 class Synthesizer {
  public:
   Synthesizer(VoiceParameters voice, SynthSettings settings, AudioPathLookup audioLookup);
@@ -35,11 +37,14 @@ class Synthesizer {
   bool speakRun(const Run& run, SynthOutput& out);
   bool emit(std::vector<int16_t> samples, std::vector<SynthMarker> markers, SynthOutput& out);
   bool silence(size_t samples, int timelineIndex, int sentence, SynthOutput& out);
+  // Tops up the silence just emitted to the lead-in length.
+  bool leadIn(SynthOutput& out);
 
   VoiceParameters voice_;
   SynthSettings settings_;
   AudioPathLookup audioLookup_;
   uint64_t position_ = 0;
+  uint64_t quietSamples_ = 0;  // zero samples at the end of what was emitted
   bool engineFailed_ = false;
 };
 

@@ -35,8 +35,8 @@ TEST_F(RegisteredAudioPlayerTest, WritesSlicesToTheRegisteredControllersWorker) 
 
   RegisteredAudioPlayer player;
   player.play(std::vector<std::uint8_t>(4800, 1), 2, BlockChunk::last);
-  EXPECT_EQ(workers.back()->commands.back(),
-            (AudioCommand{"write", QByteArray(4800, '\x01').toBase64().toStdString(), "2", "true"}));
+  EXPECT_EQ(workers.back()->commandTexts().back(),
+            (std::vector<std::string>{"write", QByteArray(4800, '\x01').toBase64().toStdString(), "2", "true"}));
 }
 
 TEST_F(RegisteredAudioPlayerTest, DropsSlicesWhileNoControllerIsRegistered) {

@@ -73,8 +73,11 @@ class EngineOperatorStandinTest : public ::testing::Test {
   std::unique_ptr<EngineOperator> op;
   Subscription listener;
   std::vector<Chunk> chunks;
-  const EngineCharacter character =
-      EngineCharacter{}.withVoiceKey("voiceA").withVaxovdicKey("voiceA").withVaxoldicKey("standard").withSampleRate(22050);
+  const EngineCharacter character = EngineCharacter{}
+                                        .withVoiceKey("voiceA")
+                                        .withVaxovdicKey("voiceA")
+                                        .withVaxoldicKey("standard")
+                                        .withSampleRate(22050);
 };
 
 TEST_F(EngineOperatorStandinTest, TextBecomesTuningDataThatSurvivesTheStoredForm) {
@@ -137,18 +140,61 @@ TEST_F(EngineOperatorStandinTest, AbortDuringAStreamedSynthesisCancelsItAndLater
   const TuningData tuning = analyse("今日はいい天気です。明日は雨でしょう。明後日は晴れるでしょう。");
   bool aborted = false;
   std::unique_ptr<StartedTask<bool>> abort;
-  auto stopper = op->getMorvekSynthesizedDataSubjectListener([&](int, bool, std::optional<double>, const MorvekSynthesisData&, int) {
-    if (!aborted) {
-      aborted = true;
-      abort = std::make_unique<StartedTask<bool>>(test::asValue(op->abort()));
-    }
-  });
+  auto stopper = op->getMorvekSynthesizedDataSubjectListener(
+      [&](int, bool, std::optional<double>, const MorvekSynthesisData&, int) {
+        if (!aborted) {
+          aborted = true;
+          abort = std::make_unique<StartedTask<bool>>(test::asValue(op->abort()));
+        }
+      });
   const TesmoErrorCode code = await(op->tuningDataToAudioRawData(0, character, tuning, 0));
   ASSERT_TRUE(CoreApplication::processUntil([&] { return abort && abort->done(); }));
   if (code == TesmoErrorCode::userCanceled) {
     EXPECT_FALSE(chunks.back().isUnitEnd) << "no end-of-unit record for a cancelled synthesis";
   }
   EXPECT_EQ(await(op->getSplitTextList("次です。")), std::vector<std::string>{"次です。"});
+}
+
+// An export collects one block's audio while other blocks are synthesised: a listener that
+// takes every record would mix their samples.
+TEST_F(EngineOperatorStandinTest, OverlappingRequestsEachCollectOnlyTheirOwnSamples) {
+  const TuningData first = analyse("今日はいい天気です。");
+  const TuningData second = analyse("明日は雨でしょう。");
+  struct Collected {
+    std::string id;
+    std::vector<std::uint8_t> samples;
+    bool ended = false;
+  };
+  Collected a{op->newSynthesisRequestId()}, b{op->newSynthesisRequestId()};
+  ASSERT_NE(a.id, b.id);
+  auto collect = [](Collected& into) {
+    return [&into](const MorvekSynthesisRecord& record) {
+      if (record.requestId != into.id) return;
+      const auto& audio = record.synthesisData.audioRawData;
+      into.samples.insert(into.samples.end(), audio.begin(), audio.end());
+      into.ended = into.ended || record.isUnitEnd;
+    };
+  };
+  auto listenA = op->listenSynthesizedData(collect(a));
+  auto listenB = op->listenSynthesizedData(collect(b));
+
+  StartedTask<TesmoErrorCode> runA(op->tuningDataToAudioRawData(0, character, first, 1, a.id));
+  StartedTask<TesmoErrorCode> runB(op->tuningDataToAudioRawData(0, character, second, 2, b.id));
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return runA.done() && runB.done(); }, std::chrono::seconds(60)));
+  ASSERT_EQ(runA.result(), TesmoErrorCode::ok);
+  ASSERT_EQ(runB.result(), TesmoErrorCode::ok);
+  EXPECT_TRUE(a.ended);
+  EXPECT_TRUE(b.ended);
+
+  std::vector<std::uint8_t> all;
+  for (const Chunk& chunk : chunks)
+    all.insert(all.end(), chunk.data.audioRawData.begin(), chunk.data.audioRawData.end());
+  std::vector<std::uint8_t> both = a.samples;
+  both.insert(both.end(), b.samples.begin(), b.samples.end());
+  EXPECT_EQ(both, all) << "each sample belongs to exactly one request, the first request's first";
+  EXPECT_FALSE(a.samples.empty());
+  EXPECT_FALSE(b.samples.empty());
+  EXPECT_NE(a.samples, b.samples);
 }
 
 TEST_F(EngineOperatorStandinTest, AnotherEngineKindIsRefusedWithoutSending) {

@@ -4,7 +4,7 @@
 
 #include "core/tuning/tuning_test_data.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
-#include "platform/qt_clock.h"
+#include "support/manual_clock.h"
 #include "recording_engine_log.h"
 #include "scripted_worker.h"
 #include "started_task.h"
@@ -58,7 +58,7 @@ class EngineOperatorTest : public ::testing::Test {
 
   std::shared_ptr<test::RecordingEngineLog> log = std::make_shared<test::RecordingEngineLog>();
   std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
-  QtClock clock;
+  test::ManualClock clock;  // never advanced: nothing may wait on it
   test::ScriptedWorker worker;
   std::unique_ptr<EngineOperator> op;
   const EngineCharacter character =
@@ -118,7 +118,7 @@ TEST_F(EngineOperatorTest, DictionaryOperationsSendTheirCommands) {
 TEST_F(EngineOperatorTest, AVoiceLoadIsSentAfterEveryNormalCommand) {
   start();
   worker.hold("A");
-  StartedTask<MorvekIsolateResult> a(op->morvekOperator()._sendToMorvekIsolate(Json{{"cmd", "A"}}));
+  StartedTask<MorvekIsolateResult> a(op->morvekOperator()._sendToMorvekIsolate(MorvekOtherCommand{"A"}));
   ASSERT_TRUE(CoreApplication::processUntil([&] { return worker.hasReceived("A"); }));
   StartedTask<TesmoErrorCode> voice(op->loadSystemDic("v", "/v", SystemDictionaryTypeEnum::voice));
   StartedTask<TesmoErrorCode> lang(op->loadSystemDic("s", "/s", SystemDictionaryTypeEnum::lang));

@@ -89,11 +89,14 @@ TEST_F(MorvekIsolateTest, ACommandThatRaisesIsAnsweredWithInternalError) {
   EXPECT_FALSE(beforeInit.errorMsg().empty());
 
   init();
-  const auto missing = worker.last(Json{{"cmd", "loadLangDic"}, {"key", "k"}});
-  EXPECT_EQ(missing.errorCode(), ErrorCode::internalError);
-  EXPECT_NE(missing.errorMsg().find("path"), std::string::npos);
-  const auto wrongType = worker.last(Json{{"cmd", "unloadDics"}, {"keyList", "k"}});
-  EXPECT_EQ(wrongType.errorCode(), ErrorCode::internalError);
+  // A bad argument cannot reach the worker: the typed command is not made.
+  EXPECT_THROW(MorvekCommandFunc::fromJson(Json{{"cmd", "loadLangDic"}, {"key", "k"}}), std::invalid_argument);
+  EXPECT_THROW(MorvekCommandFunc::fromJson(Json{{"cmd", "unloadDics"}, {"keyList", "k"}}), std::invalid_argument);
+  UserDataBlock block("bad-tuning");
+  Json badTuningCommand = synthesis(block, true);
+  badTuningCommand["voiceTuning"] = Json{{"volume", "loud"}};
+  const auto badTuning = worker.last(badTuningCommand);
+  EXPECT_EQ(badTuning.errorCode(), ErrorCode::internalError);
 
   // The engine lacks the protection functions: a binding error, answered the same way.
   const auto encode = worker.last(Json{{"cmd", "encodeImKana"}, {"plain", "{}"}});

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "platform/qt_clock.h"
+#include "support/manual_clock.h"
 #include "recording_engine_log.h"
 #include "scripted_worker.h"
 #include "started_task.h"
@@ -38,7 +38,9 @@ class MorvekOperatorTest : public ::testing::Test {
   }
 
   std::unique_ptr<Result> send(const std::string& cmd, Priority priority = Priority::normal) {
-    return std::make_unique<Result>(op->_sendToMorvekIsolate(Json{{"cmd", cmd}}, priority));
+    MorvekCommand command = MorvekOtherCommand{cmd};
+    if (cmd == "loadVoiceDic") command = MorvekKeyPathCommand{MorvekCommandKind::loadVoiceDic, "voice", "voice.vaxovdic"};
+    return std::make_unique<Result>(op->_sendToMorvekIsolate(std::move(command), priority));
   }
 
   // Lets the event loop run a little; used only to show that something does NOT happen.
@@ -53,7 +55,8 @@ class MorvekOperatorTest : public ::testing::Test {
   }
 
   test::RecordingEngineLog log;
-  QtClock clock;
+  // Never advanced: a command waiting for its turn must be woken by the one before it.
+  test::ManualClock clock;
   test::ScriptedWorker worker;
   std::unique_ptr<MorvekOperator> op;
 };
@@ -132,23 +135,26 @@ TEST_F(MorvekOperatorTest, AReplyOfAnUnknownCommandCompletesTheCommandInFlightBl
 
 TEST_F(MorvekOperatorTest, SynthesisChunksAndTheEndOfUnitReachTheSubjectAndTheBlockIsFreed) {
   start();
-  std::vector<Json> records;
-  auto listener = op->synthesizedDataSubject().listen([&](const Json& record) { records.push_back(record); });
-  StartedTask<ErrorCode> synthesis(op->tuningDataToSynthesizedData(0, EngineCharacter{}, TuningData{}, 7, {}));
+  std::vector<MorvekSynthesisRecord> records;
+  auto listener = op->synthesizedDataSubject().listen([&](const MorvekSynthesisRecord& r) { records.push_back(r); });
+  StartedTask<ErrorCode> synthesis(
+      op->tuningDataToSynthesizedData(0, EngineCharacter{}, TuningData{}, 7, {}, std::string("request-7")));
   ASSERT_TRUE(CoreApplication::processUntil([&] { return synthesis.done(); }));
   EXPECT_EQ(synthesis.result(), ErrorCode::ok);
   ASSERT_EQ(records.size(), 3u);
-  EXPECT_FALSE(records[0].contains("isUnitEnd"));
-  EXPECT_EQ(records[2].at("isUnitEnd"), 1);
-  EXPECT_EQ(records[2].at("textBlockIndex"), 7);
+  EXPECT_FALSE(records[0].isUnitEnd);
+  EXPECT_EQ(records[0].synthesisData.audioRawData, (std::vector<std::uint8_t>{1, 2}));
+  EXPECT_TRUE(records[2].isUnitEnd);
+  EXPECT_EQ(records[2].textBlockIndex, 7);
+  for (const auto& record : records) EXPECT_EQ(record.requestId, "request-7");
   EXPECT_EQ(op->userDataCount(), 0u);
 }
 
 TEST_F(MorvekOperatorTest, AFailedSynthesisPublishesNoEndOfUnit) {
   start();
   worker.setSynthesisEnd(test::ScriptedWorker::SynthesisEnd::failed);
-  std::vector<Json> records;
-  auto listener = op->synthesizedDataSubject().listen([&](const Json& record) { records.push_back(record); });
+  std::vector<MorvekSynthesisRecord> records;
+  auto listener = op->synthesizedDataSubject().listen([&](const MorvekSynthesisRecord& r) { records.push_back(r); });
   StartedTask<ErrorCode> synthesis(op->tuningDataToSynthesizedData(0, EngineCharacter{}, TuningData{}, 1, {}));
   ASSERT_TRUE(CoreApplication::processUntil([&] { return synthesis.done(); }));
   EXPECT_EQ(synthesis.result(), ErrorCode::internalError);
@@ -159,8 +165,8 @@ TEST_F(MorvekOperatorTest, AFailedSynthesisPublishesNoEndOfUnit) {
 TEST_F(MorvekOperatorTest, AbortStopsARunningSynthesisThroughItsCancelByte) {
   start();
   worker.setSynthesisEnd(test::ScriptedWorker::SynthesisEnd::whenCancelled);
-  std::vector<Json> records;
-  auto listener = op->synthesizedDataSubject().listen([&](const Json& record) { records.push_back(record); });
+  std::vector<MorvekSynthesisRecord> records;
+  auto listener = op->synthesizedDataSubject().listen([&](const MorvekSynthesisRecord& r) { records.push_back(r); });
   StartedTask<ErrorCode> synthesis(op->tuningDataToSynthesizedData(0, EngineCharacter{}, TuningData{}, 1, {}));
   auto queued = send("B");
   ASSERT_TRUE(CoreApplication::processUntil([&] { return records.size() == 2; }));
@@ -213,6 +219,32 @@ TEST_F(MorvekOperatorTest, DisposeEndsTheWorker) {
   auto after = send("B");
   ASSERT_TRUE(CoreApplication::processUntil([&] { return after->done(); }));
   EXPECT_EQ(after->result().errorCode(), ErrorCode::internalError) << "nothing reaches an ended worker";
+}
+
+// The routing table once lacked convertSdicFromV1ToV2, so its reply was replaced by a blank ok.
+TEST_F(MorvekOperatorTest, EveryTableCommandEndsWithItsOwnRecord) {
+  start();
+  for (const auto& row : MorvekCommandKindFunc::table()) {
+    if (row.route != MorvekReplyRoute::ownRecord) continue;
+    const std::string name(row.name);
+    worker.answer(name, ErrorCode::noent, Json{{"from", name}});
+    StartedTask<MorvekIsolateResult> reply(op->_sendToMorvekIsolate(MorvekOtherCommand{name}));
+    ASSERT_TRUE(CoreApplication::processUntil([&] { return reply.done(); })) << name;
+    EXPECT_EQ(reply.result(), MorvekIsolateResult(name, IsolateProcessEnum::complete, "", ErrorCode::noent, "",
+                                                  Json{{"from", name}}))
+        << name;
+  }
+}
+
+TEST_F(MorvekOperatorTest, ASynthesisRequestIdThatIsStillRunningIsRefused) {
+  start();
+  op->_createUserData("busy");
+  StartedTask<ErrorCode> synthesis(
+      op->tuningDataToSynthesizedData(0, EngineCharacter{}, TuningData{}, 1, {}, std::string("busy")));
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return synthesis.done(); }));
+  EXPECT_THROW(synthesis.result(), std::invalid_argument);
+  EXPECT_EQ(op->userDataCount(), 1u) << "the running request keeps its block";
+  EXPECT_FALSE(worker.hasReceived("jsonImStrToJsonSynthesizedData"));
 }
 
 TEST_F(MorvekOperatorTest, SynthesisIdsAreFreshUuidsAndBlocksStartEmpty) {

@@ -28,7 +28,7 @@ class ScriptedWorker {
 
   MorvekOperator::Handler handler() {
     auto self = state_;
-    return [self](const MorvekPayload& payload, MorvekIsolateContext& context) { run(*self, payload, context); };
+    return [self](MorvekIsolateContext& context) { run(*self, context); };
   }
 
   void hold(const std::string& cmd) {
@@ -51,8 +51,8 @@ class ScriptedWorker {
     std::lock_guard lock(state_->mutex);
     state_->answers[cmd] = {code, std::move(data)};
   }
-  // Every command message taken, interrupts left out, in order.
-  std::vector<MorvekCommand> commands() const {
+  // Every command message taken, interrupts left out, in order, as command maps.
+  std::vector<nlohmann::ordered_json> commands() const {
     std::lock_guard lock(state_->mutex);
     return state_->commands;
   }
@@ -74,7 +74,7 @@ class ScriptedWorker {
     std::vector<std::string> received;
     std::set<std::string> held;
     SynthesisEnd synthesisEnd = SynthesisEnd::ok;
-    std::vector<MorvekCommand> commands;
+    std::vector<nlohmann::ordered_json> commands;
     std::map<std::string, std::pair<ErrorCode, nlohmann::ordered_json>> answers;
   };
 
@@ -83,18 +83,18 @@ class ScriptedWorker {
     return MorvekIsolateResult(cmd, type, "", code, "", std::move(data));
   }
 
-  static void run(State& state, const MorvekPayload& payload, MorvekIsolateContext& context) {
+  static void run(State& state, MorvekIsolateContext& context) {
     using namespace std::chrono_literals;
     while (auto message = context.take()) {
-      const std::string cmd = message->value("cmd", "");
-      const bool interrupt = message->contains("isInterrupt");
+      const std::string cmd = MorvekCommandFunc::nameOf(*message);
+      const bool interrupt = MorvekCommandFunc::isInterrupt(*message);
       SynthesisEnd synthesisEnd;
       std::optional<std::pair<ErrorCode, nlohmann::ordered_json>> answer;
       {
         std::unique_lock lock(state.mutex);
         state.received.push_back(interrupt ? "!" + cmd : cmd);
         if (interrupt) continue;
-        state.commands.push_back(*message);
+        state.commands.push_back(MorvekCommandFunc::toJson(*message));
         if (const auto it = state.answers.find(cmd); it != state.answers.end()) {
           answer = it->second;
           state.answers.erase(it);
@@ -105,40 +105,36 @@ class ScriptedWorker {
       }
       if (cmd == "die") throw std::runtime_error("worker broke");
       if (answer) {
-        context.send(payload(record(cmd, IsolateProcessEnum::complete, answer->first, answer->second)));
+        context.send(record(cmd, IsolateProcessEnum::complete, answer->first, answer->second));
         continue;
       }
       if (cmd == "unknownReply") {
-        context.send(payload(record("somethingElse", IsolateProcessEnum::complete, ErrorCode::noent)));
-      } else if (cmd == "jsonImStrToJsonSynthesizedData") {
-        synthesize(payload, context, *message, synthesisEnd);
+        context.send(record("somethingElse", IsolateProcessEnum::complete, ErrorCode::noent));
+      } else if (const auto* synthesis = std::get_if<MorvekSynthesisCommand>(&*message)) {
+        synthesize(context, *synthesis, synthesisEnd);
       } else {
-        context.send(payload(record(cmd, IsolateProcessEnum::complete, ErrorCode::ok)));
+        context.send(record(cmd, IsolateProcessEnum::complete, ErrorCode::ok));
       }
     }
   }
 
-  static void synthesize(const MorvekPayload& payload, MorvekIsolateContext& context, const MorvekCommand& command,
-                         SynthesisEnd end) {
+  static void synthesize(MorvekIsolateContext& context, const MorvekSynthesisCommand& command, SynthesisEnd end) {
     using namespace std::chrono_literals;
-    auto* block = reinterpret_cast<UserData*>(static_cast<std::uintptr_t>(command.at("userDataAddress").get<std::int64_t>()));
-    const nlohmann::ordered_json chunk{{"talkerId", UserDataFunc::talkerId(*block)}, {"audioRawData", {1, 2}}};
-    const auto index = command.at("textBlockIndex");
+    auto* block = reinterpret_cast<UserData*>(static_cast<std::uintptr_t>(command.userDataAddress));
+    const std::string id = UserDataFunc::talkerId(*block);
+    const char* cmd = "jsonImStrToJsonSynthesizedData";
     for (int i = 0; i < 2; ++i) {
-      context.send(payload(record("jsonImStrToJsonSynthesizedData", IsolateProcessEnum::processing, ErrorCode::ok,
-                                  {{"synthesisData", chunk}, {"sampleRate", 22050}, {"textBlockIndex", index}})));
+      context.send(MorvekIsolateResult(
+          cmd, IsolateProcessEnum::processing, "", ErrorCode::ok, "",
+          MorvekSynthesisRecord::chunk(MorvekSynthesisData{id, {1, 2}, {}, {}}, 22050, command.textBlockIndex)));
     }
     ErrorCode code = end == SynthesisEnd::failed ? ErrorCode::internalError : ErrorCode::ok;
     if (end == SynthesisEnd::whenCancelled) {
       while (!UserDataFunc::isCancel(*block) && !context.isClosed()) std::this_thread::sleep_for(1ms);
       code = ErrorCode::userCanceled;
     }
-    context.send(payload(record("jsonImStrToJsonSynthesizedData", IsolateProcessEnum::complete, code,
-                                {{"isUnitEnd", 1},
-                                 {"unitTotalMsec", 1.5},
-                                 {"synthesisData", {{"talkerId", UserDataFunc::talkerId(*block)}}},
-                                 {"sampleRate", 22050},
-                                 {"textBlockIndex", index}})));
+    context.send(MorvekIsolateResult(cmd, IsolateProcessEnum::complete, "finish", code, "",
+                                     MorvekSynthesisRecord::unitEnd(id, 1.5, 22050, command.textBlockIndex)));
   }
 
   std::shared_ptr<State> state_ = std::make_shared<State>();

@@ -16,20 +16,21 @@ class WorkerHarness {
  public:
   WorkerHarness() {
     CoreApplication::ensure();
-    isolate_ = IsolateController<MorvekCommand, std::string>::spawn<MorvekPayload>(
-        &MorvekIsolate::morvekHandler, &MorvekIsolate::morvekPayload, MorvekIsolate::kDebugName);
-    listener_ = isolate_->replies().listen([this](const std::string& text) {
-      texts.push_back(text);
-      records.push_back(MorvekIsolateResult::fromJsonText(text));
+    isolate_ = IsolateController<MorvekCommand, MorvekIsolateResult>::spawn(&MorvekIsolate::morvekHandler,
+                                                                            MorvekIsolate::kDebugName);
+    listener_ = isolate_->replies().listen([this](const MorvekIsolateResult& record) {
+      texts.push_back(MorvekIsolate::morvekPayload(record));
+      records.push_back(record);
     });
   }
 
-  void post(MorvekCommand command) { isolate_->add(std::move(command)); }
+  // Commands are written as their maps and read into the typed form the operator sends.
+  void post(const nlohmann::ordered_json& command) { isolate_->add(MorvekCommandFunc::fromJson(command)); }
 
   // Sends one command and returns every record up to and including the `complete` one.
-  std::vector<MorvekIsolateResult> run(MorvekCommand command) {
+  std::vector<MorvekIsolateResult> run(const nlohmann::ordered_json& command) {
     const std::size_t start = records.size();
-    post(std::move(command));
+    post(command);
     const bool done = CoreApplication::processUntil([&] {
       for (std::size_t i = start; i < records.size(); ++i) {
         if (records[i].processType() == IsolateProcessEnum::complete) return true;
@@ -40,8 +41,8 @@ class WorkerHarness {
     return std::vector<MorvekIsolateResult>(records.begin() + static_cast<std::ptrdiff_t>(start), records.end());
   }
 
-  MorvekIsolateResult last(MorvekCommand command) {
-    auto all = run(std::move(command));
+  MorvekIsolateResult last(const nlohmann::ordered_json& command) {
+    auto all = run(command);
     if (all.empty()) throw std::runtime_error("no reply");
     return all.back();
   }
@@ -56,7 +57,7 @@ class WorkerHarness {
   std::vector<MorvekIsolateResult> records;
 
  private:
-  std::unique_ptr<IsolateController<MorvekCommand, std::string>> isolate_;
+  std::unique_ptr<IsolateController<MorvekCommand, MorvekIsolateResult>> isolate_;
   Subscription listener_;
 };
 

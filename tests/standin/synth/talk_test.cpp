@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine_library.h"
 #include "imkana_builder.h"
 #include "morvek_engine.h"
 #include "speech_measure.h"
@@ -167,6 +168,32 @@ class TalkTest : public ::testing::Test {
     return rc;
   }
 
+  // Compiles text with a "standard" language dictionary, as the editor does before speaking.
+  std::string compileText(const std::string& text) {
+    if (!languageLoaded_) {
+      const auto lang = tavrin::test::makeLangDictionary(dir_ / "Lang", "standard");
+      auto load = fn<decltype(&vaxo_Talker_loadLangDic)>("vaxo_Talker_loadLangDic");
+      EXPECT_EQ(load(talker_, "standard", lang.c_str(), 1), VAXO_OK);
+      EXPECT_EQ(fn<decltype(&vaxo_Talker_selectLangDic)>("vaxo_Talker_selectLangDic")(talker_, "standard"), VAXO_OK);
+      languageLoaded_ = true;
+    }
+    auto* kana = fn<decltype(&vaxo_TtsImKana_new)>("vaxo_TtsImKana_new")();
+    EXPECT_EQ(fn<decltype(&vaxo_Talker_compileToImkana)>("vaxo_Talker_compileToImkana")(talker_, kana, text.c_str(), 0),
+              VAXO_OK);
+    std::string json = fn<decltype(&vaxo_TtsImKana_getJson)>("vaxo_TtsImKana_getJson")(kana);
+    fn<decltype(&vaxo_TtsImKana_delete)>("vaxo_TtsImKana_delete")(kana);
+    return json;
+  }
+
+  void setSentencePause(int32_t milliseconds) {
+    auto* config = fn<decltype(&vaxo_TalkerConfig_new)>("vaxo_TalkerConfig_new")();
+    ASSERT_EQ(fn<decltype(&vaxo_TalkerConfig_setWaitTime)>("vaxo_TalkerConfig_setWaitTime")(config, VAXO_WAIT_EOS,
+                                                                                            milliseconds),
+              0);
+    ASSERT_EQ(fn<decltype(&vaxo_Talker_setDefaultConfig)>("vaxo_Talker_setDefaultConfig")(talker_, config), 0);
+    fn<decltype(&vaxo_TalkerConfig_delete)>("vaxo_TalkerConfig_delete")(config);
+  }
+
   static std::string line() {
     test::PhraseSpec a{{"キョ", "ー", "ワ"}, 1, 1, "_1"};
     test::PhraseSpec b{{"ヨ", "イ"}, 1, 1, ""};
@@ -180,6 +207,7 @@ class TalkTest : public ::testing::Test {
   static inline void* lib_ = nullptr;
   tavrin::test::TempDir dir_;
   vaxo_Talker* talker_ = nullptr;
+  bool languageLoaded_ = false;
 };
 
 // Checks a recorded run against the event protocol: begin first, end last and once, buffers
@@ -427,6 +455,51 @@ TEST_F(TalkTest, AudioTagPlaysTheFileThePathSetNames) {
   ASSERT_EQ(talk(without, test::imkana({s})), VAXO_OK);
   EXPECT_NEAR(double(withAudio.pcm.size() - without.pcm.size()), 2205.0, 2.0) << "0.1 s at the voice's 22050 Hz";
   fn<decltype(&vaxo_PathSet_delete)>("vaxo_PathSet_delete")(paths);
+}
+
+// Guards against the click of speech that starts at full level on the first sample: every sentence
+// opens with a lead-in silence and its first sound rises from nothing.
+TEST_F(TalkTest, SentencesStartWithALeadInAndAFadeIn) {
+  constexpr size_t kLeadIn = 22050 * 40 / 1000;
+  const char* const texts[] = {"雨です。", "おはようございます。", "まだ早い。", "ここです。", "「はい」と言った。"};
+  for (const char* text : texts) {
+    Recorder r;
+    ASSERT_EQ(talk(r, compileText(text)), VAXO_OK) << text;
+    size_t start = 0;
+    while (start < r.pcm.size() && r.pcm[start] == 0) ++start;
+    EXPECT_GE(start, kLeadIn) << text;
+    EXPECT_LT(start, kLeadIn + 22050 / 50) << text << ": the lead-in is short";
+    int peak = 1, firstMs = 0;
+    for (size_t i = start; i < r.pcm.size(); ++i) peak = std::max(peak, std::abs(int(r.pcm[i])));
+    for (size_t i = start; i < std::min(start + 22, r.pcm.size()); ++i)
+      firstMs = std::max(firstMs, std::abs(int(r.pcm[i])));
+    EXPECT_LT(firstMs, peak / 8) << text << ": the first millisecond of sound is faint beside the sentence's peak";
+  }
+}
+
+TEST_F(TalkTest, EverySentenceHasItsLeadInAndKeepsItsPause) {
+  constexpr size_t kLeadIn = 22050 * 40 / 1000;
+  struct Case {
+    int32_t sentencePauseMs;
+    size_t minQuiet, maxQuiet;  // the longest run of zero samples after the first sound
+  };
+  const Case cases[] = {
+      {0, kLeadIn, kLeadIn + 22050 / 100},        // no pause: the second sentence still gets its lead-in
+      {500, 22050 / 2, 22050 / 2 + 22050 / 100},  // a pause longer than the lead-in is not lengthened
+  };
+  const std::string text = compileText("雨です。傘をさします。");
+  for (const auto& c : cases) {
+    setSentencePause(c.sentencePauseMs);
+    Recorder r;
+    ASSERT_EQ(talk(r, text), VAXO_OK);
+    size_t start = 0;
+    while (start < r.pcm.size() && r.pcm[start] == 0) ++start;
+    size_t end = r.pcm.size();
+    while (end > start && r.pcm[end - 1] == 0) --end;
+    const size_t quiet = test::SpeechMeasure::longestQuiet(r.pcm, start, end, 0);
+    EXPECT_GE(quiet, c.minQuiet) << c.sentencePauseMs;
+    EXPECT_LE(quiet, c.maxQuiet) << c.sentencePauseMs;
+  }
 }
 
 // Writes a few sentences to the build folder so anyone can listen to the stand-in voice.

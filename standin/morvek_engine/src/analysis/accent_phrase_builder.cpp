@@ -7,146 +7,201 @@ namespace standin {
 namespace {
 
 struct Rule {
-    std::string name; // F1..F5, C1..C5, P1.. or empty
-    int add = 0;
+  std::string name;  // F1..F5, C1..C5, P1.. or empty
+  int add = 0;
 };
 
 // Picks the rule for the part of speech of the word before: "名詞%F2@1/動詞%F1" or plain "C1".
 Rule pickRule(const std::string& rules, const std::string& previousPos) {
-    size_t start = 0;
-    while (start <= rules.size()) {
-        size_t end = rules.find('/', start);
-        if (end == std::string::npos) end = rules.size();
-        std::string item = rules.substr(start, end - start);
-        start = end + 1;
-        const auto percent = item.find('%');
-        if (percent != std::string::npos) {
-            if (item.substr(0, percent) != previousPos) continue;
-            item = item.substr(percent + 1);
-        }
-        Rule rule;
-        const auto at = item.find('@');
-        rule.name = item.substr(0, at);
-        if (at != std::string::npos) {
-            const std::string add = item.substr(at + 1);
-            std::from_chars(add.data(), add.data() + add.size(), rule.add);
-        }
-        if (!rule.name.empty() && (rule.name[0] == 'F' || rule.name[0] == 'C' || rule.name[0] == 'P')) return rule;
-        if (end == rules.size()) break;
+  size_t start = 0;
+  while (start <= rules.size()) {
+    size_t end = rules.find('/', start);
+    if (end == std::string::npos) end = rules.size();
+    std::string item = rules.substr(start, end - start);
+    start = end + 1;
+    const auto percent = item.find('%');
+    if (percent != std::string::npos) {
+      if (item.substr(0, percent) != previousPos) continue;
+      item = item.substr(percent + 1);
     }
-    return {};
+    Rule rule;
+    const auto at = item.find('@');
+    rule.name = item.substr(0, at);
+    if (at != std::string::npos) {
+      const std::string add = item.substr(at + 1);
+      std::from_chars(add.data(), add.data() + add.size(), rule.add);
+    }
+    if (!rule.name.empty() && (rule.name[0] == 'F' || rule.name[0] == 'C' || rule.name[0] == 'P')) return rule;
+    if (end == rules.size()) break;
+  }
+  return {};
+}
+
+// Formal nouns (こと, とき, ため, 点 ...): they lean on the word before them.
+bool isFormalNoun(const Token& token) { return token.pos == "名詞" && token.pos1 == "非自立"; }
+
+bool isTeForm(const Token& token) {
+  return token.pos == "助詞" && token.pos1 == "接続助詞" && (token.surface == "て" || token.surface == "で");
+}
+
+// Endings that bring their own nucleus into a flat phrase (オハヨーゴザイマ'ス, ガクセーデ'シタ).
+bool isPoliteEnding(const Token& token) {
+  if (token.pos == "助動詞") return token.baseForm == "ます" || (token.baseForm == "です" && token.surface == "でし");
+  return token.pos == "動詞" && token.baseForm == "くださる";
 }
 
 bool isAttached(const Token& token) {
-    if (token.pos == "助詞" || token.pos == "助動詞") return true;
-    if ((token.pos == "名詞" || token.pos == "動詞" || token.pos == "形容詞") &&
-        (token.pos1 == "接尾" || token.pos1 == "非自立"))
-        return true;
-    return false;
+  if (token.pos == "助詞" || token.pos == "助動詞") return true;
+  if ((token.pos == "名詞" || token.pos == "動詞" || token.pos == "形容詞") &&
+      (token.pos1 == "接尾" || token.pos1 == "非自立"))
+    return true;
+  return false;
 }
 
-} // namespace
+}  // namespace
 
 bool AccentPhraseBuilder::joins(const Token& previous, const Token& token) {
-    if (previous.kind != TokenKind::word || token.kind != TokenKind::word) return false;
-    if (!token.presetPhrases.empty()) return false;
-    if (isAttached(token)) return true;
-    if (previous.pos == "接頭詞") return true;
-    // Compound nouns (東京タワー); a number starts its own phrase, pronouns and adverb-like nouns
-    // stand alone.
-    if (token.pos == "名詞" && previous.pos == "名詞" && token.pos1 != "数" && previous.pos1 != "代名詞" &&
-        previous.pos1 != "副詞可能" && token.pos1 != "代名詞" && previous.presetPhrases.empty())
-        return true;
-    // する after a verbal noun (研究する).
-    if (token.pos == "動詞" && token.baseForm == "する" && previous.pos == "名詞" && previous.pos1 == "サ変接続")
-        return true;
-    return false;
+  if (previous.kind != TokenKind::word || token.kind != TokenKind::word) return false;
+  if (!token.presetPhrases.empty() || token.startsPhrase) return false;
+  if (isAttached(token)) return true;
+  if (previous.pos == "接頭詞") return true;
+  // Compound nouns (東京タワー); a number starts its own phrase, pronouns and adverb-like nouns
+  // stand alone.
+  if (token.pos == "名詞" && previous.pos == "名詞" && token.pos1 != "数" && previous.pos1 != "代名詞" &&
+      previous.pos1 != "副詞可能" && token.pos1 != "代名詞" && previous.presetPhrases.empty())
+    return true;
+  // する after a verbal noun (研究する).
+  if (token.pos == "動詞" && token.baseForm == "する" && previous.pos == "名詞" && previous.pos1 == "サ変接続")
+    return true;
+  return false;
 }
 
-int AccentPhraseBuilder::combine(int accent, int moraCount, const Token& previous, const Token& token) {
-    const Rule rule = pickRule(token.chainRule, previous.pos);
-    const std::string& name = rule.name;
-    if (name == "F1") return accent;
-    if (name == "F2") return accent == 0 ? moraCount + rule.add : accent;
-    if (name == "F3") return accent != 0 ? moraCount + rule.add : accent;
-    if (name == "F4") return moraCount + rule.add;
-    if (name == "F5") return 0;
-    if (name == "C1") return moraCount + token.accent;
-    if (name == "C2") return moraCount + 1;
-    if (name == "C3") return moraCount;
-    if (name == "C4") return 0;
-    if (name == "C5") return accent;
-    if (name == "P1") return token.accent == 0 ? 0 : moraCount + token.accent;
-    if (name == "P2") return token.accent == 0 ? moraCount + 1 : moraCount + token.accent;
-    // No rule: after a prefix the word's own accent counts from its start; otherwise unchanged.
-    if (previous.pos == "接頭詞") return token.accent == 0 ? accent : moraCount + token.accent;
-    return accent;
+namespace {
+
+// The nucleus a chain rule gives.
+int byChainRule(int accent, int moraCount, const Token& previous, const Token& token) {
+  const Rule rule = pickRule(token.chainRule, previous.pos);
+  const std::string& name = rule.name;
+  if (name == "F1") return accent;
+  if (name == "F2") return accent == 0 ? moraCount + rule.add : accent;
+  if (name == "F3") return accent != 0 ? moraCount + rule.add : accent;
+  if (name == "F4") return moraCount + rule.add;
+  if (name == "F5") return 0;
+  if (name == "C1") return moraCount + token.accent;
+  if (name == "C2") return moraCount + 1;
+  if (name == "C3") return moraCount;
+  if (name == "C4") return 0;
+  if (name == "C5") return accent;
+  if (name == "P1") return token.accent == 0 ? 0 : moraCount + token.accent;
+  if (name == "P2") return token.accent == 0 ? moraCount + 1 : moraCount + token.accent;
+  // No rule: after a prefix the word's own accent counts from its start; otherwise unchanged.
+  if (previous.pos == "接頭詞") return token.accent == 0 ? accent : moraCount + token.accent;
+  return accent;
+}
+
+// The joining word's own nucleus, counted from the phrase's start; 0 when it is flat.
+int ownNucleus(const PhraseAccent& phrase, const Token& token) {
+  return token.accent == 0 ? 0 : phrase.moraCount + token.accent;
+}
+
+}  // namespace
+
+PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Token& previous, const Token& token) {
+  PhraseAccent out = phrase;
+  const bool accented = phrase.nucleus != 0;
+  // A formal noun after a verb, an adjective, この/その, の or な is no compound: the first
+  // accented word keeps its nucleus (ヨ'ムコト); after a flat one the noun's own accent counts
+  // (ソノト'キ, サンショーノコト').
+  if (isFormalNoun(token) && previous.pos != "名詞") {
+    out.nucleus = accented ? phrase.nucleus : ownNucleus(phrase, token);
+    out.held = true;
+    return out;
+  }
+  // A verbal noun with する (チュ'ーイスル).
+  if (token.pos == "動詞" && token.baseForm == "する" && previous.pos == "名詞" && previous.pos1 == "サ変接続") {
+    out.held = true;
+    return out;
+  }
+  // A て-form with いる, くる, しまう, ください ... (カ'イテイル); after a flat verb only
+  // ください brings its own nucleus (カクニンシテクダサ'イ).
+  if (isTeForm(previous) && token.pos == "動詞" && token.pos1 == "非自立") {
+    if (!accented && isPoliteEnding(token)) out.nucleus = ownNucleus(phrase, token);
+    out.held = true;
+    return out;
+  }
+  if (phrase.held && accented) return out;
+  out.nucleus = byChainRule(phrase.nucleus, phrase.moraCount, previous, token);
+  if (out.nucleus == 0 && isPoliteEnding(token)) out.nucleus = ownNucleus(phrase, token);
+  return out;
 }
 
 void AccentPhraseBuilder::build(const std::vector<Token>& tokens, AccentRuleSet rules, SentenceBuilder& out) {
-    std::vector<std::string> moras;
-    int accent = 0;
-    const Token* previous = nullptr;
-    auto flush = [&] {
-        if (!moras.empty()) {
-            const int count = static_cast<int>(moras.size());
-            int down = accent < 0 ? 0 : (accent > count ? count : accent);
-            // The special moras ン, ッ and ー cannot carry the nucleus: it moves to the mora before.
-            while (down > 1 && (moras[down - 1] == "ン" || moras[down - 1] == "ッ" || moras[down - 1] == "ー")) --down;
-            int up = rules == AccentRuleSet::kansai ? 1 : SentenceBuilder::standardAccentUp(down);
-            if (up > count) up = count;
-            out.addPhrase(moras, up, down);
-        }
-        moras.clear();
-        accent = 0;
-    };
-    for (const Token& token : tokens) {
-        switch (token.kind) {
-        case TokenKind::pause:
-            flush();
-            out.addPause(token.pause);
-            previous = nullptr;
-            continue;
-        case TokenKind::boundary:
-            flush();
-            previous = nullptr;
-            continue;
-        case TokenKind::splice:
-            flush();
-            out.splice(*token.sentence);
-            previous = nullptr;
-            continue;
-        case TokenKind::word: break;
-        }
-        if (!token.presetPhrases.empty()) {
-            // A user word: its own phrases; the last stays open for the particles after it.
-            flush();
-            size_t at = 0;
-            for (size_t k = 0; k < token.presetPhrases.size(); ++k) {
-                const auto& phrase = token.presetPhrases[k];
-                moras.assign(token.moras.begin() + static_cast<long>(at),
-                             token.moras.begin() + static_cast<long>(at + static_cast<size_t>(phrase.moraCount)));
-                accent = phrase.accentDown;
-                at += static_cast<size_t>(phrase.moraCount);
-                if (k + 1 < token.presetPhrases.size() || phrase.pause != WordPause::none) {
-                    flush();
-                    if (phrase.pause != WordPause::none)
-                        out.addPause(phrase.pause == WordPause::shortPause ? PauseKind::shortPause : PauseKind::longPause);
-                }
-            }
-            previous = &token;
-            continue;
-        }
-        if (previous && !moras.empty() && joins(*previous, token)) {
-            accent = combine(accent, static_cast<int>(moras.size()), *previous, token);
-        } else {
-            flush();
-            accent = token.accent;
-        }
-        moras.insert(moras.end(), token.moras.begin(), token.moras.end());
-        previous = &token;
+  std::vector<std::string> moras;
+  PhraseAccent phrase;
+  const Token* previous = nullptr;
+  auto flush = [&] {
+    if (!moras.empty()) {
+      const int count = static_cast<int>(moras.size());
+      const int accent = phrase.nucleus;
+      int down = accent < 0 ? 0 : (accent > count ? count : accent);
+      // The special moras ン, ッ and ー cannot carry the nucleus: it moves to the mora before.
+      while (down > 1 && (moras[down - 1] == "ン" || moras[down - 1] == "ッ" || moras[down - 1] == "ー")) --down;
+      int up = rules == AccentRuleSet::kansai ? 1 : SentenceBuilder::standardAccentUp(down);
+      if (up > count) up = count;
+      out.addPhrase(moras, up, down);
     }
-    flush();
+    moras.clear();
+    phrase = PhraseAccent{};
+  };
+  for (const Token& token : tokens) {
+    switch (token.kind) {
+      case TokenKind::pause:
+        flush();
+        out.addPause(token.pause);
+        previous = nullptr;
+        continue;
+      case TokenKind::boundary:
+        flush();
+        previous = nullptr;
+        continue;
+      case TokenKind::splice:
+        flush();
+        out.splice(*token.sentence);
+        previous = nullptr;
+        continue;
+      case TokenKind::word:
+        break;
+    }
+    if (!token.presetPhrases.empty()) {
+      // A user word: its own phrases; the last stays open for the particles after it.
+      flush();
+      size_t at = 0;
+      for (size_t k = 0; k < token.presetPhrases.size(); ++k) {
+        const auto& preset = token.presetPhrases[k];
+        moras.assign(token.moras.begin() + static_cast<long>(at),
+                     token.moras.begin() + static_cast<long>(at + static_cast<size_t>(preset.moraCount)));
+        phrase.nucleus = preset.accentDown;
+        at += static_cast<size_t>(preset.moraCount);
+        if (k + 1 < token.presetPhrases.size() || preset.pause != WordPause::none) {
+          flush();
+          if (preset.pause != WordPause::none)
+            out.addPause(preset.pause == WordPause::shortPause ? PauseKind::shortPause : PauseKind::longPause);
+        }
+      }
+      previous = &token;
+      continue;
+    }
+    if (previous && !moras.empty() && joins(*previous, token)) {
+      phrase.moraCount = static_cast<int>(moras.size());
+      phrase = combine(phrase, *previous, token);
+    } else {
+      flush();
+      phrase.nucleus = token.accent;
+    }
+    moras.insert(moras.end(), token.moras.begin(), token.moras.end());
+    previous = &token;
+  }
+  flush();
 }
 
-} // namespace standin
+}  // namespace standin

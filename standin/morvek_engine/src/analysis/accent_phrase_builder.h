@@ -1,6 +1,8 @@
 // Joins tokens into accent phrases: particles, auxiliaries, suffixes and dependent words attach
 // to the word before them, nouns form compounds, and each joining word changes the phrase's
-// accent by its chain rule (F1..F5 for attached words, C1..C5 for compound nouns).
+// accent by its chain rule (F1..F5 for attached words, C1..C5 for compound nouns). Phrases joined
+// around a verb (a verbal noun with する, a て-form with an auxiliary verb, a formal noun after a
+// modifier) keep the nucleus of their first accented word.
 #pragma once
 
 #include "analysis/accent_rules.h"
@@ -11,13 +13,20 @@
 
 namespace standin {
 
-struct AccentPhraseBuilder {
-    static void build(const std::vector<Token>& tokens, AccentRuleSet rules, SentenceBuilder& out);
-    // Whether `token` joins the phrase whose last word is `previous`.
-    static bool joins(const Token& previous, const Token& token);
-    // The phrase accent after `token` joins a phrase of `moraCount` moras whose accent is `accent`
-    // and whose last word is `previous`.
-    static int combine(int accent, int moraCount, const Token& previous, const Token& token);
+// The accent of a phrase while words join it.
+struct PhraseAccent {
+  int nucleus = 0;    // 1-based, 0 flat
+  int moraCount = 0;  // before the joining word
+  bool held = false;  // the nucleus found so far stays, whatever joins later
 };
 
-} // namespace standin
+struct AccentPhraseBuilder {
+  static void build(const std::vector<Token>& tokens, AccentRuleSet rules, SentenceBuilder& out);
+  // Whether `token` joins the phrase whose last word is `previous`.
+  static bool joins(const Token& previous, const Token& token);
+  // The phrase accent after `token` joins `phrase`, whose last word is `previous`; the result's
+  // mora count is left to the caller.
+  static PhraseAccent combine(const PhraseAccent& phrase, const Token& previous, const Token& token);
+};
+
+}  // namespace standin

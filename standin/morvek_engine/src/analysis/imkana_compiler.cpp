@@ -107,6 +107,49 @@ std::vector<Token> tokenize(const LangDictionary& lang, const std::u32string& te
     return Tokenizer::fromMorphemes(lang.analyzer().analyze(Utf8::encode(text)));
 }
 
+bool isDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
+
+bool isBlank(char32_t c) { return c == U'　' || c == U' '; }
+
+// Drops the blanks between a digit and a counter (３　本 reads as ３本, サンボン); blanks before
+// any other word stay. Whether a word is a counter is the analysis's call, made without the blank.
+std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, const std::u32string& text) {
+    struct Gap {
+        size_t begin, end;  // the blanks, in code points of `text`
+        size_t joinedAt;    // where the word after them starts once the blanks are gone
+    };
+    std::vector<Gap> gaps;
+    std::u32string joined;
+    for (size_t i = 0; i < text.size();) {
+        if (i > 0 && isDigit(text[i - 1]) && isBlank(text[i])) {
+            size_t end = i;
+            while (end < text.size() && isBlank(text[end])) ++end;
+            if (end < text.size() && !isDigit(text[end])) {
+                gaps.push_back({i, end, joined.size()});
+                i = end;
+                continue;
+            }
+        }
+        joined.push_back(text[i++]);
+    }
+    if (gaps.empty()) return text;
+    std::set<size_t> counterStarts;
+    size_t at = 0;
+    for (const auto& m : analyzer.analyze(Utf8::encode(joined))) {
+        if (m.features.size() > 2 && m.features[1] == "接尾" && m.features[2] == "助数詞") counterStarts.insert(at);
+        at += Utf8::decode(m.surface).size();
+    }
+    std::u32string out;
+    size_t from = 0;
+    for (const Gap& gap : gaps) {
+        if (!counterStarts.count(gap.joinedAt)) continue;
+        out.append(text, from, gap.begin - from);
+        from = gap.end;
+    }
+    out.append(text, from, std::u32string::npos);
+    return out;
+}
+
 Json compileSentence(const LangDictionary& lang, std::u32string text, const Candidates& candidates) {
     std::string eos = "F";
     // The end marks decide the sentence end; a question rises.
@@ -120,7 +163,7 @@ Json compileSentence(const LangDictionary& lang, std::u32string text, const Cand
         }
         text.pop_back();
     }
-    const std::u32string normal = TextNormalizer::toFullWidth(text);
+    const std::u32string normal = joinDigitsToCounters(lang.analyzer(), TextNormalizer::toFullWidth(text));
     std::vector<Match> matches;
     if (!candidates.words.empty() || !candidates.keywords.empty()) {
         const auto morphemes = lang.analyzer().analyze(Utf8::encode(normal));
@@ -164,7 +207,7 @@ nlohmann::ordered_json ImKanaCompiler::compile(const LangDictionary& lang, const
     }
     Json document;
     document["header"] = {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}};
-    document["body"] = {{"sentences", sentences}};
+    document["body"]["sentences"] = std::move(sentences);
     return document;
 }
 

@@ -31,17 +31,19 @@ std::shared_ptr<const MorphAnalyzer> MorphAnalyzer::open(const std::filesystem::
     if (!model) return nullptr;
     auto analyzer = std::make_shared<MorphAnalyzer>();
     analyzer->model_ = std::shared_ptr<MeCab::Model>(model, [](MeCab::Model* m) { MeCab::deleteModel(m); });
+    analyzer->tagger_ = std::shared_ptr<MeCab::Tagger>(model->createTagger());
+    analyzer->lattice_ = std::shared_ptr<MeCab::Lattice>(model->createLattice());
+    if (!analyzer->tagger_ || !analyzer->lattice_) return nullptr;
     return analyzer;
 }
 
 std::vector<Morpheme> MorphAnalyzer::analyze(const std::string& text) const {
     std::vector<Morpheme> out;
     if (text.empty()) return out;
-    std::unique_ptr<MeCab::Tagger> tagger(model_->createTagger());
-    std::unique_ptr<MeCab::Lattice> lattice(model_->createLattice());
-    if (!tagger || !lattice) return out;
+    std::lock_guard lock(mutex_);
+    MeCab::Lattice* lattice = lattice_.get();
     lattice->set_sentence(text.c_str());
-    if (!tagger->parse(lattice.get())) return out;
+    if (!tagger_->parse(lattice)) return out;
     for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
         Morpheme m;

@@ -1,14 +1,18 @@
-// Morphological analysis over MeCab with an accent-annotated dictionary. The model is shared and
-// read-only; each call makes its own lattice, so one analyzer may serve several talkers.
+// Morphological analysis over MeCab with an accent-annotated dictionary. One tagger and one
+// lattice are made with the model and reused by every call (making and freeing them was most of a
+// call's cost); a lock serialises the calls, so one analyzer may still serve several talkers.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace MeCab {
 class Model;
+class Tagger;
+class Lattice;
 }
 
 namespace standin {
@@ -26,6 +30,10 @@ public:
 
 private:
     std::shared_ptr<MeCab::Model> model_;
+    std::shared_ptr<MeCab::Tagger> tagger_;
+    std::shared_ptr<MeCab::Lattice> lattice_;
+    mutable std::mutex mutex_; // guards the lattice and the tagger
+
 };
 
 } // namespace standin

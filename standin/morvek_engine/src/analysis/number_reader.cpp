@@ -2,6 +2,7 @@
 
 #include "analysis/utf8.h"
 
+#include <algorithm>
 #include <map>
 
 namespace standin {
@@ -204,6 +205,32 @@ int NumberReader::accentOf(const NumberReading& number) {
     int before = 0;
     for (size_t i = 0; i < last; ++i) before += moraCount(number.elements[i]);
     return before + 1;
+}
+
+std::optional<CounterReading> NumberReader::dayOfMonth(const NumberReading& number) {
+    if (number.value < 1 || number.value > 31) return std::nullopt;
+    if (number.value == 1) return CounterReading{{}, "ツイタチ", 4};
+    if (number.value == 14 || number.value == 24) {
+        CounterReading out;
+        out.numberElements = number.elements;
+        out.numberElements.back() = "ヨッ";
+        out.counter = "カ";
+        return out;
+    }
+    return withCounter(number, "日");
+}
+
+NumberReading NumberReader::readTelephoneDigits(const std::u32string& digits) {
+    static const char* const kTelephoneDigits[] = {"ゼロ", "イチ", "ニー", "サン", "ヨン",
+                                                   "ゴー", "ロク", "ナナ", "ハチ", "キュー"};
+    NumberReading reading;
+    for (const char32_t c : digits) {
+        const int d = digitValue(c);
+        if (d >= 0) reading.elements.push_back(kTelephoneDigits[d]);
+    }
+    reading.lastKind = digits.empty() ? 0 : std::max(digitValue(digits.back()), 0);
+    reading.isSingleDigit = digits.size() == 1;
+    return reading;
 }
 
 std::optional<CounterReading> NumberReader::withCounter(const NumberReading& number, const std::string& counter) {

@@ -24,6 +24,7 @@ struct Token {
     int accent = 0;            // own nucleus, 1-based, 0 flat
     std::string chainRule;     // how it changes the phrase accent when it joins one ("C1", "名詞%F2@1/...")
     std::vector<UserWordPhrase> presetPhrases; // a user word's own phrases
+    bool startsPhrase = false; // never joins the phrase before it (a month after a year)
     PauseKind pause = PauseKind::none;
     const nlohmann::ordered_json* sentence = nullptr; // splice: a dictionary sentence
 };

@@ -76,6 +76,73 @@ bool isNumberMorpheme(const Morpheme& m) {
     return true;
 }
 
+bool isDigitMorpheme(const Morpheme& m) {
+    if (field(m, 0) != "名詞" || field(m, 1) != "数") return false;
+    const std::u32string text = Utf8::decode(m.surface);
+    for (const char32_t c : text) {
+        if (c < U'０' || c > U'９') return false;
+    }
+    return !text.empty();
+}
+
+bool isHyphen(const Morpheme& m) {
+    static const std::u32string kHyphens = U"－‐‑‒–−";
+    const std::u32string text = Utf8::decode(m.surface);
+    return text.size() == 1 && kHyphens.find(text[0]) != std::u32string::npos;
+}
+
+// A month of a date (４月, 十二月): the numeral and 月, read ～ガツ.
+bool isMonth(const Morpheme& m) {
+    const std::u32string text = Utf8::decode(m.surface);
+    if (field(m, 0) != "名詞" || text.size() < 2 || text.back() != U'月') return false;
+    for (size_t k = 0; k + 1 < text.size(); ++k) {
+        if (!NumberReader::isNumberChar(text[k])) return false;
+    }
+    const std::string reading = field(m, 8);
+    return reading.size() >= 6 && reading.compare(reading.size() - 6, 6, "ガツ") == 0;
+}
+
+bool isParticleOrAuxiliary(const Morpheme& m) { return field(m, 0) == "助詞" || field(m, 0) == "助動詞"; }
+
+// The first morpheme at or after `from` that is no blank; null at the end.
+const Morpheme* nextNonBlank(const std::vector<Morpheme>& morphemes, size_t from) {
+    for (size_t k = from; k < morphemes.size(); ++k) {
+        if (!(field(morphemes[k], 0) == "記号" && field(morphemes[k], 1) == "空白")) return &morphemes[k];
+    }
+    return nullptr;
+}
+
+// Brackets that set a passage apart with short pauses.
+bool isPausingBracket(const std::string& surface) {
+    return surface == "（" || surface == "）" || surface == "「" || surface == "」" || surface == "『" ||
+           surface == "』";
+}
+
+// Digit groups joined by hyphens, the first with a leading zero (０３－１２３４－５６７８).
+struct TelephoneNumber {
+    std::vector<std::u32string> groups;
+    size_t next = 0; // the morpheme after it
+};
+
+std::optional<TelephoneNumber> telephoneNumberAt(const std::vector<Morpheme>& morphemes, size_t i) {
+    TelephoneNumber number;
+    size_t j = i;
+    while (true) {
+        std::u32string group;
+        while (j < morphemes.size() && isDigitMorpheme(morphemes[j])) group += Utf8::decode(morphemes[j++].surface);
+        number.groups.push_back(std::move(group));
+        if (j + 1 < morphemes.size() && isHyphen(morphemes[j]) && isDigitMorpheme(morphemes[j + 1])) {
+            ++j;
+            continue;
+        }
+        break;
+    }
+    number.next = j;
+    if (number.groups.size() < 2 || number.groups.front().empty() || number.groups.front().front() != U'０')
+        return std::nullopt;
+    return number;
+}
+
 Token wordToken(const Morpheme& m, const std::string& reading, int accent, const std::string& rule) {
     Token token;
     token.surface = m.surface;
@@ -95,6 +162,27 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
     std::vector<Token> tokens;
     for (size_t i = 0; i < morphemes.size(); ++i) {
         const Morpheme& m = morphemes[i];
+        if (isDigitMorpheme(m)) {
+            // A telephone number: each group digit by digit, short pauses between the groups.
+            if (auto telephone = telephoneNumberAt(morphemes, i)) {
+                for (size_t g = 0; g < telephone->groups.size(); ++g) {
+                    if (g > 0) {
+                        Token pause;
+                        pause.kind = TokenKind::pause;
+                        pause.pause = PauseKind::shortPause;
+                        tokens.push_back(std::move(pause));
+                    }
+                    const NumberReading digits = NumberReader::readTelephoneDigits(telephone->groups[g]);
+                    std::string reading;
+                    for (const auto& element : digits.elements) reading += element;
+                    Token token = wordToken(m, reading, NumberReader::accentOf(digits), "C3");
+                    token.surface = Utf8::encode(telephone->groups[g]);
+                    tokens.push_back(std::move(token));
+                }
+                i = telephone->next - 1;
+                continue;
+            }
+        }
         if (isNumberMorpheme(m)) {
             std::u32string digits;
             size_t j = i;
@@ -106,8 +194,11 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
                 int wholeAccent = -1;
                 std::vector<std::string> elements = number->elements;
                 const bool counterFollows = j < morphemes.size() && field(morphemes[j], 1) == "接尾";
+                // The day after a month is a day of the date (シガツ ツイタチ), not a count of days.
+                const bool dayOfMonth = counterFollows && morphemes[j].surface == "日" && i > 0 && isMonth(morphemes[i - 1]);
                 if (counterFollows) {
-                    if (auto changed = NumberReader::withCounter(*number, morphemes[j].surface)) {
+                    if (auto changed = dayOfMonth ? NumberReader::dayOfMonth(*number)
+                                                  : NumberReader::withCounter(*number, morphemes[j].surface)) {
                         elements = changed->numberElements;
                         counterReading = changed->counter;
                         wholeAccent = changed->accent;
@@ -136,8 +227,30 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
             }
         }
         const std::string& pos = field(m, 0);
-        // A closing bracket does not part a particle from the word it quotes (「…」と).
-        if (pos == "記号" && field(m, 1) == "括弧閉") continue;
+        if (pos == "記号" && (field(m, 1) == "括弧閉" || field(m, 1) == "空白")) {
+            // A particle after a closing bracket or a blank belongs to the word before (「…」と, ＵＳＢ　を).
+            const Morpheme* next = nextNonBlank(morphemes, i + 1);
+            if (next && isParticleOrAuxiliary(*next)) continue;
+        }
+        if (pos == "記号" && (field(m, 1) == "括弧開" || field(m, 1) == "括弧閉")) {
+            // Parentheses and quotation brackets set their passage apart with short pauses; other
+            // brackets only part words.
+            if (isPausingBracket(m.surface)) {
+                Token pause;
+                pause.surface = m.surface;
+                pause.pos = pos;
+                pause.kind = TokenKind::pause;
+                pause.pause = PauseKind::shortPause;
+                tokens.push_back(std::move(pause));
+            } else if (field(m, 1) == "括弧開") {
+                Token boundary;
+                boundary.surface = m.surface;
+                boundary.pos = pos;
+                boundary.kind = TokenKind::boundary;
+                tokens.push_back(std::move(boundary));
+            }
+            continue;
+        }
         if (pos == "記号") {
             Token token;
             token.surface = m.surface;
@@ -174,7 +287,13 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
             }
             rule = "C1";
         }
-        tokens.push_back(wordToken(m, reading, accent, rule));
+        Token token = wordToken(m, reading, accent, rule);
+        if (isMonth(m)) {
+            // A month is a phrase of its own, the nucleus on the numeral before ガツ (シ'ガツ, ジューイチ'ガツ).
+            token.startsPhrase = true;
+            token.accent = static_cast<int>(token.moras.size()) - 2;
+        }
+        tokens.push_back(std::move(token));
     }
     return tokens;
 }

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+// The one theme of the editor: colours (32-bit ARGB), sizes in logical units, fonts and waits.
+// Widgets take their look from here (directly or through the palette and style sheet that
+// applyAppTheme installs), never from literals of their own.
+namespace tavrin::theme {
+
+using Argb = std::uint32_t;
+
+// The grey scale of the application frame, named by shade.
+namespace grey {
+inline constexpr Argb shade50 = 0xFFE3E3E3;
+inline constexpr Argb shade100 = 0xFFBABABA;
+inline constexpr Argb shade200 = 0xFF8C8C8C;
+inline constexpr Argb shade300 = 0xFF5E5E5E;
+inline constexpr Argb shade400 = 0xFF3C3C3C;
+inline constexpr Argb shade500 = 0xFF191919;
+inline constexpr Argb shade600 = 0xFF161616;
+inline constexpr Argb shade700 = 0xFF121212;
+inline constexpr Argb shade800 = 0xFF0E0E0E;
+inline constexpr Argb shade900 = 0xFF080808;
+}  // namespace grey
+
+namespace colour {
+inline constexpr Argb primary = grey::shade900;
+inline constexpr Argb white = 0xFFFFFFFF;
+inline constexpr Argb black = 0xFF000000;
+inline constexpr Argb transparent = 0x00000000;
+inline constexpr Argb appBarBackground = 0xFF323232;
+inline constexpr Argb bodyBackground = 0xFFF5F5F5;
+inline constexpr Argb loadingPageBackground = 0xFFF0F0F0;
+inline constexpr Argb lightBlue = 0xFF4FC3F7;
+inline constexpr Argb nearBlackText = 0xFF212121;
+inline constexpr Argb darkGreyText = 0xFF424242;
+inline constexpr Argb lightGreyBorder = 0xFFE0E0E0;
+inline constexpr Argb greyText = 0xFF757575;
+// Buttons without colours of their own.
+inline constexpr Argb buttonBackground = 0xFF9E9E9E;
+inline constexpr Argb buttonForeground = 0xFFEEEEEE;
+inline constexpr Argb buttonDisabledBackground = 0x1F000000;
+inline constexpr Argb buttonDisabledForeground = 0xFF9E9E9E;
+inline constexpr Argb iconDefault = 0xFF616161;
+inline constexpr Argb iconDisabled = 0x61000000;
+inline constexpr Argb hoverOverlay = 0x14000000;
+// Page selector buttons drawn like labels.
+inline constexpr Argb labelLikeSelected = 0xFFDDEAFA;
+inline constexpr Argb labelLikeUnselected = 0xFFF5F5F5;
+// Icons of the app bar.
+inline constexpr Argb headerIconEnabled = grey::shade50;
+inline constexpr Argb headerIconDisabled = grey::shade200;
+// Dialogs and overlays.
+inline constexpr Argb dialogBackground = 0xFFFFFFFF;
+inline constexpr Argb dialogBorder = 0xFFE0E0E0;
+inline constexpr Argb dialogRule = 0xFFE0E0E0;
+inline constexpr Argb dialogBarrier = 0x8A000000;
+inline constexpr Argb loadingBarrier = 0x33000000;  // black at 20 %
+// Tooltips: light text on the dark end of the scale; the help mark's box is light.
+inline constexpr Argb tooltipBackground = 0xE63C3C3C;
+inline constexpr Argb tooltipText = grey::shade50;
+inline constexpr Argb helpTooltipBackground = 0xFFF5F5F5;
+inline constexpr Argb helpTooltipBorder = 0xFF9E9E9E;
+inline constexpr Argb helpTooltipText = 0xFF212121;
+inline constexpr Argb helpMark = 0x992196F3;  // translucent blue
+// Outlined text over pictures.
+inline constexpr Argb borderedTextFill = 0xFFFFFFFF;
+inline constexpr Argb borderedTextStroke = 0x66000000;  // black at 40 %
+inline constexpr Argb borderedTextShadow = 0x8A000000;
+}  // namespace colour
+
+namespace font {
+inline constexpr const char* family = "Noto Sans CJK JP";
+inline constexpr int basePointSize = 10;
+inline constexpr int tooltipPointSize = 16;
+inline constexpr int dialogTitlePointSize = 14;
+inline constexpr int footerButtonPointSize = 16;
+inline constexpr int menuItemPointSize = 16;
+inline constexpr int loadingTextPointSize = 20;
+inline constexpr int loadingPercentPointSize = 16;
+}  // namespace font
+
+namespace size {
+inline constexpr int tooltipPadding = 8;
+// Dialog frame.
+inline constexpr int dialogTitleBarHeight = 48;
+inline constexpr int dialogRuleInset = 8;
+inline constexpr int dialogCornerRadius = 4;
+inline constexpr int dialogTitlePadding = 16;
+inline constexpr int dialogCloseButtonSize = 36;
+inline constexpr int dialogFooterPadding = 8;
+// Loading overlay.
+inline constexpr int loadingSpinnerSize = 64;
+inline constexpr int loadingSpinnerStroke = 6;
+inline constexpr int loadingSmallSpinnerSize = 16;
+inline constexpr int loadingSmallSpinnerStroke = 4;
+inline constexpr int loadingBlockWidth = 480;
+inline constexpr int loadingBlockHeight = 60;
+inline constexpr int loadingBarHeight = 20;
+inline constexpr int loadingBarRadius = 18;
+// Buttons.
+inline constexpr int compositeButtonRadius = 6;
+inline constexpr double compositeButtonBorderWidth = 0.4;
+inline constexpr int iconTextButtonWidth = 72;
+inline constexpr int iconTextButtonHeight = 32;
+inline constexpr int iconTextButtonMargin = 4;
+inline constexpr int iconTextButtonLabelInset = 4;
+inline constexpr int iconTextButtonMenuInset = 24;
+inline constexpr int iconTextButtonArrowSize = 20;
+inline constexpr int iconTextButtonArrowSpace = 2;
+inline constexpr int iconTextButtonSeparatorGap = 4;
+inline constexpr double iconTextButtonSeparatorWidth = 0.5;
+inline constexpr int labelLikeButtonHeight = 24;
+inline constexpr int labelLikeButtonRadius = 4;
+inline constexpr double labelLikeButtonOutline = 0.2;
+inline constexpr int labelLikeIconSpace = 2;
+inline constexpr int iconSize = 24;
+inline constexpr int helpTooltipRadius = 6;
+// Card and menus.
+inline constexpr double cardElevation = 1.6;
+inline constexpr int cardMargin = 4;
+inline constexpr double cardBorderWidth = 0.5;
+inline constexpr int cardCornerRadius = 4;
+inline constexpr int menuCornerRadius = 4;
+inline constexpr int menuItemPadding = 12;
+inline constexpr double borderedTextStrokeWidth = 3.0;
+inline constexpr int borderedTextShadowOffset = 1;
+inline constexpr int borderedTextShadowBlur = 3;
+}  // namespace size
+
+namespace wait {
+inline constexpr std::chrono::milliseconds dialogKeyGuard{250};
+inline constexpr std::chrono::milliseconds tooltip{500};
+}  // namespace wait
+
+}  // namespace tavrin::theme

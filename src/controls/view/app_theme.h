@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "controls/theme.h"
+
+class QApplication;
+
+namespace tavrin {
+
+// Installs the editor's one look on the application: font, palette from the grey scale and the
+// style sheet of tooltips and menus. The host program calls it once, before the first window.
+void applyAppTheme(QApplication& app);
+
+// The style sheet applyAppTheme installs (also used to style widgets in tests and pictures).
+QString appStyleSheet();
+
+inline QColor themeColor(theme::Argb argb) { return QColor::fromRgba(argb); }
+
+// The colour in style sheet form, "rgba(r, g, b, a)".
+QString styleSheetColor(theme::Argb argb);
+
+// The theme's font at `pointSize` (the base size when 0 or less).
+QFont themeFont(int pointSize = 0);
+
+}  // namespace tavrin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "controls/view/custom_dialog_options.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tavrin {
+
+class TooltipIconButton;
+
+// The shared frame of a modal dialog: title bar, thin rule, the caller's content and an optional
+// OK/Cancel footer. It hears every key event whose receiver is the focus inside it and runs the
+// caller's Enter and Esc actions behind the key guard. Built by CustomDialog for one showing.
+class CustomDialogFrame : public QWidget {
+  Q_OBJECT
+ public:
+  CustomDialogFrame(Clock& clock, std::shared_ptr<CustomDialogKeyGuard> guard, QWidget* content, const QString& title,
+                    CustomDialogOptions options);
+  ~CustomDialogFrame() override;
+
+  void setHandle(CustomDialogHandle handle) { handle_ = handle; }
+  const CustomDialogHandle& handle() const { return handle_; }
+
+  // Builds again from the caller's tests: pointer input blocked or not.
+  void rebuild();
+
+  QPushButton* okButton() const { return okButton_; }
+  QPushButton* cancelButton() const { return cancelButton_; }
+  TooltipIconButton* closeButton() const { return closeButton_; }
+  QLabel* titleLabel() const { return titleLabel_; }
+  QWidget* content() const { return content_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void closeWith(std::optional<CustomDialogResult> result);
+
+  std::shared_ptr<CustomDialogKeyGuard> guard_;
+  CustomDialogOptions options_;
+  CustomDialogHandle handle_;
+  QPointer<QWidget> content_;
+  QLabel* titleLabel_ = nullptr;
+  TooltipIconButton* closeButton_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QWidget* inputBlocker_ = nullptr;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,118 @@
+#include "controls/view/dropdown_button_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "controls/dropdown_menu_layout.h"
+#include "controls/view/control_palette.h"
+#include "controls/view/dropdown_menu_overlay.h"
+
+namespace tavrin {
+
+namespace {
+
+QFont faceFont() {
+  QFont font = ControlPalette::font(14);
+  font.setWeight(QFont::Medium);
+  return font;
+}
+
+}  // namespace
+
+DropdownButtonView::DropdownButtonView(QWidget* parent) : QWidget(parent) { setFace({}); }
+
+DropdownButtonView::~DropdownButtonView() { closeMenu(); }
+
+void DropdownButtonView::setFace(DropdownButtonFace face) {
+  face_ = std::move(face);
+  setFocusPolicy(face_.enabled ? Qt::StrongFocus : Qt::NoFocus);
+  setCursor(face_.enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setSizePolicy(face_.isExpanded ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+  updateGeometry();
+  update();
+}
+
+QSize DropdownButtonView::sizeHint() const {
+  // As wide as the widest entry (hint included), so the width does not change with the choice.
+  const QFontMetrics metrics(faceFont());
+  int widest = 0;
+  for (const QString& text : face_.texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+  if (face_.hint) widest = std::max(widest, metrics.horizontalAdvance(*face_.hint));
+  const int height = static_cast<int>(std::max(face_.itemHeight, metrics.height() + 2.0));
+  return {widest + static_cast<int>(DropdownMenuLayout::triangleSize), height};
+}
+
+void DropdownButtonView::paintEvent(QPaintEvent*) {
+  const ControlPalette& palette = ControlPalette::current();
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (hasFocus()) painter.fillRect(rect(), palette.focus);
+
+  const double triangle = DropdownMenuLayout::triangleSize;
+  const bool rtl = layoutDirection() == Qt::RightToLeft;
+  const QRectF faceRect = rtl ? QRectF(triangle, 0, width() - triangle, face_.itemHeight)
+                              : QRectF(0, 0, width() - triangle, face_.itemHeight);
+  painter.setFont(faceFont());
+  if (face_.selectedIndex && *face_.selectedIndex < face_.texts.size()) {
+    painter.setPen(face_.enabled ? palette.text : palette.disabledText);
+    painter.drawText(faceRect, Qt::AlignVCenter | Qt::AlignLeading, face_.texts[*face_.selectedIndex]);
+  } else if (face_.hint) {
+    painter.setPen(palette.hint);
+    painter.drawText(faceRect, Qt::AlignVCenter | Qt::AlignLeading, *face_.hint);
+  }
+
+  // The downward triangle in a 24-unit icon box after the face.
+  const QRectF icon = rtl ? QRectF(0, (face_.itemHeight - triangle) / 2, triangle, triangle)
+                          : QRectF(width() - triangle, (face_.itemHeight - triangle) / 2, triangle, triangle);
+  QPainterPath path;
+  path.moveTo(icon.center().x() - 5, icon.center().y() - 2.5);
+  path.lineTo(icon.center().x() + 5, icon.center().y() - 2.5);
+  path.lineTo(icon.center().x(), icon.center().y() + 2.5);
+  path.closeSubpath();
+  painter.fillPath(path, face_.enabled ? palette.triangleEnabled : palette.triangleDisabled);
+
+  painter.fillRect(QRectF(0, DropdownMenuLayout::underlineY(face_.itemHeight, height()), width(), 1),
+                   palette.underline);
+}
+
+void DropdownButtonView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) open();
+}
+
+void DropdownButtonView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      open();
+      event->accept();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void DropdownButtonView::open() {
+  if (!face_.enabled || menu_ != nullptr) return;
+  QWidget* top = window();
+  const QRectF buttonRect(mapTo(top, QPoint(0, 0)), QSizeF(size()));
+  const TextDirection direction =
+      layoutDirection() == Qt::RightToLeft ? TextDirection::rightToLeft : TextDirection::leftToRight;
+  setFocus(Qt::MouseFocusReason);
+  menu_ = new DropdownMenuOverlay(top, DropdownMenuLayout::openingRect(buttonRect, direction), face_.texts,
+                                  face_.selectedIndex.value_or(0), face_.itemHeight,
+                                  [self = QPointer<DropdownButtonView>(this)](std::optional<int> index) {
+                                    if (self == nullptr) return;
+                                    self->menu_ = nullptr;
+                                    if (index) emit self->chosen(*index);
+                                  });
+}
+
+void DropdownButtonView::closeMenu() {
+  if (menu_ != nullptr) menu_->close(std::nullopt);
+}
+
+}  // namespace tavrin

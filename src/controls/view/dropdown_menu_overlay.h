@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QRectF>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QScrollBar;
+class QVariantAnimation;
+
+namespace tavrin {
+
+// The open drop-down menu, laid over the whole window: the entries in a scrolling list placed so
+// that the selected entry lies over the button. A press outside the list, Esc, or a change of the
+// window from landscape to portrait (or back) closes it without a choice.
+class DropdownMenuOverlay : public QWidget {
+  Q_OBJECT
+ public:
+  // `openingRect` in window coordinates. `onClosed` receives the chosen position, or none.
+  DropdownMenuOverlay(QWidget* window, QRectF openingRect, QStringList texts, int selectedIndex, double itemHeight,
+                      std::function<void(std::optional<int>)> onClosed);
+
+  QRectF menuRect() const { return menuRect_; }
+  int focusedIndex() const { return focused_; }
+  double scrollOffset() const;
+
+  // Jumps to the end of the opening animation (for pictures of the open menu).
+  void finishOpening();
+
+  // Closes with the entry at `index` chosen, or with none.
+  void close(std::optional<int> index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void layoutMenu();
+  void focusRow(int index);
+  std::optional<int> rowAt(QPointF point) const;
+  bool isLandscape() const;
+
+  QWidget* window_;
+  QRectF openingRect_;
+  QStringList texts_;
+  int selected_;
+  double itemHeight_;
+  std::vector<double> rowHeights_;
+  std::function<void(std::optional<int>)> onClosed_;
+  QRectF menuRect_;
+  QScrollBar* scrollBar_;
+  QVariantAnimation* opening_;
+  int focused_;
+  std::optional<int> hovered_;
+  bool landscape_;
+  bool closed_ = false;
+};
+
+}  // namespace tavrin

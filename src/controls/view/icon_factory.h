@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+
+namespace tavrin {
+
+// The editor's small set of line icons, drawn in any colour at any size (no image assets).
+enum class IconShape { clear, arrowDropDown, download, moreVert, add, help, play };
+
+namespace IconFactory {
+QPixmap pixmap(IconShape shape, const QColor& colour, int size, qreal devicePixelRatio = 1.0);
+QIcon icon(IconShape shape, const QColor& colour, int size);
+}  // namespace IconFactory
+
+}  // namespace tavrin

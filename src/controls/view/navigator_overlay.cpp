@@ -1,0 +1,118 @@
+#include "controls/view/navigator_overlay.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "controls/view/route_layer.h"
+
+namespace tavrin {
+
+NavigatorOverlay::NavigatorOverlay(Navigator& navigator, QWidget* host)
+    : QWidget(host), navigator_(navigator), host_(host) {
+  setObjectName(QStringLiteral("NavigatorOverlay"));
+  setAttribute(Qt::WA_NoSystemBackground);
+  setGeometry(host->rect());
+  hide();
+  host->installEventFilter(this);
+  qApp->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, &NavigatorOverlay::onFocusChanged);
+  pushedSubscription_ = navigator_.pushed.listen([this](RouteId id) { onPushed(id); });
+  closedSubscription_ = navigator_.closed.listen([this](RouteId id) { onClosed(id); });
+  for (const Navigator::Entry& entry : navigator_.entries()) onPushed(entry.id);
+}
+
+NavigatorOverlay::~NavigatorOverlay() { qApp->removeEventFilter(this); }
+
+RouteLayer* NavigatorOverlay::topLayer() const { return layers_.empty() ? nullptr : layers_.back().data(); }
+
+RouteLayer* NavigatorOverlay::layerOf(RouteId id) const {
+  for (const auto& layer : layers_) {
+    if (layer && layer->routeId() == id) return layer;
+  }
+  return nullptr;
+}
+
+void NavigatorOverlay::onPushed(RouteId id) {
+  const auto& entries = navigator_.entries();
+  auto entry = std::find_if(entries.begin(), entries.end(), [id](const auto& e) { return e.id == id; });
+  if (entry == entries.end()) return;
+  if (layers_.empty()) {
+    QWidget* focus = QApplication::focusWidget();
+    focusBeforeRoutes_ = isInHostWindow(focus) ? focus : nullptr;
+  } else if (RouteLayer* below = topLayer()) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && below->isAncestorOf(focus)) below->rememberFocus(focus);
+  }
+  auto* layer = new RouteLayer(navigator_, id, entry->route, this);
+  layer->setGeometry(rect());
+  layers_.push_back(layer);
+  setGeometry(host_->rect());
+  show();
+  raise();
+  layer->show();
+  layer->raise();
+  // The content may have taken the focus as it was shown; otherwise the layer holds it, so that
+  // nothing behind keeps receiving keys.
+  QWidget* focus = QApplication::focusWidget();
+  if (!(focus && layer->isAncestorOf(focus))) layer->setFocus(Qt::OtherFocusReason);
+}
+
+void NavigatorOverlay::onClosed(RouteId id) {
+  auto found = std::find_if(layers_.begin(), layers_.end(), [id](const auto& l) { return l && l->routeId() == id; });
+  if (found == layers_.end()) return;
+  QPointer<RouteLayer> layer = *found;
+  layers_.erase(found);
+  std::erase_if(layers_, [](const auto& l) { return l.isNull(); });
+  // The close may come from a button inside the layer: delete it once that handler is done.
+  layer->hide();
+  layer->deleteLater();
+  if (layers_.empty()) {
+    hide();
+    if (focusBeforeRoutes_) focusBeforeRoutes_->setFocus(Qt::OtherFocusReason);
+    focusBeforeRoutes_ = nullptr;
+  } else if (RouteLayer* top = topLayer()) {
+    top->restoreFocus();
+  }
+}
+
+bool NavigatorOverlay::isInHostWindow(const QObject* object) const {
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  return widget && host_ && widget->window() == host_->window();
+}
+
+bool NavigatorOverlay::isInTopLayer(const QObject* object) const {
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  RouteLayer* top = topLayer();
+  return widget && top && (widget == top || top->isAncestorOf(widget));
+}
+
+void NavigatorOverlay::onFocusChanged(QWidget*, QWidget* now) {
+  if (!navigator_.canPop() || !now || !isInHostWindow(now) || isInTopLayer(now)) return;
+  if (RouteLayer* top = topLayer()) top->restoreFocus();
+}
+
+bool NavigatorOverlay::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == host_ && event->type() == QEvent::Resize) {
+    setGeometry(host_->rect());
+    for (const auto& layer : layers_) {
+      if (layer) layer->setGeometry(rect());
+    }
+    return false;
+  }
+  if (layers_.empty() || !isInHostWindow(watched)) return false;
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // Accepting the override keeps every shortcut of the window from firing; the key is then
+      // delivered as an ordinary key event to the focus, which lies inside the top route.
+      event->accept();
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return !isInTopLayer(watched);
+    default:
+      return false;
+  }
+}
+
+}  // namespace tavrin

@@ -1,0 +1,41 @@
+#include "controls/view/value_text_filed.h"
+
+#include <QKeyEvent>
+
+#include "controls/view/control_palette.h"
+#include "controls/view/line_edit_binding.h"
+
+namespace tavrin {
+
+ValueTextFiled::ValueTextFiled(TuningSliderModel& model, QWidget* parent) : QLineEdit(parent), model_(model) {
+  const ControlPalette& palette = ControlPalette::current();
+  setFont(ControlPalette::font(12));
+  setFixedWidth(40);
+  setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+  setFrame(false);
+  setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; border: none;"
+                               " border-bottom: 1px solid %2; padding: 0px; }")
+                    .arg(palette.text.name(QColor::HexArgb), palette.fieldBorder.name(QColor::HexArgb)));
+  new LineEditBinding(this, model_.textController(), &focus_, &SliderController::filterInput);
+  connect(this, &QLineEdit::returnPressed, this, [this] { model_.controller().loadTextFieldParam(text()); });
+}
+
+void ValueTextFiled::keyPressEvent(QKeyEvent* event) {
+  const SliderController::Key key = event->key() == Qt::Key_Up     ? SliderController::Key::arrowUp
+                                    : event->key() == Qt::Key_Down ? SliderController::Key::arrowDown
+                                                                   : SliderController::Key::other;
+  const auto action = event->isAutoRepeat() ? SliderController::KeyAction::repeat : SliderController::KeyAction::down;
+  const ShiftKey shift = event->modifiers().testFlag(Qt::ShiftModifier) ? ShiftKey::held : ShiftKey::up;
+  if (model_.controller().sliderArrowKeyOperation(key, action, shift) == KeyEventResult::handled) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void ValueTextFiled::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  model_.controller().loadTextFieldParam(text());
+}
+
+}  // namespace tavrin

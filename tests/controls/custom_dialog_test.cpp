@@ -1,0 +1,196 @@
+#include "controls/view/custom_dialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "controls/view/custom_dialog_frame.h"
+#include "controls/view/route_layer.h"
+#include "controls/view/tooltip_icon_button.h"
+#include "user_dictionary/task_result.h"
+#include "widget_fixture.h"
+
+namespace tavrin {
+namespace {
+
+using namespace std::chrono_literals;
+using Result = std::optional<CustomDialogResult>;
+using test::Started;
+
+// The pattern most dialogs use: closed only by the footer, Enter (ok) and Esc (cancel).
+CustomDialogOptions keyDialog(std::function<std::optional<bool>()> keysEnabled = [] { return true; }) {
+  CustomDialogOptions options;
+  options.closeByTapOutside = false;
+  options.showHeaderCloseButton = false;
+  options.isEnterKeyAndEscKeyInputEnabledCallback = std::move(keysEnabled);
+  options.onEnterKeyPressed = [](const CustomDialogHandle& h) { h.close(CustomDialogResult::ok); };
+  options.onEscKeyPressed = [](const CustomDialogHandle& h) { h.close(CustomDialogResult::cancel); };
+  return options;
+}
+
+class CustomDialogTest : public test::WidgetFixture {
+ public:
+  CustomDialogFrame* frame() { return dialog.frame(); }
+  void pressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+  CustomDialog dialog{clock};
+};
+
+TEST_F(CustomDialogTest, EachWayOfClosingGivesItsResult) {
+  struct Case {
+    const char* name;
+    bool closeByTapOutside;
+    std::function<void(CustomDialogTest&)> act;
+    bool closes;
+    Result expected;
+  };
+  const Case cases[] = {
+      {"footer OK", true, [](CustomDialogTest& t) { QTest::mouseClick(t.frame()->okButton(), Qt::LeftButton); }, true,
+       CustomDialogResult::ok},
+      {"footer Cancel", true, [](CustomDialogTest& t) { QTest::mouseClick(t.frame()->cancelButton(), Qt::LeftButton); },
+       true, CustomDialogResult::cancel},
+      {"header close", true, [](CustomDialogTest& t) { QTest::mouseClick(t.frame()->closeButton(), Qt::LeftButton); },
+       true, CustomDialogResult::close},
+      {"tap outside", true,
+       [](CustomDialogTest& t) { QTest::mouseClick(t.overlay->topLayer(), Qt::LeftButton, {}, QPoint(5, 5)); }, true,
+       std::nullopt},
+      {"tap outside refused", false,
+       [](CustomDialogTest& t) { QTest::mouseClick(t.overlay->topLayer(), Qt::LeftButton, {}, QPoint(5, 5)); }, false,
+       std::nullopt},
+      {"tap on the dialog itself", true,
+       [](CustomDialogTest& t) { QTest::mouseClick(t.frame()->content(), Qt::LeftButton); }, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CustomDialogOptions options;
+    options.closeByTapOutside = c.closeByTapOutside;
+    options.showFooterOkCancelButton = true;
+    Started<Result> shown(
+        dialog.showCustomDialog(new QLabel(QStringLiteral("本文")), navigator, QStringLiteral("タイトル"), options));
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_EQ(frame()->cancelButton()->text(), QStringLiteral("キャンセル"));
+    c.act(*this);
+    EXPECT_EQ(shown.done(), c.closes);
+    if (c.closes) {
+      EXPECT_EQ(shown.result(), c.expected);
+    } else {
+      navigator.pop();
+    }
+    EXPECT_FALSE(navigator.canPop());
+    settle();
+  }
+}
+
+TEST_F(CustomDialogTest, EnterAndEscRunTheirActionsOnlyAfterTheKeyGuard) {
+  struct Case {
+    Qt::Key key;
+    CustomDialogResult expected;
+  };
+  for (const Case& c :
+       {Case{Qt::Key_Return, CustomDialogResult::ok}, Case{Qt::Key_Escape, CustomDialogResult::cancel}}) {
+    SCOPED_TRACE(c.key);
+    Started<Result> shown(
+        dialog.showCustomDialog(new QLabel(QStringLiteral("x")), navigator, std::nullopt, keyDialog()));
+    // The frame takes the focus on display, so that keys work without a click.
+    ASSERT_TRUE(frame()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == frame());
+    clock.advance(250ms);
+    pressKey(c.key);
+    EXPECT_FALSE(shown.done()) << "a key within 250 ms of showing is ignored";
+    clock.advance(251ms);
+    pressKey(c.key);
+    ASSERT_TRUE(shown.done());
+    EXPECT_EQ(shown.result(), c.expected);
+    settle();
+  }
+}
+
+TEST_F(CustomDialogTest, TypingIntoTheContentRestartsTheGuardAndTheKeypadEnterDoesNothing) {
+  auto* field = new QLineEdit;
+  Started<Result> shown(
+      dialog.showCustomDialog(field, navigator, std::nullopt, keyDialog([] { return std::optional<bool>(); })));
+  // Without a test yielding true the frame does not take the focus; the user clicks into the field.
+  EXPECT_NE(QApplication::focusWidget(), frame());
+  field->setFocus();
+  clock.advance(300ms);
+  QTest::keyClick(field, Qt::Key_A);
+  EXPECT_EQ(field->text(), QStringLiteral("a"));
+  clock.advance(200ms);
+  pressKey(Qt::Key_Return);
+  EXPECT_FALSE(shown.done());
+  clock.advance(300ms);
+  QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(shown.done());
+  clock.advance(300ms);
+  pressKey(Qt::Key_Return);
+  ASSERT_TRUE(shown.done());
+  EXPECT_EQ(shown.result(), CustomDialogResult::ok);
+}
+
+TEST_F(CustomDialogTest, InputDisabledBlocksClicksAndKeys) {
+  bool inputEnabled = false;
+  CustomDialogOptions options = keyDialog();
+  options.showFooterOkCancelButton = true;
+  options.showHeaderCloseButton = true;
+  options.isInputEnabledCallback = [&] { return std::optional<bool>(inputEnabled); };
+  Started<Result> shown(dialog.showCustomDialog(new QLabel(QStringLiteral("x")), navigator, std::nullopt, options));
+  clock.advance(1s);
+  QTest::mouseClick(frame()->okButton(), Qt::LeftButton);
+  QTest::mouseClick(frame()->closeButton(), Qt::LeftButton);
+  frame()->setFocus();
+  pressKey(Qt::Key_Return);
+  EXPECT_FALSE(shown.done());
+  EXPECT_EQ(dialog.keyGuard().guardTime(), 1s) << "the guard still moves";
+
+  inputEnabled = true;
+  frame()->rebuild();
+  QTest::mouseClick(frame()->cancelButton(), Qt::LeftButton);
+  ASSERT_TRUE(shown.done());
+  EXPECT_EQ(shown.result(), CustomDialogResult::cancel);
+}
+
+TEST_F(CustomDialogTest, FocusStaysInTheTopRouteAndTheWindowBehindGetsNoKeys) {
+  Started<Result> shown(dialog.showCustomDialog(new QLineEdit, navigator, std::nullopt, keyDialog()));
+  RouteLayer* layer = overlay->topLayer();
+  ASSERT_NE(layer, nullptr);
+  auto inLayer = [&] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus == layer || layer->isAncestorOf(focus);
+  };
+  EXPECT_TRUE(inLayer());
+  editor->setFocus();
+  EXPECT_TRUE(inLayer()) << "focus moved back into the dialog";
+  QTest::keyClicks(editor, QStringLiteral("abc"));
+  EXPECT_EQ(editor->text(), QString()) << "keys addressed to the window behind are dropped";
+  for (int i = 0; i < 5; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(inLayer()) << "Tab cycles within the dialog";
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(saveTriggered, 0) << "menu shortcuts are inert while a dialog is open";
+
+  clock.advance(1s);
+  pressKey(Qt::Key_Escape);
+  ASSERT_TRUE(shown.done());
+  settle();
+  EXPECT_EQ(QApplication::focusWidget(), editor) << "focus returns where it was";
+  QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(saveTriggered, 1);
+}
+
+TEST_F(CustomDialogTest, EachShowingRestartsTheGuardWindow) {
+  for (int showing = 0; showing < 2; ++showing) {
+    Started<Result> shown(
+        dialog.showCustomDialog(new QLabel(QStringLiteral("x")), navigator, std::nullopt, keyDialog()));
+    EXPECT_EQ(dialog.keyGuard().guardTime(), clock.now());
+    pressKey(Qt::Key_Return);
+    EXPECT_FALSE(shown.done());
+    clock.advance(251ms);
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(shown.done());
+    settle();
+  }
+}
+
+}  // namespace
+}  // namespace tavrin

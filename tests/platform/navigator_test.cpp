@@ -1,0 +1,109 @@
+#include "platform/navigator.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "user_dictionary/task_result.h"
+
+namespace tavrin {
+namespace {
+
+using test::Started;
+
+Route routeNamed(const char* name, BarrierDismissal dismissal = BarrierDismissal::dismissible) {
+  Route route;
+  route.name = QString::fromLatin1(name);
+  route.dismissal = dismissal;
+  return route;
+}
+
+TEST(NavigatorTest, PushedRouteIsOpenUntilPoppedAndGivesThePoppedResult) {
+  Navigator navigator;
+  EXPECT_FALSE(navigator.canPop());
+  Started<QVariant> dialog(navigator.push(routeNamed("dialog")));
+  ASSERT_TRUE(navigator.canPop());
+  EXPECT_EQ(navigator.top()->route.name, "dialog");
+  EXPECT_FALSE(dialog.done());
+
+  navigator.pop(QVariant(QStringLiteral("ok")));
+  ASSERT_TRUE(dialog.done());
+  EXPECT_EQ(dialog.result(), QVariant(QStringLiteral("ok")));
+  EXPECT_FALSE(navigator.canPop());
+  navigator.pop(QVariant(1));  // nothing open: no effect
+  EXPECT_FALSE(navigator.canPop());
+}
+
+TEST(NavigatorTest, BackdropPressClosesOnlyDismissibleTopRouteWithNoResult) {
+  struct Case {
+    const char* name;
+    BarrierDismissal dismissal;
+    bool closes;
+  };
+  for (const Case& c : {Case{"dismissible", BarrierDismissal::dismissible, true},
+                        Case{"refused", BarrierDismissal::notDismissible, false}}) {
+    SCOPED_TRACE(c.name);
+    Navigator navigator;
+    Started<QVariant> route(navigator.push(routeNamed(c.name, c.dismissal)));
+    EXPECT_EQ(navigator.dismissByBarrier(), c.closes);
+    EXPECT_EQ(route.done(), c.closes);
+    EXPECT_EQ(navigator.canPop(), !c.closes);
+    if (c.closes) {
+      EXPECT_FALSE(route.result().isValid());
+    }
+  }
+}
+
+TEST(NavigatorTest, BackdropPressOnlyConcernsTheTopmostRoute) {
+  Navigator navigator;
+  Started<QVariant> below(navigator.push(routeNamed("below")));
+  Started<QVariant> above(navigator.push(routeNamed("above", BarrierDismissal::notDismissible)));
+  EXPECT_FALSE(navigator.dismissByBarrier());
+  EXPECT_FALSE(below.done());
+  EXPECT_FALSE(above.done());
+}
+
+// Guards the loading overlay's hide closing a dialog opened over it instead of itself.
+TEST(NavigatorTest, RemoveClosesExactlyThatRouteAndKeepsTheOnesAbove) {
+  Navigator navigator;
+  RouteId overlayId = 0;
+  Started<QVariant> overlay(navigator.push(routeNamed("overlay", BarrierDismissal::notDismissible), overlayId));
+  Started<QVariant> dialog(navigator.push(routeNamed("dialog")));
+
+  EXPECT_TRUE(navigator.remove(overlayId));
+  EXPECT_TRUE(overlay.done());
+  EXPECT_FALSE(dialog.done());
+  ASSERT_EQ(navigator.entries().size(), 1u);
+  EXPECT_EQ(navigator.top()->route.name, "dialog");
+  EXPECT_FALSE(navigator.remove(overlayId));  // the second removal finds nothing
+}
+
+TEST(NavigatorTest, ClosedIsPublishedWithTheNewStackBeforeTheCallerResumes) {
+  Navigator navigator;
+  std::vector<std::string> events;
+  auto onPushed = navigator.pushed.listen(
+      [&](RouteId) { events.push_back("pushed depth " + std::to_string(navigator.entries().size())); });
+  auto onClosed = navigator.closed.listen(
+      [&](RouteId) { events.push_back("closed depth " + std::to_string(navigator.entries().size())); });
+  auto caller = [&]() -> QCoro::Task<void> {
+    co_await navigator.push(routeNamed("dialog"));
+    events.push_back("caller resumed");
+  };
+  auto running = caller();
+  navigator.pop();
+  EXPECT_EQ(events, (std::vector<std::string>{"pushed depth 1", "closed depth 0", "caller resumed"}));
+}
+
+TEST(NavigatorTest, DestroyingTheNavigatorEndsOpenRoutesWithNoResult) {
+  auto navigator = std::make_unique<Navigator>();
+  Started<QVariant> first(navigator->push(routeNamed("first")));
+  Started<QVariant> second(navigator->push(routeNamed("second")));
+  navigator.reset();
+  ASSERT_TRUE(first.done());
+  ASSERT_TRUE(second.done());
+  EXPECT_FALSE(first.result().isValid());
+  EXPECT_FALSE(second.result().isValid());
+}
+
+}  // namespace
+}  // namespace tavrin

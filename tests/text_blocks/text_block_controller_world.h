@@ -1,0 +1,127 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/operator/started_task.h"
+#include "support/manual_clock.h"
+#include "text_block_fakes.h"
+#include "text_blocks/block_export.h"
+#include "text_blocks/command_busy_flag.h"
+#include "text_blocks/frame_scheduler.h"
+#include "text_blocks/pane_switch.h"
+#include "text_blocks/playback_control.h"
+#include "text_blocks/project_saved_mark.h"
+#include "text_blocks/text_block_controller.h"
+
+namespace tavrin::test {
+
+// Holds the work queued for after the next frame until the test draws a frame.
+class FakeFrames : public FrameScheduler {
+ public:
+  void afterNextFrame(std::function<void()> work) override { queued.push_back(std::move(work)); }
+  void draw() {
+    auto work = std::move(queued);
+    queued.clear();
+    for (auto& item : work) item();
+  }
+  std::vector<std::function<void()>> queued;
+};
+
+class FakeProject : public ProjectSavedMark {
+ public:
+  void setProjectSavedStatus(bool value) override { saved = value; }
+  bool saved = true;
+};
+
+class FakePanes : public PaneSwitch {
+ public:
+  void switchOffAllButTextEditor() override { othersEnabled = false; }
+  void switchOnAllPanes() override { othersEnabled = true; }
+  bool othersEnabled = true;
+};
+
+// A coroutine gate: `co_await gate.wait()` suspends until `open`.
+class FakeGate {
+ public:
+  struct Awaiter {
+    FakeGate* gate;
+    bool await_ready() const noexcept { return gate->isOpen; }
+    void await_suspend(std::coroutine_handle<> handle) { gate->waiting.push_back(handle); }
+    void await_resume() const noexcept {}
+  };
+  Awaiter wait() { return Awaiter{this}; }
+  void open() {
+    isOpen = true;
+    auto handles = std::move(waiting);
+    waiting.clear();
+    for (auto handle : handles) handle.resume();
+  }
+  bool isOpen = true;
+  std::vector<std::coroutine_handle<>> waiting;
+};
+
+// Playback that is playing until stopped; the stop ends when its gate opens.
+class FakePlayback : public PlaybackControl {
+ public:
+  bool isPlaying() const override { return playing; }
+  QCoro::Task<void> playStop() override;
+  bool playing = false;
+  FakeGate stopGate;
+};
+
+// Records each export with the blocks asked for and what held at its start; ends when its gate opens.
+class FakeExport : public BlockExport {
+ public:
+  struct Call {
+    std::optional<std::vector<int>> keys;
+    bool commandBusy;
+    bool playing;
+  };
+  FakeExport(const CommandBusyFlag& busy, const FakePlayback& playback) : busy_(busy), playback_(playback) {}
+  QCoro::Task<void> exportAudioAll(std::optional<std::vector<int>> keys) override;
+  std::vector<Call> calls;
+  FakeGate gate;
+  bool fail = false;
+
+ private:
+  const CommandBusyFlag& busy_;
+  const FakePlayback& playback_;
+};
+
+// The text block world of the notifier tests with a controller over fakes; records which block's
+// field was asked to take the focus.
+struct ControllerWorld : TextBlocksWorld {
+  ControllerWorld();
+
+  // Adds blocks for alice with these texts.
+  void addBlocks(const std::vector<std::string>& texts);
+  std::vector<std::string> texts() const;
+  // Starts the task; the fakes decide whether it ends now.
+  void start(QCoro::Task<void> task);
+  bool allTasksDone() const;
+
+  ManualClock clock;
+  FakeFrames frames;
+  FakeProject project;
+  FakePanes panes;
+  CommandBusyFlag commandBusy;
+  FakePlayback playback;
+  FakeExport exporter{commandBusy, playback};
+  TextBlockController controller;
+  // The key of the last block whose field was asked for the focus; -1 for none.
+  int focusedKey = -1;
+
+ private:
+  void followFocus();
+  std::map<int, Subscription> focusSubscriptions_;
+  Subscription keyListSubscription_;
+  std::vector<std::unique_ptr<StartedTask<bool>>> tasks_;
+};
+
+}  // namespace tavrin::test

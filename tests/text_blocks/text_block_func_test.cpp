@@ -1,0 +1,144 @@
+#include "text_blocks/text_block_func.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/operator/started_task.h"
+#include "text_block_fakes.h"
+#include "text_blocks/text_block_format_error.h"
+
+namespace tavrin {
+namespace {
+
+using test::FakeTextBlockEngine;
+using test::makeCharacter;
+using test::StartedTask;
+
+template <typename T>
+T await(QCoro::Task<T> task) {
+  StartedTask<T> started(std::move(task));
+  if (!started.done()) throw std::logic_error("the task did not complete at once");
+  return started.result();
+}
+
+// A tuning with per-mora differences on two morae, in the shape the fake analyses "あい。".
+TuningData tunedDifferences() {
+  TuningData tuning = FakeTextBlockEngine::analysisOf("あい。", MoraParameter());
+  const auto& phrase = tuning.sentenceList()[0].accentList()[0];
+  const auto moras = phrase.moraList().withAt(1, phrase.moraList()[1].withParameter(MoraParameter().withPitch(0.2)));
+  const Sentence sentence = tuning.sentenceList()[0].withAccentList({phrase.withMoraList(moras)});
+  return tuning.withSentenceList({sentence});
+}
+
+class TextBlockOutputTest : public ::testing::Test {
+ protected:
+  TextBlockOutputTest() { map.set("alice", alice); }
+
+  TextBlock block(std::string character, SerifSliderParameter slider) {
+    return TextBlock(std::move(character), std::make_shared<TextEditingController>(std::string("あい。")),
+                     tunedDifferences(), std::move(slider), std::make_shared<FocusHandle>(), "4");
+  }
+
+  Character alice = makeCharacter("alice", 1.5, 1.0, 1.0, 1.0, {{"happy", "Happy", 0.2}});
+  CharacterMap map;
+  FakeTextBlockEngine engine;
+};
+
+TEST_F(TextBlockOutputTest, ANormalBlockStoresAbsoluteSlidersAndReadsBackItsDifferences) {
+  const SerifSliderParameter diff(0.25, -0.5, 0.0, 0.0, {{"happy", SerifStyle("Happy", 0.1)}});
+  const TextBlockForOutput record = await(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
+  EXPECT_EQ(record.character, "alice");
+  EXPECT_EQ(record.text, "あい。");
+  EXPECT_FALSE(record.imkana.empty());
+  EXPECT_DOUBLE_EQ(record.tuning.slider.volume(), 1.75);
+  EXPECT_DOUBLE_EQ(record.tuning.slider.speed(), 0.5);
+  EXPECT_EQ(record.tuning.diffDetail, tunedDifferences());
+
+  const TextBlock back = await(TextBlockFunc::fromForOutput(record, map, engine));
+  EXPECT_EQ(back.diffSliderParameter().volume(), 0.25);
+  EXPECT_EQ(back.diffSliderParameter().speed(), -0.5);
+  EXPECT_DOUBLE_EQ(back.diffSliderParameter().styles().find("happy")->value(), 0.1);
+  EXPECT_EQ(back.diffInternalTuning().sentenceList()[0].accentList()[0].moraList()[1].parameter().pitch(), 0.2);
+  EXPECT_EQ(back.text(), "あい。");
+  EXPECT_EQ(back.key(), "");
+  EXPECT_EQ(back.storedOutput(), nullptr);
+}
+
+TEST_F(TextBlockOutputTest, ABlockWhoseTuningCannotBeConvertedStoresItsOwnDifferences) {
+  engine.failConversion = true;
+  const SerifSliderParameter diff(0.25, 0, 0, 0);
+  const TextBlockForOutput record = await(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
+  EXPECT_EQ(record.imkana, "");
+  EXPECT_EQ(record.tuning.slider, diff);
+  EXPECT_EQ(record.tuning.diffDetail, tunedDifferences());
+}
+
+TEST_F(TextBlockOutputTest, ARecordThatNoLongerMatchesItsDetailKeepsItsTextAndLosesItsTuning) {
+  TextBlockForOutput record = await(TextBlockFunc::toOutputData(block("alice", {}), map, engine));
+  record.tuning.diffDetail = FakeTextBlockEngine::analysisOf("あ。い。", MoraParameter());
+  const TextBlock back = await(TextBlockFunc::fromForOutput(record, map, engine));
+  EXPECT_EQ(back.text(), "あい。");
+  EXPECT_EQ(back.characterKey(), "alice");
+  EXPECT_TRUE(back.diffInternalTuning().sentenceList().empty());
+  EXPECT_EQ(back.diffSliderParameter(), record.tuning.slider);
+}
+
+TEST_F(TextBlockOutputTest, ABlockMadeWithoutItsCharacterRoundTripsItsDifferences) {
+  const SerifSliderParameter diff(0.25, 0, 0, 0, {{"x", SerifStyle("X", 0.3)}});
+  const TextBlockForOutput record = await(TextBlockFunc::toOutputData(block("ghost", diff), map, engine));
+  EXPECT_EQ(record.imkana, "");
+  EXPECT_EQ(record.tuning.slider, diff);
+  const TextBlock back = await(TextBlockFunc::fromForOutput(record, map, engine));
+  EXPECT_EQ(back.diffSliderParameter(), diff);
+  EXPECT_TRUE(back.diffInternalTuning().sentenceList().empty());
+}
+
+// Guards the stored form of a block opened while its character is missing: its record held absolute
+// slider values, its intermediate language and its per-mora differences. Writing it back as the
+// block's differences lost the per-mora values and made the values shift when the character came back.
+TEST_F(TextBlockOutputTest, ABlockOpenedWithoutItsCharacterIsWrittenBackUnchangedUntilEdited) {
+  const SerifSliderParameter diff(0.25, 0, 0, 0);
+  const TextBlockForOutput saved = await(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
+
+  const CharacterMap withoutAlice;
+  const TextBlock opened = await(TextBlockFunc::fromForOutput(saved, withoutAlice, engine));
+  const TextBlockForOutput resaved = await(TextBlockFunc::toOutputData(opened.withKey("0"), withoutAlice, engine));
+  EXPECT_EQ(resaved, saved);
+
+  // The character is back: the block reads as it was saved first.
+  const TextBlock reopened = await(TextBlockFunc::fromForOutput(resaved, map, engine));
+  EXPECT_DOUBLE_EQ(reopened.diffSliderParameter().volume(), 0.25);
+  EXPECT_EQ(reopened.diffInternalTuning().toJson(), tunedDifferences().toJson());
+
+  // An edited block is written from its state.
+  opened.controller()->setText(std::string("あいう。"));
+  const TextBlockForOutput edited = await(TextBlockFunc::toOutputData(opened, withoutAlice, engine));
+  EXPECT_EQ(edited.text, "あいう。");
+  EXPECT_EQ(edited.imkana, "");
+  EXPECT_EQ(edited.tuning.slider, saved.tuning.slider);
+}
+
+TEST(TextBlockForOutputTest, JsonKeepsKeyOrderRealsAndTheReadDefaults) {
+  const TextBlockForOutput record{"alice", "あ\"い", "",
+                                  TuningForOutput{SerifSliderParameter(1, 1, 1, 1), TuningData()}};
+  EXPECT_EQ(record.toJson().dump(),
+            R"({"character":"alice","text":"あ\"い","imkana":"","tuning":{"slider":{"volume":1.0,"speed":1.0,)"
+            R"("pitch":1.0,"emph":1.0,"styles":{}},"diffDetail":{"sentenceList":[]}}})");
+  EXPECT_EQ(TextBlockForOutput::fromJson(record.toJson()), record);
+
+  const auto minimal = TextBlockForOutput::fromJson(nlohmann::ordered_json::parse(R"({"character":"c","text":"t"})"));
+  EXPECT_EQ(minimal, (TextBlockForOutput{"c", "t", "", TuningForOutput{}}));
+  const auto nulls = TextBlockForOutput::fromJson(
+      nlohmann::ordered_json::parse(R"({"character":"c","text":"t","imkana":null,"tuning":{"slider":null}})"));
+  EXPECT_EQ(nulls, minimal);
+}
+
+TEST(TextBlockForOutputTest, AWrongKindMakesTheRecordUnreadable) {
+  for (const char* text : {R"([])", R"({"text":"t"})", R"({"character":1,"text":"t"})",
+                           R"({"character":"c","text":"t","imkana":3})", R"({"character":"c","text":"t","tuning":[]})",
+                           R"({"character":"c","text":"t","tuning":{"slider":{"volume":"x"}}})"}) {
+    EXPECT_THROW(TextBlockForOutput::fromJson(nlohmann::ordered_json::parse(text)), TextBlockFormatError) << text;
+  }
+}
+
+}  // namespace
+}  // namespace tavrin
