@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::TesmoWorld;
+
+// Every case table prints as its case's name.
+template <typename Case>
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Runs a command to its end (the fakes answer at once) and gives its result.
 CommandResult run(TesmoWorld& world, const std::function<QCoro::Task<CommandResult>(TesmoAPI&)>& command) {
