@@ -7,7 +7,23 @@
 namespace tavrin {
 
 // The editor's small set of line icons, drawn in any colour at any size (no image assets).
-enum class IconShape { clear, arrowDropDown, download, moreVert, add, help, play };
+enum class IconShape {
+  clear,
+  arrowDropDown,
+  download,
+  moreVert,
+  add,
+  help,
+  play,
+  addCircle,
+  copy,
+  deleteBin,
+  pageBreak,
+  chevronUpCircle,
+  chevronDownCircle,
+  checkBox,
+  checkBoxBlank,
+};
 
 namespace IconFactory {
 QPixmap pixmap(IconShape shape, const QColor& colour, int size, qreal devicePixelRatio = 1.0);
