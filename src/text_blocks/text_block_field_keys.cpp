@@ -52,8 +52,7 @@ void TextBlockFieldKeys::runIntent(IntentType intent, FieldPlace place, TextEdit
   if (auto action = actionFor(intent, place, text)) action();
 }
 
-bool TextBlockFieldKeys::onArrow(const KeyPress& press, FieldPlace place, TextSelection before,
-                                 int textLength) const {
+bool TextBlockFieldKeys::onArrow(const KeyPress& press, FieldPlace place, TextSelection before, int textLength) const {
   if (press.phase == KeyPhase::up || player_.isPlaying()) return false;
   if (press.key == Qt::Key_Down && !place.isLast && before == TextSelection::collapsed(textLength)) {
     controller_.goNextItem(place.index);

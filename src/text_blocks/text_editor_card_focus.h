@@ -15,8 +15,8 @@ namespace TextEditorCardFocus {
 // on every change. When the field of the block at `index` (inside the list) gained the focus, its
 // block is analysed again if its text changed since, it becomes the selected block and the
 // illustration shows its character.
-FocusOutcome onFocusChange(TextBlockController& controller, PlayerActivity& player, IllustStyleLink& illust,
-                           int index, bool hasFocus);
+FocusOutcome onFocusChange(TextBlockController& controller, PlayerActivity& player, IllustStyleLink& illust, int index,
+                           bool hasFocus);
 
 }  // namespace TextEditorCardFocus
 

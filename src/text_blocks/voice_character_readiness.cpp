@@ -14,7 +14,8 @@ VoiceCharacterReadiness::VoiceCharacterReadiness(CharacterState& characters, con
                                                  const LangAssetManager& langs, LoadedDicNameListNotifier& loaded)
     : characters_(characters), voices_(voices), langs_(langs), loaded_(loaded) {
   loadedSubscription_ = loaded_.cell().changed().listen([this](const auto&) { changed_.publish(); });
-  keysSubscription_ = characters_.characterKeyListProvider().cell().changed().listen([this](const auto&) { changed_.publish(); });
+  keysSubscription_ =
+      characters_.characterKeyListProvider().cell().changed().listen([this](const auto&) { changed_.publish(); });
 }
 
 bool VoiceCharacterReadiness::isAvailable(const std::string& characterKey) const {

@@ -101,9 +101,8 @@ TEST(TextBlockFieldKeysTest, UndoAndRedoGoToTheTuningCommandsAndCtrlASelectsTheT
 TEST(TextBlockFieldKeysTest, WhilePlayingOnlyThePlaybackIntentsAct) {
   PaneLogicWorld world;
   world.player.playing = true;
-  for (IntentType intent : {IntentType::ctrlEnter, IntentType::ctrlBackSpace, IntentType::ctrlDelete,
-                            IntentType::ctrlA, IntentType::ctrlY, IntentType::ctrlZ, IntentType::tab,
-                            IntentType::shiftTab}) {
+  for (IntentType intent : {IntentType::ctrlEnter, IntentType::ctrlBackSpace, IntentType::ctrlDelete, IntentType::ctrlA,
+                            IntentType::ctrlY, IntentType::ctrlZ, IntentType::tab, IntentType::shiftTab}) {
     EXPECT_FALSE(world.keys.actionFor(intent, FieldPlace{1, false}, world.textOf(1))) << static_cast<int>(intent);
   }
   world.press(IntentType::f5, 1);
@@ -291,8 +290,7 @@ TEST(BlockSelectKeyHandlerTest, EnterWritesOutTheTickedBlocksAndLeavesTheMode) {
   world.controller.blockSelect().onTapDownTextBlockInBlockSelectMode(1);
   EXPECT_EQ(world.key(Qt::Key_Enter, Qt::KeypadModifier), KeyEventResult::handled);
   ASSERT_EQ(world.exporter.calls.size(), 1u);
-  EXPECT_EQ(world.exporter.calls[0].keys,
-            (std::vector<int>{world.controller.keyAt(0), world.controller.keyAt(2)}));
+  EXPECT_EQ(world.exporter.calls[0].keys, (std::vector<int>{world.controller.keyAt(0), world.controller.keyAt(2)}));
   EXPECT_FALSE(world.controller.isBlockSelectMode());
   EXPECT_TRUE(world.panes.othersEnabled);
 }

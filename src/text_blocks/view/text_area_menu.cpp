@@ -87,9 +87,9 @@ void TextAreaMenu::rebuild() {
     buttons->addWidget(button);
     buttons_.push_back(button);
   };
-  addButton(enabling.addNew, IconShape::add, TextEditorText::addNewBlock,
-            [&controller, i] { controller.operations().addNewItemUnderThis(i); },
-            themeColor(colour::textAreaMenuAddIcon));
+  addButton(
+      enabling.addNew, IconShape::add, TextEditorText::addNewBlock,
+      [&controller, i] { controller.operations().addNewItemUnderThis(i); }, themeColor(colour::textAreaMenuAddIcon));
   addButton(enabling.duplicate, IconShape::copy, TextEditorText::duplicateBlock, [&controller, i] {
     controller.operations().copy(i);
     controller.operations().paste(i);
@@ -107,19 +107,22 @@ void TextAreaMenu::rebuild() {
   if (enabling.splitEntries) {
     // Each test reads the selected block as it is when the menu opens.
     split.entries = {
-        MenuItem{TextEditorTexts::text(TextEditorText::splitOnCursorPosition), {},
+        MenuItem{TextEditorTexts::text(TextEditorText::splitOnCursorPosition),
+                 {},
                  [&controller, i] { startDetached(controller.operations().splitOnCursorPosition(i)); },
                  [&controller, available] {
                    const auto& text = *controller.selectedItemProvider()->state().controller();
                    return TextAreaMenuRules::canSplitOnCursorPosition(available, text.selection(), text.qText());
                  }},
-        MenuItem{TextEditorTexts::text(TextEditorText::splitOnNewline), {},
+        MenuItem{TextEditorTexts::text(TextEditorText::splitOnNewline),
+                 {},
                  [&controller, i] { startDetached(controller.operations().splitOnNewline(i)); },
                  [&controller, available] {
                    return TextAreaMenuRules::canSplitOnNewline(
                        available, controller.selectedItemProvider()->state().controller()->qText());
                  }},
-        MenuItem{TextEditorTexts::text(TextEditorText::splitOnEos), {},
+        MenuItem{TextEditorTexts::text(TextEditorText::splitOnEos),
+                 {},
                  [this, i] { startDetached(splitOnEos(i)); },
                  [&controller, available] {
                    const auto& tuning = controller.selectedItemProvider()->state().diffInternalTuning();

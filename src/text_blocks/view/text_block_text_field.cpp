@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include <QAbstractTextDocumentLayout>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QDropEvent>
 #include <QTextBlock>
 
 #include "controls/theme.h"
@@ -21,8 +21,8 @@ namespace {
 
 KeyPress pressOf(const QKeyEvent& event) {
   const KeyPhase phase = event.type() == QEvent::KeyRelease ? KeyPhase::up
-                         : event.isAutoRepeat()              ? KeyPhase::repeat
-                                                             : KeyPhase::down;
+                         : event.isAutoRepeat()             ? KeyPhase::repeat
+                                                            : KeyPhase::down;
   return KeyPress{event.key(), event.modifiers(), phase};
 }
 

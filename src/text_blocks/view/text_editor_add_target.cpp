@@ -54,7 +54,9 @@ void TextEditorAddTarget::setHoverStatus(bool hovered) {
 void TextEditorAddTarget::paintEvent(QPaintEvent*) {
   using namespace theme;
   const bool enabled = isTargetEnabled();
-  const Argb colour = !enabled ? colour::addTargetDisabled : isHovered_ ? colour::addTargetHovered : colour::addTargetEnabled;
+  const Argb colour = !enabled     ? colour::addTargetDisabled
+                      : isHovered_ ? colour::addTargetHovered
+                                   : colour::addTargetEnabled;
   QPainter painter(this);
   const int s = size::addTargetIconSize;
   painter.drawPixmap((width() - s) / 2, (height() - s) / 2,

@@ -96,8 +96,8 @@ void TextEditorCard::refresh() {
 }
 
 void TextEditorCard::onFocusChange(bool hasFocus) {
-  const FocusOutcome outcome =
-      TextEditorCardFocus::onFocusChange(services_.controller, services_.player, services_.illust, place_.index, hasFocus);
+  const FocusOutcome outcome = TextEditorCardFocus::onFocusChange(services_.controller, services_.player,
+                                                                  services_.illust, place_.index, hasFocus);
   if (outcome == FocusOutcome::drop && field_->hasFocus()) field_->clearFocus();
   if (hasFocus && outcome == FocusOutcome::keep && onFieldFocused) onFieldFocused(this);
 }
