@@ -62,8 +62,9 @@ BlockSelectBar::BlockSelectBar(const TextEditorServices& services, QWidget* pare
   row->addWidget(cancel_);
   auto* hint = new QLabel(TextEditorTexts::text(TextEditorText::selectBlocksHint));
   hint->setStyleSheet(QStringLiteral("color: %1;").arg(themeColor(theme::colour::darkGreyText).name()));
-  row->addWidget(hint);
-  row->addStretch(1);
+  // A narrow pane wraps the hint into two lines rather than cutting it off.
+  hint->setWordWrap(true);
+  row->addWidget(hint, 1);
   MyCard::Options look;
   look.fillColor = themeColor(theme::colour::cardFill);
   auto* bar = new MyCard(barContent, look);

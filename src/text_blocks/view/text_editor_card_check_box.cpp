@@ -17,7 +17,7 @@ namespace {
 class CheckMark : public QWidget {
  public:
   explicit CheckMark(QWidget* parent) : QWidget(parent) {
-    setFixedWidth(theme::size::blockSelectIndent);
+    setFixedSize(theme::size::blockSelectIndent, 40);
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   bool checked = true;

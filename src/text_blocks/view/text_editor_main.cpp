@@ -225,8 +225,7 @@ void TextEditorMain::placeOverlays() {
                      theme::size::textAreaMenuHeight);
   menu_->raise();
   const QSize barSize = bar_->sizeHint();
-  const int barWidth =
-      std::min(std::max(barSize.width(), 480), content_->width() - scrollBarWidth - 2 * kListSideMargin);
+  const int barWidth = content_->width() - scrollBarWidth - 2 * kListSideMargin;
   bar_->setGeometry(kListSideMargin, content_->height() - barSize.height() - kListSideMargin, std::max(0, barWidth),
                     barSize.height());
   bar_->raise();
