@@ -9,9 +9,8 @@
 
 namespace tavrin {
 
-std::optional<std::vector<uint8_t>> AudioDataConverter::rawToWave(const std::vector<uint8_t>& raw,
-                                                                  uint32_t sampleRate, int formatCode,
-                                                                  std::string* error) {
+std::optional<std::vector<uint8_t>> AudioDataConverter::rawToWave(const std::vector<uint8_t>& raw, uint32_t sampleRate,
+                                                                  int formatCode, std::string* error) {
   const size_t dataLength = raw.size() & ~size_t{1};
   if (dataLength > UINT32_MAX) {
     if (error) *error = "Audio data too long for a WAV file.";
@@ -46,7 +45,19 @@ std::vector<uint8_t> AudioDataConverter::toBytes(const double* samples, size_t c
 
 std::vector<uint8_t> AudioDataConverter::resamplingRawData(const std::vector<uint8_t>& pcm, int32_t inRate,
                                                            int32_t outRate) const {
-  const ResamplerLibrary library(resamplerLibraryPath_);
+  return openSession().resamplingRawData(pcm, inRate, outRate);
+}
+
+AudioDataConverter::Session::Session(std::filesystem::path resamplerLibraryPath)
+    : resamplerLibraryPath_(std::move(resamplerLibraryPath)) {}
+AudioDataConverter::Session::~Session() = default;
+AudioDataConverter::Session::Session(Session&&) noexcept = default;
+AudioDataConverter::Session& AudioDataConverter::Session::operator=(Session&&) noexcept = default;
+
+std::vector<uint8_t> AudioDataConverter::Session::resamplingRawData(const std::vector<uint8_t>& pcm, int32_t inRate,
+                                                                    int32_t outRate) {
+  if (!library_) library_ = std::make_unique<ResamplerLibrary>(resamplerLibraryPath_);
+  const ResamplerLibrary& library = *library_;
 
   std::vector<double> input = toSamples(pcm.data(), pcm.size());
   const size_t inputLength = input.size();
@@ -59,8 +70,8 @@ std::vector<uint8_t> AudioDataConverter::resamplingRawData(const std::vector<uin
   } catch (const std::bad_alloc&) {
     return {};
   }
-  const int written = library.resample()(inRate, outRate, input.data(), static_cast<int32_t>(input.size()),
-                                         output.data());
+  const int written =
+      library.resample()(inRate, outRate, input.data(), static_cast<int32_t>(input.size()), output.data());
   size_t kept = static_cast<size_t>(std::clamp<int64_t>(written, 0, static_cast<int64_t>(output.size())));
 
   // Never longer in time than the input.

@@ -1,6 +1,5 @@
 #include "audio/audio_player_controller.h"
 
-#include <QByteArray>
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -39,21 +38,37 @@ QCoro::Task<> AudioPlayerController::createPlayer() {
   const WorkerId id = nextWorkerId_++;
   Worker worker;
   worker.link = starter_->start();
-  worker.replies = worker.link->replies().listen([this, id](const std::string& text) { onReply(id, text); });
+  worker.replies = worker.link->replies().listen([this, id](const PortAudioResult& result) { onReply(id, result); });
   worker.finished = worker.link->finished().listen([this, id](const WorkerExit& exit) { onWorkerEnded(id, exit); });
+  worker.library = libraryPath_();
+  const std::string library = worker.library.string();
   workers_.emplace(id, std::move(worker));
   current_ = id;
-  send({"init", libraryPath_().string()});
+  send(AudioInitCommand{library});
   co_return;
 }
 
 void AudioPlayerController::getDevice() {
   log_.info("Audio Player Getting Devices...");
   if (current_) workers_.at(*current_).listing = true;
-  send({"getDeviceList"});
+  send(AudioGetDeviceListCommand{});
 }
 
 void AudioPlayerController::setDevice(const std::string& latencyMode, int latencyValue) {
+  LatencyMode mode = LatencyMode::low;
+  try {
+    mode = LatencyModeFunc::fromText(latencyMode);
+  } catch (const AudioWorkerError& error) {
+    // The worker could not open a stream with it either; the run must not stay open.
+    playerState_ = AudioPlayerState::idle;
+    log_.error(error.what());
+    if (current_ && isRunWorker(*current_)) endOnDeviceFailure(*current_);
+    return;
+  }
+  setDevice(mode, latencyValue);
+}
+
+void AudioPlayerController::setDevice(LatencyMode latencyMode, int latencyValue) {
   playerState_ = AudioPlayerState::idle;
   // The worker ends without a reply for a latency it cannot use; a bad saved value must not
   // leave the run open.
@@ -63,15 +78,14 @@ void AudioPlayerController::setDevice(const std::string& latencyMode, int latenc
     log_.warning("Audio Player latency " + std::to_string(latencyValue) + " ms is out of range, using " +
                  std::to_string(latency) + " ms");
   }
-  std::string settings = "latencyMode: " + latencyMode;
-  if (latencyMode == "any") settings += "\nlatencyValue: " + std::to_string(latency);
+  std::string settings = "latencyMode: " + std::string(LatencyModeFunc::toText(latencyMode));
+  if (latencyMode == LatencyMode::any) settings += "\nlatencyValue: " + std::to_string(latency);
   if (!useDefaultDevice_ && selectedDevice_ && selectedDevice_->name() != AudioDeviceInfo::kUnknownDeviceName) {
     log_.info("Audio Player setDevice, \"" + selectedDevice_->name() + "\"\n" + settings);
-    send({"setDevice", std::to_string(selectedDevice_->index()), selectedDevice_->name(), latencyMode,
-          std::to_string(latency)});
+    send(AudioSetDeviceCommand{selectedDevice_->index(), selectedDevice_->name(), latencyMode, latency});
   } else {
     log_.info("Audio Player setDefaultDevice\n" + settings);
-    send({"setDefaultDevice", latencyMode, std::to_string(latency)});
+    send(AudioSetDefaultDeviceCommand{latencyMode, latency});
   }
 }
 
@@ -79,7 +93,7 @@ void AudioPlayerController::ready(std::vector<int> playList) {
   playList_ = std::move(playList);
   writtenMilliseconds_.clear();
   blockMilliseconds_.clear();
-  send({"start"});
+  send(AudioStartCommand{});
 }
 
 void AudioPlayerController::play(const std::vector<std::uint8_t>& pcm, int index, BlockChunk isEnd) {
@@ -98,10 +112,8 @@ void AudioPlayerController::play(const std::vector<std::uint8_t>& pcm, int index
   const int total = writtenMilliseconds_[index] + chunkMilliseconds;
   writtenMilliseconds_[index] = total;
   if (isEnd == BlockChunk::last) blockMilliseconds_[index] = total;
-  const QByteArray base64 =
-      QByteArray(reinterpret_cast<const char*>(pcm.data()), static_cast<qsizetype>(pcm.size())).toBase64();
   changePlayerState(AudioPlayerState::playing);
-  send({"write", base64.toStdString(), std::to_string(index), isEnd == BlockChunk::last ? "true" : "false"});
+  send(AudioWriteCommand{AudioCommandFunc::samplesFromBytes(pcm.data(), pcm.size()), index, isEnd == BlockChunk::last});
 }
 
 void AudioPlayerController::stop() {
@@ -114,7 +126,7 @@ void AudioPlayerController::stop() {
   playerPlayingStateSubject_.publish(false);
 }
 
-void AudioPlayerController::terminate() { send({"terminate"}); }
+void AudioPlayerController::terminate() { send(AudioTerminateCommand{}); }
 
 void AudioPlayerController::changePlayerState(AudioPlayerState state) {
   playerState_ = state;
@@ -126,18 +138,11 @@ void AudioPlayerController::send(AudioCommand command) {
   workers_.at(*current_).link->send(std::move(command));
 }
 
-void AudioPlayerController::onReply(WorkerId id, const std::string& text) {
+void AudioPlayerController::onReply(WorkerId id, const PortAudioResult& result) {
   auto found = workers_.find(id);
   if (found == workers_.end()) return;
   // Handling may close this worker; its link must live until the reply is handled.
   const std::shared_ptr<AudioWorkerLink> keep = found->second.link;
-  PortAudioResult result;
-  try {
-    result = PortAudioResult::fromJson(nlohmann::ordered_json::parse(text));
-  } catch (const nlohmann::json::exception& error) {
-    log_.error("Audio Player unreadable reply: " + std::string(error.what()));
-    return;
-  }
   handleResult(id, result);
 }
 
@@ -159,7 +164,9 @@ void AudioPlayerController::handleResult(WorkerId id, const PortAudioResult& res
   if (current_ != id) return;
 
   const bool success = code == pa::paNoError;
-  if (name == "init") {
+  if (name == "init" && code == PortAudioResult::kLibraryUnavailable) {
+    endOnLibraryFailure(id, result.jsonStringOption());
+  } else if (name == "init") {
     // The failure shows again in the next command's reply, which winds the run down.
     if (success) {
       log_.info("Audio Player Initialized");
@@ -315,6 +322,20 @@ void AudioPlayerController::endOnDeviceFailure(WorkerId id) {
   playerPlayingStateSubject_.publish(false);
   changePlayerState(AudioPlayerState::completed);
   if (onDeviceUnavailable_) onDeviceUnavailable_();
+}
+
+void AudioPlayerController::endOnLibraryFailure(WorkerId id, const std::string& reason) {
+  const std::filesystem::path library = workers_.at(id).library;
+  log_.error("Audio Player library unavailable: " + library.string() + "\n    " + reason);
+  if (isRunWorker(id)) {
+    stopTimer();
+    closeWorker(id);
+    playerPlayingStateSubject_.publish(false);
+    changePlayerState(AudioPlayerState::completed);
+  } else {
+    closeWorker(id);
+  }
+  playerLibraryUnavailableSubject_.publish(library, reason);
 }
 
 void AudioPlayerController::endRun(WorkerId id) {

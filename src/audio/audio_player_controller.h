@@ -12,6 +12,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include "audio/audio_command.h"
 #include "audio/audio_device_info.h"
 #include "audio/audio_log.h"
 #include "audio/audio_player_state.h"
@@ -51,7 +52,10 @@ class AudioPlayerController {
   // Asks the current worker for the output devices; the list arrives on
   // playerDeviceListStateSubject and the worker is then closed.
   void getDevice();
-  // latencyMode is "low", "high" or "any"; latencyValue (ms) is bounded to 1–5000.
+  // latencyValue (ms) is bounded to 1–5000.
+  void setDevice(LatencyMode latencyMode, int latencyValue);
+  // latencyMode is "low", "high" or "any"; any other text is logged and ends the run as a device
+  // that cannot be used.
   void setDevice(const std::string& latencyMode, int latencyValue);
   void ready(std::vector<int> playList = {});
   // pcm is 16-bit mono 48000 Hz; index is the block index (-1 for none).
@@ -81,6 +85,12 @@ class AudioPlayerController {
   Signal<bool>& playerPlayingStateSubject() { return playerPlayingStateSubject_; }
   Signal<std::vector<AudioDeviceInfo>>& playerDeviceListStateSubject() { return playerDeviceListStateSubject_; }
   Signal<AudioPlayerState>& playerStateChanged() { return playerStateChanged_; }
+  // The PortAudio library of a run could not be loaded (missing or broken): published with the
+  // library's path and the reason, after the run has been wound down. Unlike a device that cannot
+  // be opened, this says nothing about the chosen device.
+  Signal<std::filesystem::path, std::string>& playerLibraryUnavailableSubject() {
+    return playerLibraryUnavailableSubject_;
+  }
 
  private:
   using WorkerId = std::uint64_t;
@@ -89,16 +99,18 @@ class AudioPlayerController {
     Subscription replies;
     Subscription finished;
     bool listing = false;
+    std::filesystem::path library;
   };
 
   void send(AudioCommand command);
-  void onReply(WorkerId id, const std::string& text);
+  void onReply(WorkerId id, const PortAudioResult& result);
   void onWorkerEnded(WorkerId id, const WorkerExit& exit);
   void handleResult(WorkerId id, const PortAudioResult& result);
   void handleDeviceList(WorkerId id, const PortAudioResult& result);
   void handleWritten(WorkerId id, const PortAudioResult& result);
   void takeLatency(const std::string& name, int latency);
   void endOnDeviceFailure(WorkerId id);
+  void endOnLibraryFailure(WorkerId id, const std::string& reason);
   void endRun(WorkerId id);
   void closeWorker(WorkerId id);
   bool isRunWorker(WorkerId id) const;
@@ -138,6 +150,7 @@ class AudioPlayerController {
   Signal<bool> playerPlayingStateSubject_;
   Signal<std::vector<AudioDeviceInfo>> playerDeviceListStateSubject_;
   Signal<AudioPlayerState> playerStateChanged_;
+  Signal<std::filesystem::path, std::string> playerLibraryUnavailableSubject_;
 };
 
 }  // namespace tavrin

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <string>
-
-#include "audio/port_audio_worker.h"
+#include "audio/audio_command.h"
+#include "audio/port_audio_result.h"
 #include "platform/signal.h"
 #include "platform/worker_exit.h"
 
 namespace tavrin {
 
-// The UI side of one running audio worker. Replies (JSON texts of PortAudioResult) and the end of
+// The UI side of one running audio worker. Replies and the end of
 // the worker are published on the UI thread. After `close` nothing more is published and
 // commands are dropped; the command in progress still finishes on the worker. UI thread only.
 class AudioWorkerLink {
@@ -16,7 +15,7 @@ class AudioWorkerLink {
   virtual ~AudioWorkerLink() = default;
 
   virtual void send(AudioCommand command) = 0;
-  virtual Signal<std::string>& replies() = 0;
+  virtual Signal<PortAudioResult>& replies() = 0;
   // Published once when the worker ends: with reason `closed` from `close`, otherwise when its
   // handler failed or returned on its own.
   virtual Signal<WorkerExit>& finished() = 0;

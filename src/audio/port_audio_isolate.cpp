@@ -2,15 +2,16 @@
 
 namespace tavrin {
 
-std::vector<std::string> PortAudioIsolate::portAudioPayload(const PortAudioResult& result) {
-  return {result.toJson().dump()};
+std::vector<PortAudioResult> PortAudioIsolate::portAudioPayload(PortAudioResult result) {
+  std::vector<PortAudioResult> replies;
+  replies.push_back(std::move(result));
+  return replies;
 }
 
 void PortAudioIsolate::portAudioHandler(const PortAudioPayload& payload, PortAudioContext& context) {
   PortAudioWorker worker;  // winds PortAudio down when it goes
   while (std::optional<AudioCommand> command = context.take()) {
-    const PortAudioResult result = worker.handle(*command);
-    for (std::string& text : payload(result)) context.send(std::move(text));
+    for (PortAudioResult& reply : payload(worker.handle(*command))) context.send(std::move(reply));
   }
 }
 

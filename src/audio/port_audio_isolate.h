@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "audio/port_audio_result.h"
@@ -10,16 +9,16 @@
 
 namespace tavrin {
 
-// Turns a result into the texts sent back to the UI side.
-using PortAudioPayload = std::function<std::vector<std::string>(const PortAudioResult&)>;
-using PortAudioContext = WorkerContext<AudioCommand, std::string>;
+// Turns a result into the replies sent back to the UI side.
+using PortAudioPayload = std::function<std::vector<PortAudioResult>(PortAudioResult)>;
+using PortAudioContext = WorkerContext<AudioCommand, PortAudioResult>;
 
 // The audio worker's thread body: one worker per playback run or device listing.
 struct PortAudioIsolate {
   static constexpr const char* kDebugName = "PortAudioIsolate";
 
-  // Exactly one text: the result's JSON.
-  static std::vector<std::string> portAudioPayload(const PortAudioResult& result);
+  // Exactly one reply: the result itself (its JSON form is for the log).
+  static std::vector<PortAudioResult> portAudioPayload(PortAudioResult result);
 
   // Handles the commands one at a time until the worker is closed, sending each result through
   // the payload. However it ends (closed, or a command that throws, which is passed on), the

@@ -1,38 +1,18 @@
 #include "audio/port_audio_worker.h"
 
-#include <QByteArray>
-#include <charconv>
 #include <cmath>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "audio/audio_device_info.h"
+#include "audio/internal/overloaded.h"
 #include "audio/internal/port_audio_library.h"
 #include "audio/internal/port_audio_stream.h"
 
 namespace tavrin {
 
 namespace {
-
-const std::string& argument(const AudioCommand& command, std::size_t position) {
-  if (position >= command.size()) {
-    throw AudioWorkerError("Exception occurred in portAudioHandler: argument " + std::to_string(position) + " of " +
-                           command.front() + " is missing.");
-  }
-  return command[position];
-}
-
-// A decimal integer, optionally signed, and nothing else.
-int parseDecimal(const std::string& text) {
-  std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-    throw AudioWorkerError("Exception occurred in portAudioHandler: not a decimal integer: " + text);
-  }
-  return value;
-}
 
 PortAudioResult refused(const std::string& name) { return PortAudioResult(name, -1, -1, -1); }
 
@@ -43,19 +23,26 @@ PortAudioWorker::PortAudioWorker() = default;
 PortAudioWorker::~PortAudioWorker() { windDown(); }
 
 PortAudioResult PortAudioWorker::handle(const AudioCommand& command) {
-  if (command.empty()) throw AudioWorkerError("Exception occurred in portAudioHandler: empty command.");
-  const std::string& name = command.front();
-  if (name == "init") return init(command);
-  if (name == "getDeviceList") return getDeviceList();
-  if (name == "setDefaultDevice") return setDefaultDevice(command);
-  if (name == "setDevice") return setDevice(command);
-  if (name == "start") return start();
-  if (name == "write") return write(command);
-  if (name == "stop") return streamQuery(name, library_ ? library_->stopStream : nullptr, false);
-  if (name == "isActive") return streamQuery(name, library_ ? library_->isStreamActive : nullptr, true);
-  if (name == "isStopped") return streamQuery(name, library_ ? library_->isStreamStopped : nullptr, true);
-  if (name == "terminate") return terminate();
-  return refused("unknown");
+  return std::visit(Overloaded{
+                        [this](const AudioInitCommand& init) { return this->init(init); },
+                        [this](const AudioGetDeviceListCommand&) { return getDeviceList(); },
+                        [this](const AudioSetDefaultDeviceCommand& set) { return setDefaultDevice(set); },
+                        [this](const AudioSetDeviceCommand& set) { return setDevice(set); },
+                        [this](const AudioStartCommand&) { return start(); },
+                        [this](const AudioWriteCommand& write) { return this->write(write); },
+                        [this](const AudioStopCommand&) {
+                          return streamQuery("stop", library_ ? library_->stopStream : nullptr, false);
+                        },
+                        [this](const AudioIsActiveCommand&) {
+                          return streamQuery("isActive", library_ ? library_->isStreamActive : nullptr, true);
+                        },
+                        [this](const AudioIsStoppedCommand&) {
+                          return streamQuery("isStopped", library_ ? library_->isStreamStopped : nullptr, true);
+                        },
+                        [this](const AudioTerminateCommand&) { return terminate(); },
+                        [](const AudioUnknownCommand&) { return refused("unknown"); },
+                    },
+                    command);
 }
 
 void PortAudioWorker::windDown() {
@@ -63,11 +50,18 @@ void PortAudioWorker::windDown() {
   while (openInitializations_ > 0) callTerminate();
 }
 
-PortAudioResult PortAudioWorker::init(const AudioCommand& command) {
-  libraryPath_ = argument(command, 1);
+PortAudioResult PortAudioWorker::init(const AudioInitCommand& command) {
+  libraryPath_ = command.libraryPath;
   // The library stays loaded for the worker's life: PortAudio may hold state in it until the
   // last Pa_Terminate, so a second "init" keeps the library it already has.
-  if (!library_) library_ = std::make_unique<PortAudioLibrary>(libraryPath_);
+  if (!library_) {
+    // Told apart from a device that cannot be opened, so the user's saved device is not blamed.
+    try {
+      library_ = std::make_unique<PortAudioLibrary>(libraryPath_);
+    } catch (const PortAudioLibraryError& error) {
+      return PortAudioResult("init", PortAudioResult::kLibraryUnavailable, -1, -1, error.what());
+    }
+  }
   const pa::PaError result = library_->initialize();
   if (result == pa::paNoError) ++openInitializations_;
   return PortAudioResult("init", result);
@@ -89,7 +83,7 @@ PortAudioResult PortAudioWorker::getDeviceList() {
   for (int index = 0; index < count; ++index) {
     const pa::PaDeviceInfo* info = pa.getDeviceInfo(index);
     if (info == nullptr) continue;
-    if (!setupStreamParametersPtr(index, "low", 0)) continue;
+    if (!setupStreamParametersPtr(index, LatencyMode::low, 0)) continue;
     setupStream();
     // Listed only when a stream of our format really opens on it.
     const pa::PaError opened = openStream();
@@ -110,7 +104,7 @@ PortAudioResult PortAudioWorker::getDeviceList() {
                          devices.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
-PortAudioResult PortAudioWorker::setDefaultDevice(const AudioCommand& command) {
+PortAudioResult PortAudioWorker::setDefaultDevice(const AudioSetDefaultDeviceCommand& command) {
   const std::string name = "setDefaultDevice";
   if (terminated_) return refused(name);
   PortAudioLibrary& pa = library();
@@ -120,18 +114,16 @@ PortAudioResult PortAudioWorker::setDefaultDevice(const AudioCommand& command) {
     shutDown();
     return PortAudioResult(name, device, device, -1);
   }
-  const std::string& mode = argument(command, 1);
-  const int latency = mode == "any" ? parseDecimal(argument(command, 2)) : 0;
-  if (!setupStreamParametersPtr(device, mode, latency)) return refused(name);
+  if (!setupStreamParametersPtr(device, command.latencyMode, command.latencyMilliseconds)) return refused(name);
   const pa::PaError result = openStream();
   if (result != pa::paNoError) shutDown();
   return PortAudioResult(name, result, device, streamLatencyMilliseconds());
 }
 
-PortAudioResult PortAudioWorker::setDevice(const AudioCommand& command) {
+PortAudioResult PortAudioWorker::setDevice(const AudioSetDeviceCommand& command) {
   const std::string name = "setDevice";
   if (terminated_) return refused(name);
-  const int index = parseDecimal(argument(command, 1));
+  const int index = command.index;
   PortAudioLibrary& pa = library();
   if (index < 0) {
     shutDown();
@@ -139,14 +131,14 @@ PortAudioResult PortAudioWorker::setDevice(const AudioCommand& command) {
   }
   const pa::PaDeviceInfo* info = pa.getDeviceInfo(index);
   if (info == nullptr) return refused(name);
-  const std::string& wantedName = argument(command, 2);
+  const std::string& wantedName = command.name;
   // The index of a saved device may now belong to another device; then play on the default one.
   const bool sameDevice = info->name != nullptr && wantedName == info->name;
   const int device = sameDevice ? index : pa.getDefaultOutputDevice();
   const int substituted = sameDevice ? 0 : 1;
-  const std::string& mode = argument(command, 3);
-  const int latency = mode == "any" ? parseDecimal(argument(command, 4)) : 0;
-  if (!setupStreamParametersPtr(device, mode, latency)) return PortAudioResult(name, -1, substituted, -1);
+  if (!setupStreamParametersPtr(device, command.latencyMode, command.latencyMilliseconds)) {
+    return PortAudioResult(name, -1, substituted, -1);
+  }
   setupStream();
   const pa::PaError result = openStream();
   if (result != pa::paNoError) shutDown();
@@ -160,20 +152,14 @@ PortAudioResult PortAudioWorker::start() {
   return PortAudioResult("start", result);
 }
 
-PortAudioResult PortAudioWorker::write(const AudioCommand& command) {
-  const int index = parseDecimal(argument(command, 2));
-  const int lastChunk = argument(command, 3) == "true" ? 1 : 0;
-  if (terminated_) return PortAudioResult("write", -1, index, lastChunk);
-  const QByteArray text = QByteArray::fromStdString(argument(command, 1));
-  const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded) throw AudioWorkerError("Exception occurred in portAudioHandler: invalid base64 in write.");
-  if (!stream_) return PortAudioResult("write", -1, index, lastChunk);
-  const QByteArray& pcm = *decoded;
-  // Blocks until PortAudio has taken every frame; a final odd byte is no whole frame.
-  const unsigned long frames = static_cast<unsigned long>(pcm.size()) / 2;
-  const pa::PaError result = library_->writeStream(stream_->get(), pcm.constData(), frames);
+PortAudioResult PortAudioWorker::write(const AudioWriteCommand& command) {
+  const int lastChunk = command.isEnd ? 1 : 0;
+  if (terminated_ || !stream_) return PortAudioResult("write", -1, command.index, lastChunk);
+  // Blocks until PortAudio has taken every frame.
+  const auto frames = static_cast<unsigned long>(command.samples.size());
+  const pa::PaError result = library_->writeStream(stream_->get(), command.samples.data(), frames);
   if (result != pa::paNoError && result != pa::paOutputUnderflowed) shutDown();
-  return PortAudioResult("write", result, index, lastChunk);
+  return PortAudioResult("write", result, command.index, lastChunk);
 }
 
 PortAudioResult PortAudioWorker::streamQuery(const std::string& name, pa::PaStreamFn call, bool negativeFails) {
@@ -192,14 +178,9 @@ PortAudioResult PortAudioWorker::terminate() {
   return PortAudioResult("terminate", result);
 }
 
-std::optional<pa::PaStreamParameters> PortAudioWorker::setupStreamParametersPtr(int device,
-                                                                                const std::string& latencyMode,
+std::optional<pa::PaStreamParameters> PortAudioWorker::setupStreamParametersPtr(int device, LatencyMode latencyMode,
                                                                                 int latencyMilliseconds) {
-  if (latencyMode != "low" && latencyMode != "high" && latencyMode != "any") {
-    throw AudioWorkerError(
-        "Exception occurred in portAudioHandler.setupStreamParametersPtr: latencyMode is invalid.: " + latencyMode);
-  }
-  if (latencyMode == "any" &&
+  if (latencyMode == LatencyMode::any &&
       (latencyMilliseconds < kMinLatencyMilliseconds || latencyMilliseconds > kMaxLatencyMilliseconds)) {
     throw AudioWorkerError("Exception occurred in portAudioHandler.setupStreamParametersPtr: latency is invalid.: " +
                            std::to_string(latencyMilliseconds));
@@ -210,9 +191,9 @@ std::optional<pa::PaStreamParameters> PortAudioWorker::setupStreamParametersPtr(
   parameters.device = device;
   parameters.channelCount = 1;
   parameters.sampleFormat = pa::paInt16;
-  if (latencyMode == "low") {
+  if (latencyMode == LatencyMode::low) {
     parameters.suggestedLatency = info->defaultLowOutputLatency;
-  } else if (latencyMode == "high") {
+  } else if (latencyMode == LatencyMode::high) {
     parameters.suggestedLatency = info->defaultHighOutputLatency;
   } else {
     parameters.suggestedLatency = latencyMilliseconds / 1000.0;

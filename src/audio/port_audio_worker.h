@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
+#include "audio/audio_command.h"
+#include "audio/audio_worker_error.h"
 #include "audio/internal/port_audio_api.h"
 #include "audio/port_audio_result.h"
 
@@ -14,15 +14,6 @@ namespace tavrin {
 
 class PortAudioLibrary;
 class PortAudioStream;
-
-// A command to the audio worker: the command name, then its arguments.
-using AudioCommand = std::vector<std::string>;
-
-// A malformed command or a PortAudio library that cannot be used; ends the worker without a reply.
-class AudioWorkerError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The audio worker's state and its commands: the only code that calls PortAudio. Playback is a
 // blocking output stream (no callback) of 16-bit mono PCM at 48000 Hz. Every handled command
@@ -41,8 +32,8 @@ class PortAudioWorker {
   PortAudioWorker& operator=(const PortAudioWorker&) = delete;
 
   // Handles one command. Throws AudioWorkerError (or PortAudioLibraryError) for what ends the
-  // worker: an empty command, a malformed argument, an invalid latency, a library that cannot be
-  // opened, or a command that needs PortAudio before "init" has loaded it.
+  // worker: an invalid latency, or a command that needs PortAudio before "init" has loaded it.
+  // A library that cannot be opened is the result kLibraryUnavailable of "init".
   PortAudioResult handle(const AudioCommand& command);
 
   // Leaves the device free: closes the stream, if any, and balances every successful
@@ -52,17 +43,17 @@ class PortAudioWorker {
   bool isTerminated() const { return terminated_; }
 
  private:
-  PortAudioResult init(const AudioCommand& command);
+  PortAudioResult init(const AudioInitCommand& command);
   PortAudioResult getDeviceList();
-  PortAudioResult setDefaultDevice(const AudioCommand& command);
-  PortAudioResult setDevice(const AudioCommand& command);
+  PortAudioResult setDefaultDevice(const AudioSetDefaultDeviceCommand& command);
+  PortAudioResult setDevice(const AudioSetDeviceCommand& command);
   PortAudioResult start();
-  PortAudioResult write(const AudioCommand& command);
+  PortAudioResult write(const AudioWriteCommand& command);
   PortAudioResult streamQuery(const std::string& name, pa::PaStreamFn call, bool negativeFails);
   PortAudioResult terminate();
 
   // Null when Pa_GetDeviceInfo knows no such device. Throws for an invalid mode or latency.
-  std::optional<pa::PaStreamParameters> setupStreamParametersPtr(int device, const std::string& latencyMode,
+  std::optional<pa::PaStreamParameters> setupStreamParametersPtr(int device, LatencyMode latencyMode,
                                                                  int latencyMilliseconds);
   void setupStream();
   pa::PaError openStream();

@@ -15,8 +15,8 @@ TEST(AudioDataConverterTest, SamplesToBytesLimitsAndRounds) {
     double sample;
     uint8_t low, high;
   } cases[] = {
-      {1.0, 0xFF, 0x7F},   {-1.0, 0x00, 0x80},  {0.5, 0x00, 0x40},       {-1.0000001, 0x00, 0x80},
-      {2.0, 0xFF, 0x7F},   {0.0, 0x00, 0x00},   {1.5 / 32768, 0x02, 0x00}, {-1.5 / 32768, 0xFE, 0xFF},
+      {1.0, 0xFF, 0x7F}, {-1.0, 0x00, 0x80}, {0.5, 0x00, 0x40},         {-1.0000001, 0x00, 0x80},
+      {2.0, 0xFF, 0x7F}, {0.0, 0x00, 0x00},  {1.5 / 32768, 0x02, 0x00}, {-1.5 / 32768, 0xFE, 0xFF},
   };
   for (const auto& c : cases) {
     const auto bytes = AudioDataConverter::toBytes(&c.sample, 1);
@@ -58,6 +58,26 @@ TEST(AudioDataConverterTest, TrimsToTheInputsLengthInTime) {
     EXPECT_EQ(converter.resamplingRawData(pcm, c.inRate, c.outRate).size(), c.expectedBytes)
         << c.inRate << "->" << c.outRate << " " << c.inputBytes;
   }
+}
+
+// A session opens the library once for many chunks; each chunk must still come out exactly as a
+// call of its own would give it, and a missing library must fail every chunk, not just the first.
+TEST(AudioDataConverterTest, ASessionResamplesEachChunkAsACallOfItsOwn) {
+#ifdef TAVRIN_RESAMPLER
+  const AudioDataConverter converter(TAVRIN_RESAMPLER);
+#else
+  const AudioDataConverter converter(TAVRIN_FAKE_RESAMPLER);
+#endif
+  AudioDataConverter::Session session = converter.openSession();
+  for (size_t bytes : {4410u, 7u, 0u, 9600u}) {
+    std::vector<uint8_t> pcm(bytes);
+    for (size_t i = 0; i < bytes; ++i) pcm[i] = static_cast<uint8_t>(i * 31 + 5);
+    EXPECT_EQ(session.resamplingRawData(pcm, 22050, 48000), converter.resamplingRawData(pcm, 22050, 48000)) << bytes;
+  }
+
+  AudioDataConverter::Session missing = AudioDataConverter("/nonexistent/libresampler.so").openSession();
+  EXPECT_THROW(missing.resamplingRawData({0, 0}, 24000, 48000), ResamplerLibraryError);
+  EXPECT_THROW(missing.resamplingRawData({0, 0}, 24000, 48000), ResamplerLibraryError);
 }
 
 #ifdef TAVRIN_RESAMPLER

@@ -17,6 +17,8 @@ using std::chrono::milliseconds;
 using test::ScriptedAudioWorker;
 using Level = AudioLog::Level;
 using ::testing::ElementsAre;
+// A command as the log shows it: its name, then its arguments as text.
+using TextForm = std::vector<std::string>;
 
 class AudioPlayerControllerTest : public ::testing::Test {
  protected:
@@ -71,7 +73,7 @@ TEST_F(AudioPlayerControllerTest, CreatePlayerStartsAWorkerAndSendsInit) {
   EXPECT_EQ(controller.playerState(), AudioPlayerState::idle);
   createPlayer();
   ASSERT_EQ(workers.size(), 1u);
-  EXPECT_THAT(worker().commands, ElementsAre(AudioCommand{"init", "/lib/Audio/.libs/libportaudio.so"}));
+  EXPECT_THAT(worker().commandTexts(), ElementsAre(TextForm{"init", "/lib/Audio/.libs/libportaudio.so"}));
   EXPECT_TRUE(log.has(Level::info, "Audio Player Initializing..."));
   worker().reply(PortAudioResult("init", 0));
   EXPECT_TRUE(log.has(Level::info, "Audio Player Initialized"));
@@ -119,7 +121,7 @@ struct DeviceChoiceCase {
   std::optional<AudioDeviceInfo> selected;
   std::string mode;
   int latency;
-  AudioCommand expected;
+  TextForm expected;
 };
 
 class DeviceChoiceTest : public AudioPlayerControllerTest, public ::testing::WithParamInterface<DeviceChoiceCase> {};
@@ -130,7 +132,7 @@ TEST_P(DeviceChoiceTest, SendsTheDeviceCommand) {
   controller.setUseDefaultDevice(param.useDefaultDevice);
   controller.setSelectedDevice(param.selected);
   controller.setDevice(param.mode, param.latency);
-  EXPECT_EQ(worker().commands.back(), param.expected);
+  EXPECT_EQ(worker().commandTexts().back(), param.expected);
   EXPECT_EQ(controller.playerState(), AudioPlayerState::idle);
   EXPECT_TRUE(states.empty());  // not published
 }
@@ -199,8 +201,8 @@ TEST_F(AudioPlayerControllerTest, PositionFollowsTheClockButNeverPassesTheAudioH
   controller.play(pcm(24000), 4, BlockChunk::last);
   EXPECT_EQ(controller.writtenMilliseconds().at(4), 1750);
   EXPECT_EQ(controller.blockMilliseconds().at(4), 1750);
-  EXPECT_EQ(worker().commands.back(),
-            (AudioCommand{"write", QByteArray(24000, '\x01').toBase64().toStdString(), "4", "true"}));
+  EXPECT_EQ(worker().commandTexts().back(),
+            (TextForm{"write", QByteArray(24000, '\x01').toBase64().toStdString(), "4", "true"}));
 
   clock.advance(30ms);
   EXPECT_THAT(positions, ElementsAre(10ms, 20ms, 30ms));
@@ -215,7 +217,7 @@ TEST_F(AudioPlayerControllerTest, PositionFollowsTheClockButNeverPassesTheAudioH
   EXPECT_EQ(durations.back(), 1750ms);
   clock.advance(100ms);
   EXPECT_THAT(positions, ElementsAre(1750ms));  // the timer stopped
-  EXPECT_EQ(worker().commands.back(), AudioCommand{"terminate"});
+  EXPECT_EQ(worker().commandTexts().back(), TextForm{"terminate"});
   EXPECT_TRUE(log.has(Level::info, "Audio Player Play End"));
 
   worker().reply(PortAudioResult("terminate", 0));
@@ -249,7 +251,7 @@ TEST_F(AudioPlayerControllerTest, PlayListMovesToTheNextBlockWhoseAudioHasArrive
   EXPECT_THAT(positions, ElementsAre(10ms, 20ms));  // timed from block 5's start
   controller.play(pcm(9600), 5, BlockChunk::last);
   worker().reply(PortAudioResult("write", 0, 5, 1));
-  EXPECT_EQ(worker().commands.back(), AudioCommand{"terminate"});
+  EXPECT_EQ(worker().commandTexts().back(), TextForm{"terminate"});
 }
 
 TEST_F(AudioPlayerControllerTest, PlayListWaitsInReadyWhenTheNextBlockHasNoAudioYet) {
@@ -292,9 +294,9 @@ TEST_F(AudioPlayerControllerTest, WithoutAPlayListTheRunEndsTheLatencyAfterTheLa
   EXPECT_EQ(controller.writtenMilliseconds().at(-1), 100);
   worker().reply(PortAudioResult("write", 0, -1, 1));
   clock.advance(11ms);
-  EXPECT_NE(worker().commands.back(), AudioCommand{"terminate"});
+  EXPECT_NE(worker().commandTexts().back(), TextForm{"terminate"});
   clock.advance(1ms);
-  EXPECT_EQ(worker().commands.back(), AudioCommand{"terminate"});
+  EXPECT_EQ(worker().commandTexts().back(), TextForm{"terminate"});
   EXPECT_TRUE(positions.empty());
   EXPECT_TRUE(durations.empty());
 }
@@ -318,7 +320,7 @@ TEST_F(AudioPlayerControllerTest, UnderflowOnTheLastChunkStillEndsTheBlock) {
   startRun({7});
   controller.play(pcm(9600), 7, BlockChunk::last);
   worker().reply(PortAudioResult("write", -9980, 7, 1));
-  EXPECT_EQ(worker().commands.back(), AudioCommand{"terminate"});
+  EXPECT_EQ(worker().commandTexts().back(), TextForm{"terminate"});
 }
 
 TEST_F(AudioPlayerControllerTest, TerminateReplies) {
@@ -407,7 +409,7 @@ TEST_F(AudioPlayerControllerTest, StopCancelsThePendingEndOfARun) {
   startRun();
   clock.advance(1000ms);
   // The first run's delayed terminate must not reach the second run's worker.
-  EXPECT_NE(worker().commands.back(), AudioCommand{"terminate"});
+  EXPECT_NE(worker().commandTexts().back(), TextForm{"terminate"});
   EXPECT_EQ(controller.playerState(), AudioPlayerState::ready);
 }
 
@@ -424,7 +426,7 @@ TEST_F(AudioPlayerControllerTest, EachReplyClosesOnlyItsOwnWorker) {
   EXPECT_FALSE(run->closed);
   EXPECT_TRUE(controller.hasWorker());
   controller.play(pcm(9600), -1);
-  EXPECT_EQ(run->commands.back()[0], "write");
+  EXPECT_EQ(run->commandNames().back(), "write");
 }
 
 TEST_F(AudioPlayerControllerTest, ANewRunClosesARunWorkerLeftOpen) {
@@ -452,6 +454,42 @@ TEST_F(AudioPlayerControllerTest, AWorkerThatEndsWithoutAReplyWindsTheRunDown) {
   EXPECT_EQ(controller.playerState(), AudioPlayerState::ready);
 }
 
+struct LibraryCase {
+  const char* name;
+  bool listing;
+  std::vector<bool> playing;
+};
+
+class AudioPlayerLibraryTest : public AudioPlayerControllerTest, public ::testing::WithParamInterface<LibraryCase> {};
+
+// Guards the fault where a missing or broken PortAudio library was reported as an unusable device.
+TEST_P(AudioPlayerLibraryTest, AnUnusableLibraryIsReportedApartFromTheDevice) {
+  std::vector<std::pair<std::filesystem::path, std::string>> reports;
+  auto subscription = controller.playerLibraryUnavailableSubject().listen(
+      [&](const std::filesystem::path& library, const std::string& reason) { reports.emplace_back(library, reason); });
+  createPlayer();
+  if (GetParam().listing) {
+    controller.getDevice();
+  } else {
+    controller.setDevice("low", 100);
+    controller.ready();
+  }
+  worker().reply(PortAudioResult("init", PortAudioResult::kLibraryUnavailable, -1, -1, "cannot open"));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].second, "cannot open");
+  EXPECT_FALSE(reports[0].first.empty());
+  EXPECT_EQ(unavailableCalls, 0);
+  EXPECT_TRUE(worker().closed);
+  EXPECT_FALSE(controller.hasWorker());
+  EXPECT_EQ(playing, GetParam().playing);
+  EXPECT_TRUE(log.containsText("Audio Player library unavailable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AudioPlayerLibraryTest,
+                         ::testing::Values(LibraryCase{"playbackRun", false, {false}},
+                                           LibraryCase{"deviceListing", true, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AudioPlayerControllerTest, AListingWorkerThatEndsIsDroppedQuietly) {
   createPlayer();
   controller.getDevice();
@@ -461,11 +499,28 @@ TEST_F(AudioPlayerControllerTest, AListingWorkerThatEndsIsDroppedQuietly) {
   EXPECT_TRUE(playing.empty());
 }
 
-TEST_F(AudioPlayerControllerTest, UnreadableReplyIsLoggedAndIgnored) {
+// Guards a run left open by a saved latency mode no stream can be opened with.
+TEST_F(AudioPlayerControllerTest, AnUnknownLatencyModeWindsTheRunDown) {
+  createPlayer();
+  controller.setDevice("medium", 100);
+  EXPECT_THAT(worker().commandNames(), ElementsAre("init"));
+  EXPECT_TRUE(worker().closed);
+  EXPECT_FALSE(controller.hasWorker());
+  EXPECT_EQ(controller.playerState(), AudioPlayerState::completed);
+  EXPECT_EQ(unavailableCalls, 1);
+  EXPECT_TRUE(
+      log.has(Level::error,
+              "Exception occurred in portAudioHandler.setupStreamParametersPtr: latencyMode is invalid.: medium"));
+}
+
+// The chunk reaches the worker as the same samples, byte for byte, whatever their size.
+TEST_F(AudioPlayerControllerTest, PlayHandsOverTheSamplesLittleEndian) {
   startRun();
-  worker().replies().publish("not json");
-  EXPECT_TRUE(log.containsText("Audio Player unreadable reply"));
-  EXPECT_EQ(controller.playerState(), AudioPlayerState::ready);
+  controller.play({0x01, 0x02, 0xff, 0x7f, 0x00, 0x80, 0x09}, 3, BlockChunk::last);
+  const auto& write = std::get<AudioWriteCommand>(worker().commands.back());
+  EXPECT_THAT(write.samples, ElementsAre(0x0201, 0x7fff, -0x8000));  // the odd final byte is no sample
+  EXPECT_EQ(write.index, 3);
+  EXPECT_TRUE(write.isEnd);
 }
 
 TEST(AudioPlayerStateTest, TextForm) {

@@ -41,10 +41,15 @@ class PortAudioWorkerTest : public ::testing::Test {
     fake::setDefaultOutputDevice(0);
   }
 
-  PortAudioResult init() { return worker->handle({"init", TAVRIN_FAKE_PORTAUDIO}); }
+  PortAudioResult init() { return handle({"init", TAVRIN_FAKE_PORTAUDIO}); }
   PortAudioResult initAndOpenDefault() {
     init();
-    return worker->handle({"setDefaultDevice", "low", "0"});
+    return handle({"setDefaultDevice", "low", "0"});
+  }
+
+  // Commands given in their text form, as the log shows them.
+  PortAudioResult handle(const std::vector<std::string>& text) {
+    return worker->handle(AudioCommandFunc::fromTextForm(text));
   }
 
   std::unique_ptr<PortAudioWorker> worker = std::make_unique<PortAudioWorker>();
@@ -58,10 +63,10 @@ TEST_F(PortAudioWorkerTest, InitAnswersPaInitializeResult) {
 
 TEST_F(PortAudioWorkerTest, StartAndWriteBeforeAnyDeviceAreRefused) {
   init();
-  EXPECT_EQ(worker->handle({"start"}), PortAudioResult("start", -1));
-  EXPECT_EQ(worker->handle({"write", base64(pattern(4)), "3", "true"}), PortAudioResult("write", -1, 3, 1));
-  EXPECT_EQ(worker->handle({"stop"}), PortAudioResult("stop", -1));
-  EXPECT_EQ(worker->handle({"isActive"}), PortAudioResult("isActive", -1));
+  EXPECT_EQ(handle({"start"}), PortAudioResult("start", -1));
+  EXPECT_EQ(handle({"write", base64(pattern(4)), "3", "true"}), PortAudioResult("write", -1, 3, 1));
+  EXPECT_EQ(handle({"stop"}), PortAudioResult("stop", -1));
+  EXPECT_EQ(handle({"isActive"}), PortAudioResult("isActive", -1));
   EXPECT_EQ(countCalls("Pa_WriteStream"), 0);
 }
 
@@ -85,7 +90,7 @@ class LatencyTest : public PortAudioWorkerTest, public ::testing::WithParamInter
 TEST_P(LatencyTest, ReplyCarriesTheRequestedLatencyInWholeMilliseconds) {
   init();
   const auto& param = GetParam();
-  EXPECT_EQ(worker->handle({"setDevice", "1", "USB Speaker", param.mode, param.value}),
+  EXPECT_EQ(handle({"setDevice", "1", "USB Speaker", param.mode, param.value}),
             PortAudioResult("setDevice", 0, 0, param.expectedLatency));
 }
 
@@ -99,7 +104,7 @@ TEST_F(PortAudioWorkerTest, LatencyOutsideOneToFiveThousandEndsTheWorker) {
   init();
   for (const char* value : {"0", "5001", "-3"}) {
     try {
-      worker->handle({"setDevice", "1", "USB Speaker", "any", value});
+      handle({"setDevice", "1", "USB Speaker", "any", value});
       FAIL() << value;
     } catch (const AudioWorkerError& error) {
       EXPECT_EQ(std::string(error.what()),
@@ -108,7 +113,7 @@ TEST_F(PortAudioWorkerTest, LatencyOutsideOneToFiveThousandEndsTheWorker) {
     }
   }
   try {
-    worker->handle({"setDefaultDevice", "medium", "100"});
+    handle({"setDefaultDevice", "medium", "100"});
     FAIL();
   } catch (const AudioWorkerError& error) {
     EXPECT_STREQ(error.what(),
@@ -118,10 +123,10 @@ TEST_F(PortAudioWorkerTest, LatencyOutsideOneToFiveThousandEndsTheWorker) {
 
 TEST_F(PortAudioWorkerTest, SetDeviceChoosesByIndexAndNameAndFallsBackToTheDefault) {
   init();
-  EXPECT_EQ(worker->handle({"setDevice", "1", "USB Speaker", "low", "0"}).option(), 0);
+  EXPECT_EQ(handle({"setDevice", "1", "USB Speaker", "low", "0"}).option(), 0);
   EXPECT_THAT(fake::calls().back(), HasSubstr("Pa_OpenStream device=1"));
   // The index now belongs to another device: play on the default one and say so.
-  EXPECT_EQ(worker->handle({"setDevice", "1", "Old Headset", "low", "0"}), PortAudioResult("setDevice", 0, 1, 12));
+  EXPECT_EQ(handle({"setDevice", "1", "Old Headset", "low", "0"}), PortAudioResult("setDevice", 0, 1, 12));
   EXPECT_THAT(fake::calls().back(), HasSubstr("Pa_OpenStream device=0"));
   // The earlier stream is closed when it is replaced, so it does not hold its device.
   EXPECT_EQ(fake::openStreams(), 1);
@@ -129,10 +134,10 @@ TEST_F(PortAudioWorkerTest, SetDeviceChoosesByIndexAndNameAndFallsBackToTheDefau
 
 TEST_F(PortAudioWorkerTest, SetDeviceWithAVanishedIndexIsRefused) {
   init();
-  EXPECT_EQ(worker->handle({"setDevice", "9", "Gone", "low", "0"}), PortAudioResult("setDevice", -1, -1, -1));
+  EXPECT_EQ(handle({"setDevice", "9", "Gone", "low", "0"}), PortAudioResult("setDevice", -1, -1, -1));
   fake::setDefaultOutputDevice(-1);
-  EXPECT_EQ(worker->handle({"setDevice", "1", "Other", "low", "0"}), PortAudioResult("setDevice", -1, 1, -1));
-  EXPECT_EQ(worker->handle({"setDevice", "-2", "x", "low", "0"}), PortAudioResult("setDevice", -2, -1, -1));
+  EXPECT_EQ(handle({"setDevice", "1", "Other", "low", "0"}), PortAudioResult("setDevice", -1, 1, -1));
+  EXPECT_EQ(handle({"setDevice", "-2", "x", "low", "0"}), PortAudioResult("setDevice", -2, -1, -1));
   EXPECT_TRUE(worker->isTerminated());
   EXPECT_EQ(fake::initializations(), 0);
 }
@@ -144,26 +149,26 @@ TEST_F(PortAudioWorkerTest, OpenFailureShutsDownAndLaterCommandsAreRefused) {
   EXPECT_EQ(initAndOpenDefault(), PortAudioResult("setDefaultDevice", -9985, 0, -1));
   EXPECT_TRUE(worker->isTerminated());
   EXPECT_EQ(fake::initializations(), 0);
-  EXPECT_EQ(worker->handle({"setDefaultDevice", "low", "0"}), PortAudioResult("setDefaultDevice", -1));
-  EXPECT_EQ(worker->handle({"start"}), PortAudioResult("start", -1));
-  EXPECT_EQ(worker->handle({"terminate"}), PortAudioResult("terminate", -1));
+  EXPECT_EQ(handle({"setDefaultDevice", "low", "0"}), PortAudioResult("setDefaultDevice", -1));
+  EXPECT_EQ(handle({"start"}), PortAudioResult("start", -1));
+  EXPECT_EQ(handle({"terminate"}), PortAudioResult("terminate", -1));
 }
 
 TEST_F(PortAudioWorkerTest, NoDefaultDeviceShutsDown) {
   init();
   fake::setDefaultOutputDevice(-1);
-  EXPECT_EQ(worker->handle({"setDefaultDevice", "low", "0"}), PortAudioResult("setDefaultDevice", -1, -1, -1));
+  EXPECT_EQ(handle({"setDefaultDevice", "low", "0"}), PortAudioResult("setDefaultDevice", -1, -1, -1));
   EXPECT_TRUE(worker->isTerminated());
 }
 
 TEST_F(PortAudioWorkerTest, WritesEveryWholeFrameAndDropsAFinalOddByte) {
   initAndOpenDefault();
-  ASSERT_EQ(worker->handle({"start"}), PortAudioResult("start", 0));
+  ASSERT_EQ(handle({"start"}), PortAudioResult("start", 0));
   const auto first = pattern(4800);
   const auto second = pattern(95);
-  EXPECT_EQ(worker->handle({"write", base64(first), "2", "false"}), PortAudioResult("write", 0, 2, 0));
-  EXPECT_EQ(worker->handle({"write", base64(second), "2", "true"}), PortAudioResult("write", 0, 2, 1));
-  EXPECT_EQ(worker->handle({"write", base64({}), "-1", "True"}), PortAudioResult("write", 0, -1, 0));
+  EXPECT_EQ(handle({"write", base64(first), "2", "false"}), PortAudioResult("write", 0, 2, 0));
+  EXPECT_EQ(handle({"write", base64(second), "2", "true"}), PortAudioResult("write", 0, 2, 1));
+  EXPECT_EQ(handle({"write", base64({}), "-1", "True"}), PortAudioResult("write", 0, -1, 0));
   std::vector<unsigned char> expected = first;
   expected.insert(expected.end(), second.begin(), second.end() - 1);
   EXPECT_EQ(fake::written(), expected);
@@ -171,12 +176,12 @@ TEST_F(PortAudioWorkerTest, WritesEveryWholeFrameAndDropsAFinalOddByte) {
 
 TEST_F(PortAudioWorkerTest, UnderflowKeepsTheStreamAndOtherWriteErrorsShutDown) {
   initAndOpenDefault();
-  worker->handle({"start"});
+  handle({"start"});
   fake::setResult("Pa_WriteStream", -9980);
-  EXPECT_EQ(worker->handle({"write", base64(pattern(4)), "0", "false"}).code(), -9980);
+  EXPECT_EQ(handle({"write", base64(pattern(4)), "0", "false"}).code(), -9980);
   fake::setResult("Pa_WriteStream", -9999);
-  EXPECT_EQ(worker->handle({"write", base64(pattern(4)), "0", "false"}).code(), -9999);
-  EXPECT_EQ(worker->handle({"write", base64(pattern(4)), "0", "true"}), PortAudioResult("write", -1, 0, 1));
+  EXPECT_EQ(handle({"write", base64(pattern(4)), "0", "false"}).code(), -9999);
+  EXPECT_EQ(handle({"write", base64(pattern(4)), "0", "true"}), PortAudioResult("write", -1, 0, 1));
   EXPECT_EQ(countCalls("Pa_WriteStream frames"), 2);
   EXPECT_EQ(fake::initializations(), 0);
 }
@@ -184,51 +189,60 @@ TEST_F(PortAudioWorkerTest, UnderflowKeepsTheStreamAndOtherWriteErrorsShutDown) 
 TEST_F(PortAudioWorkerTest, FailedStartRefusesEveryLaterWriteWithoutCallingPortAudio) {
   initAndOpenDefault();
   fake::setResult("Pa_StartStream", -9986);
-  EXPECT_EQ(worker->handle({"start"}), PortAudioResult("start", -9986));
+  EXPECT_EQ(handle({"start"}), PortAudioResult("start", -9986));
   const auto before = fake::calls().size();
-  EXPECT_EQ(worker->handle({"write", base64(pattern(8)), "1", "true"}), PortAudioResult("write", -1, 1, 1));
+  EXPECT_EQ(handle({"write", base64(pattern(8)), "1", "true"}), PortAudioResult("write", -1, 1, 1));
   EXPECT_EQ(fake::calls().size(), before);
 }
 
 TEST_F(PortAudioWorkerTest, TerminateTwiceAndInitAfterwards) {
   initAndOpenDefault();
-  EXPECT_EQ(worker->handle({"terminate"}), PortAudioResult("terminate", 0));
+  EXPECT_EQ(handle({"terminate"}), PortAudioResult("terminate", 0));
   EXPECT_EQ(fake::openStreams(), 0);
-  EXPECT_EQ(worker->handle({"terminate"}), PortAudioResult("terminate", -1));
+  EXPECT_EQ(handle({"terminate"}), PortAudioResult("terminate", -1));
   EXPECT_EQ(init(), PortAudioResult("init", 0));  // PortAudio is initialised again...
-  EXPECT_EQ(worker->handle({"setDefaultDevice", "low", "0"}), PortAudioResult("setDefaultDevice", -1));
-  EXPECT_EQ(worker->handle({"start"}), PortAudioResult("start", -1));  // ...but the worker stays done
+  EXPECT_EQ(handle({"setDefaultDevice", "low", "0"}), PortAudioResult("setDefaultDevice", -1));
+  EXPECT_EQ(handle({"start"}), PortAudioResult("start", -1));  // ...but the worker stays done
 }
 
 TEST_F(PortAudioWorkerTest, StreamQueriesAnswerPortAudioAndShutDownOnErrors) {
   initAndOpenDefault();
   fake::setResult("Pa_IsStreamActive", 1);
-  EXPECT_EQ(worker->handle({"isActive"}), PortAudioResult("isActive", 1));
-  EXPECT_EQ(worker->handle({"isStopped"}), PortAudioResult("isStopped", 0));
-  EXPECT_EQ(worker->handle({"stop"}), PortAudioResult("stop", 0));
+  EXPECT_EQ(handle({"isActive"}), PortAudioResult("isActive", 1));
+  EXPECT_EQ(handle({"isStopped"}), PortAudioResult("isStopped", 0));
+  EXPECT_EQ(handle({"stop"}), PortAudioResult("stop", 0));
   fake::setResult("Pa_IsStreamStopped", -9988);
-  EXPECT_EQ(worker->handle({"isStopped"}), PortAudioResult("isStopped", -9988));
-  EXPECT_EQ(worker->handle({"isActive"}), PortAudioResult("isActive", -1));  // released by the shut-down
+  EXPECT_EQ(handle({"isStopped"}), PortAudioResult("isStopped", -9988));
+  EXPECT_EQ(handle({"isActive"}), PortAudioResult("isActive", -1));  // released by the shut-down
 }
 
 TEST_F(PortAudioWorkerTest, UnknownCommandChangesNothing) {
   initAndOpenDefault();
   const auto before = fake::calls().size();
-  EXPECT_EQ(worker->handle({"pause", "1"}), PortAudioResult("unknown", -1, -1, -1));
+  EXPECT_EQ(handle({"pause", "1"}), PortAudioResult("unknown", -1, -1, -1));
   EXPECT_EQ(fake::calls().size(), before);
 }
 
 TEST_F(PortAudioWorkerTest, MalformedCommandsEndTheWorker) {
-  EXPECT_THROW(worker->handle({}), AudioWorkerError);
-  EXPECT_THROW(worker->handle({"getDeviceList"}), AudioWorkerError);  // before init
-  EXPECT_THROW(worker->handle({"terminate"}), AudioWorkerError);
-  EXPECT_THROW(worker->handle({"init", "/nonexistent/libportaudio.so"}), PortAudioLibraryError);
+  EXPECT_THROW(handle({}), AudioWorkerError);
+  EXPECT_THROW(handle({"getDeviceList"}), AudioWorkerError);  // before init
+  EXPECT_THROW(handle({"terminate"}), AudioWorkerError);
   initAndOpenDefault();
-  worker->handle({"start"});
-  EXPECT_THROW(worker->handle({"setDevice", "one", "x", "low", "0"}), AudioWorkerError);
-  EXPECT_THROW(worker->handle({"write", "not base64!", "0", "true"}), AudioWorkerError);
-  EXPECT_THROW(worker->handle({"write", base64(pattern(2)), "1x", "true"}), AudioWorkerError);
-  EXPECT_THROW(worker->handle({"write", base64(pattern(2))}), AudioWorkerError);
+  handle({"start"});
+  EXPECT_THROW(handle({"setDevice", "one", "x", "low", "0"}), AudioWorkerError);
+  EXPECT_THROW(handle({"write", "not base64!", "0", "true"}), AudioWorkerError);
+  EXPECT_THROW(handle({"write", base64(pattern(2)), "1x", "true"}), AudioWorkerError);
+  EXPECT_THROW(handle({"write", base64(pattern(2))}), AudioWorkerError);
+}
+
+// A missing library is a result of its own, not the end of the worker, so the player can tell it
+// from an unusable device.
+TEST_F(PortAudioWorkerTest, AMissingLibraryIsAnInitResultOfItsOwn) {
+  const PortAudioResult result = handle({"init", "/nonexistent/libportaudio.so"});
+  EXPECT_EQ(result.name(), "init");
+  EXPECT_EQ(result.code(), PortAudioResult::kLibraryUnavailable);
+  EXPECT_NE(result.jsonStringOption().find("/nonexistent/libportaudio.so"), std::string::npos);
+  EXPECT_THROW(handle({"setDefaultDevice", "low", "100"}), AudioWorkerError);
 }
 
 TEST_F(PortAudioWorkerTest, ListsOnlyDevicesThatOpenOurFormat) {
@@ -240,7 +254,7 @@ TEST_F(PortAudioWorkerTest, ListsOnlyDevicesThatOpenOurFormat) {
   fake::addDevice({.name = "ヘッドホン", .maxOutputChannels = 1});
   fake::setDefaultOutputDevice(2);
   init();
-  const PortAudioResult result = worker->handle({"getDeviceList"});
+  const PortAudioResult result = handle({"getDeviceList"});
   EXPECT_EQ(result.name(), "getDeviceList");
   EXPECT_EQ(result.code(), 0);
   EXPECT_EQ(result.option(), 2);  // the default device, even though it is not listed
@@ -255,14 +269,14 @@ TEST_F(PortAudioWorkerTest, ListsOnlyDevicesThatOpenOurFormat) {
 TEST_F(PortAudioWorkerTest, ListingFailuresAnswerTheCodeAndShutDown) {
   init();
   fake::setResult("Pa_GetDeviceCount", -9999);
-  EXPECT_EQ(worker->handle({"getDeviceList"}), PortAudioResult("getDeviceList", -9999));
+  EXPECT_EQ(handle({"getDeviceList"}), PortAudioResult("getDeviceList", -9999));
   EXPECT_TRUE(worker->isTerminated());
 
   worker = std::make_unique<PortAudioWorker>();
   fake::setResult("Pa_GetDeviceCount", 0);
   fake::setDefaultOutputDevice(-1);
   init();
-  EXPECT_EQ(worker->handle({"getDeviceList"}), PortAudioResult("getDeviceList", -1));
+  EXPECT_EQ(handle({"getDeviceList"}), PortAudioResult("getDeviceList", -1));
   EXPECT_EQ(fake::initializations(), 0);
 }
 
@@ -270,8 +284,8 @@ TEST_F(PortAudioWorkerTest, ListingFailuresAnswerTheCodeAndShutDown) {
 // device stayed busy for the next run.
 TEST_F(PortAudioWorkerTest, EndingTheWorkerClosesTheStreamAndTerminates) {
   initAndOpenDefault();
-  worker->handle({"start"});
-  worker->handle({"write", base64(pattern(8)), "0", "false"});
+  handle({"start"});
+  handle({"write", base64(pattern(8)), "0", "false"});
   ASSERT_EQ(fake::openStreams(), 1);
   worker.reset();
   EXPECT_EQ(fake::openStreams(), 0);
@@ -286,7 +300,7 @@ TEST_F(PortAudioWorkerTest, EndingTheWorkerClosesTheStreamAndTerminates) {
 TEST_F(PortAudioWorkerTest, EndingBalancesEveryInitialisation) {
   init();
   init();
-  worker->handle({"terminate"});
+  handle({"terminate"});
   ASSERT_EQ(fake::initializations(), 1);
   worker.reset();
   EXPECT_EQ(fake::initializations(), 0);

@@ -16,7 +16,7 @@ class ScriptedAudioWorker : public AudioWorkerLink {
   void send(AudioCommand command) override {
     if (!closed) commands.push_back(std::move(command));
   }
-  Signal<std::string>& replies() override { return replies_; }
+  Signal<PortAudioResult>& replies() override { return replies_; }
   Signal<WorkerExit>& finished() override { return finished_; }
   void close() override {
     if (closed) return;
@@ -26,20 +26,26 @@ class ScriptedAudioWorker : public AudioWorkerLink {
   bool isClosed() const override { return closed; }
 
   // Replies are published even after close, to show that the controller ignores them.
-  void reply(const PortAudioResult& result) { replies_.publish(result.toJson().dump()); }
+  void reply(const PortAudioResult& result) { replies_.publish(result); }
   void fail(const std::string& error) { finished_.publish(WorkerExit{WorkerExitReason::handlerFailed, error}); }
 
   std::vector<std::string> commandNames() const {
     std::vector<std::string> names;
-    for (const auto& command : commands) names.push_back(command.empty() ? "" : command.front());
+    for (const auto& command : commands) names.emplace_back(AudioCommandFunc::name(command));
     return names;
+  }
+  // The text form of each command, as the log shows it.
+  std::vector<std::vector<std::string>> commandTexts() const {
+    std::vector<std::vector<std::string>> texts;
+    for (const auto& command : commands) texts.push_back(AudioCommandFunc::toTextForm(command));
+    return texts;
   }
 
   std::vector<AudioCommand> commands;
   bool closed = false;
 
  private:
-  Signal<std::string> replies_;
+  Signal<PortAudioResult> replies_;
   Signal<WorkerExit> finished_;
 };
 

@@ -34,7 +34,7 @@ std::vector<std::string> characterKeys(const PaneWorld& world) {
 // Delivers a drop of `payload` at `position` of `target`; whether it was taken.
 bool drop(QWidget* target, const CharacterDragPayload& payload, QPoint position = QPoint(5, 5)) {
   QMimeData data;
-  data.setData(CharacterDragPayload::mimeType(), payload.encode());
+  data.setData(QString::fromLatin1(CharacterDragPayload::mimeType), payload.toBytes());
   QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &enter);
   QDropEvent dropped(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -228,7 +228,7 @@ TEST(TextEditorPaneTest, TheAddTargetFollowsTheDraggedOrSelectedCharacter) {
   EXPECT_EQ(world.store.keys().size(), 1u);
 
   QMimeData data;
-  data.setData(CharacterDragPayload::mimeType(), CharacterDragPayload{1, "bob"}.encode());
+  data.setData(QString::fromLatin1(CharacterDragPayload::mimeType), CharacterDragPayload{1, "bob"}.toBytes());
   QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(world.pane, &enter);
   EXPECT_TRUE(target->isTargetEnabled());

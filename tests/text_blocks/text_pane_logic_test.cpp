@@ -338,7 +338,7 @@ TEST(BlockSelectKeyHandlerTest, SpacePastTheEndIsLoggedAndChangesNothing) {
 
 TEST(CharacterDragPayloadTest, RoundTripsAnyKeyAndRefusesAMismatch) {
   const CharacterDragPayload payload{1, "bob\nthe 2nd"};
-  const auto decoded = CharacterDragPayload::decode(payload.encode());
+  const auto decoded = CharacterDragPayload::fromBytes(payload.toBytes());
   ASSERT_TRUE(decoded);
   EXPECT_EQ(*decoded, payload);
   EXPECT_EQ(decoded->resolve({"alice", "bob\nthe 2nd"}), "bob\nthe 2nd");
@@ -349,7 +349,7 @@ TEST(CharacterDragPayloadTest, RoundTripsAnyKeyAndRefusesAMismatch) {
 
 TEST(CharacterDragPayloadTest, DataOfAnotherFormIsNotAPayload) {
   for (const char* data : {"", "3", "x\nalice", "-1\nalice", "\nalice"}) {
-    EXPECT_FALSE(CharacterDragPayload::decode(QByteArray(data))) << data;
+    EXPECT_FALSE(CharacterDragPayload::fromBytes(QByteArray(data))) << data;
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <memory>
-#include <string>
 
 #include "audio/audio_worker_link.h"
 #include "engine/isolate/isolate_controller.h"
@@ -13,13 +12,13 @@ namespace tavrin {
 // so the starter keeps it until `hasEnded`. UI thread only.
 class IsolateAudioWorkerLink : public AudioWorkerLink {
  public:
-  using Controller = IsolateController<AudioCommand, std::string>;
+  using Controller = IsolateController<AudioCommand, PortAudioResult>;
 
   IsolateAudioWorkerLink(std::unique_ptr<Controller> controller, std::shared_ptr<const std::atomic<bool>> threadDone)
       : controller_(std::move(controller)), threadDone_(std::move(threadDone)) {}
 
   void send(AudioCommand command) override { controller_->add(std::move(command)); }
-  Signal<std::string>& replies() override { return controller_->replies(); }
+  Signal<PortAudioResult>& replies() override { return controller_->replies(); }
   Signal<WorkerExit>& finished() override { return controller_->finished(); }
   void close() override { controller_->close(); }
   bool isClosed() const override { return controller_->isClosed(); }

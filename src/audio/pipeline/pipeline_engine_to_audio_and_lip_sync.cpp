@@ -31,7 +31,7 @@ class PipelineEngineToAudioAndLipSync::Run {
         start_(start),
         lastTextBlockIndex_(lastTextBlockIndex),
         log_(std::move(log)),
-        converter_(pipeline.resample_, [this](const std::string& message) {
+        converter_(pipeline.openResample_(), [this](const std::string& message) {
           if (log_) log_->error("Exception occurred in PipelineEngineToAudioAndLipSync.convert #0: " + message);
         }) {}
 
@@ -100,8 +100,8 @@ class PipelineEngineToAudioAndLipSync::Run {
       pass(Bytes(from, from + static_cast<std::ptrdiff_t>(kSliceBytes)), textBlockIndex, BlockChunk::notLast,
            Piece::slice);
     }
-    pass(Bytes(audio.begin() + static_cast<std::ptrdiff_t>(slices * kSliceBytes), audio.end()), textBlockIndex,
-         endFlag, Piece::rest);
+    pass(Bytes(audio.begin() + static_cast<std::ptrdiff_t>(slices * kSliceBytes), audio.end()), textBlockIndex, endFlag,
+         Piece::rest);
   }
 
   void pass(Bytes piece, int textBlockIndex, BlockChunk isEnd, Piece kind) {
@@ -179,11 +179,11 @@ class PipelineEngineToAudioAndLipSync::Run {
 };
 
 PipelineEngineToAudioAndLipSync::PipelineEngineToAudioAndLipSync(SynthesizedDataSource source,
-                                                                 MorvekSynthesisDataExtension::Resample resample,
+                                                                 ResampleOpener openResample,
                                                                  std::shared_ptr<PipelineAudioPlayer> player,
                                                                  std::shared_ptr<PipelineLipSync> lipSync)
     : source_(std::move(source)),
-      resample_(std::move(resample)),
+      openResample_(std::move(openResample)),
       player_(std::move(player)),
       lipSync_(std::move(lipSync)) {}
 
@@ -195,10 +195,9 @@ void PipelineEngineToAudioAndLipSync::openStream(ChangePlayingState changePlayin
   // The listener owns its run, so a run that ends itself from inside its listener stays alive
   // until the listener returns.
   auto run = std::make_shared<Run>(*this, std::move(changePlayingState), start, lastTextBlockIndex, std::move(log));
-  subscription_ = source_([run](int textBlockIndex, bool isUnitEnd, std::optional<double> unitTotalMsec,
-                                const MorvekSynthesisData& chunk, int sampleRate) {
-    run->onRecord(textBlockIndex, isUnitEnd, unitTotalMsec, chunk, sampleRate);
-  });
+  subscription_ = source_(
+      [run](int textBlockIndex, bool isUnitEnd, std::optional<double> unitTotalMsec, const MorvekSynthesisData& chunk,
+            int sampleRate) { run->onRecord(textBlockIndex, isUnitEnd, unitTotalMsec, chunk, sampleRate); });
 }
 
 void PipelineEngineToAudioAndLipSync::closeStream() { subscription_.reset(); }

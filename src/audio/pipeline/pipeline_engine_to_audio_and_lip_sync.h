@@ -31,12 +31,15 @@ class PipelineEngineToAudioAndLipSync {
   // Attaches a listener to the engine operator's synthesised chunks
   // (EngineOperator::getMorvekSynthesizedDataSubjectListener).
   using SynthesizedDataSource = std::function<Subscription(EngineOperator::SynthesizedDataCallback)>;
+  // Gives the resampling of one run; called as the run opens, so that whatever the resampling
+  // needs (the resampler library) is opened once per run rather than once per chunk.
+  using ResampleOpener = std::function<MorvekSynthesisDataExtension::Resample()>;
 
-  static constexpr std::size_t kSliceBytes = 48000;    // half a second
+  static constexpr std::size_t kSliceBytes = 48000;         // half a second
   static constexpr std::size_t kRunEndSilenceBytes = 9600;  // a tenth of a second
   static constexpr const char* kPlaybackPosBookmarkId = "PlaybackPos";
 
-  PipelineEngineToAudioAndLipSync(SynthesizedDataSource source, MorvekSynthesisDataExtension::Resample resample,
+  PipelineEngineToAudioAndLipSync(SynthesizedDataSource source, ResampleOpener openResample,
                                   std::shared_ptr<PipelineAudioPlayer> player,
                                   std::shared_ptr<PipelineLipSync> lipSync);
   ~PipelineEngineToAudioAndLipSync();
@@ -56,7 +59,7 @@ class PipelineEngineToAudioAndLipSync {
   class Run;
 
   SynthesizedDataSource source_;
-  MorvekSynthesisDataExtension::Resample resample_;
+  ResampleOpener openResample_;
   std::shared_ptr<PipelineAudioPlayer> player_;
   std::shared_ptr<PipelineLipSync> lipSync_;
   Subscription subscription_;

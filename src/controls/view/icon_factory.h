@@ -21,8 +21,13 @@ enum class IconShape {
   pageBreak,
   chevronUpCircle,
   chevronDownCircle,
+  personAdd,
+  groupAdd,
+  wavingHand,
+  tune,
+  block,
   checkBox,
-  checkBoxBlank,
+  checkBoxOutlineBlank,
 };
 
 namespace IconFactory {

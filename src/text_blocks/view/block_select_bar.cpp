@@ -19,7 +19,7 @@ namespace {
 MyIconTextButton::Options selectAllOptions(TextBlockController& controller) {
   MyIconTextButton::Options options;
   options.text = TextEditorTexts::text(TextEditorText::selectAll);
-  options.icon = controller.isBlockSelectModeAllChecked() ? IconShape::checkBox : IconShape::checkBoxBlank;
+  options.icon = controller.isBlockSelectModeAllChecked() ? IconShape::checkBox : IconShape::checkBoxOutlineBlank;
   options.width = theme::size::selectAllButtonWidth;
   options.height = theme::size::selectAllButtonHeight;
   options.enabled = true;

@@ -124,7 +124,7 @@ bool TextBlockTextField::event(QEvent* event) {
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
     // A dragged character belongs to the card around the field, never to the text.
     auto* drop = static_cast<QDropEvent*>(event);
-    if (drop->mimeData()->hasFormat(CharacterDragPayload::mimeType())) {
+    if (drop->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) {
       drop->ignore();
       return false;
     }

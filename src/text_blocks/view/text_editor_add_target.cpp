@@ -73,13 +73,13 @@ void TextEditorAddTarget::enterEvent(QEnterEvent*) { setHoverStatus(true); }
 void TextEditorAddTarget::leaveEvent(QEvent*) { setHoverStatus(false); }
 
 std::optional<std::string> TextEditorAddTarget::keyOf(const QMimeData& data) const {
-  const auto payload = CharacterDragPayload::decode(data.data(CharacterDragPayload::mimeType()));
+  const auto payload = CharacterDragPayload::fromBytes(data.data(QString::fromLatin1(CharacterDragPayload::mimeType)));
   if (!payload) return std::nullopt;
   return payload->resolve(services_.characterList.showingKeyList());
 }
 
 void TextEditorAddTarget::dragEnterEvent(QDragEnterEvent* event) {
-  if (!event->mimeData()->hasFormat(CharacterDragPayload::mimeType())) return;
+  if (!event->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) return;
   event->acceptProposedAction();
   targetCandidate_ = keyOf(*event->mimeData());
   update();

@@ -108,18 +108,18 @@ void TextEditorCard::mousePressEvent(QMouseEvent* event) {
 }
 
 void TextEditorCard::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasFormat(CharacterDragPayload::mimeType())) event->acceptProposedAction();
+  if (event->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) event->acceptProposedAction();
 }
 
 void TextEditorCard::dragMoveEvent(QDragMoveEvent* event) {
-  if (event->mimeData()->hasFormat(CharacterDragPayload::mimeType())) event->acceptProposedAction();
+  if (event->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) event->acceptProposedAction();
 }
 
 void TextEditorCard::dropEvent(QDropEvent* event) {
   // Taken here in every case, so that the pane does not add a block for it.
   event->acceptProposedAction();
   if (onDropHandled) onDropHandled();
-  const auto payload = CharacterDragPayload::decode(event->mimeData()->data(CharacterDragPayload::mimeType()));
+  const auto payload = CharacterDragPayload::fromBytes(event->mimeData()->data(QString::fromLatin1(CharacterDragPayload::mimeType)));
   if (!payload) return;
   const auto characterKey = payload->resolve(services_.characterList.showingKeyList());
   if (!characterKey || !services_.readiness.isAvailable(*characterKey)) return;

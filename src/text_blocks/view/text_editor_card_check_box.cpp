@@ -25,7 +25,7 @@ class CheckMark : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    const IconShape shape = checked ? IconShape::checkBox : IconShape::checkBoxBlank;
+    const IconShape shape = checked ? IconShape::checkBox : IconShape::checkBoxOutlineBlank;
     const QColor colour = themeColor(checked ? theme::colour::textAreaMenuAddIcon : theme::colour::greyText);
     painter.drawPixmap(2, 8, IconFactory::pixmap(shape, colour, 24, devicePixelRatioF()));
   }

@@ -245,7 +245,7 @@ void TextEditorMain::resizeEvent(QResizeEvent* event) {
 }
 
 std::optional<std::string> TextEditorMain::draggedKey(const QMimeData& data) const {
-  const auto payload = CharacterDragPayload::decode(data.data(CharacterDragPayload::mimeType()));
+  const auto payload = CharacterDragPayload::fromBytes(data.data(QString::fromLatin1(CharacterDragPayload::mimeType)));
   if (!payload) return std::nullopt;
   return payload->resolve(services_.characterList.showingKeyList());
 }
@@ -256,13 +256,13 @@ void TextEditorMain::setPaneCandidate(std::optional<std::string> characterKey) {
 }
 
 void TextEditorMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (!event->mimeData()->hasFormat(CharacterDragPayload::mimeType())) return;
+  if (!event->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) return;
   event->acceptProposedAction();
   setPaneCandidate(draggedKey(*event->mimeData()));
 }
 
 void TextEditorMain::dragMoveEvent(QDragMoveEvent* event) {
-  if (event->mimeData()->hasFormat(CharacterDragPayload::mimeType())) event->acceptProposedAction();
+  if (event->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) event->acceptProposedAction();
 }
 
 void TextEditorMain::dragLeaveEvent(QDragLeaveEvent*) { setPaneCandidate(std::nullopt); }

@@ -1,24 +1,29 @@
 #include "voice/character/character_drag_payload.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tavrin {
 
-QByteArray CharacterDragPayload::encode() const {
-  return QByteArray::number(position) + '\n' + QByteArray::fromStdString(characterKey);
+QByteArray CharacterDragPayload::toBytes() const {
+  const nlohmann::ordered_json json{{"showingIndex", showingIndex}, {"key", key}};
+  return QByteArray::fromStdString(json.dump());
 }
 
-std::optional<CharacterDragPayload> CharacterDragPayload::decode(const QByteArray& data) {
-  const qsizetype newline = data.indexOf('\n');
-  if (newline <= 0) return std::nullopt;
-  bool ok = false;
-  const int position = data.left(newline).toInt(&ok);
-  if (!ok || position < 0) return std::nullopt;
-  return CharacterDragPayload{position, data.mid(newline + 1).toStdString()};
+std::optional<CharacterDragPayload> CharacterDragPayload::fromBytes(const QByteArray& bytes) {
+  const auto json = nlohmann::ordered_json::parse(bytes.toStdString(), nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  const auto index = json.find("showingIndex");
+  const auto key = json.find("key");
+  if (index == json.end() || !index->is_number_integer() || key == json.end() || !key->is_string()) {
+    return std::nullopt;
+  }
+  return CharacterDragPayload{index->get<int>(), key->get<std::string>()};
 }
 
 std::optional<std::string> CharacterDragPayload::resolve(const std::vector<std::string>& showingKeyList) const {
-  if (position < 0 || static_cast<std::size_t>(position) >= showingKeyList.size()) return std::nullopt;
-  const std::string& listed = showingKeyList[static_cast<std::size_t>(position)];
-  if (listed != characterKey) return std::nullopt;
+  if (showingIndex < 0 || static_cast<std::size_t>(showingIndex) >= showingKeyList.size()) return std::nullopt;
+  const std::string& listed = showingKeyList[static_cast<std::size_t>(showingIndex)];
+  if (listed != key) return std::nullopt;
   return listed;
 }
 

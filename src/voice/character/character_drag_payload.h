@@ -1,29 +1,27 @@
 #pragma once
 
+#include <QByteArray>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <QByteArray>
-#include <QString>
-
 namespace tavrin {
 
-// What a character card dragged from the character list carries: its position in the list as shown
-// and the character's key. The drop side takes the key at that position of the list it sees and
-// refuses the drop when it is not the carried key (the list changed while the card was dragged).
-// Both panes use this one form; widget-free.
+// What a dragged character row carries: its position in the character pane's showing list and the
+// key it showed there. A drop target (the character list itself, the text pane) turns the position
+// back into a key through the showing list and refuses the drop when the key found there is not the
+// one carried (the list changed while the row was dragged: a character was added, renamed or
+// deleted, or the filter changed). The one form both panes use; widget-free.
 struct CharacterDragPayload {
-  // The MIME type of the drag's data.
-  static QString mimeType() { return QStringLiteral("application/x-tavrin2-character"); }
+  static constexpr const char* mimeType = "application/x-tavrin-character-row";
 
-  int position = -1;
-  std::string characterKey;
+  int showingIndex = -1;
+  std::string key;
 
-  // The decimal position, a line feed, then the key in UTF-8 (which may hold any character).
-  QByteArray encode() const;
-  // None for data that is not of this form.
-  static std::optional<CharacterDragPayload> decode(const QByteArray& data);
+  // {"showingIndex": n, "key": "..."} as UTF-8 JSON.
+  QByteArray toBytes() const;
+  // None for bytes that are not such an object (a drop from another program).
+  static std::optional<CharacterDragPayload> fromBytes(const QByteArray& bytes);
   // The carried key when it stands at the carried position of `showingKeyList`; none otherwise.
   std::optional<std::string> resolve(const std::vector<std::string>& showingKeyList) const;
 

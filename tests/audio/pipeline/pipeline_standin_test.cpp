@@ -116,7 +116,13 @@ class PipelineStandinTest : public ::testing::Test {
       [this](EngineOperator::SynthesizedDataCallback callback) {
         return op->getMorvekSynthesizedDataSubjectListener(std::move(callback));
       },
-      [this](const std::vector<std::uint8_t>& pcm, int from, int to) { return converter.resamplingRawData(pcm, from, to); },
+      [this] {
+        auto session = std::make_shared<AudioDataConverter::Session>(converter.openSession());
+        return MorvekSynthesisDataExtension::Resample(
+            [session](const std::vector<std::uint8_t>& pcm, int from, int to) {
+              return session->resamplingRawData(pcm, from, to);
+            });
+      },
       std::make_shared<test::RecordingPlayer>(calls), std::make_shared<test::RecordingLipSync>(calls)};
 };
 

@@ -26,9 +26,7 @@ MarkerEventInfo bookmarkAt(std::int64_t sample, std::string id = "PlaybackPos") 
   return MarkerEventInfo{}.withType(MarkerType::bookmark).withAudioSamplePos(sample).withBookmarkId(std::move(id));
 }
 
-LipSyncMarker lipAt(std::int64_t sample) {
-  return LipSyncMarker{"a", sample, sample / 48.0};
-}
+LipSyncMarker lipAt(std::int64_t sample) { return LipSyncMarker{"a", sample, sample / 48.0}; }
 
 struct PlaySize {
   std::size_t bytes;
@@ -77,7 +75,11 @@ class PipelineTest : public ::testing::Test {
   MorvekSynthesisDataExtension::Resample resample = [](const Bytes& pcm, int, int) { return pcm; };
   PipelineEngineToAudioAndLipSync pipeline{
       [this](EngineOperator::SynthesizedDataCallback callback) { return chunks.listen(std::move(callback)); },
-      [this](const Bytes& pcm, int from, int to) { return resample(pcm, from, to); }, player, lipSync};
+      [this] {
+        return MorvekSynthesisDataExtension::Resample(
+            [this](const Bytes& pcm, int from, int to) { return resample(pcm, from, to); });
+      },
+      player, lipSync};
   std::size_t sent = 0;
 };
 
@@ -94,7 +96,8 @@ TEST_F(PipelineTest, CutsEachChunkIntoWholeSlicesAndARestInBothPlayMethods) {
   const std::vector<Case> cases = {
       {"waitCompletion, 100000 bytes", {100000}, {{48000, 3, n}, {48000, 3, n}, {4000, 3, n}, {0, 3, last}}},
       {"waitCompletion, exactly two slices", {96000}, {{48000, 3, n}, {48000, 3, n}, {0, 3, n}, {0, 3, last}}},
-      {"streaming", {30000, 70000, 48000},
+      {"streaming",
+       {30000, 70000, 48000},
        {{30000, 3, n}, {48000, 3, n}, {22000, 3, n}, {48000, 3, n}, {0, 3, n}, {0, 3, last}}},
   };
   for (const auto& c : cases) {
@@ -173,11 +176,18 @@ TEST_F(PipelineTest, TrimsToTheStartBookmarkOnlyInTheBookmarkVariant) {
   };
   const LipSyncMarker mark = lipAt(36500);
   const std::vector<Case> cases = {
-      {"bookmark variant", PlaybackStart::playbackPosBookmark, {bookmarkAt(36000)}, runAudio(72000, 24000),
+      {"bookmark variant",
+       PlaybackStart::playbackPosBookmark,
+       {bookmarkAt(36000)},
+       runAudio(72000, 24000),
        {LipSyncMarker{"a", 500, mark.startMsec - 750.0}}},
       {"plain run (infox voice)", PlaybackStart::blockStart, {bookmarkAt(36000)}, runAudio(0, 96000), {mark}},
       {"plain run, no bookmark", PlaybackStart::blockStart, {}, runAudio(0, 96000), {mark}},
-      {"bookmark variant, another bookmark only", PlaybackStart::playbackPosBookmark, {bookmarkAt(100, "Other")}, {}, {}},
+      {"bookmark variant, another bookmark only",
+       PlaybackStart::playbackPosBookmark,
+       {bookmarkAt(100, "Other")},
+       {},
+       {}},
       {"bookmark variant, no bookmark", PlaybackStart::playbackPosBookmark, {}, {}, {}},
   };
   for (const auto& c : cases) {
@@ -196,7 +206,8 @@ TEST_F(PipelineTest, TrimsToTheStartBookmarkOnlyInTheBookmarkVariant) {
     for (const auto& call : played) audio.insert(audio.end(), call.pcm.begin(), call.pcm.end());
     EXPECT_EQ(audio, c.expectedAudio);
     std::vector<LipSyncMarker> marks;
-    for (const auto& call : calls->of(Kind::addAll)) marks.insert(marks.end(), call.markers.begin(), call.markers.end());
+    for (const auto& call : calls->of(Kind::addAll))
+      marks.insert(marks.end(), call.markers.begin(), call.markers.end());
     ASSERT_EQ(marks.size(), c.expectedMarks.size());
     for (std::size_t i = 0; i < marks.size(); ++i) {
       EXPECT_EQ(marks[i].audioSamplePos, c.expectedMarks[i].audioSamplePos);
@@ -249,8 +260,8 @@ TEST_F(PipelineTest, AFailedPlayFromTheBookmarkIsLoggedAndTheRunGoesOn) {
     std::shared_ptr<test::RecordingPlayer> inner_;
   };
   PipelineEngineToAudioAndLipSync failing{
-      [this](EngineOperator::SynthesizedDataCallback callback) { return chunks.listen(std::move(callback)); }, resample,
-      std::make_shared<FailingPlayer>(player), lipSync};
+      [this](EngineOperator::SynthesizedDataCallback callback) { return chunks.listen(std::move(callback)); },
+      [this] { return resample; }, std::make_shared<FailingPlayer>(player), lipSync};
   failing.openStream([](PlayingStateSetType) {}, PlaybackStart::playbackPosBookmark, 0, log);
   sendAudio(0, 96000, {bookmarkAt(36000)});
   sendEnd(0, 2000.0);

@@ -93,9 +93,10 @@ TEST_F(StreamRateConverterTest, AFailedResamplingGivesSilenceOfTheRightLengthAnd
 #ifdef TAVRIN_RESAMPLER
 // Through the real resampler library: a streamed sine keeps its length to the sample.
 TEST(StreamRateConverterLibraryTest, TheRealResamplerKeepsTheUnitsLengthOverManyChunks) {
-  const AudioDataConverter audio(TAVRIN_RESAMPLER);
-  StreamRateConverter converter{[&](const Bytes& pcm, int from, int to) { return audio.resamplingRawData(pcm, from, to); },
-                                [](const std::string& m) { FAIL() << m; }};
+  AudioDataConverter::Session audio = AudioDataConverter(TAVRIN_RESAMPLER).openSession();
+  StreamRateConverter converter{
+      [&](const Bytes& pcm, int from, int to) { return audio.resamplingRawData(pcm, from, to); },
+      [](const std::string& m) { FAIL() << m; }};
   std::int64_t input = 0;
   std::int64_t output = 0;
   for (int i = 0; i < 60; ++i) {

@@ -207,7 +207,7 @@ nlohmann::ordered_json ImKanaCompiler::compile(const LangDictionary& lang, const
     }
     Json document;
     document["header"] = {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}};
-    document["body"] = {{"sentences", sentences}};
+    document["body"]["sentences"] = std::move(sentences);
     return document;
 }
 

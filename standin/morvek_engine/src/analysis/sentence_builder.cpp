@@ -219,7 +219,14 @@ Json SentenceBuilder::finish(const std::string& eos) const {
     }
     Json controls = Json::array();
     for (const auto& [position, tags] : tagsAt) controls.push_back({{"position", position}, {"tags", tags}});
-    return {{"bos", "S"}, {"eos", eos}, {"timeline", timeline}, {"accents", accents}, {"controls", controls}};
+    // Moved in: a braced list would copy each whole array.
+    Json sentence = Json::object();
+    sentence["bos"] = "S";
+    sentence["eos"] = eos;
+    sentence["timeline"] = std::move(timeline);
+    sentence["accents"] = std::move(accents);
+    sentence["controls"] = std::move(controls);
+    return sentence;
 }
 
 } // namespace standin
