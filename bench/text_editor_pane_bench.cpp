@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include "paint_counter.h"
 #include "text_blocks/view/text_editor_card.h"
 #include "text_blocks/view/text_editor_card_check_box.h"
 #include "text_editor_pane_world.h"
@@ -15,22 +16,10 @@
 namespace {
 
 using namespace tavrin;
+using bench::PaintCounter;
+using bench::watchTree;
 
 constexpr int kKeystrokes = 200;
-
-class PaintCounter : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  long paints = 0;
-};
-
-void watchTree(QWidget* widget, QObject* counter) {
-  widget->installEventFilter(counter);
-  for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(counter);
-}
 
 void BM_KeystrokeInPane(benchmark::State& state) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -13,7 +13,7 @@
 #include "text_blocks/text_block_controller.h"
 #include "text_blocks/text_editing_controller.h"
 #include "text_blocks/text_field_shortcuts.h"
-#include "voice/character/character_drag_payload.h"
+#include "text_blocks/view/character_drop.h"
 
 namespace tavrin {
 
@@ -124,7 +124,7 @@ bool TextBlockTextField::event(QEvent* event) {
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
     // A dragged character belongs to the card around the field, never to the text.
     auto* drop = static_cast<QDropEvent*>(event);
-    if (drop->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) {
+    if (CharacterDrop::carriesCharacter(*drop->mimeData())) {
       drop->ignore();
       return false;
     }

@@ -10,7 +10,7 @@
 #include "controls/view/app_theme.h"
 #include "controls/view/icon_factory.h"
 #include "text_blocks/text_block_controller.h"
-#include "voice/character/character_drag_payload.h"
+#include "text_blocks/view/character_drop.h"
 
 namespace tavrin {
 
@@ -72,16 +72,10 @@ void TextEditorAddTarget::mousePressEvent(QMouseEvent* event) {
 void TextEditorAddTarget::enterEvent(QEnterEvent*) { setHoverStatus(true); }
 void TextEditorAddTarget::leaveEvent(QEvent*) { setHoverStatus(false); }
 
-std::optional<std::string> TextEditorAddTarget::keyOf(const QMimeData& data) const {
-  const auto payload = CharacterDragPayload::fromBytes(data.data(QString::fromLatin1(CharacterDragPayload::mimeType)));
-  if (!payload) return std::nullopt;
-  return payload->resolve(services_.characterList.showingKeyList());
-}
-
 void TextEditorAddTarget::dragEnterEvent(QDragEnterEvent* event) {
-  if (!event->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) return;
+  if (!CharacterDrop::carriesCharacter(*event->mimeData())) return;
   event->acceptProposedAction();
-  targetCandidate_ = keyOf(*event->mimeData());
+  targetCandidate_ = CharacterDrop::draggedKey(*event->mimeData(), services_.characterList);
   update();
 }
 
@@ -93,7 +87,7 @@ void TextEditorAddTarget::dragLeaveEvent(QDragLeaveEvent*) {
 void TextEditorAddTarget::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   targetCandidate_.reset();
-  const auto key = keyOf(*event->mimeData());
+  const auto key = CharacterDrop::draggedKey(*event->mimeData(), services_.characterList);
   if (key && services_.readiness.isAvailable(*key)) services_.controller.operations().addByCharacter(*key);
   update();
   if (onDropHandled) onDropHandled();

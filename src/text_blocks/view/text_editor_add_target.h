@@ -9,8 +9,6 @@
 #include "platform/subscription.h"
 #include "text_blocks/text_editor_services.h"
 
-class QMimeData;
-
 namespace tavrin {
 
 // The plus below the last card: adds a block at the end for its candidate character, which is the
@@ -41,8 +39,6 @@ class TextEditorAddTarget : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  std::optional<std::string> keyOf(const QMimeData& data) const;
-
   TextEditorServices services_;
   std::optional<std::string> targetCandidate_;
   std::optional<std::string> paneCandidate_;

@@ -11,9 +11,9 @@
 #include "controls/view/my_card.h"
 #include "text_blocks/text_block_controller.h"
 #include "text_blocks/text_editor_card_focus.h"
+#include "text_blocks/view/character_drop.h"
 #include "text_blocks/view/character_icon_view.h"
 #include "text_blocks/view/text_block_text_field.h"
-#include "voice/character/character_drag_payload.h"
 
 namespace tavrin {
 
@@ -108,20 +108,18 @@ void TextEditorCard::mousePressEvent(QMouseEvent* event) {
 }
 
 void TextEditorCard::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) event->acceptProposedAction();
+  if (CharacterDrop::carriesCharacter(*event->mimeData())) event->acceptProposedAction();
 }
 
 void TextEditorCard::dragMoveEvent(QDragMoveEvent* event) {
-  if (event->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) event->acceptProposedAction();
+  if (CharacterDrop::carriesCharacter(*event->mimeData())) event->acceptProposedAction();
 }
 
 void TextEditorCard::dropEvent(QDropEvent* event) {
   // Taken here in every case, so that the pane does not add a block for it.
   event->acceptProposedAction();
   if (onDropHandled) onDropHandled();
-  const auto payload = CharacterDragPayload::fromBytes(event->mimeData()->data(QString::fromLatin1(CharacterDragPayload::mimeType)));
-  if (!payload) return;
-  const auto characterKey = payload->resolve(services_.characterList.showingKeyList());
+  const auto characterKey = CharacterDrop::draggedKey(*event->mimeData(), services_.characterList);
   if (!characterKey || !services_.readiness.isAvailable(*characterKey)) return;
   services_.controller.operations().changeCharacter(place_.index, *characterKey);
 }

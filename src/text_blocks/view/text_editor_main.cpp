@@ -16,12 +16,12 @@
 #include "controls/view/overflow_clipping.h"
 #include "text_blocks/text_block_controller.h"
 #include "text_blocks/view/block_select_bar.h"
+#include "text_blocks/view/character_drop.h"
 #include "text_blocks/view/text_area_menu.h"
 #include "text_blocks/view/text_block_text_field.h"
 #include "text_blocks/view/text_editor_add_target.h"
 #include "text_blocks/view/text_editor_card.h"
 #include "text_blocks/view/text_editor_card_check_box.h"
-#include "voice/character/character_drag_payload.h"
 
 namespace tavrin {
 
@@ -244,25 +244,19 @@ void TextEditorMain::resizeEvent(QResizeEvent* event) {
   placeOverlays();
 }
 
-std::optional<std::string> TextEditorMain::draggedKey(const QMimeData& data) const {
-  const auto payload = CharacterDragPayload::fromBytes(data.data(QString::fromLatin1(CharacterDragPayload::mimeType)));
-  if (!payload) return std::nullopt;
-  return payload->resolve(services_.characterList.showingKeyList());
-}
-
 void TextEditorMain::setPaneCandidate(std::optional<std::string> characterKey) {
   paneCandidate_ = characterKey;
   addTarget_->setPaneCandidate(std::move(characterKey));
 }
 
 void TextEditorMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (!event->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) return;
+  if (!CharacterDrop::carriesCharacter(*event->mimeData())) return;
   event->acceptProposedAction();
-  setPaneCandidate(draggedKey(*event->mimeData()));
+  setPaneCandidate(CharacterDrop::draggedKey(*event->mimeData(), services_.characterList));
 }
 
 void TextEditorMain::dragMoveEvent(QDragMoveEvent* event) {
-  if (event->mimeData()->hasFormat(QString::fromLatin1(CharacterDragPayload::mimeType))) event->acceptProposedAction();
+  if (CharacterDrop::carriesCharacter(*event->mimeData())) event->acceptProposedAction();
 }
 
 void TextEditorMain::dragLeaveEvent(QDragLeaveEvent*) { setPaneCandidate(std::nullopt); }
@@ -271,7 +265,8 @@ void TextEditorMain::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   setPaneCandidate(std::nullopt);
   // A drop beside the cards adds a block even for a character that cannot speak yet.
-  if (const auto key = draggedKey(*event->mimeData())) services_.controller.operations().addByCharacter(*key);
+  if (const auto key = CharacterDrop::draggedKey(*event->mimeData(), services_.characterList))
+    services_.controller.operations().addByCharacter(*key);
 }
 
 }  // namespace tavrin

@@ -10,7 +10,6 @@
 #include "text_blocks/block_select_key_handler.h"
 #include "text_blocks/text_editor_services.h"
 
-class QMimeData;
 class QScrollArea;
 class QVBoxLayout;
 class QVariantAnimation;
@@ -62,7 +61,6 @@ class TextEditorMain : public QWidget {
   void syncCards();
   void placeOverlays();
   void setPaneCandidate(std::optional<std::string> characterKey);
-  std::optional<std::string> draggedKey(const QMimeData& data) const;
   double fieldHeightAt(int index) const;
 
   TextEditorServices services_;
