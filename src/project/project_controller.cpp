@@ -105,6 +105,7 @@ QCoro::Task<void> ProjectController::showFailure(QString message) {
 
 void ProjectController::initProjectSetting() {
   savedProjectSetting_ = ProjectSetting::empty();
+  outputCache_.clear();
   projectFilePath_.reset();
 }
 

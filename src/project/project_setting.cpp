@@ -130,7 +130,25 @@ ProjectSetting ProjectSetting::decode(const std::string& text) {
   } catch (const std::exception& error) {
     throw ProjectSettingFormatError(std::string("project: not JSON: ") + error.what());
   }
-  return fromJson(json);
+  // The stored intermediate language is most of a project file: moved out of the tree, not copied.
+  std::vector<std::string> imkanas;
+  if (auto blocks = json.is_object() ? json.find("textblocks") : json.end();
+      blocks != json.end() && blocks->is_array()) {
+    imkanas.resize(blocks->size());
+    for (std::size_t i = 0; i < blocks->size(); ++i) {
+      auto& block = (*blocks)[i];
+      if (!block.is_object()) continue;
+      if (auto imkana = block.find("imkana"); imkana != block.end() && imkana->is_string()) {
+        imkanas[i] = std::move(imkana->get_ref<std::string&>());
+        *imkana = nullptr;
+      }
+    }
+  }
+  ProjectSetting result = fromJson(json);
+  for (std::size_t i = 0; i < imkanas.size() && i < result.textblocks.size(); ++i) {
+    if (!imkanas[i].empty()) result.textblocks[i].imkana = std::move(imkanas[i]);
+  }
+  return result;
 }
 
 }  // namespace tavrin
