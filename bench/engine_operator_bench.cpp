@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,11 +48,20 @@ class StreamingSettings : public EngineOperatorSettings {
 
 constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
 
+// Sleeps in the event loop until `done` holds, as the editor's own loop does. The overload of
+// processEvents with a time limit drops WaitForMoreEvents and would spin, taking a core from the
+// worker on a loaded machine; a coarse timer only bounds the wait.
 void processUntil(const std::function<bool()>& done) {
   QElapsedTimer elapsed;
   elapsed.start();
+  static QTimer* const guard = [] {
+    auto* timer = new QTimer;  // lives as long as the application
+    timer->start(100);
+    return timer;
+  }();
+  (void)guard;
   while (!done() && elapsed.elapsed() < 60000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
 }
 
