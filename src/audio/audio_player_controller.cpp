@@ -40,9 +40,11 @@ QCoro::Task<> AudioPlayerController::createPlayer() {
   worker.link = starter_->start();
   worker.replies = worker.link->replies().listen([this, id](const PortAudioResult& result) { onReply(id, result); });
   worker.finished = worker.link->finished().listen([this, id](const WorkerExit& exit) { onWorkerEnded(id, exit); });
+  worker.library = libraryPath_();
+  const std::string library = worker.library.string();
   workers_.emplace(id, std::move(worker));
   current_ = id;
-  send(AudioInitCommand{libraryPath_().string()});
+  send(AudioInitCommand{library});
   co_return;
 }
 
@@ -162,7 +164,9 @@ void AudioPlayerController::handleResult(WorkerId id, const PortAudioResult& res
   if (current_ != id) return;
 
   const bool success = code == pa::paNoError;
-  if (name == "init") {
+  if (name == "init" && code == PortAudioResult::kLibraryUnavailable) {
+    endOnLibraryFailure(id, result.jsonStringOption());
+  } else if (name == "init") {
     // The failure shows again in the next command's reply, which winds the run down.
     if (success) {
       log_.info("Audio Player Initialized");
@@ -318,6 +322,20 @@ void AudioPlayerController::endOnDeviceFailure(WorkerId id) {
   playerPlayingStateSubject_.publish(false);
   changePlayerState(AudioPlayerState::completed);
   if (onDeviceUnavailable_) onDeviceUnavailable_();
+}
+
+void AudioPlayerController::endOnLibraryFailure(WorkerId id, const std::string& reason) {
+  const std::filesystem::path library = workers_.at(id).library;
+  log_.error("Audio Player library unavailable: " + library.string() + "\n    " + reason);
+  if (isRunWorker(id)) {
+    stopTimer();
+    closeWorker(id);
+    playerPlayingStateSubject_.publish(false);
+    changePlayerState(AudioPlayerState::completed);
+  } else {
+    closeWorker(id);
+  }
+  playerLibraryUnavailableSubject_.publish(library, reason);
 }
 
 void AudioPlayerController::endRun(WorkerId id) {

@@ -85,6 +85,12 @@ class AudioPlayerController {
   Signal<bool>& playerPlayingStateSubject() { return playerPlayingStateSubject_; }
   Signal<std::vector<AudioDeviceInfo>>& playerDeviceListStateSubject() { return playerDeviceListStateSubject_; }
   Signal<AudioPlayerState>& playerStateChanged() { return playerStateChanged_; }
+  // The PortAudio library of a run could not be loaded (missing or broken): published with the
+  // library's path and the reason, after the run has been wound down. Unlike a device that cannot
+  // be opened, this says nothing about the chosen device.
+  Signal<std::filesystem::path, std::string>& playerLibraryUnavailableSubject() {
+    return playerLibraryUnavailableSubject_;
+  }
 
  private:
   using WorkerId = std::uint64_t;
@@ -93,6 +99,7 @@ class AudioPlayerController {
     Subscription replies;
     Subscription finished;
     bool listing = false;
+    std::filesystem::path library;
   };
 
   void send(AudioCommand command);
@@ -103,6 +110,7 @@ class AudioPlayerController {
   void handleWritten(WorkerId id, const PortAudioResult& result);
   void takeLatency(const std::string& name, int latency);
   void endOnDeviceFailure(WorkerId id);
+  void endOnLibraryFailure(WorkerId id, const std::string& reason);
   void endRun(WorkerId id);
   void closeWorker(WorkerId id);
   bool isRunWorker(WorkerId id) const;
@@ -142,6 +150,7 @@ class AudioPlayerController {
   Signal<bool> playerPlayingStateSubject_;
   Signal<std::vector<AudioDeviceInfo>> playerDeviceListStateSubject_;
   Signal<AudioPlayerState> playerStateChanged_;
+  Signal<std::filesystem::path, std::string> playerLibraryUnavailableSubject_;
 };
 
 }  // namespace tavrin

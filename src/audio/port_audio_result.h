@@ -10,10 +10,14 @@ namespace tavrin {
 
 // The audio worker's answer to one command; crosses to the UI side as its JSON text.
 // `code` is PortAudio's result (0 = success, a negative PortAudio error), or -1 when the worker
-// refused the command; `option`, `subOption` and `jsonStringOption` depend on the command
+// refused the command, or kLibraryUnavailable; `option`, `subOption` and `jsonStringOption` depend on the command
 // (-1 and the empty text when unused).
 class PortAudioResult {
  public:
+  // The code of an "init" whose PortAudio library is missing or cannot be used (no PortAudio error
+  // has this value); `jsonStringOption` then holds the reason.
+  static constexpr int kLibraryUnavailable = -2;
+
   PortAudioResult() = default;
   PortAudioResult(std::string name, int code, int option = -1, int subOption = -1, std::string jsonStringOption = {});
 

@@ -54,7 +54,14 @@ PortAudioResult PortAudioWorker::init(const AudioInitCommand& command) {
   libraryPath_ = command.libraryPath;
   // The library stays loaded for the worker's life: PortAudio may hold state in it until the
   // last Pa_Terminate, so a second "init" keeps the library it already has.
-  if (!library_) library_ = std::make_unique<PortAudioLibrary>(libraryPath_);
+  if (!library_) {
+    // Told apart from a device that cannot be opened, so the user's saved device is not blamed.
+    try {
+      library_ = std::make_unique<PortAudioLibrary>(libraryPath_);
+    } catch (const PortAudioLibraryError& error) {
+      return PortAudioResult("init", PortAudioResult::kLibraryUnavailable, -1, -1, error.what());
+    }
+  }
   const pa::PaError result = library_->initialize();
   if (result == pa::paNoError) ++openInitializations_;
   return PortAudioResult("init", result);

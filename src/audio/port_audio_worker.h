@@ -32,8 +32,8 @@ class PortAudioWorker {
   PortAudioWorker& operator=(const PortAudioWorker&) = delete;
 
   // Handles one command. Throws AudioWorkerError (or PortAudioLibraryError) for what ends the
-  // worker: an invalid latency, a library that cannot be opened, or a command that needs
-  // PortAudio before "init" has loaded it.
+  // worker: an invalid latency, or a command that needs PortAudio before "init" has loaded it.
+  // A library that cannot be opened is the result kLibraryUnavailable of "init".
   PortAudioResult handle(const AudioCommand& command);
 
   // Leaves the device free: closes the stream, if any, and balances every successful

@@ -1,34 +1,12 @@
 #include "text_blocks/operator_text_block_engine.h"
 
-#include <vector>
-
-#include "voice/character/character_func.h"
+#include "voice/character/engine_character_func.h"
 
 namespace tavrin {
 
-namespace {
-
-std::vector<std::string> styleNamesOf(const VoiceAsset& voice) {
-  std::vector<std::string> names;
-  for (const auto& style : voice.info().styles()) names.push_back(style.name());
-  return names;
-}
-
-}  // namespace
-
 EngineCharacter OperatorTextBlockEngine::toEngineCharacter(const Character& character,
                                                            const VoiceAssetManager& voices) {
-  const VoiceAsset voice = CharacterFunc::voice(character, voices);
-  return EngineCharacter{}
-      .withEngine(voice.engine())
-      .withVoiceKey(character.voiceName())
-      .withVaxovdicKey(CharacterFunc::getVaxovdicKey(character, voices))
-      .withVaxoldicKey(CharacterFunc::getVaxoldicKey(character, voices))
-      .withFusionAdditionalKeys(character.fusion().additionalNameList())
-      .withPitchBase(character.fusion().pitchBase())
-      .withSampleRate(voice.info().samplesPerSec())
-      .withVoiceTuning(character.tuning().toJson())
-      .withStyleNames(styleNamesOf(voice));
+  return EngineCharacterFunc::fromCharacter(character, voices);
 }
 
 QCoro::Task<std::optional<TuningData>> OperatorTextBlockEngine::textToTuningData(Character character,
@@ -46,7 +24,7 @@ QCoro::Task<std::string> OperatorTextBlockEngine::tuningDataToJsonImStr(TuningDa
 
 QCoro::Task<TuningData> OperatorTextBlockEngine::jsonImStrToTuningData(std::string stored, Character character) {
   co_return co_await engineOperator_.jsonImStrToTuningData(std::move(stored),
-                                                           styleNamesOf(CharacterFunc::voice(character, voices_)));
+                                                           toEngineCharacter(character, voices_).styleNames);
 }
 
 }  // namespace tavrin

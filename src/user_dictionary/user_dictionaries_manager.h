@@ -6,6 +6,7 @@
 #include "user_dictionary/phrase_dictionary_manager.h"
 #include "user_dictionary/project_file_path_source.h"
 #include "user_dictionary/symbol_pause_dictionary_manager.h"
+#include "user_dictionary/tuning_assets_manager.h"
 #include "user_dictionary/user_dictionary_engine.h"
 #include "user_dictionary/user_dictionary_log.h"
 #include "user_dictionary/user_dictionary_path_resolver.h"
@@ -20,7 +21,8 @@ namespace tavrin {
 class UserDictionariesManager {
  public:
   UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer, UserDictionaryLog& log,
-                          const ProjectFilePathSource& project, std::filesystem::path compiledWordDictionaryDir);
+                          const ProjectFilePathSource& project, std::filesystem::path compiledWordDictionaryDir,
+                          std::filesystem::path tuningAssetsDir = {});
   UserDictionariesManager(const UserDictionariesManager&) = delete;
   UserDictionariesManager& operator=(const UserDictionariesManager&) = delete;
 
@@ -29,6 +31,7 @@ class UserDictionariesManager {
   SymbolPauseDictionaryManager& symbolPauseDictionaryManager() { return symbolPause_; }
   // The text blocks' temporary phrase dictionary, which they rewrite and reload without restructuring.
   PhraseDictionaryManager& textBlockPhraseDictionaryManager() { return textBlockPhrase_; }
+  TuningAssetsManager& tuningAssetsManager() { return tuningAssets_; }
 
  private:
   // Declared first: the managers hold a reference to it.
@@ -37,6 +40,7 @@ class UserDictionariesManager {
   PhraseDictionaryManager phrase_;
   PhraseDictionaryManager textBlockPhrase_;
   SymbolPauseDictionaryManager symbolPause_;
+  TuningAssetsManager tuningAssets_;
 };
 
 }  // namespace tavrin

@@ -2,15 +2,12 @@
 
 #include <filesystem>
 
-#include "platform/registry.h"
 #include "voice/voice_folder.h"
 
 namespace tavrin {
 
 LangDictionaryManager::LangDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine)
-    : log_(log), engine_(engine), assets_(std::make_shared<LangAssetManager>()) {
-  Registry::put<LangAssetManager>(assets_);
-}
+    : log_(log), engine_(engine), assets_(std::make_shared<LangAssetManager>()) {}
 
 std::vector<LangAsset> LangDictionaryManager::genLangAssets(const std::vector<std::string>& folders) {
   std::vector<LangAsset> registered;

@@ -8,15 +8,14 @@
 
 #include <QCoroTask>
 
-#include "voice/lang_asset_manager.h"
 #include "engine/operator/system_dictionary_operator.h"
+#include "voice/lang_asset_manager.h"
 #include "voice/voice_log.h"
 
 namespace tavrin {
 
-// Turns language folders into registered language assets, loads and unloads them in the engine and
-// reports the engine's version of each. Creates the process's LangAssetManager and registers it in the
-// Registry. UI thread only.
+// Turns language folders into language assets kept in its LangAssetManager, loads and unloads them
+// in the engine and reports the engine's version of each. UI thread only.
 class LangDictionaryManager {
  public:
   static constexpr const char* dictionaryExtension = ".vaxoldic";
@@ -25,6 +24,8 @@ class LangDictionaryManager {
 
   LangAssetManager& langAssetManager() { return *assets_; }
   const LangAssetManager& langAssetManager() const { return *assets_; }
+  // For the composition root, which registers it where other parts look assets up.
+  std::shared_ptr<LangAssetManager> sharedLangAssetManager() const { return assets_; }
 
   // A folder F of key K needs F/K.vaxoldic; a key already registered is skipped.
   std::vector<LangAsset> genLangAssets(const std::vector<std::string>& folders);

@@ -1,6 +1,5 @@
 #include "voice/voice_dictionary_manager.h"
 
-#include "platform/registry.h"
 #include "voice/voice_folder.h"
 
 namespace tavrin {
@@ -13,9 +12,7 @@ VoiceDictionaryManager::VoiceDictionaryManager(VoiceLog& log, SystemDictionaryOp
       keySource_(keySource),
       loadedDicNames_(loadedDicNames),
       limit_(limit),
-      assets_(std::make_shared<VoiceAssetManager>()) {
-  Registry::put<VoiceAssetManager>(assets_);
-}
+      assets_(std::make_shared<VoiceAssetManager>()) {}
 
 std::vector<VoiceAsset> VoiceDictionaryManager::genVoiceAssets(const std::vector<std::string>& folders) {
   std::vector<VoiceAsset> found;

@@ -9,9 +9,9 @@
 #include <QCoroTask>
 
 #include "core/app_type.h"
+#include "engine/operator/system_dictionary_operator.h"
 #include "voice/info_key_source.h"
 #include "voice/loaded_dic_name_list_notifier.h"
-#include "engine/operator/system_dictionary_operator.h"
 #include "voice/voice_asset_manager.h"
 #include "voice/voice_log.h"
 
@@ -29,9 +29,8 @@ struct VoiceScanLimitFunc {
   }
 };
 
-// Turns voice folders into registered voice assets and loads or unloads their dictionaries in the
-// engine. Creates the process's VoiceAssetManager and registers it in the Registry, where other parts
-// look voices up. UI thread only; everything it is given must outlive it.
+// Turns voice folders into voice assets, keeps them in its VoiceAssetManager and loads or unloads
+// their dictionaries in the engine. UI thread only; everything it is given must outlive it.
 class VoiceDictionaryManager {
  public:
   VoiceDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine, const InfoKeySource& keySource,
@@ -39,6 +38,8 @@ class VoiceDictionaryManager {
 
   VoiceAssetManager& voiceAssetManager() { return *assets_; }
   const VoiceAssetManager& voiceAssetManager() const { return *assets_; }
+  // For the composition root, which registers it where other parts look assets up.
+  std::shared_ptr<VoiceAssetManager> sharedVoiceAssetManager() const { return assets_; }
 
   // Builds the asset of every folder in order, keeps the first of each featureName, registers them and
   // returns those registered. A key the registry already holds is logged and that voice skipped.

@@ -454,6 +454,42 @@ TEST_F(AudioPlayerControllerTest, AWorkerThatEndsWithoutAReplyWindsTheRunDown) {
   EXPECT_EQ(controller.playerState(), AudioPlayerState::ready);
 }
 
+struct LibraryCase {
+  const char* name;
+  bool listing;
+  std::vector<bool> playing;
+};
+
+class AudioPlayerLibraryTest : public AudioPlayerControllerTest, public ::testing::WithParamInterface<LibraryCase> {};
+
+// Guards the fault where a missing or broken PortAudio library was reported as an unusable device.
+TEST_P(AudioPlayerLibraryTest, AnUnusableLibraryIsReportedApartFromTheDevice) {
+  std::vector<std::pair<std::filesystem::path, std::string>> reports;
+  auto subscription = controller.playerLibraryUnavailableSubject().listen(
+      [&](const std::filesystem::path& library, const std::string& reason) { reports.emplace_back(library, reason); });
+  createPlayer();
+  if (GetParam().listing) {
+    controller.getDevice();
+  } else {
+    controller.setDevice("low", 100);
+    controller.ready();
+  }
+  worker().reply(PortAudioResult("init", PortAudioResult::kLibraryUnavailable, -1, -1, "cannot open"));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].second, "cannot open");
+  EXPECT_FALSE(reports[0].first.empty());
+  EXPECT_EQ(unavailableCalls, 0);
+  EXPECT_TRUE(worker().closed);
+  EXPECT_FALSE(controller.hasWorker());
+  EXPECT_EQ(playing, GetParam().playing);
+  EXPECT_TRUE(log.containsText("Audio Player library unavailable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AudioPlayerLibraryTest,
+                         ::testing::Values(LibraryCase{"playbackRun", false, {false}},
+                                           LibraryCase{"deviceListing", true, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AudioPlayerControllerTest, AListingWorkerThatEndsIsDroppedQuietly) {
   createPlayer();
   controller.getDevice();

@@ -124,13 +124,19 @@ TEST_F(AudioWorkerThreadTest, TheNextWorkerWaitsUntilThePreviousOneHasLeftTheDev
   EXPECT_EQ(unavailableCalls, 0);
 }
 
-// Guards the fault where a worker that ended without a reply left the run open.
+// Guards two faults: a missing library left the run open, and it was reported as an unusable
+// device (which would switch the user's saved device at every start).
 TEST_F(AudioWorkerThreadTest, AMissingLibraryWindsTheRunDownAndTheNextRunPlays) {
   libraryPath = "/nonexistent/Lib/Audio/.libs/libportaudio.so";
+  std::vector<std::filesystem::path> unavailableLibraries;
+  auto libraries = controller->playerLibraryUnavailableSubject().listen(
+      [&](const std::filesystem::path& library, const std::string&) { unavailableLibraries.push_back(library); });
   auto task = controller->createPlayer();
   controller->setDevice("low", 100);
   controller->ready();
-  ASSERT_TRUE(CoreApplication::processUntil([&] { return unavailableCalls == 1; }));
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return !unavailableLibraries.empty(); }));
+  EXPECT_EQ(unavailableLibraries, std::vector<std::filesystem::path>{libraryPath});
+  EXPECT_EQ(unavailableCalls, 0);
   EXPECT_EQ(controller->playerState(), AudioPlayerState::completed);
   EXPECT_THAT(playing, ::testing::ElementsAre(false));
   EXPECT_TRUE(log.containsText("PortAudio library not found"));

@@ -227,13 +227,22 @@ TEST_F(PortAudioWorkerTest, MalformedCommandsEndTheWorker) {
   EXPECT_THROW(handle({}), AudioWorkerError);
   EXPECT_THROW(handle({"getDeviceList"}), AudioWorkerError);  // before init
   EXPECT_THROW(handle({"terminate"}), AudioWorkerError);
-  EXPECT_THROW(handle({"init", "/nonexistent/libportaudio.so"}), PortAudioLibraryError);
   initAndOpenDefault();
   handle({"start"});
   EXPECT_THROW(handle({"setDevice", "one", "x", "low", "0"}), AudioWorkerError);
   EXPECT_THROW(handle({"write", "not base64!", "0", "true"}), AudioWorkerError);
   EXPECT_THROW(handle({"write", base64(pattern(2)), "1x", "true"}), AudioWorkerError);
   EXPECT_THROW(handle({"write", base64(pattern(2))}), AudioWorkerError);
+}
+
+// A missing library is a result of its own, not the end of the worker, so the player can tell it
+// from an unusable device.
+TEST_F(PortAudioWorkerTest, AMissingLibraryIsAnInitResultOfItsOwn) {
+  const PortAudioResult result = handle({"init", "/nonexistent/libportaudio.so"});
+  EXPECT_EQ(result.name(), "init");
+  EXPECT_EQ(result.code(), PortAudioResult::kLibraryUnavailable);
+  EXPECT_NE(result.jsonStringOption().find("/nonexistent/libportaudio.so"), std::string::npos);
+  EXPECT_THROW(handle({"setDefaultDevice", "low", "100"}), AudioWorkerError);
 }
 
 TEST_F(PortAudioWorkerTest, ListsOnlyDevicesThatOpenOurFormat) {

@@ -71,9 +71,13 @@ class DictionaryManagerTest : public ::testing::Test {
   LangDictionaryManager langs{log, engine};
 };
 
-TEST_F(DictionaryManagerTest, RegistriesAreFoundInTheRegistry) {
-  EXPECT_EQ(&Registry::get<VoiceAssetManager>(), &voices.voiceAssetManager());
-  EXPECT_EQ(&Registry::get<LangAssetManager>(), &langs.langAssetManager());
+// The managers hand their asset registries out; the composition root registers them, so making a
+// manager (in a test, or a second one) never replaces the process's registries.
+TEST_F(DictionaryManagerTest, AssetRegistriesAreHandedOutNotRegistered) {
+  EXPECT_FALSE(Registry::contains<VoiceAssetManager>());
+  EXPECT_FALSE(Registry::contains<LangAssetManager>());
+  EXPECT_EQ(voices.sharedVoiceAssetManager().get(), &voices.voiceAssetManager());
+  EXPECT_EQ(langs.sharedLangAssetManager().get(), &langs.langAssetManager());
 }
 
 TEST_F(DictionaryManagerTest, SameFeatureNameKeepsOnlyTheFirstInCandidateOrder) {

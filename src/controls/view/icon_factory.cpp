@@ -62,6 +62,58 @@ void draw(QPainter& p, IconShape shape, const QColor& colour) {
       p.drawPath(path);
       break;
     }
+    case IconShape::personAdd:
+      p.drawEllipse(QPointF(9, 8), 3.5, 3.5);
+      p.drawArc(QRectF(2.5, 13, 13, 12), 0, 180 * 16);
+      p.drawLine(QPointF(19, 6), QPointF(19, 14));
+      p.drawLine(QPointF(15, 10), QPointF(23, 10));
+      break;
+    case IconShape::groupAdd:
+      p.drawEllipse(QPointF(7, 9), 3, 3);
+      p.drawArc(QRectF(1.5, 14, 11, 10), 0, 180 * 16);
+      p.drawEllipse(QPointF(14, 8), 3, 3);
+      p.drawArc(QRectF(8.5, 13, 11, 10), 0, 180 * 16);
+      p.drawLine(QPointF(20, 13), QPointF(20, 19));
+      p.drawLine(QPointF(17, 16), QPointF(23, 16));
+      break;
+    case IconShape::wavingHand: {
+      // A raised open hand: palm, four fingers and the thumb, with two motion strokes.
+      p.drawRoundedRect(QRectF(7, 11, 9, 9), 3, 3);
+      for (int i = 0; i < 4; ++i) p.drawLine(QPointF(8 + i * 2.3, 11), QPointF(8 + i * 2.3, i % 3 == 0 ? 6 : 4.5));
+      p.drawLine(QPointF(16, 15), QPointF(19, 11.5));
+      p.drawArc(QRectF(1, 3, 5, 7), 90 * 16, 90 * 16);
+      p.drawArc(QRectF(18, 15, 5, 7), 270 * 16, 90 * 16);
+      break;
+    }
+    case IconShape::tune:
+      p.drawLine(QPointF(4, 6), QPointF(20, 6));
+      p.drawLine(QPointF(4, 12), QPointF(20, 12));
+      p.drawLine(QPointF(4, 18), QPointF(20, 18));
+      p.setBrush(colour);
+      p.drawRect(QRectF(13, 4, 3, 4));
+      p.drawRect(QRectF(7, 10, 3, 4));
+      p.drawRect(QRectF(15, 16, 3, 4));
+      break;
+    case IconShape::block:
+      p.drawEllipse(QPointF(12, 12), 9, 9);
+      p.drawLine(QPointF(5.6, 5.6), QPointF(18.4, 18.4));
+      break;
+    case IconShape::checkBox: {
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawRoundedRect(QRectF(3, 3, 18, 18), 2, 2);
+      p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.setBrush(Qt::NoBrush);
+      QPainterPath tick;
+      tick.moveTo(7, 12);
+      tick.lineTo(10.5, 15.5);
+      tick.lineTo(17, 8.5);
+      p.drawPath(tick);
+      break;
+    }
+    case IconShape::checkBoxOutlineBlank:
+      p.drawRoundedRect(QRectF(4, 4, 16, 16), 2, 2);
+      break;
   }
 }
 }  // namespace

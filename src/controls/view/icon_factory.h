@@ -7,7 +7,22 @@
 namespace tavrin {
 
 // The editor's small set of line icons, drawn in any colour at any size (no image assets).
-enum class IconShape { clear, arrowDropDown, download, moreVert, add, help, play };
+enum class IconShape {
+  clear,
+  arrowDropDown,
+  download,
+  moreVert,
+  add,
+  help,
+  play,
+  personAdd,
+  groupAdd,
+  wavingHand,
+  tune,
+  block,
+  checkBox,
+  checkBoxOutlineBlank,
+};
 
 namespace IconFactory {
 QPixmap pixmap(IconShape shape, const QColor& colour, int size, qreal devicePixelRatio = 1.0);

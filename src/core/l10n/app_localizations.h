@@ -61,6 +61,18 @@ class AppLocalizations {
   virtual QString menuLabelVersionInformation() const = 0;
   virtual QString menuLabelUpdatesAndNotices() const = 0;
   virtual QString messageConfirmDeleteUserCharacter() const = 0;
+  virtual QString labelWordDictionary() const = 0;
+  virtual QString labelPhraseDictionary() const = 0;
+  virtual QString labelSymbolPauseDictionary() const = 0;
+  virtual QString labelMasterWordDictionary() const = 0;
+  // Alerts and notices of the application model.
+  virtual QString messageUserDictionaryNotFound(const QString& kind, const QString& path,
+                                                const QString& defaultPath) const = 0;
+  virtual QString messageAudioDeviceUnavailable(const QString& device) const = 0;
+  virtual QString messageAudioLibraryUnavailable(const QString& library) const = 0;
+  virtual QString messageSynthesisFailed(const QString& character, const QString& text) const = 0;
+  virtual QString messageVoiceAlreadyInstalled(const QString& key) const = 0;
+  virtual QString messageDictionaryFolderNotInstallable(const QString& path) const = 0;
   virtual QString buttonLabelBrowse() const = 0;
   virtual QString tooltipClearSearchWord() const = 0;
   // Buttons of the dialog frame's footer and the progress overlay's caption.

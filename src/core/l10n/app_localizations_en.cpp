@@ -35,7 +35,9 @@ QString AppLocalizationsEn::menuLabelPlayback() const { return QStringLiteral("P
 QString AppLocalizationsEn::menuLabelContinuousPlayback() const { return QStringLiteral("Continuous playback/Stop"); }
 QString AppLocalizationsEn::menuLabelExport() const { return QStringLiteral("Export"); }
 QString AppLocalizationsEn::menuLabelBatchExport() const { return QStringLiteral("Batch export(All)"); }
-QString AppLocalizationsEn::menuLabelBatchExportSelect() const { return QStringLiteral("Batch export(Selected block)"); }
+QString AppLocalizationsEn::menuLabelBatchExportSelect() const {
+  return QStringLiteral("Batch export(Selected block)");
+}
 QString AppLocalizationsEn::menuLabelTuning() const { return QStringLiteral("Tuning"); }
 QString AppLocalizationsEn::menuLabelUndo() const { return QStringLiteral("Undo"); }
 QString AppLocalizationsEn::menuLabelRedo() const { return QStringLiteral("Redo"); }
@@ -43,10 +45,42 @@ QString AppLocalizationsEn::menuLabelTool() const { return QStringLiteral("Tool"
 QString AppLocalizationsEn::menuLabelUserDictionary() const { return QStringLiteral("User dictionary"); }
 QString AppLocalizationsEn::menuLabelHelp() const { return QStringLiteral("Help"); }
 QString AppLocalizationsEn::menuLabelUserManual() const { return QStringLiteral("User Manual"); }
-QString AppLocalizationsEn::menuLabelIllustPackageManual() const { return QStringLiteral("Illustration Package Creation Guide"); }
+QString AppLocalizationsEn::menuLabelIllustPackageManual() const {
+  return QStringLiteral("Illustration Package Creation Guide");
+}
 QString AppLocalizationsEn::menuLabelVersionInformation() const { return QStringLiteral("Version Information"); }
 QString AppLocalizationsEn::menuLabelUpdatesAndNotices() const { return QStringLiteral("Updates and Notices"); }
-QString AppLocalizationsEn::messageConfirmDeleteUserCharacter() const { return QStringLiteral("Do you want to delete the User character?"); }
+QString AppLocalizationsEn::messageConfirmDeleteUserCharacter() const {
+  return QStringLiteral("Do you want to delete the User character?");
+}
+
+QString AppLocalizationsEn::labelWordDictionary() const { return QStringLiteral("Word dictionary"); }
+QString AppLocalizationsEn::labelPhraseDictionary() const { return QStringLiteral("Phrase dictionary"); }
+QString AppLocalizationsEn::labelSymbolPauseDictionary() const { return QStringLiteral("Symbol pause dictionary"); }
+QString AppLocalizationsEn::labelMasterWordDictionary() const { return QStringLiteral("Master word dictionary"); }
+QString AppLocalizationsEn::messageUserDictionaryNotFound(const QString& kind, const QString& path,
+                                                          const QString& defaultPath) const {
+  return kind + QStringLiteral(" (\"") + path + QStringLiteral("\") was not found.\n\nThe path is changed to:\n \"") +
+         defaultPath + QStringLiteral("\"");
+}
+QString AppLocalizationsEn::messageAudioDeviceUnavailable(const QString& device) const {
+  return QStringLiteral("The selected playback device cannot be used.\n\n\u3000Device: ") + device +
+         QStringLiteral("\n\nThe setting was changed to \"Use the default device\".");
+}
+QString AppLocalizationsEn::messageAudioLibraryUnavailable(const QString& library) const {
+  return QStringLiteral("The audio output library cannot be loaded.\n\n\u3000Library: ") + library +
+         QStringLiteral("\n\nThe playback device setting was not changed.");
+}
+QString AppLocalizationsEn::messageSynthesisFailed(const QString& character, const QString& text) const {
+  return QStringLiteral("The speech could not be synthesised.\n\n\u3000Character: ") + character +
+         QStringLiteral("\n\u3000Text: ") + text;
+}
+QString AppLocalizationsEn::messageVoiceAlreadyInstalled(const QString& key) const {
+  return QStringLiteral("A voice dictionary of the same name is already installed.\n\n\u3000Voice dictionary: ") + key;
+}
+QString AppLocalizationsEn::messageDictionaryFolderNotInstallable(const QString& path) const {
+  return QStringLiteral("An installed dictionary folder cannot be installed again.\n\n\u3000Folder: ") + path;
+}
 QString AppLocalizationsEn::buttonLabelBrowse() const { return QStringLiteral("Browse"); }
 QString AppLocalizationsEn::tooltipClearSearchWord() const { return QStringLiteral("Clear the search words."); }
 QString AppLocalizationsEn::dialogOkButtonLabel() const { return QStringLiteral("OK"); }

@@ -51,6 +51,17 @@ class AppLocalizationsJa : public AppLocalizations {
   QString menuLabelVersionInformation() const override;
   QString menuLabelUpdatesAndNotices() const override;
   QString messageConfirmDeleteUserCharacter() const override;
+  QString labelWordDictionary() const override;
+  QString labelPhraseDictionary() const override;
+  QString labelSymbolPauseDictionary() const override;
+  QString labelMasterWordDictionary() const override;
+  QString messageUserDictionaryNotFound(const QString& kind, const QString& path,
+                                        const QString& defaultPath) const override;
+  QString messageAudioDeviceUnavailable(const QString& device) const override;
+  QString messageAudioLibraryUnavailable(const QString& library) const override;
+  QString messageSynthesisFailed(const QString& character, const QString& text) const override;
+  QString messageVoiceAlreadyInstalled(const QString& key) const override;
+  QString messageDictionaryFolderNotInstallable(const QString& path) const override;
   QString buttonLabelBrowse() const override;
   QString tooltipClearSearchWord() const override;
   QString dialogOkButtonLabel() const override;

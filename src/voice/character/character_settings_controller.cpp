@@ -7,31 +7,13 @@
 #include "core/app_error.h"
 #include "core/app_various_path.h"
 #include "core/file_path_manager.h"
+#include "core/stored_path_check.h"
 #include "voice/character/character_settings_file_error.h"
 #include "voice/character/voice_style_func.h"
 
 namespace tavrin {
 
 namespace {
-
-bool hasVpcxName(const std::filesystem::path& path) {
-  const std::string name = path.filename().string();
-  const std::string extension = CharacterSettingsController::fileExtension;
-  return name.size() > extension.size() && name.ends_with(extension);
-}
-
-// Whether `path` (made absolute and lexically normal) lies inside `folder`.
-bool isInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
-  const auto normalPath = path.lexically_normal();
-  const auto normalFolder = folder.lexically_normal();
-  auto p = normalPath.begin();
-  for (auto f = normalFolder.begin(); f != normalFolder.end(); ++f, ++p) {
-    // A trailing separator gives an empty last component.
-    if (f->empty() && std::next(f) == normalFolder.end()) break;
-    if (p == normalPath.end() || *p != *f) return false;
-  }
-  return p != normalPath.end();
-}
 
 bool isStandardOf(const Character& character, const std::string& voiceKey) {
   return !character.userCustom() && character.voiceName() == voiceKey;
@@ -61,11 +43,8 @@ std::string CharacterSettingsController::choosePath(VoiceLog& log, const std::st
                 e.what());
     return defaultPath;
   }
-  const std::filesystem::path stored(storedPath);
-  const bool relative = !stored.is_absolute();
   const auto projectFolder = std::filesystem::path(projectFilePath).parent_path();
-  if (!hasVpcxName(stored) || !hasVpcxName(std::filesystem::path(resolved).lexically_normal()) ||
-      (relative && !isInside(resolved, projectFolder))) {
+  if (!StoredPathCheck::isAcceptable(storedPath, projectFolder, fileExtension)) {
     // A project file comes from anywhere: it must not make the editor write over an arbitrary file.
     log.warning("The project's vpcx is not a .vpcx file inside the project folder; the default vpcx is used.\n    " +
                 storedPath);

@@ -1,4 +1,4 @@
-#include "audio/pipeline/registered_audio_player.h"
+#include "audio/pipeline/controller_audio_player.h"
 
 #include <gtest/gtest.h>
 
@@ -6,26 +6,26 @@
 
 #include "audio/recording_audio_log.h"
 #include "audio/scripted_audio_worker.h"
-#include "platform/registry.h"
 #include "support/manual_clock.h"
 
 namespace tavrin {
 namespace {
 
-class RegisteredAudioPlayerTest : public ::testing::Test {
+class ControllerAudioPlayerTest : public ::testing::Test {
  protected:
-  void TearDown() override { Registry::reset(); }
+  std::shared_ptr<AudioPlayerController> makeController() {
+    return std::make_shared<AudioPlayerController>(
+        [] {}, log, clock, std::make_unique<test::ScriptedAudioWorkerStarter>(workers),
+        [] { return std::filesystem::path("/lib/libportaudio.so"); }, [](int) {});
+  }
 
   test::ManualClock clock;
   test::RecordingAudioLog log;
   std::vector<std::shared_ptr<test::ScriptedAudioWorker>> workers;
 };
 
-TEST_F(RegisteredAudioPlayerTest, WritesSlicesToTheRegisteredControllersWorker) {
-  auto controller = std::make_shared<AudioPlayerController>(
-      [] {}, log, clock, std::make_unique<test::ScriptedAudioWorkerStarter>(workers),
-      [] { return std::filesystem::path("/lib/libportaudio.so"); }, [](int) {});
-  Registry::put(controller);
+TEST_F(ControllerAudioPlayerTest, WritesSlicesToTheControllersWorker) {
+  auto controller = makeController();
   { auto task = controller->createPlayer(); }
   controller->setDevice("low", 100);
   workers.back()->reply(PortAudioResult("init", 0));
@@ -33,15 +33,18 @@ TEST_F(RegisteredAudioPlayerTest, WritesSlicesToTheRegisteredControllersWorker) 
   controller->ready({2});
   workers.back()->reply(PortAudioResult("start", 0));
 
-  RegisteredAudioPlayer player;
+  ControllerAudioPlayer player(*controller);
   player.play(std::vector<std::uint8_t>(4800, 1), 2, BlockChunk::last);
   EXPECT_EQ(workers.back()->commandTexts().back(),
             (std::vector<std::string>{"write", QByteArray(4800, '\x01').toBase64().toStdString(), "2", "true"}));
 }
 
-TEST_F(RegisteredAudioPlayerTest, DropsSlicesWhileNoControllerIsRegistered) {
-  RegisteredAudioPlayer player;
+TEST_F(ControllerAudioPlayerTest, DropsSlicesWhileTheControllerHasNoRun) {
+  auto controller = makeController();
+  ControllerAudioPlayer player(*controller);
   EXPECT_NO_THROW(player.play(std::vector<std::uint8_t>(10, 0), -1, BlockChunk::notLast));
+  EXPECT_TRUE(workers.empty());
+  EXPECT_EQ(controller->playerState(), AudioPlayerState::idle);
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+// How long the application model's start-up takes on the stand-in engine with the stand-in voices
+// the set-up installs (the "standard" language dictionary and three voices): until `init` has
+// returned, until the first voice is usable (its key is in the loaded-dictionary list), and until
+// every voice is loaded. Each iteration starts in a fresh application-support folder.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "app_model/app_model.h"
+#include "app_model/operator_app_engine.h"
+#include "core/app_various_path.h"
+#include "core/l10n/app_localizations_ja.h"
+#include "core/path_service.h"
+#include "platform/qt_clock.h"
+#include "platform/registry.h"
+#include "voice/file_info_key_source.h"
+#include "voice_folder_maker.h"
+
+namespace tavrin {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class SilentLog : public LogSink {
+ public:
+  void write(Level, const std::string&) override {}
+};
+
+class NoAlerts : public AppAlerts {
+ public:
+  bool isMainPageShown() const override { return true; }
+  QCoro::Task<void> showInfoAlertDialog(std::string) override { co_return; }
+  void showErrorAlertDialog(std::string) override {}
+};
+
+class NoExternalAudio : public ExternalAudioItems {
+ public:
+  QCoro::Task<void> load(fs::path) override { co_return; }
+  QCoro::Task<void> unloadEkdic() override { co_return; }
+};
+
+class NoProject : public ProjectState {
+ public:
+  std::optional<fs::path> projectFilePath() const override { return std::nullopt; }
+  bool isExportedProject() const override { return false; }
+};
+
+class NoWorkers : public AudioWorkerStarter {
+ public:
+  std::shared_ptr<AudioWorkerLink> start() override { return nullptr; }
+};
+
+class Folders : public PathService {
+ public:
+  explicit Folders(fs::path root) : root_(std::move(root)) {}
+  std::optional<std::string> applicationSupportDirectory() const override { return (root_ / "support").string(); }
+  std::optional<std::string> documentsDirectory() const override { return (root_ / "documents").string(); }
+
+ private:
+  fs::path root_;
+};
+
+void ensureApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "app_model_init_bench";
+  static char* argv[] = {name, nullptr};
+  new QCoreApplication(argc, argv);  // lives until the process ends
+}
+
+void processUntil(const std::function<bool()>& done) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (!done() && elapsed.elapsed() < 120000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  }
+}
+
+fs::path built(const char* relative) {
+  return (fs::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / relative).lexically_normal();
+}
+
+// The language dictionary and the three voices as the set-up installs them.
+void installStandins(const fs::path& dictionaryDir, const InfoKeySource& keys) {
+  const fs::path lang = dictionaryDir / "Lang" / "standard";
+  fs::create_directories(lang);
+  for (const auto& entry : fs::directory_iterator("/var/lib/mecab/dic/open-jtalk/naist-jdic")) {
+    fs::create_symlink(entry.path(), lang / entry.path().filename());
+  }
+  std::ofstream(lang / "dicrc") << "cost-factor = 800\nbos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
+                                   "config-charset = UTF-8\n";
+  std::ofstream(lang / "standard.vaxoldic")
+      << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
+  struct Voice {
+    const char* key;
+    InfoType type;
+    double pitch;
+  };
+  for (const Voice& v : {Voice{"standin_hana", InfoType::info, 230}, Voice{"standin_sora", InfoType::info, 115},
+                         Voice{"standin_mio", InfoType::infox, 260}}) {
+    VoiceFolderSpec spec;
+    spec.key = v.key;
+    spec.displayName = v.key;
+    spec.infoType = v.type;
+    spec.basePitchHz = v.pitch;
+    spec.illust = IllustStorage::none;
+    spec.styles = {VoiceStyleSpec{"normal", "ふつう"}};
+    std::string error;
+    if (!VoiceFolderMaker::make(dictionaryDir, spec, keys, &error)) throw std::runtime_error(error);
+  }
+}
+
+void BM_AppModelInit(benchmark::State& state) {
+  ensureApplication();
+  if (!fs::is_directory("/var/lib/mecab/dic/open-jtalk/naist-jdic")) {
+    state.SkipWithError("no system analysis dictionary");
+    return;
+  }
+  const FileInfoKeySource keys(TAVRIN_VOICE_INFO_KEY_FILE);
+  double initMs = 0;
+  double firstMs = 0;
+  double allMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTemporaryDir dir;
+    Registry::reset();
+    AppVariousPath::init(Folders(dir.path().toStdString()));
+    installStandins(AppVariousPath::defaultDictionaryDir(), keys);
+    SilentLog log;
+    QtClock clock;
+    NoAlerts alerts;
+    NoExternalAudio externalAudio;
+    NoProject project;
+    AppLocalizationsJa texts;
+    AppModel::Services services{log,
+                                clock,
+                                alerts,
+                                externalAudio,
+                                project,
+                                texts,
+                                keys,
+                                [&](std::shared_ptr<EngineOperatorSettings> settings) {
+                                  auto engineLog = std::make_shared<SilentLog>();
+                                  return std::make_unique<OperatorAppEngine>(std::make_shared<EngineOperator>(
+                                      engineLog, settings, built("standin/morvek_engine/libmorvek_engine.so"), clock));
+                                },
+                                [] { return std::make_unique<NoWorkers>(); },
+                                "/nonexistent/libportaudio.so",
+                                [] { return MorvekSynthesisDataExtension::Resample([](const std::vector<std::uint8_t>& pcm, int, int) { return pcm; }); },
+                                nullptr,
+                                {},
+                                {}};
+    AppModel model(AppSettings{}, std::move(services));
+    state.ResumeTiming();
+
+    const auto start = Clock::now();
+    bool initDone = false;
+    auto run = [](AppModel& m, bool& done) -> QCoro::Task<void> {
+      co_await m.init();
+      done = true;
+    }(model, initDone);
+    processUntil([&] { return initDone; });
+    const auto afterInit = Clock::now();
+    processUntil([&] { return !model.loadedDicNameList().value().empty(); });
+    const auto firstVoice = Clock::now();
+    processUntil([&] { return model.areVoicesLoaded(); });
+    const auto allVoices = Clock::now();
+
+    state.PauseTiming();
+    if (model.loadedDicNameList().value().size() != 3) state.SkipWithError("not every voice was loaded");
+    initMs += std::chrono::duration<double, std::milli>(afterInit - start).count();
+    firstMs += std::chrono::duration<double, std::milli>(firstVoice - start).count();
+    allMs += std::chrono::duration<double, std::milli>(allVoices - start).count();
+    bool disposed = false;
+    auto end = [](AppModel& m, bool& done) -> QCoro::Task<void> {
+      co_await m.dispose();
+      done = true;
+    }(model, disposed);
+    processUntil([&] { return disposed; });
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["init_ms"] = initMs / n;
+  state.counters["first_voice_ms"] = firstMs / n;
+  state.counters["all_voices_ms"] = allMs / n;
+  state.counters["first_to_all_ratio"] = allMs > 0 ? firstMs / allMs : 0;
+  Registry::reset();
+}
+BENCHMARK(BM_AppModelInit)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,262 @@
+#include "app_model/app_model.h"
+
+#include <QString>
+
+#include "voice/character/engine_character_func.h"
+#include "audio/pipeline/controller_audio_player.h"
+#include "core/app_error.h"
+#include "core/app_various_path.h"
+#include "core/environment.h"
+#include "platform/registry.h"
+
+namespace tavrin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lip sync for runs that have none.
+class NoLipSync : public PipelineLipSync {
+ public:
+  void startUnit() override {}
+  void addAll(const std::vector<LipSyncMarker>&) override {}
+  void endUnit(double) override {}
+  void endLipSync() override {}
+};
+
+std::optional<fs::path> storedPath(const interim::UserDataPath& stored, bool enabled) {
+  if (!enabled || !stored.path || stored.path->empty()) return std::nullopt;
+  return stored.path;
+}
+
+interim::UserDataPath pathRecord(const std::optional<fs::path>& path, bool enabled) {
+  return enabled ? interim::UserDataPath{path} : interim::UserDataPath{};
+}
+
+}  // namespace
+
+AppModel::AppModel(AppSettings settings, Services services)
+    : settings_(std::move(settings)),
+      services_(std::move(services)),
+      logAdapter_(services_.log),
+      settingsFile_(AppVariousPath::defaultAppSettingsDir(), logAdapter_),
+      loadedDicNames_(std::make_shared<LoadedDicNameListNotifier>()) {}
+
+AppModel::~AppModel() {
+  // A voice load still running refers to the dictionary part; it must not resume into freed parts.
+  subscriptions_.clear();
+}
+
+template <typename T>
+void AppModel::setOnce(T& field, typename T::element_type* value, const char* name) {
+  if (field) throw StateError(std::string("Field '") + name + "' has already been initialized.");
+  field.reset(value);
+}
+
+SynthesisSettings AppModel::synthesisSettings() const {
+  return SynthesisSettings{settings_.general.playMethod == GeneralPlayMethod::streaming
+                               ? SynthesisPlayMethod::streaming
+                               : SynthesisPlayMethod::waitCompletion,
+                           settings_.engineSpecific.morvek.masterVolume};
+}
+
+QCoro::Task<void> AppModel::init() {
+  LogSink& log = services_.log;
+  log.info("TAVRIN2 Editor Initialize.");
+  log.info(std::string("TAVRIN2 Editor Version: ") + kVersion);
+
+  // The engine reads the settings through this model, which outlives it.
+  std::shared_ptr<EngineOperatorSettings> settingsView(std::shared_ptr<void>(), this);
+  setOnce(engine_, services_.makeEngine(settingsView).release(), "engineOperator");
+  Registry::put<AppEngine>(engine_);
+  if (auto engineOperator = engine_->engineOperator()) Registry::put<EngineOperator>(engineOperator);
+  co_await engine_->init();
+
+  setOnce(player_,
+          new AudioPlayerController([this] { onDeviceUnavailable(); }, log, services_.clock,
+                                    services_.makeAudioWorkerStarter(),
+                                    [path = services_.audioLibraryPath] { return path; }, services_.movedFocus),
+          "audioPlayerController");
+  Registry::put<AudioPlayerController>(player_);
+  player_->setUseDefaultDevice(settings_.general.usedDefaultAudioDevice);
+  if (!settings_.general.usedDefaultAudioDevice) {
+    player_->setSelectedDevice(
+        AudioDeviceInfo(settings_.general.audioDevice.index, settings_.general.audioDevice.name, -1, -1.0, ""));
+  }
+  subscriptions_.push_back(player_->playerLibraryUnavailableSubject().listen(
+      [this](const fs::path& library, const std::string&) { onLibraryUnavailable(library); }));
+
+  AppEngine& engine = *engine_;
+  pipeline_ = std::make_shared<PipelineEngineToAudioAndLipSync>(
+      [&engine](EngineOperator::SynthesizedDataCallback callback) {
+        return engine.listenSynthesizedData(std::move(callback));
+      },
+      services_.openResample, std::make_shared<ControllerAudioPlayer>(*player_),
+      services_.lipSync ? services_.lipSync : std::make_shared<NoLipSync>());
+  Registry::put<PipelineEngineToAudioAndLipSync>(pipeline_);
+
+  setOnce(tts_,
+          new AppModelTTS(
+              engine, log, services_.alerts, services_.texts,
+              [this](const Character& character) {
+                return EngineCharacterFunc::fromCharacter(character,
+                                                          dictionary_->voiceDictionaryManager().voiceAssetManager());
+              },
+              [this] { endFailedRun(); }),
+          "tts");
+
+  setOnce(dictionary_,
+          new AppModelDictionary({engine, log, logAdapter_, services_.project, services_.infoKeys, services_.alerts,
+                                  services_.texts, *loadedDicNames_}),
+          "dictionary");
+  Registry::put<LoadedDicNameListNotifier>(loadedDicNames_);
+  Registry::put<VoiceAssetManager>(dictionary_->voiceDictionaryManager().sharedVoiceAssetManager());
+  Registry::put<LangAssetManager>(dictionary_->langDictionaryManager().sharedLangAssetManager());
+
+  const auto voiceFolders = dictionary_->getVoiceDictionariesPathList();
+  const auto langFolders = dictionary_->getLangDictionariesPathList();
+  const auto voiceAssets = co_await dictionary_->genVoiceAssets(voiceFolders);
+
+  const auto& userdic = settings_.userdic;
+  UserDictionaryPaths paths;
+  paths.wdic = storedPath(userdic.wdic, Environment::wdic().enabled());
+  paths.pdic = storedPath(userdic.pdic, Environment::pdic().enabled());
+  paths.sdic = storedPath(userdic.sdic, Environment::sdic().enabled());
+  paths.masterWdic = storedPath(userdic.masterWdic, Environment::masterWdic().enabled());
+  paths.tuningAssets = storedPath(userdic.tuningFileCompatibility2, Environment::tuningAssets().enabled());
+  const auto notices = co_await dictionary_->loadUserDictionaries(paths);
+
+  if (Environment::appType() == AppType::ondrel6) {
+    fs::path temporary = AppVariousPath::defaultAppSettingsDir() / "TextBlockTemp" / "temp.pdic";
+    co_await dictionary_->userDictionariesManager().textBlockPhraseDictionaryManager().load(std::move(temporary));
+  }
+
+  const auto langAssets = co_await dictionary_->genLangAssets(langFolders);
+  co_await dictionary_->loadLangDictionaries(langAssets);
+  const auto versions = co_await dictionary_->getLoadedLangDicVersions();
+  std::string versionLines = "Loaded LangDic Versions:\n";
+  for (std::size_t i = 0; i < versions.size(); ++i) {
+    versionLines += (i ? "\n" : "") + versions[i].first + ": " + versions[i].second;
+  }
+  log.info(versionLines);
+
+  for (const std::string& notice : notices) {
+    if (services_.alerts.isMainPageShown()) co_await services_.alerts.showInfoAlertDialog(notice);
+  }
+
+  co_await services_.externalAudio.load(AppVariousPath::defaultExternalAudioSettingsJson());
+
+  voiceLoading_.emplace(loadVoices(voiceAssets));
+
+  writeBackSettings(withDictionaryPathsInUse());
+
+  if (services_.registerExportDialogs) services_.registerExportDialogs();
+
+  subscriptions_.push_back(player_->playerPlayingStateSubject().listen([this](bool playing) {
+    changePlayingState(playing ? PlayingStateSetType::audioPlay : PlayingStateSetType::audioStop);
+  }));
+}
+
+QCoro::Task<void> AppModel::loadVoices(std::vector<VoiceAsset> assets) {
+  LoadedDicNameListNotifier& loaded = *loadedDicNames_;
+  AppModelDictionary::OnVoiceLoaded onLoaded = [&loaded](const VoiceAsset& asset) {
+    loaded.addDicName(asset.dicName());
+  };
+  co_await dictionary_->loadVoiceDictionaries(std::move(onLoaded), std::move(assets));
+  voicesLoaded_ = true;
+}
+
+AppSettings AppModel::withDictionaryPathsInUse() const {
+  auto& managers = dictionary_->userDictionariesManager();
+  AppUserDictionary userdic;
+  userdic.wdic = pathRecord(managers.wordDictionaryManager().path(), Environment::wdic().enabled());
+  userdic.pdic = pathRecord(managers.phraseDictionaryManager().path(), Environment::pdic().enabled());
+  userdic.sdic = pathRecord(managers.symbolPauseDictionaryManager().path(), Environment::sdic().enabled());
+  // The master-word dictionary and tuning assets are not built; their entries stay empty.
+  userdic.masterWdic = interim::UserDataPath{};
+  userdic.tuningFile = interim::UserDataPath{};
+  userdic.tuningFileCompatibility2 =
+      pathRecord(managers.tuningAssetsManager().filePath(), Environment::tuningAssets().enabled());
+  return settings_.withUserdic(userdic);
+}
+
+void AppModel::writeBackSettings(AppSettings settings) {
+  // Nothing waits for this write; it runs to its end on the event loop.
+  [](AppModel* model, AppSettings s) -> QCoro::Task<void> { co_await model->updateAppSettings(std::move(s)); }(
+                                         this, std::move(settings));
+}
+
+QCoro::Task<void> AppModel::updateAppSettings(AppSettings settings) {
+  services_.log.info("Update settings.");
+  settingsFile_.write(settings);
+  settings_ = settingsFile_.load();
+  co_return;
+}
+
+void AppModel::changePlayingState(PlayingStateSetType type) {
+  playingStateManager_.changePlayingState(type);
+  playingStateSubject_.publish(playingStateManager_.state());
+}
+
+void AppModel::onDeviceUnavailable() {
+  playingStateManager_.init();
+  const std::string device = settings_.general.audioDevice.name;
+  services_.log.error("Audio device cannot be used: " + device);
+  auto alert = services_.alerts.showInfoAlertDialog(
+      services_.texts.messageAudioDeviceUnavailable(QString::fromStdString(device)).toStdString());
+  writeBackSettings(settings_.withGeneral(settings_.general.withUsedDefaultAudioDevice(true)));
+  player_->setUseDefaultDevice(true);
+}
+
+void AppModel::onLibraryUnavailable(const fs::path& library) {
+  // The device is not at fault: the saved choice stays.
+  playingStateManager_.init();
+  services_.log.error("Audio output library cannot be loaded: " + library.string());
+  services_.alerts.showErrorAlertDialog(
+      services_.texts.messageAudioLibraryUnavailable(QString::fromStdString(library.string())).toStdString());
+}
+
+void AppModel::endFailedRun() {
+  pipeline_->closeStream();
+  player_->stop();
+  changePlayingState(PlayingStateSetType::synthesisStop);
+  if (playingStateManager_.isProcessing()) changePlayingState(PlayingStateSetType::stop);
+}
+
+QCoro::Task<void> AppModel::dispose() {
+  if (disposed_ || !engine_) co_return;
+  disposed_ = true;
+  const bool keepPaths = !Environment::projectFileConfig().enabled() || !services_.project.isExportedProject();
+  if (keepPaths && dictionary_) writeBackSettings(withDictionaryPathsInUse());
+  if (dictionary_) co_await dictionary_->userDictionariesManager().tuningAssetsManager().clear();
+  if (Environment::appType() == AppType::ondrel6) {
+    std::error_code error;
+    const fs::path folder = AppVariousPath::textBlockTemporaryDir();
+    if (fs::exists(folder, error)) {
+      fs::remove_all(folder, error);
+      if (error) {
+        services_.log.error("Failed to delete temporary directory: " + folder.string() + ", Error: " + error.message());
+      }
+    }
+  }
+  // Voices still loading are queued behind the unloading otherwise, and would stay loaded.
+  if (voiceLoading_ && !voicesLoaded_) co_await *voiceLoading_;
+  if (dictionary_) {
+    std::vector<std::string> keys;
+    for (const auto& asset : dictionary_->langDictionaryManager().langAssetManager().langAssetList()) {
+      keys.push_back(asset.dicName());
+    }
+    for (const auto& asset : dictionary_->voiceDictionaryManager().voiceAssetManager().voiceAssetList()) {
+      keys.push_back(asset.dicName());
+    }
+    co_await engine_->unloadDics(keys);
+  }
+  co_await services_.externalAudio.unloadEkdic();
+  subscriptions_.clear();
+  if (pipeline_) pipeline_->closeStream();
+  if (player_) player_->stop();
+  co_await engine_->dispose();
+  services_.log.info("TAVRIN2 Editor Close.");
+}
+
+}  // namespace tavrin

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QCoro/QCoroTask>
+
+#include "app_model/app_alerts.h"
+#include "app_model/app_engine.h"
+#include "app_model/app_model_dictionary.h"
+#include "app_model/app_model_tts.h"
+#include "app_model/external_audio_items.h"
+#include "app_model/internal/log_adapters.h"
+#include "app_model/playing_state_manager.h"
+#include "app_model/playing_state_subject.h"
+#include "app_model/project_state.h"
+#include "app_model/settings/app_settings.h"
+#include "app_model/settings/app_settings_func.h"
+#include "audio/audio_player_controller.h"
+#include "audio/audio_worker_starter.h"
+#include "audio/pipeline/pipeline_engine_to_audio_and_lip_sync.h"
+#include "core/l10n/app_localizations.h"
+#include "core/log_sink.h"
+#include "engine/operator/engine_operator_settings.h"
+#include "platform/clock.h"
+#include "voice/info_key_source.h"
+#include "voice/loaded_dic_name_list_notifier.h"
+
+namespace tavrin {
+
+// The application model and the program's composition root: it builds, owns and registers the
+// engine, the audio player, the synthesis pipeline, the dictionaries and the playing state in
+// start-up order, and shuts them down in reverse. The main page constructs it with the freshly
+// loaded settings and the host's services, awaits `init` once, and awaits `dispose` at window
+// close. The standard paths (AppVariousPath) must be set before `init`. UI thread only.
+class AppModel : public EngineOperatorSettings {
+ public:
+  struct Services {
+    LogSink& log;
+    Clock& clock;
+    AppAlerts& alerts;
+    ExternalAudioItems& externalAudio;
+    ProjectState& project;
+    const AppLocalizations& texts;
+    const InfoKeySource& infoKeys;
+    // Makes the engine; its settings are this model's current settings.
+    std::function<std::unique_ptr<AppEngine>(std::shared_ptr<EngineOperatorSettings>)> makeEngine;
+    std::function<std::unique_ptr<AudioWorkerStarter>()> makeAudioWorkerStarter;
+    std::filesystem::path audioLibraryPath;
+    // Gives one run's resampling (the resampler library is opened once per run).
+    PipelineEngineToAudioAndLipSync::ResampleOpener openResample;
+    // Lip sync of playback runs (the illustration's); none plays without lip sync.
+    std::shared_ptr<PipelineLipSync> lipSync;
+    // Moves the editor's focus to a text block while a run plays it; may be empty.
+    std::function<void(int)> movedFocus;
+    // Registers the export dialogs; may be empty.
+    std::function<void()> registerExportDialogs;
+  };
+
+  static constexpr const char* kVersion = "2.14.1";
+
+  AppModel(AppSettings settings, Services services);
+  ~AppModel() override;
+  AppModel(const AppModel&) = delete;
+  AppModel& operator=(const AppModel&) = delete;
+
+  // Starts everything in order; voices go on loading after it returns. Runs once: a second call
+  // fails with a StateError naming the field already set. Errors of the engine's start end it.
+  QCoro::Task<void> init();
+  // Writes the settings file, then takes what it reads back as the current settings.
+  QCoro::Task<void> updateAppSettings(AppSettings settings);
+  // Shuts down in reverse; a second call does nothing.
+  QCoro::Task<void> dispose();
+
+  // Feeds the playing state and publishes the new state (also when unchanged).
+  void changePlayingState(PlayingStateSetType type);
+
+  const AppSettings& appSettings() const { return settings_; }
+  SynthesisSettings synthesisSettings() const override;
+
+  AppEngine& engine() { return *engine_; }
+  AudioPlayerController& audioPlayerController() { return *player_; }
+  AppModelTTS& tts() { return *tts_; }
+  AppModelDictionary& dictionary() { return *dictionary_; }
+  PipelineEngineToAudioAndLipSync& pipeline() { return *pipeline_; }
+  PlayingStateManager& playingStateManager() { return playingStateManager_; }
+  PlayingStateSubject& playingStateSubject() { return playingStateSubject_; }
+  LoadedDicNameListNotifier& loadedDicNameList() { return *loadedDicNames_; }
+  // Whether the voices started loading by `init` have all been loaded.
+  bool areVoicesLoaded() const { return voicesLoaded_; }
+
+ private:
+  template <typename T>
+  static void setOnce(T& field, typename T::element_type* value, const char* name);
+  void onDeviceUnavailable();
+  void onLibraryUnavailable(const std::filesystem::path& library);
+  AppSettings withDictionaryPathsInUse() const;
+  void writeBackSettings(AppSettings settings);
+  QCoro::Task<void> loadVoices(std::vector<VoiceAsset> assets);
+  void endFailedRun();
+
+  AppSettings settings_;
+  Services services_;
+  app_model_internal::LogSinkAdapter logAdapter_;
+  AppSettingsFunc settingsFile_;
+  PlayingStateManager playingStateManager_;
+  PlayingStateSubject playingStateSubject_;
+  std::shared_ptr<LoadedDicNameListNotifier> loadedDicNames_;
+
+  std::shared_ptr<AppEngine> engine_;
+  std::shared_ptr<AudioPlayerController> player_;
+  std::shared_ptr<PipelineEngineToAudioAndLipSync> pipeline_;
+  std::shared_ptr<AppModelTTS> tts_;
+  std::shared_ptr<AppModelDictionary> dictionary_;
+
+  std::vector<Subscription> subscriptions_;
+  std::optional<QCoro::Task<void>> voiceLoading_;
+  bool voicesLoaded_ = false;
+  bool disposed_ = false;
+};
+
+}  // namespace tavrin

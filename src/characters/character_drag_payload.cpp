@@ -1,0 +1,23 @@
+#include "characters/character_drag_payload.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tavrin {
+
+QByteArray CharacterDragPayload::toBytes() const {
+  const nlohmann::ordered_json json{{"showingIndex", showingIndex}, {"key", key}};
+  return QByteArray::fromStdString(json.dump());
+}
+
+std::optional<CharacterDragPayload> CharacterDragPayload::fromBytes(const QByteArray& bytes) {
+  const auto json = nlohmann::ordered_json::parse(bytes.toStdString(), nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  const auto index = json.find("showingIndex");
+  const auto key = json.find("key");
+  if (index == json.end() || !index->is_number_integer() || key == json.end() || !key->is_string()) {
+    return std::nullopt;
+  }
+  return CharacterDragPayload{index->get<int>(), key->get<std::string>()};
+}
+
+}  // namespace tavrin

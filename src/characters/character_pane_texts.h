@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace tavrin {
+
+// The texts of the character pane, Japanese and English side by side.
+enum class CharacterPaneText {
+  searchHint,
+  openDisplaySettings,
+  closeDisplaySettings,
+  displaySettings,
+  standard,
+  user,
+  toggleVisibility,
+  newCharacter,
+  duplicateCharacter,
+  deleteCharacter,
+  confirmTitle,
+  yes,
+  no,
+  characterTuning,
+  volume,
+  speed,
+  pitch,
+  emphasis,
+  tuningPlaceholder,
+};
+
+namespace CharacterPaneTexts {
+
+QString text(CharacterPaneText id, bool japanese);
+
+// In the language of the registered localised texts; Japanese while none is registered.
+QString text(CharacterPaneText id);
+
+}  // namespace CharacterPaneTexts
+
+}  // namespace tavrin

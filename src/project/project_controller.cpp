@@ -1,0 +1,453 @@
+#include "project/project_controller.h"
+
+#include <exception>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "core/app_error.h"
+#include "core/broken_file.h"
+#include "core/file_bytes.h"
+#include "core/stored_path_check.h"
+#include "core/tuning/serif_styles_func.h"
+#include "platform/detached_task.h"
+#include "project/project_file.h"
+#include "project/project_file_func.h"
+#include "project/project_setting_format_error.h"
+#include "project/project_texts.h"
+#include "text_blocks/text_block_func.h"
+#include "voice/character/voice_tuning_func.h"
+
+namespace tavrin {
+
+namespace {
+
+using Kind = ProjectDictionaries::Kind;
+
+const char* keyOf(Kind kind) {
+  switch (kind) {
+    case Kind::word:
+      return "wdic";
+    case Kind::phrase:
+      return "pdic";
+    case Kind::symbolPause:
+      return "sdic";
+  }
+  return "";
+}
+
+const char* extensionOf(Kind kind) {
+  switch (kind) {
+    case Kind::word:
+      return ".wdic";
+    case Kind::phrase:
+      return ".pdic";
+    case Kind::symbolPause:
+      return ".sdic";
+  }
+  return "";
+}
+
+UserDataPath pathOf(const std::optional<std::string>& path) { return path ? UserDataPath{*path} : UserDataPath{}; }
+
+std::string textOf(const UserDataPath& path) { return path.path.value_or(std::string()); }
+
+}  // namespace
+
+ProjectController::ProjectController(Services services, Config config)
+    : services_(std::move(services)), config_(std::move(config)) {}
+
+ProjectController::~ProjectController() = default;
+
+bool ProjectController::isExportedProject() const {
+  if (!characterSettings_) return false;
+  const std::string userPath = characterSettings_->userPath();
+  return !userPath.empty() && !std::filesystem::path(userPath).is_absolute();
+}
+
+std::optional<std::filesystem::path> ProjectController::projectFilePath() const {
+  if (!projectFilePath_) return std::nullopt;
+  return std::filesystem::path(*projectFilePath_);
+}
+
+QString ProjectController::windowTitle() const {
+  QString title = QString::fromUtf8(appTitle) + QStringLiteral(" - ");
+  title += projectFilePath_ ? QString::fromStdString(*projectFilePath_)
+                            : ProjectTexts::text(ProjectText::newProjectTitle, japanese());
+  if (!isProjectSaved_) title += QStringLiteral("*");
+  return title;
+}
+
+QCoro::Task<void> ProjectController::setProjectSavedStatus(bool saved) {
+  isProjectSaved_ = saved;
+  services_.window.setTitle(windowTitle());
+  co_return;
+}
+
+FileTypeGroup ProjectController::fileType() const {
+  const QString extension = QString::fromStdString(config_.extension);
+  return FileTypeGroup{extension, QStringList{extension}};
+}
+
+std::string ProjectController::withExtension(std::string path) const {
+  // Linux save panels return the name as typed; the project extension is added as Windows does.
+  const std::string suffix = "." + config_.extension;
+  if (config_.extension.empty() || path.ends_with(suffix)) return path;
+  return path + suffix;
+}
+
+QCoro::Task<void> ProjectController::showFailure(QString message) {
+  if (!services_.screen.isMounted()) throw AppError("unknown error");
+  co_await services_.screen.showFailureDialog(std::move(message));
+}
+
+// --- loading -------------------------------------------------------------------------------------
+
+void ProjectController::initProjectSetting() {
+  savedProjectSetting_ = ProjectSetting::empty();
+  projectFilePath_.reset();
+}
+
+QCoro::Task<void> ProjectController::reloadProject() {
+  services_.log.info("Reload Project.");
+  if (isAskingFileAction_) co_return;
+  // A reload reads the file from disk again: unsaved edits would be lost without this question.
+  const bool goOn = co_await confirmDiscardOrSave();
+  if (!goOn) co_return;
+  co_await loadProject(projectFilePath_, ProjectLoadKind::later);
+}
+
+QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path, ProjectLoadKind kind) {
+  services_.log.info("Load Project.");
+  const bool first = kind == ProjectLoadKind::first;
+  if (!first) services_.screen.showLoading();
+  std::exception_ptr failure;
+  try {
+    if (!first && characterSettings_) characterSettings_->save();
+    initProjectSetting();
+
+    const QString failedPrefix = ProjectTexts::text(ProjectText::loadFailed, japanese()) + QStringLiteral("\n");
+    if (path && !path->empty()) {
+      // Relative paths stored in the project resolve against its folder, which must be absolute.
+      const std::string absolute = std::filesystem::absolute(*path).lexically_normal().string();
+      std::error_code error;
+      if (std::filesystem::exists(absolute, error)) {
+        std::string readFailure;
+        std::optional<ProjectSetting> setting;
+        {
+          std::string readError;
+          auto content = FileBytes::read(absolute, readError);
+          if (!content) throw AppError(readError);
+          try {
+            setting = ProjectSetting::decode(*content);
+          } catch (const ProjectSettingFormatError& formatError) {
+            services_.log.info("Create new " + config_.extension + ". Because " + absolute + " is broken.\n    " +
+                               formatError.what());
+            std::string copyError;
+            if (auto copy = BrokenFile::setAside(absolute, *content, config_.extension, services_.now(), &copyError)) {
+              services_.log.info("Saved broken." + config_.extension + " as " + copy->string() + ".");
+            } else {
+              services_.log.error("Cannot set the broken project aside: " + copyError);
+            }
+            readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
+          }
+        }
+        if (setting) {
+          bool supported = false;
+          try {
+            supported = ProjectFileFunc::isSupportedVersion(setting->version);
+          } catch (const std::exception&) {
+            readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
+            setting.reset();
+          }
+          if (setting && supported) {
+            savedProjectSetting_ = std::move(*setting);
+            projectFilePath_ = absolute;
+          } else if (setting) {
+            const std::string warning =
+                "Warning: [load project] This project file version (V" + setting->version + ") is Unsupported.";
+            services_.log.warning(warning);
+            co_await showFailure(failedPrefix + QString::fromStdString(warning));
+            initProjectSetting();
+          }
+        }
+        if (!readFailure.empty()) co_await showFailure(QString::fromStdString(readFailure));
+      } else {
+        services_.log.info(absolute + " is not exist. Create new " + config_.extension + ".");
+        co_await showFailure(failedPrefix + QString::fromStdString(*path + " is not exist."));
+      }
+    }
+
+    std::exception_ptr applyFailure;
+    try {
+      co_await applyProjectSetting();
+      savedProjectSetting_ = co_await gatherProjectSettingData();
+      co_await setProjectSavedStatus(true);
+    } catch (...) {
+      applyFailure = std::current_exception();
+    }
+    services_.screen.rebuildWidgets();
+    if (applyFailure) std::rethrow_exception(applyFailure);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // The overlay goes on every way out, also when the file could not even be read.
+  if (!first) services_.screen.hideLoading();
+  if (failure) std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> ProjectController::applyProjectSetting() {
+  std::string storedVpcx = textOf(savedProjectSetting_.vpcx);
+  characterSettings_ = services_.makeCharacterFile(projectFilePath_.value_or(std::string()), storedVpcx);
+  characterSettings_->load();
+
+  for (Kind kind : {Kind::word, Kind::phrase, Kind::symbolPause}) {
+    try {
+      co_await applyDictionary(kind);
+    } catch (const std::exception& error) {
+      services_.log.error(std::string("Exception occurred in _applyProjectSetting ") + keyOf(kind) + " \n " +
+                          error.what());
+    }
+  }
+  co_await initTextBlockList();
+}
+
+QCoro::Task<void> ProjectController::applyDictionary(Kind kind) {
+  const UserDataPath& storedPath = kind == Kind::word     ? savedProjectSetting_.wdic
+                                   : kind == Kind::phrase ? savedProjectSetting_.pdic
+                                                          : savedProjectSetting_.sdic;
+  const std::string stored = textOf(storedPath);
+  std::string path = services_.dictionaries.settingsPath(kind);
+  std::filesystem::path folder;
+  if (projectFilePath_) folder = std::filesystem::path(*projectFilePath_).parent_path();
+  if (!stored.empty() && projectFilePath_) {
+    if (StoredPathCheck::isAcceptable(stored, folder, extensionOf(kind))) {
+      path = stored;
+    } else {
+      // A received project must not make the editor create or write dictionaries anywhere else.
+      services_.log.warning(std::string("The project's ") + keyOf(kind) + " is not a " + extensionOf(kind) +
+                            " file inside the project folder; the dictionary of the settings is used.\n    " + stored);
+    }
+  }
+  // Two exported projects record the same relative text for different files: compare the files.
+  std::filesystem::path resolved(path);
+  if (resolved.is_relative()) resolved = (folder.empty() ? std::filesystem::current_path() : folder) / resolved;
+  const std::string absolute = resolved.lexically_normal().string();
+  if (absolute == services_.dictionaries.loadedAbsolutePath(kind)) co_return;
+
+  if (kind == Kind::word) {
+    co_await services_.dictionaries.load(kind, path);
+    co_return;
+  }
+  // The phrase and symbol-pause dictionaries load on alongside the rest of the project.
+  startDetached([](ProjectController* self, Kind kind, std::string path) -> QCoro::Task<void> {
+    try {
+      co_await self->services_.dictionaries.load(kind, std::move(path));
+    } catch (const std::exception& error) {
+      self->services_.log.error(std::string("Exception occurred in _applyProjectSetting ") + keyOf(kind) + " \n " +
+                                error.what());
+    }
+  }(this, kind, path));
+}
+
+QCoro::Task<void> ProjectController::initTextBlockList() {
+  std::vector<TextBlock> blocks;
+  const CharacterMap& characterMap = services_.characters.characterMap();
+  if (!savedProjectSetting_.textblocks.empty()) {
+    blocks.reserve(savedProjectSetting_.textblocks.size());
+    for (const auto& record : savedProjectSetting_.textblocks) {
+      blocks.push_back(co_await TextBlockFunc::fromForOutput(record, characterMap, services_.engine));
+    }
+  } else {
+    const auto& keys = services_.characters.characterKeyListProvider().get();
+    if (!keys.empty()) {
+      const Character character = services_.characters.characterProvider(keys.front())->value();
+      const SerifSliderParameter slider(
+          0.0, 0.0, 0.0, 0.0, SerifStylesFunc::toInitStyles(VoiceTuningFunc::toSerifStyles(character.tuning())));
+      blocks.emplace_back(keys.front(), std::make_shared<TextEditingController>(), TuningData(), slider,
+                          std::make_shared<FocusHandle>(), std::string());
+    }
+  }
+  services_.textBlocks.keyList().init(blocks);
+}
+
+// --- gathering and saving ------------------------------------------------------------------------
+
+QCoro::Task<ProjectSetting> ProjectController::gatherProjectSettingData(GatherPaths paths) {
+  const bool ondrel6 = config_.appType == AppType::ondrel6;
+  if (config_.appType != AppType::tavrin && !ondrel6) co_return ProjectSetting::empty();
+
+  std::vector<TextBlockForOutput> records;
+  const std::vector<int> keys = services_.textBlocks.keys();
+  records.reserve(keys.size());
+  for (int key : keys) {
+    records.push_back(co_await TextBlockFunc::toOutputData(services_.textBlocks.blockOf(key),
+                                                           services_.characters.characterMap(), services_.engine));
+  }
+  ProjectSetting setting = ProjectSetting::empty().withVpcx(pathOf(paths.vpcxPath)).withTextblocks(std::move(records));
+  if (ondrel6) {
+    co_return setting.withMorvassets(pathOf(paths.morvassetsPath)).withExternalAudio(pathOf(paths.externalAudioPath));
+  }
+  co_return setting.withWdic(pathOf(paths.wdicPath)).withPdic(pathOf(paths.pdicPath)).withSdic(pathOf(paths.sdicPath));
+}
+
+QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
+  const auto folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder)) {
+      throw AppError(ProjectTexts::text(ProjectText::saveFolderMissing, japanese()).toStdString());
+    }
+  }
+  if (characterSettings_) characterSettings_->save();
+
+  GatherPaths paths;
+  if (isExportedProject()) {
+    paths.vpcxPath = characterSettings_->userPath();
+    if (config_.appType == AppType::ondrel6) {
+      paths.morvassetsPath = "user/2.0/UserDic/TuningFiles/user.morvassets";
+      paths.externalAudioPath = "local/2.0/external_audio/external_audio.json";
+    } else {
+      paths.wdicPath = services_.dictionaries.loadedPath(Kind::word);
+      paths.pdicPath = services_.dictionaries.loadedPath(Kind::phrase);
+      paths.sdicPath = services_.dictionaries.loadedPath(Kind::symbolPause);
+    }
+  }
+  ProjectSetting setting = co_await gatherProjectSettingData(paths);
+  if (auto error = ProjectFile::write(path, setting)) throw AppError(*error);
+
+  savedProjectSetting_ = std::move(setting);
+  projectFilePath_ = std::move(path);
+  co_await setProjectSavedStatus(true);
+}
+
+QCoro::Task<std::optional<QString>> ProjectController::chooseSavePath() {
+  // Requests are built outside the awaited expression: a temporary there is destroyed twice by GCC.
+  SaveFileRequest request{fileType(), QString(), std::nullopt};
+  auto awaiter = services_.fileDialogs.saveFileAsync(std::move(request));
+  std::optional<QString> chosen = co_await awaiter;
+  co_return chosen;
+}
+
+QCoro::Task<bool> ProjectController::saveProject() {
+  services_.log.info("Save Project.");
+  std::string path;
+  if (projectFilePath_) {
+    path = *projectFilePath_;
+  } else {
+    auto chosen = co_await chooseSavePath();
+    if (!chosen) co_return false;
+    path = withExtension(chosen->toStdString());
+  }
+  std::optional<QString> failure;
+  try {
+    co_await saveProjectSetting(path);
+  } catch (const std::exception& error) {
+    services_.log.error(std::string("Exception occurred in ProjectController.saveProject #0: ") + error.what());
+    failure = QString::fromUtf8(error.what());
+  }
+  if (failure) {
+    co_await showFailure(*failure);
+    co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<void> ProjectController::saveProjectAs() {
+  services_.log.info("Save Project AS.");
+  auto chosen = co_await chooseSavePath();
+  if (!chosen) co_return;
+  std::optional<QString> failure;
+  try {
+    co_await saveProjectSetting(withExtension(chosen->toStdString()));
+  } catch (const std::exception& error) {
+    services_.log.error(std::string("Exception occurred in ProjectController.saveProjectAs #0: ") + error.what());
+    failure = QString::fromUtf8(error.what());
+  }
+  if (failure) co_await showFailure(*failure);
+}
+
+// --- the question about unsaved edits ------------------------------------------------------------
+
+QCoro::Task<bool> ProjectController::isProjectDetailEdited() {
+  services_.screen.showLoading();
+  std::vector<TextBlock> saved;
+  std::exception_ptr failure;
+  try {
+    saved.reserve(savedProjectSetting_.textblocks.size());
+    for (const auto& record : savedProjectSetting_.textblocks) {
+      saved.push_back(
+          co_await TextBlockFunc::fromForOutput(record, services_.characters.characterMap(), services_.engine));
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  services_.screen.hideLoading();
+  if (failure) std::rethrow_exception(failure);
+
+  const std::vector<TextBlock> current = services_.textBlocks.itemList();
+  if (current.size() != saved.size()) co_return true;
+  for (std::size_t i = 0; i < current.size(); ++i) {
+    const TextBlock& a = current[i];
+    const TextBlock& b = saved[i];
+    if (a.characterKey() != b.characterKey() || a.text() != b.text() ||
+        !(a.diffInternalTuning() == b.diffInternalTuning()) || !(a.diffSliderParameter() == b.diffSliderParameter())) {
+      co_return true;
+    }
+  }
+  co_return false;
+}
+
+QCoro::Task<FileAction> ProjectController::askFileAction() {
+  isAskingFileAction_ = true;
+  FileAction answer = FileAction::cancel;
+  std::exception_ptr failure;
+  try {
+    answer = co_await services_.screen.showConfirmSave(ProjectTexts::text(ProjectText::fileActionSubject, japanese()));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  isAskingFileAction_ = false;
+  if (failure) std::rethrow_exception(failure);
+  co_return answer;
+}
+
+QCoro::Task<bool> ProjectController::confirmDiscardOrSave() {
+  const bool edited = co_await isProjectDetailEdited();
+  if (!edited) co_return true;
+  const FileAction answer = co_await askFileAction();
+  if (answer == FileAction::discard) co_return true;
+  if (answer == FileAction::cancel) co_return false;
+  const bool saved = co_await saveProject();
+  co_return saved;
+}
+
+QCoro::Task<bool> ProjectController::confirmSaveOnCloseEditor() {
+  if (isAskingFileAction_) co_return false;
+  const bool mayClose = co_await confirmDiscardOrSave();
+  co_return mayClose;
+}
+
+QCoro::Task<void> ProjectController::openProject() {
+  services_.log.info("Open Project.");
+  if (isAskingFileAction_) co_return;
+  const bool goOn = co_await confirmDiscardOrSave();
+  if (!goOn) co_return;
+  // Requests are built outside the awaited expression: a temporary there is destroyed twice by GCC.
+  OpenFileRequest request{fileType(), std::nullopt};
+  auto awaiter = services_.fileDialogs.openFileAsync(std::move(request));
+  auto chosen = co_await awaiter;
+  if (!chosen) co_return;
+  co_await loadProject(chosen->toStdString(), ProjectLoadKind::later);
+}
+
+QCoro::Task<void> ProjectController::newProject() {
+  services_.log.info("Create new project.");
+  if (isAskingFileAction_) co_return;
+  const bool goOn = co_await confirmDiscardOrSave();
+  if (!goOn) co_return;
+  co_await loadProject(std::nullopt, ProjectLoadKind::later);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QCoro/QCoroTask>
+
+#include "core/app_type.h"
+#include "core/log_sink.h"
+#include "platform/host/host_file_dialogs.h"
+#include "platform/host/host_window.h"
+#include "project/file_action.h"
+#include "project/project_character_file.h"
+#include "project/project_dictionaries.h"
+#include "project/project_screen.h"
+#include "project/project_setting.h"
+#include "text_blocks/text_block_engine.h"
+#include "text_blocks/text_block_store.h"
+#include "user_dictionary/project_file_path_source.h"
+#include "voice/character/character_state.h"
+
+namespace tavrin {
+
+// Whether a load is the one at start-up (no overlay, no saving of the previous characters).
+enum class ProjectLoadKind { first, later };
+
+// The open project: its file path, whether it has unsaved edits, the record as last loaded or saved
+// and its character settings file. It loads a project into the blocks, characters and dictionaries,
+// saves it, asks about unsaved edits before New, Open, a reload and closing, and keeps the window
+// title. One per process, made by the composition root; everything it is given must outlive it. UI
+// thread only; operations are asynchronous steps that the caller awaits.
+class ProjectController : public ProjectFilePathSource {
+ public:
+  struct Services {
+    LogSink& log;
+    ProjectScreen& screen;
+    HostWindow& window;
+    HostFileDialogs& fileDialogs;
+    TextBlockStore& textBlocks;
+    CharacterState& characters;
+    TextBlockEngine& engine;
+    ProjectDictionaries& dictionaries;
+    ProjectCharacterFileFactory makeCharacterFile;
+    std::function<bool()> isJapanese;
+    std::function<std::chrono::system_clock::time_point()> now;
+  };
+  struct Config {
+    AppType appType = AppType::tavrin;
+    // The project file extension, without the dot.
+    std::string extension;
+  };
+  // Paths an exported project records; each absent one is left out of the gathered record.
+  struct GatherPaths {
+    std::optional<std::string> vpcxPath, wdicPath, pdicPath, sdicPath, morvassetsPath, externalAudioPath;
+  };
+
+  static constexpr const char* appTitle = "TAVRIN2 Editor";
+
+  ProjectController(Services services, Config config);
+  ~ProjectController() override;
+
+  const std::optional<std::string>& currentProjectFilePath() const { return projectFilePath_; }
+  bool isProjectSaved() const { return isProjectSaved_; }
+  bool isAskingFileAction() const { return isAskingFileAction_; }
+  const ProjectSetting& savedProjectSetting() const { return savedProjectSetting_; }
+  // Null before the first load.
+  ProjectCharacterFile* characterSettings() const { return characterSettings_.get(); }
+  // Whether the project names its character settings by a relative path (a project exported as a
+  // folder): it is then saved with relative paths again.
+  bool isExportedProject() const;
+
+  // ProjectFilePathSource
+  std::optional<std::filesystem::path> projectFilePath() const override;
+
+  // Loads the file at `path`, or starts a new project without one. A missing, unreadable or
+  // unsupported file is reported in the failure dialog and gives a new project; an unreadable one is
+  // first copied aside.
+  QCoro::Task<void> loadProject(std::optional<std::string> path, ProjectLoadKind kind = ProjectLoadKind::later);
+  // Reads the open project again from disk, after asking about unsaved edits as Open does.
+  QCoro::Task<void> reloadProject();
+
+  QCoro::Task<void> setProjectSavedStatus(bool saved);
+  // The record of the blocks on screen, by the app type of the build.
+  QCoro::Task<ProjectSetting> gatherProjectSettingData(GatherPaths paths = {});
+
+  // True when written; false when the save dialog was cancelled or the save failed (then after the
+  // failure dialog).
+  QCoro::Task<bool> saveProject();
+  QCoro::Task<void> saveProjectAs();
+  // Whether the blocks on screen differ from the saved record (character, text, tuning, sliders).
+  QCoro::Task<bool> isProjectDetailEdited();
+  QCoro::Task<FileAction> askFileAction();
+  // True when the window may close.
+  QCoro::Task<bool> confirmSaveOnCloseEditor();
+  QCoro::Task<void> openProject();
+  QCoro::Task<void> newProject();
+
+  // "TAVRIN2 Editor - <path | (新規プロジェクト)>" and "*" while unsaved.
+  QString windowTitle() const;
+
+ private:
+  // Throws AppError with the text for the failure dialog.
+  QCoro::Task<void> saveProjectSetting(std::string path);
+  QCoro::Task<std::optional<QString>> chooseSavePath();
+  // False when the user cancelled or saving failed.
+  QCoro::Task<bool> confirmDiscardOrSave();
+  QCoro::Task<void> applyProjectSetting();
+  QCoro::Task<void> applyDictionary(ProjectDictionaries::Kind kind);
+  QCoro::Task<void> initTextBlockList();
+  void initProjectSetting();
+  QCoro::Task<void> showFailure(QString message);
+  std::string withExtension(std::string path) const;
+  FileTypeGroup fileType() const;
+  bool japanese() const { return services_.isJapanese ? services_.isJapanese() : true; }
+
+  Services services_;
+  Config config_;
+  std::optional<std::string> projectFilePath_;
+  bool isProjectSaved_ = true;
+  bool isAskingFileAction_ = false;
+  ProjectSetting savedProjectSetting_;
+  std::unique_ptr<ProjectCharacterFile> characterSettings_;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,11 @@
+#include "project/project_file.h"
+
+#include "core/atomic_file.h"
+
+namespace tavrin::ProjectFile {
+
+std::optional<std::string> write(const std::filesystem::path& path, const ProjectSetting& setting) {
+  return AtomicFile::write(path, setting.encode());
+}
+
+}  // namespace tavrin::ProjectFile

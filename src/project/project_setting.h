@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/user_data_path.h"
+#include "text_blocks/text_block_for_output.h"
+
+namespace tavrin {
+
+// The whole project file: its version, the files an exported project keeps beside it (relative to the
+// project file) and the blocks in display order. "mastercontrol", "wdic_en-US", "wdic_zh-CN" and
+// "pclip" are read and held but never set or used, so they are gone after the next save.
+struct ProjectSetting {
+  static constexpr const char* currentVersion = "3.1";
+
+  std::string version = currentVersion;
+  UserDataPath mastercontrol;
+  UserDataPath vpcx;
+  UserDataPath wdic;
+  UserDataPath pdic;
+  UserDataPath sdic;
+  UserDataPath wdicEnUS;
+  UserDataPath wdicZhCN;
+  UserDataPath morvassets;
+  UserDataPath externalAudio;
+  UserDataPath pclip;
+  std::vector<TextBlockForOutput> textblocks;
+
+  // Version "3.1", every path empty, no blocks: what the controller holds while no file is open.
+  static ProjectSetting empty() { return {}; }
+
+  ProjectSetting withVersion(std::string value) const { return with(&ProjectSetting::version, std::move(value)); }
+  ProjectSetting withMastercontrol(UserDataPath v) const { return with(&ProjectSetting::mastercontrol, std::move(v)); }
+  ProjectSetting withVpcx(UserDataPath v) const { return with(&ProjectSetting::vpcx, std::move(v)); }
+  ProjectSetting withWdic(UserDataPath v) const { return with(&ProjectSetting::wdic, std::move(v)); }
+  ProjectSetting withPdic(UserDataPath v) const { return with(&ProjectSetting::pdic, std::move(v)); }
+  ProjectSetting withSdic(UserDataPath v) const { return with(&ProjectSetting::sdic, std::move(v)); }
+  ProjectSetting withWdicEnUS(UserDataPath v) const { return with(&ProjectSetting::wdicEnUS, std::move(v)); }
+  ProjectSetting withWdicZhCN(UserDataPath v) const { return with(&ProjectSetting::wdicZhCN, std::move(v)); }
+  ProjectSetting withMorvassets(UserDataPath v) const { return with(&ProjectSetting::morvassets, std::move(v)); }
+  ProjectSetting withExternalAudio(UserDataPath v) const { return with(&ProjectSetting::externalAudio, std::move(v)); }
+  ProjectSetting withPclip(UserDataPath v) const { return with(&ProjectSetting::pclip, std::move(v)); }
+  ProjectSetting withTextblocks(std::vector<TextBlockForOutput> v) const {
+    return with(&ProjectSetting::textblocks, std::move(v));
+  }
+
+  bool operator==(const ProjectSetting&) const = default;
+
+  // Every key, in file order, path values as path objects.
+  nlohmann::ordered_json toJson() const;
+  // What every writer stores: toJson less each path key without a non-empty path.
+  nlohmann::ordered_json toSlimJson() const;
+  // The file's bytes: toSlimJson as compact UTF-8 JSON, non-ASCII letters unescaped.
+  std::string encode() const;
+
+  // Reads the keys named above and ignores any other. Throws ProjectSettingFormatError when the root is
+  // no object, "version" no text, a path key or "textblocks" of the wrong kind, or a block unreadable.
+  static ProjectSetting fromJson(const nlohmann::ordered_json& json);
+  // Parses the file's text, then fromJson. Throws ProjectSettingFormatError for text that is not JSON.
+  static ProjectSetting decode(const std::string& text);
+
+ private:
+  template <typename T>
+  ProjectSetting with(T ProjectSetting::*field, T value) const {
+    auto copy = *this;
+    copy.*field = std::move(value);
+    return copy;
+  }
+};
+
+}  // namespace tavrin

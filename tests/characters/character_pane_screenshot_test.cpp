@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "character_pane_world.h"
+#include "characters/view/character_list_main.h"
+#include "voice/voice_folder.h"
+#include "voice/voice_test_support.h"
+#include "voice_folder_maker.h"
+#include "widget_fixture.h"
+
+namespace tavrin {
+namespace {
+
+// The pane over the three stand-in voices and two user characters, one of them with unsaved tuning,
+// written to build/screenshots/characters/ for a person to look at.
+class CharacterPaneScreenshotTest : public test::WidgetFixture {
+ public:
+  static QString folder() { return QStringLiteral(TAVRIN_SCREENSHOT_DIR); }
+
+  static VoiceFolderSpec spec(const std::string& key, const std::string& name, const std::string& color,
+                              std::vector<VoiceStyleSpec> styles) {
+    VoiceFolderSpec s;
+    s.key = key;
+    s.displayName = name;
+    s.color = color;
+    s.styles = std::move(styles);
+    return s;
+  }
+
+  std::vector<VoiceAsset> standInVoices() {
+    const std::vector<VoiceFolderSpec> specs = {
+        spec("standin_hana", "ハナ", "ffffc4d6", {{"normal", "ふつう"}, {"bright", "明るい"}, {"soft", "やさしい"}}),
+        spec("standin_sora", "ソラ", "ffb8d8ff", {{"normal", "ふつう"}, {"calm", "落ち着き"}}),
+        spec("standin_mio", "ミオ", "ffd4f5c4", {{"normal", "ふつう"}, {"happy", "うれしい"}, {"sad", "かなしい"}}),
+    };
+    std::vector<VoiceAsset> assets;
+    for (const auto& s : specs) {
+      std::string error;
+      const auto made = VoiceFolderMaker::make(voiceDir.path(), s, keys, &error);
+      EXPECT_TRUE(made) << error;
+      if (!made) continue;
+      const auto asset = VoiceFolder::toAsset(made->string(), log, keys);
+      EXPECT_TRUE(asset);
+      if (asset) assets.push_back(*asset);
+    }
+    return assets;
+  }
+
+  void save(const QString& name, QWidget& widget) {
+    QDir().mkpath(folder());
+    EXPECT_TRUE(widget.grab().toImage().save(folder() + QLatin1Char('/') + name + QStringLiteral(".png")));
+  }
+
+  test::TempDir voiceDir;
+  FileInfoKeySource keys = test::repositoryKeySource();
+  test::RecordingLog log;
+};
+
+TEST_F(CharacterPaneScreenshotTest, PaneWithStandInVoicesAndUserCharacters) {
+  test::CharacterPaneWorld world(test::CharacterPaneWorld::Installed{standInVoices()}, {"ナレーター", "ハナ(元気)"},
+                                 {});
+  ASSERT_EQ(world.keys().size(), 5u);
+  // Unsaved tuning on one user character: its cell stays alive, as the tuning panel would hold it.
+  const auto edited = world.state.characterProvider("ハナ(元気)");
+  edited->setVolume(1.25);
+  edited->setStyle(1, 0.6);
+  world.list.selectedKeyProvider().set("ハナ(元気)");
+
+  CharacterPaneServices services{world.list, *world.menu, world.voices, world.langs, world.icons, clock, navigator, {}};
+  CharacterListMain pane(services, window.get());
+  pane.resize(300, 560);
+  pane.show();
+  settle();
+  save(QStringLiteral("character_pane"), pane);
+
+  world.list.filterProvider().setFilterText("ハナ");
+  world.list.filterProvider().setSettingsVisibility(false);
+  settle();
+  save(QStringLiteral("character_pane_filtered"), pane);
+
+  world.list.filterProvider().setFilterText("");
+  world.list.displayStatusProvider().set(CharacterTuningDisplayStatus::tuning);
+  settle();
+  save(QStringLiteral("character_pane_tuning"), pane);
+  EXPECT_NE(pane.content(), nullptr);
+}
+
+}  // namespace
+}  // namespace tavrin

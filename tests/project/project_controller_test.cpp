@@ -1,0 +1,556 @@
+// Opening, saving and closing projects against scripted dialogs, with the window title after each
+// step, and the faults this controller mends (paths from a received file, dictionaries of another
+// exported project, a reload that dropped edits).
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <utility>
+
+#include "project/project_controller.h"
+#include "project/project_setting.h"
+#include "support/core_application.h"
+#include "support/fake_host_file_dialogs.h"
+#include "support/fake_host_window.h"
+#include "support/temp_dir.h"
+#include "text_block_fakes.h"
+
+namespace tavrin {
+namespace {
+
+using test::CoreApplication;
+using test::TempDir;
+using Kind = ProjectDictionaries::Kind;
+
+const QString kNewTitle = QString::fromUtf8("TAVRIN2 Editor - (新規プロジェクト)");
+const QString kLoadFailed = QString::fromUtf8("プロジェクトファイルの読み込みに失敗しました。");
+
+class FakeScreen : public ProjectScreen {
+ public:
+  bool isMounted() const override { return mounted; }
+  void showLoading() override {
+    loading = true;
+    ++loadingShown;
+  }
+  void hideLoading() override { loading = false; }
+  void rebuildWidgets() override { ++rebuilds; }
+  QCoro::Task<void> showFailureDialog(QString message) override {
+    failures.push_back(message);
+    co_return;
+  }
+  QCoro::Task<FileAction> showConfirmSave(QString subject) override {
+    questions.push_back(subject);
+    askingSeen = controller && controller->isAskingFileAction();
+    FileAction answer = FileAction::cancel;
+    if (!answers.empty()) {
+      answer = answers.front();
+      answers.pop_front();
+    }
+    co_return answer;
+  }
+
+  bool mounted = true;
+  bool loading = false;
+  int loadingShown = 0;
+  int rebuilds = 0;
+  std::vector<QString> failures;
+  std::vector<QString> questions;
+  std::deque<FileAction> answers;
+  bool askingSeen = false;
+  const ProjectController* controller = nullptr;
+};
+
+// Dictionaries that remember what they were loaded with, resolving a relative path against the
+// project folder of the moment of the load, as the managers do.
+class FakeDictionaries : public ProjectDictionaries {
+ public:
+  std::string settingsPath(Kind kind) const override { return "/settings/user" + ext(kind); }
+  std::string loadedPath(Kind kind) const override { return get(loaded, kind); }
+  std::string loadedAbsolutePath(Kind kind) const override { return get(loadedAbsolute, kind); }
+  QCoro::Task<void> load(Kind kind, std::string path) override {
+    loads.emplace_back(kind, path);
+    std::filesystem::path absolute(path);
+    if (absolute.is_relative()) absolute = project->projectFilePath().value().parent_path() / absolute;
+    loaded[kind] = path;
+    loadedAbsolute[kind] = absolute.lexically_normal().string();
+    co_return;
+  }
+
+  static std::string ext(Kind kind) { return kind == Kind::word ? ".wdic" : kind == Kind::phrase ? ".pdic" : ".sdic"; }
+  static std::string get(const std::map<Kind, std::string>& map, Kind kind) {
+    auto it = map.find(kind);
+    return it == map.end() ? std::string() : it->second;
+  }
+
+  const ProjectFilePathSource* project = nullptr;
+  std::map<Kind, std::string> loaded;
+  std::map<Kind, std::string> loadedAbsolute;
+  std::vector<std::pair<Kind, std::string>> loads;
+};
+
+struct CharacterFileLog {
+  std::vector<std::string> events;  // "load <stored>", "save <stored>"
+};
+
+class FakeCharacterFile : public ProjectCharacterFile {
+ public:
+  FakeCharacterFile(CharacterFileLog& log, CharacterState& characters, std::string stored)
+      : log_(log), characters_(characters), stored_(std::move(stored)) {}
+  std::string userPath() const override { return stored_; }
+  void load() override {
+    log_.events.push_back("load " + stored_);
+    characters_.characterKeyListProvider().init(
+        {*characters_.characterMap().find("alice"), *characters_.characterMap().find("bob")});
+  }
+  void save() override { log_.events.push_back("save " + stored_); }
+
+ private:
+  CharacterFileLog& log_;
+  CharacterState& characters_;
+  std::string stored_;
+};
+
+struct World {
+  World()
+      : controller(ProjectController::Services{blocks.log, screen, window, dialogs, blocks.store, blocks.characters,
+                                               blocks.engine, dictionaries,
+                                               [this](const std::string&, const std::string& stored) {
+                                                 return std::make_unique<FakeCharacterFile>(characterLog,
+                                                                                            blocks.characters, stored);
+                                               },
+                                               [] { return true; }, [] { return std::chrono::system_clock::now(); }},
+                   ProjectController::Config{AppType::tavrin, "vaxoeprojx"}) {
+    CoreApplication::ensure();
+    dictionaries.project = &controller;
+    screen.controller = &controller;
+  }
+
+  template <typename T>
+  T run(QCoro::Task<T> task) {
+    std::optional<T> result;
+    std::exception_ptr failure;
+    auto runner = [](QCoro::Task<T> inner, std::optional<T>& out, std::exception_ptr& error) -> QCoro::Task<void> {
+      try {
+        out.emplace(co_await std::move(inner));
+      } catch (...) {
+        error = std::current_exception();
+      }
+    }(std::move(task), result, failure);
+    EXPECT_TRUE(CoreApplication::processUntil([&] { return result.has_value() || failure; }));
+    if (failure) std::rethrow_exception(failure);
+    return std::move(*result);
+  }
+  void run(QCoro::Task<void> task) {
+    run([](QCoro::Task<void> inner) -> QCoro::Task<bool> {
+      co_await std::move(inner);
+      co_return true;
+    }(std::move(task)));
+  }
+
+  std::vector<std::string> texts() {
+    std::vector<std::string> result;
+    for (const auto& block : blocks.store.itemList()) result.push_back(block.text());
+    return result;
+  }
+  void typeInto(int index, const std::string& text) {
+    blocks.store.blockOf(blocks.store.keys().at(index)).controller()->setText(QString::fromStdString(text));
+  }
+  std::string path(const std::string& name) { return (dir / name).string(); }
+
+  TempDir dir;
+  test::TextBlocksWorld blocks;
+  FakeScreen screen;
+  test::FakeHostWindow window;
+  test::FakeHostFileDialogs dialogs;
+  FakeDictionaries dictionaries;
+  CharacterFileLog characterLog;
+  ProjectController controller;
+};
+
+std::string projectWith(const std::vector<std::pair<std::string, std::string>>& blocks, const std::string& extra = "",
+                        const std::string& version = "3.1") {
+  std::string json = "{\"version\":\"" + version + "\"" + extra + ",\"textblocks\":[";
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (i) json += ",";
+    // The absolute sliders this system writes for the fake characters, so that a file just opened
+    // counts as unedited.
+    const std::string slider =
+        blocks[i].first == "alice"
+            ? R"({"volume":1.5,"speed":1.0,"pitch":1.0,"emph":1.0,"styles":{"happy":{"name":"Happy","value":0.2}}})"
+            : R"({"volume":1.0,"speed":1.0,"pitch":1.0,"emph":1.0,"styles":{"happy":{"name":"Joyful","value":0.0},"sad":{"name":"Sad","value":0.0}}})";
+    json += "{\"character\":\"" + blocks[i].first + "\",\"text\":\"" + blocks[i].second +
+            "\",\"tuning\":{\"slider\":" + slider + "}}";
+  }
+  return json + "]}";
+}
+
+TEST(ProjectControllerTest, FirstLoadOfAMissingFileReportsItAndStartsANewProject) {
+  World w;
+  w.run(w.controller.loadProject(w.path("gone.vaxoeprojx"), ProjectLoadKind::first));
+  ASSERT_EQ(w.screen.failures.size(), 1u);
+  EXPECT_EQ(w.screen.failures[0],
+            kLoadFailed + "\n" + QString::fromStdString(w.path("gone.vaxoeprojx")) + " is not exist.");
+  EXPECT_EQ(w.screen.loadingShown, 0);
+  EXPECT_EQ(w.characterLog.events, std::vector<std::string>{"load "});
+  EXPECT_EQ(w.texts(), std::vector<std::string>{""});
+  EXPECT_EQ(w.blocks.store.itemList()[0].characterKey(), "alice");
+  EXPECT_EQ(w.window.title(), kNewTitle);
+  EXPECT_FALSE(w.controller.currentProjectFilePath());
+  EXPECT_GE(w.screen.rebuilds, 1);
+}
+
+TEST(ProjectControllerTest, OpensAFileWithItsBlocksAndShowsItsPathInTheTitle) {
+  World w;
+  w.run(w.controller.loadProject(std::nullopt, ProjectLoadKind::first));
+  const auto file = w.path("work.vaxoeprojx");
+  TempDir::writeFile(file, projectWith({{"alice", "一つ目。"}, {"bob", "二つ目"}}));
+  w.dialogs.scriptAnswer(QString::fromStdString(file));
+  w.run(w.controller.openProject());
+  EXPECT_EQ(w.texts(), (std::vector<std::string>{"一つ目。", "二つ目"}));
+  EXPECT_EQ(w.window.title(), "TAVRIN2 Editor - " + QString::fromStdString(file));
+  EXPECT_TRUE(w.controller.isProjectSaved());
+  EXPECT_FALSE(w.screen.loading);
+  // The previous project's characters are saved before another is loaded.
+  EXPECT_EQ(w.characterLog.events, (std::vector<std::string>{"load ", "save ", "load "}));
+  EXPECT_TRUE(w.screen.questions.empty());
+}
+
+TEST(ProjectControllerTest, AProjectWithoutBlocksOpensWithOneEmptyBlock) {
+  World w;
+  const auto file = w.path("empty.vaxoeprojx");
+  TempDir::writeFile(file, projectWith({}));
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  EXPECT_EQ(w.texts(), std::vector<std::string>{""});
+  EXPECT_TRUE(w.screen.failures.empty());
+}
+
+struct BadFileCase {
+  const char* name;
+  std::string content;
+  QString failure;
+  bool copied;
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
+
+class ProjectBadFileTest : public testing::TestWithParam<BadFileCase> {};
+
+TEST_P(ProjectBadFileTest, ReportsTheFileAndStartsANewProjectWithTheOverlayGone) {
+  const auto& c = GetParam();
+  World w;
+  w.run(w.controller.loadProject(std::nullopt, ProjectLoadKind::first));
+  w.typeInto(0, "keep?");
+  const auto file = w.path("bad.vaxoeprojx");
+  TempDir::writeFile(file, c.content);
+  w.run(w.controller.loadProject(file));
+  ASSERT_EQ(w.screen.failures.size(), 1u);
+  EXPECT_EQ(w.screen.failures[0], c.failure);
+  EXPECT_FALSE(w.screen.loading);
+  EXPECT_EQ(w.window.title(), kNewTitle);
+  EXPECT_EQ(w.texts(), std::vector<std::string>{""});
+  EXPECT_EQ(TempDir::readFile(file), c.content) << "the file itself is never touched";
+  std::vector<std::string> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(w.dir.path())) {
+    if (entry.path().filename().string().find("_broken.vaxoeprojx") != std::string::npos)
+      copies.push_back(TempDir::readFile(entry.path()));
+  }
+  EXPECT_EQ(copies.size(), c.copied ? 1u : 0u);
+  if (c.copied && !copies.empty()) {
+    EXPECT_EQ(copies[0], c.content);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProjectBadFileTest,
+    testing::Values(
+        BadFileCase{"newer_version", projectWith({{"alice", "x"}}, "", "3.2"),
+                    kLoadFailed + "\nWarning: [load project] This project file version (V3.2) is Unsupported.", false},
+        BadFileCase{"not_json", "{\"version\": \"3.1\", ", kLoadFailed, true},
+        BadFileCase{"wrong_kind", "{\"version\":\"3.1\",\"textblocks\":{}}", kLoadFailed, true},
+        BadFileCase{"version_not_a_number", projectWith({{"alice", "x"}}, "", "three"), kLoadFailed, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProjectControllerTest, SavingANewProjectAsksForAPathOnceAndAddsTheExtension) {
+  World w;
+  w.run(w.controller.loadProject(std::nullopt, ProjectLoadKind::first));
+  w.typeInto(0, "保存する");
+  w.run(w.controller.setProjectSavedStatus(false));
+  EXPECT_EQ(w.window.title(), kNewTitle + "*");
+
+  w.dialogs.scriptAnswer(QString::fromStdString(w.path("first")));
+  EXPECT_TRUE(w.run(w.controller.saveProject()));
+  const auto file = w.path("first.vaxoeprojx");
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const auto saved = ProjectSetting::decode(TempDir::readFile(file));
+  ASSERT_EQ(saved.textblocks.size(), 1u);
+  EXPECT_EQ(saved.textblocks[0].text, "保存する");
+  EXPECT_EQ(w.window.title(), "TAVRIN2 Editor - " + QString::fromStdString(file));
+  ASSERT_EQ(w.dialogs.requests().size(), 1u);
+  const auto& request = std::get<SaveFileRequest>(w.dialogs.requests()[0]);
+  EXPECT_EQ(request.fileType, (FileTypeGroup{"vaxoeprojx", {"vaxoeprojx"}}));
+
+  w.typeInto(0, "二度目");
+  EXPECT_TRUE(w.run(w.controller.saveProject()));
+  EXPECT_EQ(w.dialogs.requests().size(), 1u) << "a second save writes to the same path without asking";
+  EXPECT_EQ(ProjectSetting::decode(TempDir::readFile(file)).textblocks[0].text, "二度目");
+  EXPECT_FALSE(std::filesystem::exists(file + "_temp"));
+}
+
+TEST(ProjectControllerTest, SaveAsMakesTheMissingFolderAndMovesTheProject) {
+  World w;
+  w.run(w.controller.loadProject(std::nullopt, ProjectLoadKind::first));
+  const auto file = w.path("new/folder/moved.vaxoeprojx");
+  w.dialogs.scriptAnswer(QString::fromStdString(file));
+  w.run(w.controller.saveProjectAs());
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(w.controller.currentProjectFilePath(), file);
+  w.dialogs.scriptAnswer(std::nullopt);
+  w.run(w.controller.saveProjectAs());
+  EXPECT_EQ(w.controller.currentProjectFilePath(), file) << "a cancelled dialog changes nothing";
+}
+
+TEST(ProjectControllerTest, AFailedSaveIsReportedAndKeepsTheProjectUnsaved) {
+  World w;
+  w.run(w.controller.loadProject(std::nullopt, ProjectLoadKind::first));
+  w.typeInto(0, "edit");
+  w.run(w.controller.setProjectSavedStatus(false));
+  // The target is a folder: nothing can be written there.
+  std::filesystem::create_directories(w.path("taken.vaxoeprojx"));
+  w.dialogs.scriptAnswer(QString::fromStdString(w.path("taken.vaxoeprojx")));
+  EXPECT_FALSE(w.run(w.controller.saveProject()));
+  EXPECT_EQ(w.screen.failures.size(), 1u);
+  EXPECT_EQ(w.window.title(), kNewTitle + "*");
+  EXPECT_FALSE(w.controller.currentProjectFilePath());
+  // A file in place of the folder: the folder cannot be made.
+  TempDir::writeFile(w.path("plain"), "x");
+  w.dialogs.scriptAnswer(QString::fromStdString(w.path("plain/p.vaxoeprojx")));
+  EXPECT_FALSE(w.run(w.controller.saveProject()));
+  ASSERT_EQ(w.screen.failures.size(), 2u);
+  EXPECT_EQ(w.screen.failures[1],
+            QString::fromUtf8("保存先が存在しません。プロジェクトファイルの保存に失敗しました。"));
+  // The close still asks.
+  w.screen.answers = {FileAction::cancel};
+  EXPECT_FALSE(w.run(w.controller.confirmSaveOnCloseEditor()));
+  EXPECT_EQ(w.screen.questions.size(), 1u);
+}
+
+struct CloseCase {
+  const char* name;
+  std::vector<FileAction> answers;
+  std::vector<std::optional<QString>> saveDialog;
+  bool closes;
+  bool written;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+class ProjectCloseTest : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(ProjectCloseTest, AsksAboutEditsAndFollowsTheAnswer) {
+  const auto& c = GetParam();
+  World w;
+  w.run(w.controller.loadProject(std::nullopt, ProjectLoadKind::first));
+  w.typeInto(0, "unsaved");
+  w.run(w.controller.setProjectSavedStatus(false));
+  w.screen.answers.assign(c.answers.begin(), c.answers.end());
+  for (const auto& answer : c.saveDialog) {
+    w.dialogs.scriptAnswer(answer ? std::optional<QString>(QString::fromStdString(w.path(answer->toStdString())))
+                                  : std::nullopt);
+  }
+  EXPECT_EQ(w.run(w.controller.confirmSaveOnCloseEditor()), c.closes);
+  ASSERT_EQ(w.screen.questions.size(), 1u);
+  EXPECT_EQ(w.screen.questions[0], QString::fromUtf8("プロジェクト"));
+  EXPECT_TRUE(w.screen.askingSeen);
+  EXPECT_FALSE(w.controller.isAskingFileAction());
+  EXPECT_EQ(std::filesystem::exists(w.path("closing.vaxoeprojx")), c.written);
+  EXPECT_EQ(w.window.title(),
+            c.written ? "TAVRIN2 Editor - " + QString::fromStdString(w.path("closing.vaxoeprojx")) : kNewTitle + "*");
+  EXPECT_EQ(w.texts(), std::vector<std::string>{"unsaved"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ProjectCloseTest,
+    testing::Values(CloseCase{"save", {FileAction::save}, {QString("closing")}, true, true},
+                    CloseCase{"save_then_cancel_dialog", {FileAction::save}, {std::nullopt}, false, false},
+                    CloseCase{"discard", {FileAction::discard}, {}, true, false},
+                    CloseCase{"cancel", {FileAction::cancel}, {}, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProjectControllerTest, NewAndOpenFollowTheAnswer) {
+  World w;
+  const auto file = w.path("other.vaxoeprojx");
+  TempDir::writeFile(file, projectWith({{"bob", "other"}}));
+  w.run(w.controller.loadProject(std::nullopt, ProjectLoadKind::first));
+  w.typeInto(0, "draft");
+
+  w.screen.answers = {FileAction::cancel};
+  w.run(w.controller.openProject());
+  EXPECT_EQ(w.texts(), std::vector<std::string>{"draft"});
+  EXPECT_TRUE(w.dialogs.requests().empty()) << "a cancelled question opens no dialog";
+
+  w.screen.answers = {FileAction::cancel};
+  w.run(w.controller.newProject());
+  EXPECT_EQ(w.texts(), std::vector<std::string>{"draft"});
+
+  w.screen.answers = {FileAction::discard};
+  w.dialogs.scriptAnswer(QString::fromStdString(file));
+  w.run(w.controller.openProject());
+  EXPECT_EQ(w.texts(), std::vector<std::string>{"other"});
+  EXPECT_EQ(w.window.title(), "TAVRIN2 Editor - " + QString::fromStdString(file));
+
+  w.run(w.controller.newProject());  // nothing edited: no question
+  EXPECT_EQ(w.screen.questions.size(), 3u);
+  EXPECT_EQ(w.texts(), std::vector<std::string>{""});
+  EXPECT_EQ(w.window.title(), kNewTitle);
+}
+
+TEST(ProjectControllerTest, AnEditUndoneByHandAsksNothingButAnAddedBlockDoes) {
+  World w;
+  const auto file = w.path("p.vaxoeprojx");
+  TempDir::writeFile(file, projectWith({{"alice", "あ"}}));
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  w.typeInto(0, "あい");
+  w.typeInto(0, "あ");
+  w.run(w.controller.setProjectSavedStatus(false));
+  EXPECT_EQ(w.window.title(), "TAVRIN2 Editor - " + QString::fromStdString(file) + "*");
+  EXPECT_TRUE(w.run(w.controller.confirmSaveOnCloseEditor()));
+  EXPECT_TRUE(w.screen.questions.empty());
+  EXPECT_FALSE(w.screen.loading);
+
+  w.blocks.store.keyList().addNewItem("alice");
+  EXPECT_FALSE(w.run(w.controller.confirmSaveOnCloseEditor()));
+  EXPECT_EQ(w.screen.questions.size(), 1u);
+}
+
+// Fault guarded: a reload after dictionaries were dropped read the file again and silently dropped
+// the edits made since the last save.
+TEST(ProjectControllerTest, AReloadAsksBeforeDroppingEdits) {
+  World w;
+  const auto file = w.path("p.vaxoeprojx");
+  TempDir::writeFile(file, projectWith({{"alice", "saved"}}));
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  w.typeInto(0, "edited");
+
+  w.screen.answers = {FileAction::cancel};
+  w.run(w.controller.reloadProject());
+  EXPECT_EQ(w.screen.questions.size(), 1u);
+  EXPECT_EQ(w.texts(), std::vector<std::string>{"edited"});
+
+  w.screen.answers = {FileAction::save};
+  w.run(w.controller.reloadProject());
+  EXPECT_EQ(w.texts(), std::vector<std::string>{"edited"});
+  EXPECT_EQ(ProjectSetting::decode(TempDir::readFile(file)).textblocks[0].text, "edited");
+
+  w.run(w.controller.reloadProject());  // nothing edited: reloads without a question
+  EXPECT_EQ(w.screen.questions.size(), 2u);
+}
+
+TEST(ProjectControllerTest, ASaveInExportedProjectKeepsItsRelativePaths) {
+  World w;
+  const auto file = w.path("exported/p.vaxoeprojx");
+  TempDir::writeFile(
+      file,
+      projectWith(
+          {{"alice", "x"}},
+          R"(,"vpcx":{"path":"2.0/characters.vpcx"},"wdic":{"path":"2.0/UserDic/WordDictionaries/my%20words.wdic"},"pdic":{"path":"2.0/UserDic/PhraseDictionaries/user.pdic"},"sdic":{"path":"2.0/UserDic/SymbolDictionaries/user.sdic"})"));
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  EXPECT_TRUE(w.controller.isExportedProject());
+  EXPECT_EQ(w.dictionaries.loadedAbsolutePath(Kind::word),
+            w.path("exported/2.0/UserDic/WordDictionaries/my words.wdic"));
+  EXPECT_FALSE(w.controller.savedProjectSetting().wdic.path) << "the saved record is the plain gather";
+
+  w.typeInto(0, "y");
+  EXPECT_TRUE(w.run(w.controller.saveProject()));
+  const auto saved = ProjectSetting::decode(TempDir::readFile(file));
+  EXPECT_EQ(saved.vpcx.path, "2.0/characters.vpcx");
+  EXPECT_EQ(saved.wdic.path, "2.0/UserDic/WordDictionaries/my words.wdic");
+  EXPECT_EQ(saved.pdic.path, "2.0/UserDic/PhraseDictionaries/user.pdic");
+  EXPECT_EQ(saved.sdic.path, "2.0/UserDic/SymbolDictionaries/user.sdic");
+  EXPECT_NE(TempDir::readFile(file).find("my%20words.wdic"), std::string::npos);
+}
+
+struct DictionaryPathCase {
+  const char* name;
+  const char* stored;
+  bool accepted;
+};
+
+void PrintTo(const DictionaryPathCase& c, std::ostream* out) { *out << c.name; }
+
+class ProjectDictionaryPathTest : public testing::TestWithParam<DictionaryPathCase> {};
+
+// Fault guarded: a received project could name any absolute file, or a relative one leaving its
+// folder, as its dictionary, and the editor would create or write over that file.
+TEST_P(ProjectDictionaryPathTest, UsesOnlyDictionaryFilesInsideTheProjectFolder) {
+  const auto& c = GetParam();
+  World w;
+  const auto file = w.path("received/p.vaxoeprojx");
+  TempDir::writeFile(file, projectWith({{"alice", "x"}}, std::string(R"(,"wdic":{"path":")") + c.stored + "\"}"));
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  const std::string expected = c.accepted ? std::string(c.stored) : "/settings/user.wdic";
+  EXPECT_EQ(w.dictionaries.loadedPath(Kind::word), expected);
+  EXPECT_EQ(w.blocks.log.contains("is not a .wdic file inside the project folder"), !c.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ProjectDictionaryPathTest,
+                         testing::Values(DictionaryPathCase{"relative_inside", "dic/user.wdic", true},
+                                         DictionaryPathCase{"absolute_other_file", "file:///etc/passwd", false},
+                                         DictionaryPathCase{"relative_escaping", "../../outside/user.wdic", false},
+                                         DictionaryPathCase{"inside_then_out", "dic/../../user.wdic", false},
+                                         DictionaryPathCase{"wrong_extension", "dic/notes.txt", false},
+                                         DictionaryPathCase{"extension_only", ".wdic", false},
+                                         DictionaryPathCase{"into_a_folder", "dic/x.wdic/..", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProjectControllerTest, AnAbsoluteDictionaryOfTheRightKindIsUsed) {
+  World w;
+  const auto file = w.path("p.vaxoeprojx");
+  TempDir::writeFile(file, projectWith({{"alice", "x"}}, R"(,"pdic":{"path":"file:///shared/team.pdic"})"));
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  EXPECT_EQ(w.dictionaries.loadedPath(Kind::phrase), "/shared/team.pdic");
+}
+
+// Fault guarded: dictionary paths were compared as recorded, so a second exported project in another
+// folder, recording the same relative text, kept the first one's files and edits went there.
+TEST(ProjectControllerTest, ASecondExportedProjectLoadsItsOwnDictionaries) {
+  World w;
+  const std::string paths =
+      R"(,"vpcx":{"path":"2.0/characters.vpcx"},"wdic":{"path":"2.0/u.wdic"},"pdic":{"path":"2.0/u.pdic"},"sdic":{"path":"2.0/u.sdic"})";
+  TempDir::writeFile(w.path("one/p.vaxoeprojx"), projectWith({{"alice", "1"}}, paths));
+  TempDir::writeFile(w.path("two/p.vaxoeprojx"), projectWith({{"alice", "2"}}, paths));
+  w.run(w.controller.loadProject(w.path("one/p.vaxoeprojx"), ProjectLoadKind::first));
+  ASSERT_EQ(w.dictionaries.loads.size(), 3u);
+  w.run(w.controller.loadProject(w.path("two/p.vaxoeprojx")));
+  EXPECT_EQ(w.dictionaries.loads.size(), 6u);
+  EXPECT_EQ(w.dictionaries.loadedAbsolutePath(Kind::word), w.path("two/2.0/u.wdic"));
+  EXPECT_EQ(w.dictionaries.loadedAbsolutePath(Kind::symbolPause), w.path("two/2.0/u.sdic"));
+  // The same project again loads nothing.
+  w.run(w.controller.loadProject(w.path("two/p.vaxoeprojx")));
+  EXPECT_EQ(w.dictionaries.loads.size(), 6u);
+}
+
+TEST(ProjectControllerTest, ADialogWithoutItsScreenFailsTheLoad) {
+  World w;
+  w.screen.mounted = false;
+  EXPECT_THROW(w.run(w.controller.loadProject(w.path("gone.vaxoeprojx"))), AppError);
+  EXPECT_FALSE(w.screen.loading);
+}
+
+TEST(ProjectControllerTest, OnlyTheProductTypesWriteBlocks) {
+  World w;
+  ProjectController tool(ProjectController::Services{
+                             w.blocks.log, w.screen, w.window, w.dialogs, w.blocks.store, w.blocks.characters,
+                             w.blocks.engine, w.dictionaries,
+                             [&](const std::string&, const std::string& stored) {
+                               return std::make_unique<FakeCharacterFile>(w.characterLog, w.blocks.characters, stored);
+                             },
+                             [] { return false; }, [] { return std::chrono::system_clock::now(); }},
+                         ProjectController::Config{AppType::tuningTool, "vaxoeprojx"});
+  w.run(w.controller.loadProject(std::nullopt, ProjectLoadKind::first));
+  EXPECT_EQ(w.run(w.controller.gatherProjectSettingData()).textblocks.size(), 1u);
+  EXPECT_EQ(w.run(tool.gatherProjectSettingData()), ProjectSetting::empty());
+  EXPECT_EQ(tool.windowTitle(), QString::fromUtf8("TAVRIN2 Editor - (新規プロジェクト)"));
+}
+
+}  // namespace
+}  // namespace tavrin
