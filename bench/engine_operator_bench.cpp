@@ -229,6 +229,47 @@ void BM_DirectWholeSynthesis(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectWholeSynthesis)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// Both sides in turn within one benchmark, so a change of the machine's load hits both alike: the
+// operator's whole synthesis over the direct call (limit 1.10) and its first chunk minus the
+// direct one (limit 0.5 ms), from the same runs.
+void BM_OperatorAgainstDirect(benchmark::State& state) {
+  Bench& b = bench();
+  double operatorWhole = 0, directWhole = 0, operatorFirst = 0, directFirst = 0;
+  auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+  for (auto _ : state) {
+    {
+      std::optional<Clock::time_point> first;
+      auto listener = b.op->getMorvekSynthesizedDataSubjectListener(
+          [&](int, bool, std::optional<double>, const MorvekSynthesisData&, int) {
+            if (!first) first = Clock::now();
+          });
+      const auto start = Clock::now();
+      Started<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
+      processUntil([&] { return synthesis.done(); });
+      const auto end = Clock::now();
+      operatorWhole += seconds(end - start);
+      operatorFirst += seconds(first.value_or(end) - start);
+    }
+    {
+      std::optional<Clock::time_point> first;
+      UserDataBlock block("direct");
+      const auto start = Clock::now();
+      b.speakDirectly(*block.get(), [&](OutEventId, const MorvekSynthesisData&) {
+        if (!first) first = Clock::now();
+      });
+      const auto end = Clock::now();
+      directWhole += seconds(end - start);
+      directFirst += seconds(first.value_or(end) - start);
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["whole_ratio"] = operatorWhole / directWhole;
+  state.counters["whole_ratio_limit"] = 1.10;
+  state.counters["first_chunk_delta_ms"] = (operatorFirst - directFirst) / n * 1000.0;
+  state.counters["first_chunk_delta_limit_ms"] = 0.5;
+}
+BENCHMARK(BM_OperatorAgainstDirect)->Unit(benchmark::kMillisecond)->Iterations(40);
+
 void BM_OperatorCommandRoundTrip(benchmark::State& state) {
   Bench& b = bench();
   for (auto _ : state) {
