@@ -174,58 +174,64 @@ Bench& bench() {
   return instance;
 }
 
+// One synthesis of the benchmark text: seconds to its first chunk and to its end.
+struct Run {
+  double firstChunk = 0;
+  double whole = 0;
+};
+
+double secondsBetween(Clock::time_point start, Clock::time_point end) {
+  return std::chrono::duration<double>(end - start).count();
+}
+
+Run runThroughOperator(Bench& b) {
+  std::optional<Clock::time_point> first;
+  auto listener = b.op->getMorvekSynthesizedDataSubjectListener(
+      [&](int, bool, std::optional<double>, const MorvekSynthesisData&, int) {
+        if (!first) first = Clock::now();
+      });
+  const auto start = Clock::now();
+  Started<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
+  processUntil([&] { return synthesis.done(); });
+  const auto end = Clock::now();
+  return {secondsBetween(start, first.value_or(end)), secondsBetween(start, end)};
+}
+
+Run runDirectly(Bench& b) {
+  std::optional<Clock::time_point> first;
+  std::size_t bytes = 0;
+  UserDataBlock block("direct");
+  const auto start = Clock::now();
+  b.speakDirectly(*block.get(), [&](OutEventId, const MorvekSynthesisData& chunk) {
+    if (!first) first = Clock::now();
+    bytes += chunk.audioRawData.size();
+  });
+  const auto end = Clock::now();
+  benchmark::DoNotOptimize(bytes);
+  return {secondsBetween(start, first.value_or(end)), secondsBetween(start, end)};
+}
+
 void BM_OperatorSynthesizeToFirstChunk(benchmark::State& state) {
   Bench& b = bench();
-  for (auto _ : state) {
-    std::optional<Clock::time_point> first;
-    auto listener = b.op->getMorvekSynthesizedDataSubjectListener(
-        [&](int, bool, std::optional<double>, const MorvekSynthesisData&, int) {
-          if (!first) first = Clock::now();
-        });
-    const auto start = Clock::now();
-    Started<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
-    processUntil([&] { return synthesis.done(); });
-    state.SetIterationTime(std::chrono::duration<double>(first.value_or(Clock::now()) - start).count());
-  }
+  for (auto _ : state) state.SetIterationTime(runThroughOperator(b).firstChunk);
 }
 BENCHMARK(BM_OperatorSynthesizeToFirstChunk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_DirectSynthesizeToFirstChunk(benchmark::State& state) {
   Bench& b = bench();
-  for (auto _ : state) {
-    std::optional<Clock::time_point> first;
-    UserDataBlock block("direct");
-    const auto start = Clock::now();
-    b.speakDirectly(*block.get(), [&](OutEventId, const MorvekSynthesisData&) {
-      if (!first) first = Clock::now();
-    });
-    state.SetIterationTime(std::chrono::duration<double>(first.value_or(Clock::now()) - start).count());
-  }
+  for (auto _ : state) state.SetIterationTime(runDirectly(b).firstChunk);
 }
 BENCHMARK(BM_DirectSynthesizeToFirstChunk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_OperatorWholeSynthesis(benchmark::State& state) {
   Bench& b = bench();
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    Started<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
-    processUntil([&] { return synthesis.done(); });
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
+  for (auto _ : state) state.SetIterationTime(runThroughOperator(b).whole);
 }
 BENCHMARK(BM_OperatorWholeSynthesis)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_DirectWholeSynthesis(benchmark::State& state) {
   Bench& b = bench();
-  for (auto _ : state) {
-    UserDataBlock block("direct");
-    const auto start = Clock::now();
-    std::size_t bytes = 0;
-    b.speakDirectly(*block.get(),
-                    [&](OutEventId, const MorvekSynthesisData& chunk) { bytes += chunk.audioRawData.size(); });
-    benchmark::DoNotOptimize(bytes);
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
+  for (auto _ : state) state.SetIterationTime(runDirectly(b).whole);
 }
 BENCHMARK(BM_DirectWholeSynthesis)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -234,38 +240,19 @@ BENCHMARK(BM_DirectWholeSynthesis)->UseManualTime()->Unit(benchmark::kMillisecon
 // direct one (limit 0.5 ms), from the same runs.
 void BM_OperatorAgainstDirect(benchmark::State& state) {
   Bench& b = bench();
-  double operatorWhole = 0, directWhole = 0, operatorFirst = 0, directFirst = 0;
-  auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+  Run throughOperator, direct;
   for (auto _ : state) {
-    {
-      std::optional<Clock::time_point> first;
-      auto listener = b.op->getMorvekSynthesizedDataSubjectListener(
-          [&](int, bool, std::optional<double>, const MorvekSynthesisData&, int) {
-            if (!first) first = Clock::now();
-          });
-      const auto start = Clock::now();
-      Started<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
-      processUntil([&] { return synthesis.done(); });
-      const auto end = Clock::now();
-      operatorWhole += seconds(end - start);
-      operatorFirst += seconds(first.value_or(end) - start);
-    }
-    {
-      std::optional<Clock::time_point> first;
-      UserDataBlock block("direct");
-      const auto start = Clock::now();
-      b.speakDirectly(*block.get(), [&](OutEventId, const MorvekSynthesisData&) {
-        if (!first) first = Clock::now();
-      });
-      const auto end = Clock::now();
-      directWhole += seconds(end - start);
-      directFirst += seconds(first.value_or(end) - start);
-    }
+    const Run o = runThroughOperator(b);
+    const Run d = runDirectly(b);
+    throughOperator.firstChunk += o.firstChunk;
+    throughOperator.whole += o.whole;
+    direct.firstChunk += d.firstChunk;
+    direct.whole += d.whole;
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["whole_ratio"] = operatorWhole / directWhole;
+  state.counters["whole_ratio"] = throughOperator.whole / direct.whole;
   state.counters["whole_ratio_limit"] = 1.10;
-  state.counters["first_chunk_delta_ms"] = (operatorFirst - directFirst) / n * 1000.0;
+  state.counters["first_chunk_delta_ms"] = (throughOperator.firstChunk - direct.firstChunk) / n * 1000.0;
   state.counters["first_chunk_delta_limit_ms"] = 0.5;
 }
 BENCHMARK(BM_OperatorAgainstDirect)->Unit(benchmark::kMillisecond)->Iterations(40);

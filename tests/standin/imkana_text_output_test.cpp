@@ -12,6 +12,7 @@
 
 #include "analysis/imkana_text_writer.h"
 #include "engine_fixture.h"
+#include "keyword_entry.h"
 #include "reading_cases.h"
 
 namespace tavrin::test {
@@ -62,23 +63,7 @@ class ImKanaTextOutputTest : public EngineFixture {
   }
 
   std::string entry(const std::string& keyword, const Json& sentence, const std::string& matchMode) {
-    Json plain;
-    plain["header"] = {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}};
-    plain["body"] = {{"sentences", {sentence}}};
-    Json line;
-    line["keyword"] = keyword;
-    line["replace"] = {{"imkana", Json::parse(callForText(api->protectEncode, plain.dump().c_str()))},
-                       {"bound", {"|0", "|0"}}};
-    line["matchmode"] = matchMode;
-    return line.dump();
-  }
-
-  static Json pauseSentence(const std::string& tag) {
-    return {{"bos", "S"},
-            {"eos", "F"},
-            {"timeline", {{{"type", "pause"}, {"pause", "eos"}}}},
-            {"accents", Json::array()},
-            {"controls", {{{"position", 0}, {"tags", {tag}}}}}};
+    return keywordEntry(api->protectEncode, keyword, sentence, matchMode);
   }
 
   std::string compileText(const std::string& text) {
