@@ -3,9 +3,9 @@
 namespace tavrin {
 
 std::optional<std::string> IllustModelIcons::icon(const IllustModel& illust) const {
-  const auto it = illust.images().find("icon");
-  if (it == illust.images().end() || it->second.empty()) return std::nullopt;
-  return it->second;
+  std::optional<std::string> picture = illust.getIllust(ImageType::icon);
+  if (!picture || picture->empty()) return std::nullopt;
+  return picture;
 }
 
 }  // namespace tavrin

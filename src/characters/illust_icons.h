@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "voice/illust_model.h"
+#include "illust/illust_model.h"
 
 namespace tavrin {
 

@@ -91,6 +91,7 @@ fs::path AppVariousPath::defaultResamplerDynamicLibrary() {
 }
 
 fs::path AppVariousPath::appSettingsJson() { return defaultAppSettingsDir() / "app_settings.json"; }
+fs::path AppVariousPath::illustPackagesDir() { return defaultAppSettingsDir() / "IllustPackages"; }
 fs::path AppVariousPath::textBlockTemporaryDir() { return defaultAppSettingsDir() / "TextBlockTemp"; }
 fs::path AppVariousPath::defaultExternalAudioSettingsJson() {
   return defaultAppSettingsDir() / "external_audio" / "external_audio.json";

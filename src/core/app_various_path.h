@@ -34,6 +34,7 @@ class AppVariousPath {
 
   // Below the settings folder.
   static std::filesystem::path appSettingsJson();
+  static std::filesystem::path illustPackagesDir();
   static std::filesystem::path textBlockTemporaryDir();
   static std::filesystem::path defaultExternalAudioSettingsJson();
   static std::filesystem::path externalAudioEkdic();

@@ -1,6 +1,6 @@
 #include "voice/voice_asset.h"
 
-#include "voice/illust_model_converter.h"
+#include "illust/illust_model_converter.h"
 
 namespace tavrin {
 

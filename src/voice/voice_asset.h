@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/interlanguage/interlanguage.h"
-#include "voice/illust_model.h"
+#include "illust/illust_model.h"
 #include "voice/voice_dic_info.h"
 
 namespace tavrin {

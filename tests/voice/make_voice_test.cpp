@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "illust/illust_model.h"
 #include "support/temp_dir.h"
 #include "synth/voice_file.h"
-#include "voice/illust_model.h"
 #include "voice/info_bin.h"
 #include "voice/voice_folder.h"
 #include "voice_folder_maker.h"
@@ -71,7 +71,7 @@ TEST_F(MakeVoiceTest, FolderIsAnInstallableVoice) {
   EXPECT_EQ(illust.path(), (*folder / "images.dat").string());
   EXPECT_EQ(illust.bgColor(), 0x2e8b57);
   EXPECT_EQ(illust.images().size(), 13u);  // icon and six mouths with eyes open and closed
-  EXPECT_EQ(illust.images().at("1_1_0").substr(1, 3), "PNG");
+  EXPECT_EQ(illust.getIllust(ImageType::foreground)->substr(1, 3), "PNG");
 }
 
 TEST_F(MakeVoiceTest, RemakingWithTheOtherKindsReplacesWhatWouldWin) {

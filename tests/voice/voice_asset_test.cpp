@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "illust/illust_model_converter.h"
 #include "support/temp_dir.h"
-#include "voice/illust_model_converter.h"
 #include "voice/info_bin.h"
 #include "voice/info_bin_writer.h"
 #include "voice/lang_asset_manager.h"
@@ -210,7 +210,7 @@ TEST(IllustModelTest, StoredFormKeepsThePathAndMissingPathsGiveEmptySets) {
   const IllustModel model(folder.string(), &log);
   EXPECT_EQ(model.path(), folder.string());
   EXPECT_EQ(model.bgColor(), std::nullopt);  // a folder has no background colour
-  EXPECT_EQ(model.images().at("1_1_0"), "png");
+  EXPECT_EQ(model.getIllust(ImageType::foreground), "png");
 
   const auto json = IllustModelConverter::toJson(model);
   EXPECT_NE(json["illustPackage"]["path"].get<std::string>().find("with%20space"), std::string::npos);

@@ -2,7 +2,7 @@
 
 #include "voice/character/character_format_error.h"
 #include "voice/character/internal/json_fields.h"
-#include "voice/illust_model_converter.h"
+#include "illust/illust_model_converter.h"
 
 namespace tavrin {
 

@@ -7,7 +7,7 @@
 
 #include "voice/character/fusion.h"
 #include "voice/character/voice_tuning.h"
-#include "voice/illust_model.h"
+#include "illust/illust_model.h"
 #include "voice/voice_log.h"
 
 namespace tavrin {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "voice/illust_model.h"
+#include "illust/illust_model.h"
 
 namespace tavrin {
 
@@ -14,7 +14,7 @@ struct IllustModelConverter {
   static nlohmann::ordered_json toJson(const IllustModel& model);
   // Null, or an object without "illustPackage", gives an empty set; otherwise a set loaded from the
   // recorded path (empty when the record holds no "path"). A record that is not a path record throws.
-  static std::shared_ptr<const IllustModel> fromJson(const nlohmann::ordered_json& json, VoiceLog* log);
+  static std::shared_ptr<const IllustModel> fromJson(const nlohmann::ordered_json& json, LogSink* log);
 };
 
 }  // namespace tavrin

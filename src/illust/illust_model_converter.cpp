@@ -1,4 +1,4 @@
-#include "voice/illust_model_converter.h"
+#include "illust/illust_model_converter.h"
 
 #include "core/user_data_path.h"
 
@@ -10,7 +10,7 @@ nlohmann::ordered_json IllustModelConverter::toJson(const IllustModel& model) {
   return json;
 }
 
-std::shared_ptr<const IllustModel> IllustModelConverter::fromJson(const nlohmann::ordered_json& json, VoiceLog* log) {
+std::shared_ptr<const IllustModel> IllustModelConverter::fromJson(const nlohmann::ordered_json& json, LogSink* log) {
   if (!json.is_object()) return std::make_shared<const IllustModel>();
   const auto package = json.find("illustPackage");
   if (package == json.end()) return std::make_shared<const IllustModel>();

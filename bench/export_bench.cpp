@@ -1,0 +1,191 @@
+// Exporting 100 blocks on the stand-in engine, one file per block and combined, each beside the
+// synthesis of the same 100 blocks measured in the same iteration. The counter
+// "export_over_synthesis" is the export's time over the synthesis alone; the goal is at most 1.10.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "audio/audio_data_converter.h"
+#include "core/log_sink.h"
+#include "engine/operator/engine_operator.h"
+#include "platform/qt_clock.h"
+#include "project/app_model_tts_export.h"
+#include "project/combined_export_file.h"
+#include "project/operator_export_synthesizer.h"
+#include "standin_bench_setup.h"
+
+namespace tavrin {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kBlocks = 100;
+constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
+
+class SilentEngineLog : public EngineLog {
+ public:
+  void write(Level, const std::string&) override {}
+};
+class SilentLog : public LogSink {
+ public:
+  void write(Level, const std::string&) override {}
+};
+class DefaultSettings : public EngineOperatorSettings {
+ public:
+  SynthesisSettings synthesisSettings() const override { return {}; }
+};
+
+// Alerts are never needed: every target can be written.
+class NoAlerts : public ExportAlerts {
+ public:
+  void initOverrideAlert() override {}
+  void initFailureAlert() override {}
+  bool isApplyToAll() const override { return false; }
+  OverrideAlertDialogResult rememberedAnswer() const override { return OverrideAlertDialogResult::skip; }
+  QCoro::Task<OverrideAlertDialogResult> showAlertDialog(QString) override {
+    co_return OverrideAlertDialogResult::skip;
+  }
+  QCoro::Task<void> showFailureByPrivilegeDialog(bool) override { co_return; }
+  QCoro::Task<void> showFailureByBadPathDialog() override { co_return; }
+  QCoro::Task<void> showErrorAlertDialog(QString) override { co_return; }
+};
+
+using bench::runToEnd;
+
+std::string resamplerLibrary() {
+  return (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "standin" / "resampler" /
+          "libresampler.so")
+      .lexically_normal()
+      .string();
+}
+
+struct ExportBench {
+  ExportBench() {
+    const std::filesystem::path root = dir.path().toStdString();
+    const auto lang = bench::makeLangDictionary(root);
+    const auto voiceFolder = root / "Voice" / "voiceA";
+    std::filesystem::create_directories(voiceFolder);
+    std::ofstream(voiceFolder / "voiceA.vaxovdic")
+        << R"({"format":"vaxovdic","version":1,"name":"voiceA","sampleRate":22050})";
+    op = std::make_unique<EngineOperator>(std::make_shared<SilentEngineLog>(), std::make_shared<DefaultSettings>(),
+                                          bench::engineLibrary(), clock);
+    runToEnd(op->init());
+    runToEnd([](EngineOperator& o, std::string l, std::string v) -> QCoro::Task<void> {
+      co_await o.loadSystemDic("standard", l, SystemDictionaryTypeEnum::lang);
+      co_await o.loadSystemDic("voiceA", v, SystemDictionaryTypeEnum::voice);
+    }(*op, lang.string(), (voiceFolder / "voiceA.vaxovdic").string()));
+    runToEnd([](ExportBench& b) -> QCoro::Task<void> {
+      b.tuning = *co_await b.op->textToTuningData(b.character, kText);
+    }(*this));
+    synthesizer = std::make_unique<OperatorExportSynthesizer>(*op, [this](const Character&) { return character; });
+    tts = std::make_unique<AppModelTtsExport>(
+        AppModelTtsExport::Services{*synthesizer, alerts, converter, log, [this] { return settings; }});
+    combiner = std::make_unique<CombinedExportFile>(
+        CombinedExportFile::Services{alerts, log, [this] { return settings; }, [] { return std::string("bench"); },
+                                     [] { return std::optional<QDateTime>(); }});
+    settings = settings.withSaveText(true).withSaveLab(true);
+  }
+
+  double synthesiseAll() {
+    const auto start = Clock::now();
+    runToEnd([](ExportBench& b) -> QCoro::Task<void> {
+      for (int i = 0; i < kBlocks; ++i) {
+        const auto result = co_await b.synthesizer->synthesize(Character(), b.tuning);
+        benchmark::DoNotOptimize(result.data.audioRawData.data());
+      }
+    }(*this));
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+
+  double exportSeparate(const std::filesystem::path& folder) {
+    const auto start = Clock::now();
+    runToEnd([](ExportBench& b, std::filesystem::path out) -> QCoro::Task<void> {
+      for (int i = 0; i < kBlocks; ++i) {
+        co_await b.tts->exportBlock(AudioDataParameter::pcm16Mono(48000, true), Character(),
+                                    out / (std::to_string(i) + "_block.wav"), 0, b.tuning, 0, kText,
+                                    AppModelTtsExport::Options{true, {}, {}, {}});
+      }
+    }(*this, folder));
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+
+  double exportCombined(const std::filesystem::path& folder) {
+    const auto start = Clock::now();
+    runToEnd([](ExportBench& b, std::filesystem::path out) -> QCoro::Task<void> {
+      const auto pieces = out / "pieces";
+      std::filesystem::create_directories(pieces);
+      std::vector<std::filesystem::path> audio;
+      std::vector<std::filesystem::path> text;
+      for (int i = 0; i < kBlocks; ++i) {
+        const auto base = pieces / std::to_string(i);
+        co_await b.tts->exportBlock(AudioDataParameter::pcm16Mono(48000, false), Character(), base.string() + ".raw", 0,
+                                    b.tuning, 0, kText,
+                                    AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8});
+        audio.push_back(base.string() + ".raw");
+        text.push_back(base.string() + ".txt");
+      }
+      co_await b.combiner->combineExportAudioFiles(out, audio, pieces, text);
+    }(*this, folder));
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+
+  QTemporaryDir dir;
+  QtClock clock;
+  std::unique_ptr<EngineOperator> op;
+  const EngineCharacter character = EngineCharacter{}
+                                        .withVoiceKey("voiceA")
+                                        .withVaxovdicKey("voiceA")
+                                        .withVaxoldicKey("standard")
+                                        .withSampleRate(22050);
+  TuningData tuning;
+  NoAlerts alerts;
+  SilentLog log;
+  AudioDataConverter converter{resamplerLibrary()};
+  AppSettingsSaveWave settings;
+  std::unique_ptr<OperatorExportSynthesizer> synthesizer;
+  std::unique_ptr<AppModelTtsExport> tts;
+  std::unique_ptr<CombinedExportFile> combiner;
+};
+
+ExportBench& fixture() {
+  bench::ensureApplication();
+  static ExportBench instance;
+  return instance;
+}
+
+template <typename Export>
+void measure(benchmark::State& state, Export exportAll) {
+  ExportBench& b = fixture();
+  double synthesis = 0;
+  double exported = 0;
+  for (auto _ : state) {
+    QTemporaryDir out;
+    synthesis += b.synthesiseAll();
+    const double seconds = exportAll(b, std::filesystem::path(out.path().toStdString()));
+    exported += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["synthesis_s"] = synthesis / state.iterations();
+  state.counters["export_s"] = exported / state.iterations();
+  state.counters["export_over_synthesis"] = exported / synthesis;
+  state.counters["limit"] = 1.10;
+}
+
+void BM_Export100BlocksSeparate(benchmark::State& state) {
+  measure(state, [](ExportBench& b, const std::filesystem::path& out) { return b.exportSeparate(out); });
+}
+BENCHMARK(BM_Export100BlocksSeparate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Export100BlocksCombined(benchmark::State& state) {
+  measure(state, [](ExportBench& b, const std::filesystem::path& out) { return b.exportCombined(out); });
+}
+BENCHMARK(BM_Export100BlocksCombined)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace tavrin

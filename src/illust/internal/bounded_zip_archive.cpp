@@ -1,0 +1,74 @@
+#include "illust/internal/bounded_zip_archive.h"
+
+#include <algorithm>
+
+#include <zip.h>
+
+namespace tavrin::illust_internal {
+
+namespace {
+
+struct FileCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+}  // namespace
+
+void BoundedZipArchive::Closer::operator()(zip* archive) const { zip_discard(archive); }
+
+BoundedZipArchive::BoundedZipArchive(const std::string& path, ZipLimits limits) : limits_(limits) {
+  int errorCode = 0;
+  archive_.reset(zip_open(path.c_str(), ZIP_RDONLY, &errorCode));
+  if (!archive_) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, errorCode);
+    const std::string message = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw ZipReadError("Cannot open the zip archive: " + message);
+  }
+  const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+  if (count < 0) throw ZipReadError(zip_strerror(archive_.get()));
+  entryCount_ = static_cast<std::uint64_t>(count);
+  if (entryCount_ > limits_.maxEntries) {
+    throw ZipLimitError("The zip archive holds " + std::to_string(entryCount_) + " entries, more than " +
+                        std::to_string(limits_.maxEntries));
+  }
+}
+
+BoundedZipArchive::~BoundedZipArchive() = default;
+
+std::string BoundedZipArchive::name(std::uint64_t index) const {
+  const char* raw = zip_get_name(archive_.get(), index, 0);
+  if (!raw) throw ZipReadError(zip_strerror(archive_.get()));
+  return raw;
+}
+
+std::string BoundedZipArchive::read(std::uint64_t index) {
+  const std::uint64_t allowed = std::min(limits_.maxEntryBytes, limits_.maxTotalBytes - totalBytes_);
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(archive_.get(), index, 0, &stat) != 0) throw ZipReadError(zip_strerror(archive_.get()));
+  // The header's size is only a claim; it refuses early but the count below is what holds.
+  if ((stat.valid & ZIP_STAT_SIZE) && stat.size > allowed) {
+    throw ZipLimitError("The zip entry " + name(index) + " unpacks to " + std::to_string(stat.size) +
+                        " bytes, more than the " + std::to_string(allowed) + " allowed");
+  }
+  std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive_.get(), index, 0));
+  if (!file) throw ZipReadError(zip_strerror(archive_.get()));
+  std::string bytes;
+  char buffer[65536];
+  while (true) {
+    const zip_int64_t count = zip_fread(file.get(), buffer, sizeof buffer);
+    if (count < 0) throw ZipReadError(zip_file_strerror(file.get()));
+    if (count == 0) break;
+    if (bytes.size() + static_cast<std::uint64_t>(count) > allowed) {
+      throw ZipLimitError("The zip entry " + name(index) + " unpacks to more than the " + std::to_string(allowed) +
+                          " bytes allowed");
+    }
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  totalBytes_ += bytes.size();
+  return bytes;
+}
+
+}  // namespace tavrin::illust_internal

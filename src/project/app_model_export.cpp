@@ -1,0 +1,236 @@
+#include "project/app_model_export.h"
+
+#include <chrono>
+#include <system_error>
+
+#include <QUuid>
+
+#include "app_model/settings/general_save_wave_format.h"
+#include "platform/delay.h"
+#include "project/naming_rule.h"
+
+namespace tavrin {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kShiftPollInterval = 10ms;
+constexpr int kShiftPollLimit = 300;
+constexpr auto kProgressLeadIn = 500ms;
+
+const char* const kCancelledByUser = "音声保存がユーザーによりキャンセルされました。";
+
+// The progress overlay of one run: shown at 0.0 when made, hidden on every way out.
+class ProgressRun {
+ public:
+  explicit ProgressRun(ExportProgress& overlay) : overlay_(overlay) {
+    overlay_.showDialogLinear(stream_);
+    stream_.publish(0.0);
+  }
+  ~ProgressRun() { overlay_.hideDialog(); }
+  ProgressRun(const ProgressRun&) = delete;
+  ProgressRun& operator=(const ProgressRun&) = delete;
+
+  Signal<double>& stream() { return stream_; }
+
+ private:
+  ExportProgress& overlay_;
+  Signal<double> stream_;
+};
+
+// Removes the pieces' folder also when the run ends before the joining, which removes it too.
+class PiecesFolder {
+ public:
+  ~PiecesFolder() {
+    if (path.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
+};
+
+std::pair<int, int> pauseOf(const AppSettingsSaveWave& settings) {
+  if (!settings.customPause.enable) return {0, 0};
+  return {settings.customPause.head, settings.customPause.tail};
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<AppModelExport::Candidate>> AppModelExport::eligible(int key, int position) {
+  const auto notifier = services_.store.notifierOf(key);
+  const std::string characterKey = notifier->state().characterKey();
+  const auto& listed = services_.characters.characterKeyListProvider().get();
+  if (std::find(listed.begin(), listed.end(), characterKey) == listed.end()) co_return std::nullopt;
+  const Character* character = services_.characters.characterMap().find(characterKey);
+  if (!character || services_.isNotAvailable(*character)) co_return std::nullopt;
+  co_await notifier->reanalyze();
+  TextBlock block = notifier->state();
+  std::string name = NamingRule::getDefaultFileName(block.text(), position, &services_.log);
+  if (name.empty()) co_return std::nullopt;
+  const Character* current = services_.characters.characterMap().find(block.characterKey());
+  if (!current) co_return std::nullopt;
+  co_return Candidate{std::move(block), *current, std::move(name)};
+}
+
+QCoro::Task<void> AppModelExport::waitForShiftRelease() {
+  for (int i = 0; i < kShiftPollLimit && services_.keyboard.isPressed(Qt::Key_Shift); ++i) {
+    co_await Delay::after(services_.clock, kShiftPollInterval);
+  }
+}
+
+QCoro::Task<std::optional<std::filesystem::path>> AppModelExport::namingRulePath(
+    const Candidate& candidate, const AppSettingsSaveWaveNamingRule& rule, int position) {
+  std::optional<std::filesystem::path> path;
+  try {
+    path = NamingRule::getFullPathByNamingRule(candidate.character.name(), "wav", rule, services_.projectName(),
+                                               candidate.block.text(), position, services_.now());
+    std::filesystem::create_directories(path->parent_path());
+  } catch (const std::exception& error) {
+    services_.log.warning(std::string("The naming rule gives no usable path: ") + error.what());
+    path.reset();
+  }
+  if (!path) co_await services_.alerts.showFailureByBadPathDialog();
+  co_return path;
+}
+
+QCoro::Task<void> AppModelExport::exportSelectedAudio() {
+  services_.log.info("Save audio.");
+  const std::vector<int>& keys = services_.store.keys();
+  if (keys.empty()) co_return;
+  const int index = services_.selectedIndex();
+  const int key = index >= 0 && index < static_cast<int>(keys.size()) ? keys[index] : keys.back();
+  const std::optional<Candidate> candidate = co_await eligible(key, index);
+  if (!candidate) co_return;
+
+  const AppSettingsSaveWave settings = services_.settings();
+  std::optional<std::filesystem::path> path;
+  if (settings.filePathSelectionMode == GeneralFilePathSelectionMode::namingRule) {
+    services_.log.debug("保存ダイアログ（命名規則・単発）を表示します。");
+    const auto rule = co_await services_.dialogs.showNamingRuleDialog(FileSaveDialogByNamingRuleViewMode::single);
+    if (!rule) co_return;
+    path = co_await namingRulePath(*candidate, *rule, index);
+    if (!path) co_return;
+  } else {
+    services_.log.debug("保存ダイアログ（通常・単発）を表示します。");
+    co_await waitForShiftRelease();
+    const auto chosen =
+        co_await services_.dialogs.requestFileDialog(QString::fromStdString(candidate->defaultFileName));
+    if (chosen) path = std::filesystem::path(chosen->toStdString());
+  }
+  if (!path) {
+    services_.log.debug(kCancelledByUser);
+    co_return;
+  }
+
+  ProgressRun run(services_.progress);
+  co_await Delay::after(services_.clock, kProgressLeadIn);
+  run.stream().publish(0.3);
+  const auto [head, tail] = pauseOf(settings);
+  co_await services_.tts.exportBlock(GeneralSaveWaveFormatFunc::parameter(settings.format), candidate->character, *path,
+                                     head, candidate->block.getTuningDataForTTS(services_.characters.characterMap()),
+                                     tail, candidate->block.text(), AppModelTtsExport::Options{});
+  run.stream().publish(1.0);
+}
+
+QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>> selectedTextBlockKeyList) {
+  services_.log.info("Bulk save audio.");
+  const AppSettingsSaveWave settings = services_.settings();
+  std::optional<std::filesystem::path> exportDirectory;
+  if (settings.filePathSelectionMode == GeneralFilePathSelectionMode::namingRule) {
+    services_.log.debug("保存ダイアログ（命名規則・一括）を表示します。");
+    const auto rule = co_await services_.dialogs.showNamingRuleDialog(FileSaveDialogByNamingRuleViewMode::bulk);
+    if (rule) exportDirectory = rule->directory;
+  } else {
+    services_.log.debug("保存ダイアログ（通常・一括）を表示します。");
+    co_await waitForShiftRelease();
+    const auto folder = co_await services_.dialogs.requestFolder();
+    if (folder) exportDirectory = std::filesystem::path(folder->toStdString());
+  }
+  if (!exportDirectory) {
+    services_.log.debug(kCancelledByUser);
+    co_return;
+  }
+
+  ProgressRun run(services_.progress);
+  co_await Delay::after(services_.clock, kProgressLeadIn);
+  // The settings again: the naming-rule dialog has just stored the confirmed rule.
+  const AppSettingsSaveWave current = services_.settings();
+  const std::vector<int> keys = services_.store.keys();
+  const int count = static_cast<int>(keys.size());
+  services_.alerts.initOverrideAlert();
+  services_.alerts.initFailureAlert();
+  std::vector<std::filesystem::path> audioPieces;
+  std::vector<std::filesystem::path> textPieces;
+  const bool combine = current.exportAllAction == GeneralExportAllAction::combine;
+
+  PiecesFolder pieces;
+  if (combine) {
+    pieces.path = services_.temporaryDirectory() / QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    std::error_code error;
+    std::filesystem::create_directories(pieces.path, error);
+    if (error) {
+      services_.log.warning("Exception occurred in AppModel.exportAudioAll: #1\n " + error.message());
+      pieces.path.clear();
+      throw AppError("Cannot create the export's temporary folder: " + error.message());
+    }
+  }
+
+  const auto [pauseHead, pauseTail] = pauseOf(current);
+  const AudioDataParameter parameter = GeneralSaveWaveFormatFunc::parameter(current.format);
+  for (int i = 0; i < count; ++i) {
+    const int key = keys[i];
+    if (selectedTextBlockKeyList && std::find(selectedTextBlockKeyList->begin(), selectedTextBlockKeyList->end(),
+                                              key) == selectedTextBlockKeyList->end()) {
+      continue;
+    }
+    if (!services_.store.contains(key)) continue;
+    const std::optional<Candidate> candidate = co_await eligible(key, i);
+    if (!candidate) continue;
+    const TuningData tuning = candidate->block.getTuningDataForTTS(services_.characters.characterMap());
+    const std::string text = candidate->block.text();
+
+    if (combine) {
+      const std::filesystem::path piece = pieces.path / std::to_string(i);
+      co_await services_.tts.exportBlock(parameter.withHasHeader(false), candidate->character, piece.string() + ".raw",
+                                         i == 0 ? pauseHead : 0, tuning, i == count - 1 ? pauseTail : 0, text,
+                                         AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8});
+      audioPieces.push_back(piece.string() + ".raw");
+      textPieces.push_back(piece.string() + ".txt");
+    } else if (current.filePathSelectionMode == GeneralFilePathSelectionMode::namingRule) {
+      const auto path = co_await namingRulePath(*candidate, current.namingRule.withDirectory(*exportDirectory), i);
+      if (path) {
+        co_await services_.tts.exportBlock(parameter, candidate->character, *path, pauseHead, tuning, pauseTail, text,
+                                           AppModelTtsExport::Options{true, {}, {}, {}});
+      }
+    } else {
+      co_await services_.tts.exportBlock(parameter, candidate->character,
+                                         *exportDirectory / (candidate->defaultFileName + ".wav"), pauseHead, tuning,
+                                         pauseTail, text, AppModelTtsExport::Options{true, {}, {}, {}});
+    }
+    run.stream().publish(static_cast<double>(i) / count);
+  }
+
+  if (combine) {
+    co_await services_.combiner.combineExportAudioFiles(*exportDirectory, audioPieces, pieces.path, textPieces);
+  }
+  run.stream().publish(1.0);
+}
+
+QCoro::Task<bool> AppModelExport::commandExportSelectedAudio() {
+  auto hold = services_.commandBusy.tryTake();
+  if (!hold) co_return false;
+  if (services_.playback.isPlaying()) co_await services_.playback.playStop();
+  co_await exportSelectedAudio();
+  co_return true;
+}
+
+QCoro::Task<bool> AppModelExport::commandExportAudioAll(std::optional<std::vector<int>> selectedTextBlockKeyList) {
+  auto hold = services_.commandBusy.tryTake();
+  if (!hold) co_return false;
+  if (services_.playback.isPlaying()) co_await services_.playback.playStop();
+  co_await exportAudioAll(std::move(selectedTextBlockKeyList));
+  co_return true;
+}
+
+}  // namespace tavrin

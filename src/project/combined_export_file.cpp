@@ -1,0 +1,171 @@
+#include "project/combined_export_file.h"
+
+#include <exception>
+#include <fstream>
+#include <system_error>
+
+#include "app_model/settings/general_save_wave_format.h"
+#include "audio/wave_header.h"
+#include "core/app_error.h"
+#include "core/atomic_file.h"
+#include "project/app_model_tts_export.h"
+#include "project/export_audio_data.h"
+#include "project/export_text_encoder.h"
+#include "project/naming_rule.h"
+
+namespace tavrin {
+
+namespace {
+
+std::string readWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw AppError("Cannot read " + path.string());
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw AppError("Cannot read " + path.string());
+  return bytes;
+}
+
+// UTF-16 units, as the name rules count.
+qsizetype lengthOf(const std::string& utf8) { return QString::fromStdString(utf8).size(); }
+
+// Deletes the pieces' folder however the joining ends.
+class FolderRemoval {
+ public:
+  explicit FolderRemoval(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  ~FolderRemoval() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  FolderRemoval(const FolderRemoval&) = delete;
+  FolderRemoval& operator=(const FolderRemoval&) = delete;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// The header and the pieces into a sibling of `target`, then renamed over it; on any failure the
+// sibling is removed and `target` is left as it was.
+void writeJoinedAudio(const std::filesystem::path& target, const std::vector<std::uint8_t>& header,
+                      const std::vector<std::filesystem::path>& pieces) {
+  const auto sibling = AtomicFile::siblingOf(target);
+  try {
+    {
+      std::ofstream out(sibling, std::ios::binary | std::ios::trunc);
+      if (!out) throw AppError("Cannot create " + sibling.string());
+      out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
+      for (const auto& piece : pieces) {
+        std::ifstream in(piece, std::ios::binary);
+        if (!in) throw AppError("Cannot read " + piece.string());
+        out << in.rdbuf();
+        if (in.bad()) throw AppError("Cannot read " + piece.string());
+      }
+      out.flush();
+      if (!out) throw AppError("Cannot write " + sibling.string());
+    }
+    std::filesystem::rename(sibling, target);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(sibling, ignored);
+    throw;
+  }
+}
+
+}  // namespace
+
+std::filesystem::path CombinedExportFile::exportFilePathWithoutExtension(
+    const AppSettingsSaveWave& settings, const std::filesystem::path& exportDirectory,
+    const std::vector<std::filesystem::path>& textPieces) const {
+  std::string joined;
+  if (settings.filePathSelectionMode == GeneralFilePathSelectionMode::namingRule) {
+    const std::string project = services_.projectName();
+    for (const auto& piece : textPieces) {
+      const std::string text = readWhole(piece);
+      if (!text.empty()) joined += text;
+      if (lengthOf(joined) > 30) break;
+    }
+    return NamingRule::getFullPathByNamingRule("", std::nullopt, settings.namingRule, project, joined, std::nullopt,
+                                               services_.now());
+  }
+  for (const auto& piece : textPieces) {
+    const std::string head = NamingRule::getStrBeginningWithFileRule(readWhole(piece), false);
+    if (!head.empty()) joined += head;
+    if (lengthOf(joined) > 10) {
+      joined = QString::fromStdString(joined).left(10).toStdString() + "… ";
+      break;
+    }
+  }
+  return exportDirectory / (joined.empty() ? std::string(NamingRule::kEmptyText) : joined);
+}
+
+QCoro::Task<void> CombinedExportFile::combineExportAudioFiles(std::filesystem::path exportDirectory,
+                                                              std::vector<std::filesystem::path> audioPieces,
+                                                              std::filesystem::path tempFolder,
+                                                              std::vector<std::filesystem::path> textPieces) {
+  const FolderRemoval removal(tempFolder);
+  std::string failure;
+  try {
+    const AppSettingsSaveWave settings = services_.settings();
+    std::uint64_t dataLength = 0;
+    for (const auto& piece : audioPieces) dataLength += std::filesystem::file_size(piece);
+    ExportAudioData::checkDataLength(dataLength);
+    const std::filesystem::path name = exportFilePathWithoutExtension(settings, exportDirectory, textPieces);
+
+    std::vector<Kind> kinds{Kind::audio};
+    if (settings.saveText) kinds.push_back(Kind::text);
+    for (const Kind kind : kinds) {
+      if (!co_await writeKind(kind, settings, name, exportDirectory, audioPieces, textPieces, dataLength)) break;
+    }
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  if (!failure.empty()) {
+    services_.log.warning("Exception occurred in AppModel._combineExportAudioFiles: #0\n " + failure);
+    co_await services_.alerts.showFailureByPrivilegeDialog(false);
+  }
+}
+
+QCoro::Task<bool> CombinedExportFile::writeKind(Kind kind, const AppSettingsSaveWave& settings,
+                                                const std::filesystem::path& name,
+                                                const std::filesystem::path& exportDirectory,
+                                                const std::vector<std::filesystem::path>& audioPieces,
+                                                const std::vector<std::filesystem::path>& textPieces,
+                                                std::uint64_t dataLength) {
+  const std::string extension = kind == Kind::audio ? ".wav" : ".txt";
+  std::filesystem::path target = name.string() + extension;
+  std::error_code ignored;
+  std::filesystem::create_directories(target.parent_path(), ignored);
+  if (!AppModelTtsExport::canOpenForWriting(target)) {
+    const std::string base = target.stem().string();
+    const std::string alternative = base + "(" + std::to_string(NamingRule::getIncrementedCount(base)) + ")";
+    const OverrideAlertDialogResult answer = co_await services_.alerts.showAlertDialog(
+        QString::fromStdString("「" + base + extension + "」 にアクセスできません。\n「" + alternative + extension +
+                               "」として書き出ししますか？"));
+    if (answer == OverrideAlertDialogResult::skip) {
+      services_.log.debug("音声保存がユーザーによりキャンセルされました。");
+      co_return false;
+    }
+    target = exportDirectory / (alternative + extension);
+    if (!AppModelTtsExport::canOpenForWriting(target)) throw AppError("Cannot write " + target.string());
+  }
+
+  if (kind == Kind::audio) {
+    const int rate = GeneralSaveWaveFormatFunc::sampleRate(settings.format);
+    std::string error;
+    const auto header = WaveHeader::create(WaveHeader::kPcmFormat, static_cast<std::uint32_t>(rate),
+                                           static_cast<std::uint32_t>(dataLength), &error);
+    if (!header) throw AppError(error);
+    writeJoinedAudio(target, header->getWaveHeader(), audioPieces);
+  } else {
+    std::string text;
+    for (const auto& piece : textPieces) text += readWhole(piece) + "\n";
+    const ExportTextEncoder::Encoded encoded = ExportTextEncoder::encode(text, settings.textEncoding);
+    if (encoded.replacedCount > 0) {
+      services_.log.warning(std::to_string(encoded.replacedCount) + " characters cannot be written in " +
+                            ExportTextEncoder::charsetName(settings.textEncoding) + " and were replaced by \"?\"");
+    }
+    if (const auto error = AtomicFile::write(target, encoded.bytes)) throw AppError(*error);
+  }
+  co_return true;
+}
+
+}  // namespace tavrin

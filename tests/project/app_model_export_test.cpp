@@ -1,0 +1,277 @@
+#include "project/app_model_export.h"
+
+#include <gtest/gtest.h>
+
+#include "audio/audio_data_converter.h"
+#include "export_fakes.h"
+#include "support/fake_host_services.h"
+#include "support/manual_clock.h"
+#include "support/temp_dir.h"
+#include "text_block_fakes.h"
+
+namespace tavrin {
+namespace {
+
+using namespace std::chrono_literals;
+using test::TempDir;
+
+class FakePlayback : public PlaybackControl {
+ public:
+  bool isPlaying() const override { return playing; }
+  QCoro::Task<void> playStop() override {
+    playing = false;
+    co_return;
+  }
+  bool playing = false;
+};
+
+// Keeps a started task and its outcome while the manual clock drives it.
+struct StartedRun {
+  explicit StartedRun(QCoro::Task<void> task) : runner(start(std::move(task), state)) {}
+  struct State {
+    bool done = false;
+    std::exception_ptr error;
+  };
+  static QCoro::Task<void> start(QCoro::Task<void> task, std::shared_ptr<State> state) {
+    try {
+      co_await std::move(task);
+    } catch (...) {
+      state->error = std::current_exception();
+    }
+    state->done = true;
+  }
+  std::shared_ptr<State> state = std::make_shared<State>();
+  QCoro::Task<void> runner;
+};
+
+// The exporter over the text blocks' fakes, writing real files into a temporary folder. The
+// synthesis answers 100 ms of audio at 48000 Hz with one pair of markers.
+struct ExportWorld {
+  ExportWorld() {
+    const CharacterMap& map = blocks.characters.characterMap();
+    blocks.characters.characterKeyListProvider().init({*map.find("alice"), *map.find("bob")});
+    synthesizer.result.data.sampleRate = 48000;
+    synthesizer.result.data.audioRawData.assign(4800 * 2, 0x33);
+    dialogs.folder = QString::fromStdString(out.path().string());
+  }
+
+  // Runs `task` to its end, advancing the clock through its waits.
+  void finish(QCoro::Task<void> task) {
+    StartedRun run(std::move(task));
+    for (int i = 0; i < 100 && !run.state->done; ++i) clock.advance(100ms);
+    ASSERT_TRUE(run.state->done);
+    if (run.state->error) std::rethrow_exception(run.state->error);
+  }
+
+  std::vector<std::string> writtenFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(out.path())) {
+      if (entry.is_regular_file()) names.push_back(std::filesystem::relative(entry.path(), out.path()).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempDir out;
+  TempDir temp;
+  test::TextBlocksWorld blocks;
+  int selected = 0;
+  test::FakeExportSynthesizer synthesizer;
+  test::FakeExportAlerts alerts;
+  test::FakeExportPathDialogs dialogs;
+  test::FakeExportProgress progress;
+  test::FakeHostKeyboardState keyboard;
+  test::ManualClock clock;
+  test::ExportLog log;
+  AudioDataConverter converter;
+  AppSettingsSaveWave settings;
+  CommandBusyFlag busy;
+  FakePlayback playback;
+  AppModelTtsExport tts{{synthesizer, alerts, converter, log, [this] { return settings; }}};
+  CombinedExportFile combiner{{alerts, log, [this] { return settings; }, [] { return std::string("proj"); },
+                               [] { return std::optional<QDateTime>(); }}};
+  AppModelExport exporter{{blocks.store, [this] { return selected; }, blocks.characters,
+                           [](const Character&) { return false; }, tts, combiner, dialogs, alerts, progress, keyboard,
+                           clock, log, [this] { return settings; }, [] { return std::string("proj"); },
+                           [] { return std::optional<QDateTime>(); }, [this] { return temp.path(); }, busy, playback}};
+};
+
+TEST(AppModelExport, SelectedBlockGoesToTheSavePanelPath) {
+  ExportWorld w;
+  w.blocks.addBlock("一つ目");
+  w.blocks.addBlock("二つ目");
+  w.selected = 1;
+  w.dialogs.file = QString::fromStdString((w.out / "chosen.wav").string());
+  w.finish(w.exporter.exportSelectedAudio());
+  EXPECT_EQ(w.dialogs.suggestedNames, std::vector<std::string>{"1_二つ目"});
+  EXPECT_EQ(w.writtenFiles(), std::vector<std::string>{"chosen.wav"});
+  EXPECT_EQ(w.progress.values, (std::vector<double>{0.0, 0.3, 1.0}));
+  EXPECT_FALSE(w.progress.showing);
+}
+
+TEST(AppModelExport, BlankOrUnavailableSelectedBlockOpensNoDialog) {
+  ExportWorld w;
+  w.blocks.addBlock(" \n ");
+  w.blocks.addBlock("text", "nobody");
+  for (int selected : {0, 1}) {
+    w.selected = selected;
+    w.finish(w.exporter.exportSelectedAudio());
+  }
+  EXPECT_TRUE(w.dialogs.suggestedNames.empty());
+  EXPECT_EQ(w.progress.shows, 0);
+}
+
+TEST(AppModelExport, SavePanelWaitsWhileShiftIsHeld) {
+  ExportWorld w;
+  w.blocks.addBlock("text");
+  w.keyboard.pressed = {Qt::Key_Shift};
+  StartedRun run(w.exporter.exportSelectedAudio());
+  w.clock.advance(2990ms);
+  EXPECT_TRUE(w.dialogs.suggestedNames.empty());
+  w.keyboard.pressed.clear();
+  w.clock.advance(10ms);
+  EXPECT_EQ(w.dialogs.suggestedNames.size(), 1u);
+}
+
+TEST(AppModelExport, SavePanelOpensAfterThreeSecondsOfShift) {
+  ExportWorld w;
+  w.blocks.addBlock("text");
+  w.keyboard.pressed = {Qt::Key_Shift};
+  StartedRun run(w.exporter.exportSelectedAudio());
+  w.clock.advance(3000ms);
+  EXPECT_EQ(w.dialogs.suggestedNames.size(), 1u);
+}
+
+TEST(AppModelExport, NamingRuleNumbersFollowPanePositions) {
+  ExportWorld w;
+  w.settings = w.settings.withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule);
+  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory(w.out.path()).withFile("{Number=3}_{Text=10}");
+  w.dialogs.rule = rule;
+  w.settings = w.settings.withNamingRule(rule);
+  w.blocks.addBlock("あ");
+  w.blocks.addBlock("い");
+  w.blocks.addBlock("う");
+  const std::vector<int> keys{w.blocks.store.keys()[1], w.blocks.store.keys()[2]};
+  w.finish(w.exporter.exportAudioAll(keys));
+  EXPECT_EQ(w.writtenFiles(), (std::vector<std::string>{"002_い.wav", "003_う.wav"}));
+  EXPECT_EQ(w.dialogs.modes, std::vector<FileSaveDialogByNamingRuleViewMode>{FileSaveDialogByNamingRuleViewMode::bulk});
+  EXPECT_EQ(w.progress.values.back(), 1.0);
+}
+
+TEST(AppModelExport, BadNamingRuleFolderAlertsForEveryBlockAndTheRunEnds) {
+  ExportWorld w;
+  w.settings = w.settings.withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule);
+  TempDir::writeFile(w.out / "file", "a file, not a folder");
+  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory(w.out / "file").withFile("{Text}");
+  w.dialogs.rule = rule;
+  w.settings = w.settings.withNamingRule(rule);
+  w.blocks.addBlock("あ");
+  w.blocks.addBlock("い");
+  w.finish(w.exporter.exportAudioAll(std::nullopt));
+  EXPECT_EQ(w.alerts.badPathFailures, 2);
+  EXPECT_EQ(w.progress.values, (std::vector<double>{0.0, 0.0, 0.5, 1.0}));
+}
+
+TEST(AppModelExport, FolderModeWritesDefaultNamesAndSkipsBlankBlocks) {
+  ExportWorld w;
+  w.blocks.addBlock("あ");
+  w.blocks.addBlock("");
+  w.blocks.addBlock("う");
+  w.finish(w.exporter.exportAudioAll(std::nullopt));
+  EXPECT_EQ(w.writtenFiles(), (std::vector<std::string>{"0_あ.wav", "2_う.wav"}));
+}
+
+TEST(AppModelExport, CancelledFolderWritesNothing) {
+  ExportWorld w;
+  w.blocks.addBlock("あ");
+  w.dialogs.folder.reset();
+  w.finish(w.exporter.exportAudioAll(std::nullopt));
+  EXPECT_TRUE(w.writtenFiles().empty());
+  EXPECT_TRUE(w.log.contains("音声保存がユーザーによりキャンセルされました。"));
+}
+
+TEST(AppModelExport, CombinedFileHasHeadOnlyOnTheFirstAndTailOnlyOnTheLastPosition) {
+  ExportWorld w;
+  w.settings = w.settings.withExportAllAction(GeneralExportAllAction::combine)
+                   .withCustomPause(GeneralAppSettingsSaveWaveCustomPause{true, 500, 300});
+  w.blocks.addBlock("あ");
+  w.blocks.addBlock("い");
+  w.blocks.addBlock("う");
+  w.finish(w.exporter.exportAudioAll(std::nullopt));
+  const std::string wave = TempDir::readFile(w.out / "あいう.wav");
+  const std::size_t speech = 3 * 9600;
+  ASSERT_EQ(wave.size(), 44 + 48000 + speech + 28800);
+  EXPECT_EQ(wave.substr(44, 48000), std::string(48000, '\0'));
+  EXPECT_EQ(wave.substr(44 + 48000, speech), std::string(speech, '\x33'));
+  EXPECT_TRUE(std::filesystem::is_empty(w.temp.path()));
+}
+
+TEST(AppModelExport, CombinedWithoutTheFirstBlockHasNoHead) {
+  ExportWorld w;
+  w.settings = w.settings.withExportAllAction(GeneralExportAllAction::combine)
+                   .withCustomPause(GeneralAppSettingsSaveWaveCustomPause{true, 500, 300});
+  w.blocks.addBlock("あ");
+  w.blocks.addBlock("い");
+  w.finish(w.exporter.exportAudioAll(std::vector<int>{w.blocks.store.keys()[1]}));
+  EXPECT_EQ(TempDir::readFile(w.out / "い.wav").size(), 44u + 9600u + 28800u);
+}
+
+// Fault guarded: a run that failed before the joining left its pieces' folder behind.
+TEST(AppModelExport, SynthesisFailureStopsTheRunKeepsEarlierFilesAndCleansUp) {
+  for (const auto action : {GeneralExportAllAction::textblock, GeneralExportAllAction::combine}) {
+    ExportWorld w;
+    w.settings = w.settings.withExportAllAction(action);
+    for (const char* text : {"a", "b", "c", "d", "e"}) w.blocks.addBlock(text);
+    w.synthesizer.codes = {TesmoErrorCode::ok, TesmoErrorCode::ok, TesmoErrorCode::unknownError};
+    EXPECT_THROW(w.finish(w.exporter.exportAudioAll(std::nullopt)), ExportSynthesisError);
+    EXPECT_FALSE(w.progress.showing);
+    EXPECT_TRUE(std::filesystem::is_empty(w.temp.path()));
+    if (action == GeneralExportAllAction::textblock) {
+      EXPECT_EQ(w.writtenFiles(), (std::vector<std::string>{"0_a.wav", "1_b.wav"}));
+    } else {
+      EXPECT_TRUE(w.writtenFiles().empty());
+    }
+  }
+}
+
+TEST(AppModelExport, VoiceNotLoadedSkipsTheBlockAndGoesOn) {
+  ExportWorld w;
+  w.blocks.addBlock("a");
+  w.blocks.addBlock("b");
+  w.synthesizer.codes = {TesmoErrorCode::noLoaded, TesmoErrorCode::ok};
+  w.finish(w.exporter.exportAudioAll(std::nullopt));
+  EXPECT_EQ(w.writtenFiles(), std::vector<std::string>{"1_b.wav"});
+  EXPECT_EQ(w.alerts.errors.size(), 1u);
+}
+
+TEST(AppModelExport, EmptyCombinedRunStillJoins) {
+  ExportWorld w;
+  w.settings = w.settings.withExportAllAction(GeneralExportAllAction::combine);
+  w.finish(w.exporter.exportAudioAll(std::nullopt));
+  EXPECT_EQ(w.writtenFiles(), std::vector<std::string>{"{空のテキスト}.wav"});
+  EXPECT_EQ(w.progress.values, (std::vector<double>{0.0, 1.0}));
+}
+
+// The export must be the only synthesis: its command holds the busy flag and stops playback.
+TEST(AppModelExport, CommandHoldsTheBusyFlagAndStopsPlayback) {
+  ExportWorld w;
+  w.blocks.addBlock("a");
+  w.playback.playing = true;
+  bool busyDuringSynthesis = false;
+  w.synthesizer.onSynthesize = [&] { busyDuringSynthesis = w.busy.isBusy() && !w.playback.playing; };
+  w.finish([](ExportWorld& world) -> QCoro::Task<void> {
+    EXPECT_TRUE(co_await world.exporter.commandExportAudioAll(std::nullopt));
+  }(w));
+  EXPECT_TRUE(busyDuringSynthesis);
+  EXPECT_FALSE(w.busy.isBusy());
+  EXPECT_EQ(w.writtenFiles(), std::vector<std::string>{"0_a.wav"});
+
+  auto hold = w.busy.tryTake();
+  w.finish([](ExportWorld& world) -> QCoro::Task<void> {
+    EXPECT_FALSE(co_await world.exporter.commandExportSelectedAudio());
+  }(w));
+  EXPECT_EQ(w.dialogs.suggestedNames.size(), 0u);
+}
+
+}  // namespace
+}  // namespace tavrin

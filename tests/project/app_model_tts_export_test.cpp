@@ -1,0 +1,149 @@
+#include "project/app_model_tts_export.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "audio/audio_data_converter.h"
+#include "export_fakes.h"
+#include "run_at_once.h"
+#include "support/temp_dir.h"
+
+namespace tavrin {
+namespace {
+
+using test::TempDir;
+
+struct TtsExportWorld {
+  TtsExportWorld() {
+    synthesizer.result.data.sampleRate = 48000;
+    synthesizer.result.data.audioRawData.assign(4800 * 2, 0x22);  // 100 ms
+    synthesizer.result.data.lipSyncMarkerList = {
+        {"--", 0, 0.0}, {"a", 480, 10.0}, {"i", 2400, 50.0}, {"--", 4800, 100.0}};
+  }
+  void exportBlock(const std::filesystem::path& path, AppModelTtsExport::Options options = {},
+                   AudioDataParameter parameter = AudioDataParameter::pcm16Mono(48000, true)) {
+    test::runAtOnce(tts.exportBlock(parameter, Character(), path, 0, TuningData{}, 0, "テキスト", options));
+  }
+
+  TempDir dir;
+  test::FakeExportSynthesizer synthesizer;
+  test::FakeExportAlerts alerts;
+  AudioDataConverter converter;
+  test::ExportLog log;
+  AppSettingsSaveWave settings;
+  AppModelTtsExport tts{{synthesizer, alerts, converter, log, [this] { return settings; }}};
+};
+
+TEST(AppModelTtsExport, ChangeExtensionTouchesOnlyTheFileName) {
+  EXPECT_EQ(AppModelTtsExport::changeExtension("/a.b/take", "wav"), "/a.b/take.wav");
+  EXPECT_EQ(AppModelTtsExport::changeExtension("/a/take.x.raw", "txt"), "/a/take.x.txt");
+  EXPECT_EQ(AppModelTtsExport::changeExtension("/a/.hidden", "lab"), "/a/.lab");
+}
+
+TEST(AppModelTtsExport, WritesAudioTextAndLabelFromTheSettings) {
+  TtsExportWorld w;
+  w.settings = w.settings.withSaveText(true).withSaveLab(true).withTextEncoding(GeneralTextEncoding::cp932);
+  w.exportBlock(w.dir / "take.wav");
+  const std::string wave = TempDir::readFile(w.dir / "take.wav");
+  EXPECT_EQ(wave.size(), 44u + 9600u);
+  EXPECT_EQ(TempDir::readFile(w.dir / "take.txt"), "\x83\x65\x83\x4C\x83\x58\x83\x67");
+  EXPECT_EQ(TempDir::readFile(w.dir / "take.lab"), "100000 500000 a\n500000 1000000 i\n");
+  EXPECT_TRUE(w.log.contains("Save Audio Success."));
+  EXPECT_FALSE(std::filesystem::exists(w.dir / "take.wav_temp"));
+}
+
+TEST(AppModelTtsExport, ExplicitOptionsWinOverTheSettings) {
+  TtsExportWorld w;
+  w.settings = w.settings.withSaveText(true).withSaveLab(true);
+  w.exportBlock(w.dir / "0.raw", {true, true, false, GeneralTextEncoding::utf8},
+                AudioDataParameter::pcm16Mono(48000, false));
+  EXPECT_EQ(TempDir::readFile(w.dir / "0.raw").size(), 9600u);
+  EXPECT_EQ(TempDir::readFile(w.dir / "0.txt"), "テキスト");
+  EXPECT_FALSE(std::filesystem::exists(w.dir / "0.lab"));
+}
+
+TEST(AppModelTtsExport, VoiceNotLoadedShowsTheErrorAndWritesNothing) {
+  TtsExportWorld w;
+  w.synthesizer.codes = {TesmoErrorCode::noLoaded};
+  w.exportBlock(w.dir / "take.wav");
+  EXPECT_FALSE(std::filesystem::exists(w.dir / "take.wav"));
+  ASSERT_EQ(w.alerts.errors.size(), 1u);
+  EXPECT_EQ(w.alerts.errors[0].rfind("音声辞書がロードされていません。\ncharacter: ", 0), 0u);
+}
+
+TEST(AppModelTtsExport, OtherSynthesisFailuresRaise) {
+  TtsExportWorld w;
+  w.synthesizer.codes = {TesmoErrorCode::unknownError};
+  EXPECT_THROW(w.exportBlock(w.dir / "take.wav"), ExportSynthesisError);
+  EXPECT_FALSE(std::filesystem::exists(w.dir / "take.wav"));
+}
+
+// A target that cannot be written: a folder stands under its name.
+TEST(AppModelTtsExport, UnwritableTargetIsOfferedUnderTheNextName) {
+  TtsExportWorld w;
+  std::filesystem::create_directories(w.dir / "take(2).wav");
+  w.exportBlock(w.dir / "take(2).wav");
+  ASSERT_EQ(w.alerts.overrideMessages.size(), 1u);
+  EXPECT_EQ(w.alerts.overrideMessages[0],
+            "「take(2).wav」 にアクセスできません。\n「take(2)(3).wav」として書き出ししますか？");
+  EXPECT_EQ(TempDir::readFile(w.dir / "take(2)(3).wav").size(), 44u + 9600u);
+}
+
+TEST(AppModelTtsExport, SkippedAudioStillWritesTextAndLabel) {
+  TtsExportWorld w;
+  w.settings = w.settings.withSaveText(true).withSaveLab(true);
+  std::filesystem::create_directories(w.dir / "take.wav");
+  w.alerts.answers = {OverrideAlertDialogResult::skip};
+  w.exportBlock(w.dir / "take.wav");
+  EXPECT_FALSE(std::filesystem::exists(w.dir / "take(1).wav"));
+  EXPECT_TRUE(std::filesystem::exists(w.dir / "take.txt"));
+  EXPECT_TRUE(std::filesystem::exists(w.dir / "take.lab"));
+}
+
+TEST(AppModelTtsExport, ApplyToAllAnswersLaterFailuresOfTheBulkRun) {
+  TtsExportWorld w;
+  w.alerts.answers = {OverrideAlertDialogResult::skip};
+  w.alerts.tickApplyToAll = true;
+  w.alerts.initOverrideAlert();
+  for (const char* name : {"a.wav", "b.wav", "c.wav"}) {
+    std::filesystem::create_directories(w.dir / name);
+    w.exportBlock(w.dir / name, {true, {}, {}, {}});
+  }
+  EXPECT_EQ(w.alerts.overrideMessages.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(w.dir / "b(1).wav"));
+}
+
+TEST(AppModelTtsExport, FailedAlternativeShowsTheAccessFailureOncePerRunWithApplyToAll) {
+  TtsExportWorld w;
+  w.alerts.tickApplyToAll = true;
+  w.alerts.initOverrideAlert();
+  w.alerts.initFailureAlert();
+  for (const char* name : {"a", "b"}) {
+    std::filesystem::create_directories(w.dir / (std::string(name) + ".wav"));
+    std::filesystem::create_directories(w.dir / (std::string(name) + "(1).wav"));
+    w.exportBlock(w.dir / (std::string(name) + ".wav"), {true, {}, {}, {}});
+  }
+  EXPECT_EQ(w.alerts.privilegeFailures, 1);
+}
+
+TEST(AppModelTtsExport, ReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
+  TtsExportWorld w;
+  TempDir::writeFile(w.dir / "take.wav", "keep");
+  std::filesystem::permissions(w.dir / "take.wav", std::filesystem::perms::owner_read);
+  w.exportBlock(w.dir / "take.wav");
+  EXPECT_EQ(TempDir::readFile(w.dir / "take.wav"), "keep");
+  EXPECT_TRUE(std::filesystem::exists(w.dir / "take(1).wav"));
+}
+
+TEST(AppModelTtsExport, ExistingWritableFileIsOverwrittenWithoutAsking) {
+  TtsExportWorld w;
+  TempDir::writeFile(w.dir / "take.wav", "old");
+  w.exportBlock(w.dir / "take.wav");
+  EXPECT_EQ(TempDir::readFile(w.dir / "take.wav").size(), 44u + 9600u);
+  EXPECT_TRUE(w.alerts.overrideMessages.empty());
+}
+
+}  // namespace
+}  // namespace tavrin
