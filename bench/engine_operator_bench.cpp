@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,11 +48,20 @@ class StreamingSettings : public EngineOperatorSettings {
 
 constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
 
+// Sleeps in the event loop until `done` holds, as the editor's own loop does. The overload of
+// processEvents with a time limit drops WaitForMoreEvents and would spin, taking a core from the
+// worker on a loaded machine; a coarse timer only bounds the wait.
 void processUntil(const std::function<bool()>& done) {
   QElapsedTimer elapsed;
   elapsed.start();
+  static QTimer* const guard = [] {
+    auto* timer = new QTimer;  // lives as long as the application
+    timer->start(100);
+    return timer;
+  }();
+  (void)guard;
   while (!done() && elapsed.elapsed() < 60000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
 }
 
@@ -164,60 +174,88 @@ Bench& bench() {
   return instance;
 }
 
+// One synthesis of the benchmark text: seconds to its first chunk and to its end.
+struct Run {
+  double firstChunk = 0;
+  double whole = 0;
+};
+
+double secondsBetween(Clock::time_point start, Clock::time_point end) {
+  return std::chrono::duration<double>(end - start).count();
+}
+
+Run runThroughOperator(Bench& b) {
+  std::optional<Clock::time_point> first;
+  auto listener = b.op->getMorvekSynthesizedDataSubjectListener(
+      [&](int, bool, std::optional<double>, const MorvekSynthesisData&, int) {
+        if (!first) first = Clock::now();
+      });
+  const auto start = Clock::now();
+  Started<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
+  processUntil([&] { return synthesis.done(); });
+  const auto end = Clock::now();
+  return {secondsBetween(start, first.value_or(end)), secondsBetween(start, end)};
+}
+
+Run runDirectly(Bench& b) {
+  std::optional<Clock::time_point> first;
+  std::size_t bytes = 0;
+  UserDataBlock block("direct");
+  const auto start = Clock::now();
+  b.speakDirectly(*block.get(), [&](OutEventId, const MorvekSynthesisData& chunk) {
+    if (!first) first = Clock::now();
+    bytes += chunk.audioRawData.size();
+  });
+  const auto end = Clock::now();
+  benchmark::DoNotOptimize(bytes);
+  return {secondsBetween(start, first.value_or(end)), secondsBetween(start, end)};
+}
+
 void BM_OperatorSynthesizeToFirstChunk(benchmark::State& state) {
   Bench& b = bench();
-  for (auto _ : state) {
-    std::optional<Clock::time_point> first;
-    auto listener = b.op->getMorvekSynthesizedDataSubjectListener(
-        [&](int, bool, std::optional<double>, const MorvekSynthesisData&, int) {
-          if (!first) first = Clock::now();
-        });
-    const auto start = Clock::now();
-    Started<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
-    processUntil([&] { return synthesis.done(); });
-    state.SetIterationTime(std::chrono::duration<double>(first.value_or(Clock::now()) - start).count());
-  }
+  for (auto _ : state) state.SetIterationTime(runThroughOperator(b).firstChunk);
 }
 BENCHMARK(BM_OperatorSynthesizeToFirstChunk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_DirectSynthesizeToFirstChunk(benchmark::State& state) {
   Bench& b = bench();
-  for (auto _ : state) {
-    std::optional<Clock::time_point> first;
-    UserDataBlock block("direct");
-    const auto start = Clock::now();
-    b.speakDirectly(*block.get(), [&](OutEventId, const MorvekSynthesisData&) {
-      if (!first) first = Clock::now();
-    });
-    state.SetIterationTime(std::chrono::duration<double>(first.value_or(Clock::now()) - start).count());
-  }
+  for (auto _ : state) state.SetIterationTime(runDirectly(b).firstChunk);
 }
 BENCHMARK(BM_DirectSynthesizeToFirstChunk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_OperatorWholeSynthesis(benchmark::State& state) {
   Bench& b = bench();
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    Started<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
-    processUntil([&] { return synthesis.done(); });
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
+  for (auto _ : state) state.SetIterationTime(runThroughOperator(b).whole);
 }
 BENCHMARK(BM_OperatorWholeSynthesis)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_DirectWholeSynthesis(benchmark::State& state) {
   Bench& b = bench();
-  for (auto _ : state) {
-    UserDataBlock block("direct");
-    const auto start = Clock::now();
-    std::size_t bytes = 0;
-    b.speakDirectly(*block.get(),
-                    [&](OutEventId, const MorvekSynthesisData& chunk) { bytes += chunk.audioRawData.size(); });
-    benchmark::DoNotOptimize(bytes);
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
+  for (auto _ : state) state.SetIterationTime(runDirectly(b).whole);
 }
 BENCHMARK(BM_DirectWholeSynthesis)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Both sides in turn within one benchmark, so a change of the machine's load hits both alike: the
+// operator's whole synthesis over the direct call (limit 1.10) and its first chunk minus the
+// direct one (limit 0.5 ms), from the same runs.
+void BM_OperatorAgainstDirect(benchmark::State& state) {
+  Bench& b = bench();
+  Run throughOperator, direct;
+  for (auto _ : state) {
+    const Run o = runThroughOperator(b);
+    const Run d = runDirectly(b);
+    throughOperator.firstChunk += o.firstChunk;
+    throughOperator.whole += o.whole;
+    direct.firstChunk += d.firstChunk;
+    direct.whole += d.whole;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["whole_ratio"] = throughOperator.whole / direct.whole;
+  state.counters["whole_ratio_limit"] = 1.10;
+  state.counters["first_chunk_delta_ms"] = (throughOperator.firstChunk - direct.firstChunk) / n * 1000.0;
+  state.counters["first_chunk_delta_limit_ms"] = 0.5;
+}
+BENCHMARK(BM_OperatorAgainstDirect)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_OperatorCommandRoundTrip(benchmark::State& state) {
   Bench& b = bench();

@@ -10,31 +10,19 @@
 #include <memory>
 
 #include "controls/view/tuning_slider_widget.h"
+#include "paint_counter.h"
 
 namespace {
 
 using namespace tavrin;
+using bench::PaintCounter;
+using bench::watchTree;
 
 constexpr int kSliders = 40;
 constexpr int kChanges = 1000;
 constexpr int kMoved = 7;
 
 using Values = std::array<double, kSliders>;
-
-// Counts the paint events of one widget and its children.
-class PaintCounter : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-  long paints = 0;
-};
-
-void watchTree(QWidget* widget, PaintCounter* counter) {
-  widget->installEventFilter(counter);
-  for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(counter);
-}
 
 QApplication& application() {
   static int argc = 1;

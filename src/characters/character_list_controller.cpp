@@ -61,9 +61,7 @@ std::optional<std::string> CharacterListController::getCharacterKeyByShowingInde
 }
 
 std::optional<std::string> CharacterListController::resolveDragPayload(const CharacterDragPayload& payload) const {
-  auto key = getCharacterKeyByShowingIndex(payload.showingIndex);
-  if (!key || *key != payload.key) return std::nullopt;
-  return key;
+  return payload.resolve(showingKeyList_.get());
 }
 
 void CharacterListController::droppedCard(const std::string& targetKey, const std::string& draggedKey,

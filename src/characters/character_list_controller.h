@@ -6,7 +6,7 @@
 
 #include "app_model/settings/character_list_filter_state.h"
 #include "characters/card_drop_type.h"
-#include "characters/character_drag_payload.h"
+#include "voice/character/character_drag_payload.h"
 #include "characters/character_list_filter_notifier.h"
 #include "characters/character_tuning_display_status.h"
 #include "controls/focus_node.h"

@@ -68,6 +68,18 @@ inline constexpr Argb helpMark = 0x992196F3;  // translucent blue
 inline constexpr Argb borderedTextFill = 0xFFFFFFFF;
 inline constexpr Argb borderedTextStroke = 0x66000000;  // black at 40 %
 inline constexpr Argb borderedTextShadow = 0x8A000000;
+// The text pane: block cards, the add target and the block menu row.
+inline constexpr Argb cardFill = 0xFFFFFFFF;
+inline constexpr Argb selectedCardFill = 0xFFE1F5FE;  // light blue
+inline constexpr Argb unavailableCardFill = 0xFFD6D6D6;
+inline constexpr Argb addTargetEnabled = 0xFF81D4FA;
+inline constexpr Argb addTargetHovered = 0xFF0288D1;
+inline constexpr Argb addTargetDisabled = 0xFFD0D0D0;
+inline constexpr Argb textAreaMenuBackground = 0xE6EEEEEE;  // light grey at 0.9
+inline constexpr Argb textAreaMenuIcon = 0xFF757575;
+inline constexpr Argb textAreaMenuIconDisabled = 0xFFC8C8C8;
+inline constexpr Argb textAreaMenuAddIcon = 0xFF1E88E5;
+inline constexpr Argb blockProgress = 0xFF1E88E5;
 }  // namespace colour
 
 namespace font {
@@ -127,6 +139,23 @@ inline constexpr int menuItemPadding = 12;
 inline constexpr double borderedTextStrokeWidth = 3.0;
 inline constexpr int borderedTextShadowOffset = 1;
 inline constexpr int borderedTextShadowBlur = 3;
+// The text pane.
+inline constexpr int textPaneMinWidth = 330;
+inline constexpr int textPaneMinHeight = 100;
+inline constexpr int textAreaMenuHeight = 36;
+inline constexpr int textAreaMenuButtonSize = 20;
+inline constexpr int blockSelectIndent = 28;
+inline constexpr int blockSelectEndSpace = 60;
+inline constexpr int addTargetHeight = 100;
+inline constexpr int addTargetIconSize = 40;
+inline constexpr int characterIconSize = 48;
+inline constexpr int blockProgressSize = 28;
+inline constexpr int blockTextPixelSize = 16;
+inline constexpr int blockSelectBarHeight = 52;
+inline constexpr int selectAllButtonWidth = 160;
+inline constexpr int selectAllButtonHeight = 40;
+inline constexpr int writeOutButtonWidth = 120;
+inline constexpr int cancelButtonWidth = 96;
 }  // namespace size
 
 namespace wait {

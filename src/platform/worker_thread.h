@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/message_queue.h"
 #include "platform/signal.h"
@@ -19,11 +22,27 @@ namespace tavrin {
 namespace detail {
 // Names the calling thread for debuggers and process lists (cut to what the system allows).
 void setCurrentThreadName(const std::string& name);
+
+// Lives on the owner's thread; `wake` (from any thread) posts one event that calls `onWake` with
+// `context` there, until `disarm`. Deleting the waker drops the wake-ups still queued for it.
+class ReplyWaker : public QObject {
+ public:
+  ReplyWaker(void (*onWake)(void*), void* context) : onWake_(onWake), context_(context) {}
+  void wake();
+  void disarm() { context_ = nullptr; }
+  bool event(QEvent* event) override;
+
+ private:
+  void (*onWake_)(void*);
+  void* context_;
+};
 }  // namespace detail
 
 // A thread with a message queue. The owner (normally the UI thread) adds messages; the handler
 // runs on the new thread, takes them one at a time and sends replies, which are delivered to the
-// owner's thread by queued invocation and published on `replies()` in the order they were sent.
+// owner's thread and published on `replies()` in the order they were sent. Replies wait in a
+// locked outbox; the owner's thread is woken once while the outbox is not empty and then takes
+// every reply that has come, so a burst of replies costs one turn of its event loop.
 // Nothing is shared: messages and replies are moved across.
 //
 // The worker ends when its handler returns or throws (`finished()` is then published with that
@@ -38,22 +57,24 @@ class WorkerThread {
   using Handler = std::function<void(WorkerContext<In, Out>&)>;
 
   // Starts the thread at once; messages added before it runs are kept.
-  WorkerThread(std::string debugName, Handler handler)
-      : receiver_(std::make_unique<QObject>()), shared_(std::make_shared<Shared>()) {
+  WorkerThread(std::string debugName, Handler handler) : shared_(std::make_shared<Shared>()) {
+    receiver_ = std::make_unique<detail::ReplyWaker>(
+        [](void* self) { static_cast<WorkerThread*>(self)->deliverReplies(); }, this);
     shared_->onExit = [this](const WorkerExit& exit) { finish(exit); };
-    QObject* receiver = receiver_.get();
+    detail::ReplyWaker* receiver = receiver_.get();
     auto shared = shared_;
-    auto deliver = [this](Out reply) {
-      if (!closed_) replies_.publish(reply);
-    };
-    thread_ = std::thread([debugName = std::move(debugName), handler = std::move(handler), receiver, shared,
-                           deliver]() mutable {
+    thread_ = std::thread([debugName = std::move(debugName), handler = std::move(handler), receiver,
+                           shared]() mutable {
       detail::setCurrentThreadName(debugName);
-      WorkerContext<In, Out> context(shared->inbox, [receiver, shared, deliver](Out reply) {
+      WorkerContext<In, Out> context(shared->inbox, [receiver, shared](Out reply) {
         if (shared->closed.load()) return;
-        QMetaObject::invokeMethod(
-            receiver, [deliver, reply = std::move(reply)]() mutable { deliver(std::move(reply)); },
-            Qt::QueuedConnection);
+        bool wake = false;
+        {
+          std::lock_guard lock(shared->outboxMutex);
+          shared->outbox.push_back(std::move(reply));
+          wake = !std::exchange(shared->wakePosted, true);
+        }
+        if (wake) receiver->wake();
       });
       WorkerExit exit{WorkerExitReason::handlerEnded, {}};
       try {
@@ -63,9 +84,14 @@ class WorkerThread {
       } catch (...) {
         exit = {WorkerExitReason::handlerFailed, "unknown error"};
       }
+      // Queued behind any wake-up for replies sent before, so those are published first.
       if (!shared->closed.load()) {
         QMetaObject::invokeMethod(
-            receiver, [shared, exit] { shared->onExit(exit); }, Qt::QueuedConnection);
+            receiver,
+            [shared, exit] {
+              if (!shared->closed.load()) shared->onExit(exit);
+            },
+            Qt::QueuedConnection);
       }
     });
   }
@@ -74,11 +100,19 @@ class WorkerThread {
   WorkerThread& operator=(const WorkerThread&) = delete;
 
   ~WorkerThread() {
+    shared_->destroyed = true;
     shared_->closed.store(true);
     shared_->inbox.close();
     if (thread_.joinable()) thread_.join();
-    // Deleting the receiver after the join drops every delivery still queued for it.
-    receiver_.reset();
+    // Deleting the receiver after the join drops every delivery still queued for it; when a
+    // listener destroys the worker while its replies are being delivered, the receiver is in
+    // the middle of its event and goes once that has returned.
+    receiver_->disarm();
+    if (delivering_) {
+      receiver_.release()->deleteLater();
+    } else {
+      receiver_.reset();
+    }
   }
 
   // Queues one message for the handler; never blocks. Lost once the worker has ended.
@@ -96,8 +130,36 @@ class WorkerThread {
   struct Shared {
     MessageQueue<In> inbox;
     std::atomic<bool> closed{false};
+    std::mutex outboxMutex;
+    std::vector<Out> outbox;  // replies sent and not yet taken by the owner
+    bool wakePosted = false;  // a wake-up is queued and has not yet taken the outbox
+    bool destroyed = false;   // owner's thread only
     std::function<void(const WorkerExit&)> onExit;  // owner's thread only
   };
+
+  // Owner's thread: publishes every reply that has come. A listener may close or destroy this
+  // worker; the rest of the batch is then dropped without touching `this`.
+  void deliverReplies() {
+    const std::shared_ptr<Shared> shared = shared_;
+    std::vector<Out> batch;
+    {
+      std::lock_guard lock(shared->outboxMutex);
+      batch.swap(shared->outbox);
+      shared->wakePosted = false;
+    }
+    delivering_ = true;
+    for (Out& reply : batch) {
+      if (shared->destroyed) return;  // `this` is gone
+      if (shared->closed.load()) break;
+      replies_.publish(reply);
+    }
+    if (shared->destroyed) return;
+    delivering_ = false;
+    // Hands the storage back, so a steady stream of replies does not allocate per batch.
+    batch.clear();
+    std::lock_guard lock(shared->outboxMutex);
+    if (shared->outbox.empty()) shared->outbox.swap(batch);
+  }
 
   void finish(const WorkerExit& exit) {
     if (closed_) return;
@@ -107,9 +169,10 @@ class WorkerThread {
     finished_.publish(exit);
   }
 
-  std::unique_ptr<QObject> receiver_;
+  std::unique_ptr<detail::ReplyWaker> receiver_;
   std::shared_ptr<Shared> shared_;
   bool closed_ = false;  // owner's thread only
+  bool delivering_ = false;  // owner's thread only: inside deliverReplies
   Signal<Out> replies_;
   Signal<WorkerExit> finished_;
   std::thread thread_;

@@ -105,6 +105,7 @@ QCoro::Task<void> ProjectController::showFailure(QString message) {
 
 void ProjectController::initProjectSetting() {
   savedProjectSetting_ = ProjectSetting::empty();
+  outputCache_.clear();
   projectFilePath_.reset();
 }
 
@@ -251,12 +252,17 @@ QCoro::Task<void> ProjectController::applyDictionary(Kind kind) {
 }
 
 QCoro::Task<void> ProjectController::initTextBlockList() {
+  outputCache_.clear();
   std::vector<TextBlock> blocks;
   const CharacterMap& characterMap = services_.characters.characterMap();
   if (!savedProjectSetting_.textblocks.empty()) {
     blocks.reserve(savedProjectSetting_.textblocks.size());
     for (const auto& record : savedProjectSetting_.textblocks) {
-      blocks.push_back(co_await TextBlockFunc::fromForOutput(record, characterMap, services_.engine));
+      auto restored = co_await TextBlockFunc::restore(record, characterMap, services_.engine);
+      if (restored.readBack) {
+        outputCache_.remember(restored.block, characterMap, std::make_shared<const TextBlockForOutput>(record));
+      }
+      blocks.push_back(std::move(restored.block));
     }
   } else {
     const auto& keys = services_.characters.characterKeyListProvider().get();
@@ -280,10 +286,24 @@ QCoro::Task<ProjectSetting> ProjectController::gatherProjectSettingData(GatherPa
   std::vector<TextBlockForOutput> records;
   const std::vector<int> keys = services_.textBlocks.keys();
   records.reserve(keys.size());
+  const CharacterMap& characterMap = services_.characters.characterMap();
+  // Only the blocks gathered now stay in the cache, so deleted blocks do not pile up.
+  TextBlockOutputCache gathered;
   for (int key : keys) {
-    records.push_back(co_await TextBlockFunc::toOutputData(services_.textBlocks.blockOf(key),
-                                                           services_.characters.characterMap(), services_.engine));
+    const TextBlock block = services_.textBlocks.blockOf(key);
+    auto record = outputCache_.find(block, characterMap);
+    if (!record) {
+      record = std::make_shared<const TextBlockForOutput>(
+          co_await TextBlockFunc::toOutputData(block, characterMap, services_.engine));
+    }
+    // A record without its intermediate language may come from a passing engine failure: not kept,
+    // so the next save tries again.
+    if (!record->imkana.empty() || !characterMap.find(block.characterKey())) {
+      gathered.remember(block, characterMap, record);
+    }
+    records.push_back(*record);
   }
+  outputCache_ = std::move(gathered);
   ProjectSetting setting = ProjectSetting::empty().withVpcx(pathOf(paths.vpcxPath)).withTextblocks(std::move(records));
   if (ondrel6) {
     co_return setting.withMorvassets(pathOf(paths.morvassetsPath)).withExternalAudio(pathOf(paths.externalAudioPath));
@@ -372,31 +392,27 @@ QCoro::Task<void> ProjectController::saveProjectAs() {
 
 QCoro::Task<bool> ProjectController::isProjectDetailEdited() {
   services_.screen.showLoading();
-  std::vector<TextBlock> saved;
+  const std::vector<TextBlock> current = services_.textBlocks.itemList();
+  const std::vector<TextBlockForOutput>& records = savedProjectSetting_.textblocks;
+  const CharacterMap& characterMap = services_.characters.characterMap();
+  bool edited = current.size() != records.size();
   std::exception_ptr failure;
   try {
-    saved.reserve(savedProjectSetting_.textblocks.size());
-    for (const auto& record : savedProjectSetting_.textblocks) {
-      saved.push_back(
-          co_await TextBlockFunc::fromForOutput(record, services_.characters.characterMap(), services_.engine));
+    for (std::size_t i = 0; !edited && i < current.size(); ++i) {
+      const TextBlock& a = current[i];
+      // A block still as it was when its saved record was read or made needs no reading back.
+      if (auto cached = outputCache_.find(a, characterMap); cached && *cached == records[i]) continue;
+      const TextBlock b = co_await TextBlockFunc::fromForOutput(records[i], characterMap, services_.engine);
+      edited = a.characterKey() != b.characterKey() || a.text() != b.text() ||
+               !(a.diffInternalTuning() == b.diffInternalTuning()) ||
+               !(a.diffSliderParameter() == b.diffSliderParameter());
     }
   } catch (...) {
     failure = std::current_exception();
   }
   services_.screen.hideLoading();
   if (failure) std::rethrow_exception(failure);
-
-  const std::vector<TextBlock> current = services_.textBlocks.itemList();
-  if (current.size() != saved.size()) co_return true;
-  for (std::size_t i = 0; i < current.size(); ++i) {
-    const TextBlock& a = current[i];
-    const TextBlock& b = saved[i];
-    if (a.characterKey() != b.characterKey() || a.text() != b.text() ||
-        !(a.diffInternalTuning() == b.diffInternalTuning()) || !(a.diffSliderParameter() == b.diffSliderParameter())) {
-      co_return true;
-    }
-  }
-  co_return false;
+  co_return edited;
 }
 
 QCoro::Task<FileAction> ProjectController::askFileAction() {

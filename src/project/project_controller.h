@@ -19,6 +19,7 @@
 #include "project/project_screen.h"
 #include "project/project_setting.h"
 #include "text_blocks/text_block_engine.h"
+#include "text_blocks/text_block_output_cache.h"
 #include "text_blocks/text_block_store.h"
 #include "user_dictionary/project_file_path_source.h"
 #include "voice/character/character_state.h"
@@ -123,6 +124,8 @@ class ProjectController : public ProjectFilePathSource {
   bool isProjectSaved_ = true;
   bool isAskingFileAction_ = false;
   ProjectSetting savedProjectSetting_;
+  // What each block was last read from or saved as, so unchanged blocks skip the engine.
+  TextBlockOutputCache outputCache_;
   std::unique_ptr<ProjectCharacterFile> characterSettings_;
 };
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "project/internal/compact_json_text.h"
 #include "project/project_setting_format_error.h"
 
 namespace tavrin {
@@ -53,9 +54,40 @@ Json ProjectSetting::toJson() const { return toJsonWith(*this, false); }
 Json ProjectSetting::toSlimJson() const { return toJsonWith(*this, true); }
 
 std::string ProjectSetting::encode() const {
-  // A text cut inside a UTF-8 sequence must not make the project unsavable: the broken bytes are
-  // replaced rather than refused.
-  return toSlimJson().dump(-1, ' ', false, Json::error_handler_t::replace);
+  // Written piece by piece rather than as one tree: the same bytes as dumping toSlimJson, without a
+  // second copy of every block's text in memory. A text cut inside a UTF-8 sequence must not make the
+  // project unsavable: the broken bytes are replaced rather than refused.
+  std::size_t size = 64;
+  for (const auto& block : textblocks) size += block.imkana.size() + block.text.size() + 512;
+  std::string out;
+  out.reserve(size);
+  out += "{\"version\":";
+  CompactJsonText::appendString(out, version);
+  for (const auto& [key, field] : kPathKeys) {
+    const UserDataPath& path = this->*field;
+    if (!hasPath(path)) continue;
+    out += ",\"";
+    out += key;
+    out += "\":";
+    CompactJsonText::appendValue(out, path.toJson());
+  }
+  out += ",\"textblocks\":[";
+  bool first = true;
+  for (const auto& block : textblocks) {
+    if (!first) out += ',';
+    first = false;
+    out += "{\"character\":";
+    CompactJsonText::appendString(out, block.character);
+    out += ",\"text\":";
+    CompactJsonText::appendString(out, block.text);
+    out += ",\"imkana\":";
+    CompactJsonText::appendString(out, block.imkana);
+    out += ",\"tuning\":";
+    CompactJsonText::appendValue(out, block.tuning.toJson());
+    out += '}';
+  }
+  out += "]}";
+  return out;
 }
 
 ProjectSetting ProjectSetting::fromJson(const Json& json) {
@@ -98,7 +130,25 @@ ProjectSetting ProjectSetting::decode(const std::string& text) {
   } catch (const std::exception& error) {
     throw ProjectSettingFormatError(std::string("project: not JSON: ") + error.what());
   }
-  return fromJson(json);
+  // The stored intermediate language is most of a project file: moved out of the tree, not copied.
+  std::vector<std::string> imkanas;
+  if (auto blocks = json.is_object() ? json.find("textblocks") : json.end();
+      blocks != json.end() && blocks->is_array()) {
+    imkanas.resize(blocks->size());
+    for (std::size_t i = 0; i < blocks->size(); ++i) {
+      auto& block = (*blocks)[i];
+      if (!block.is_object()) continue;
+      if (auto imkana = block.find("imkana"); imkana != block.end() && imkana->is_string()) {
+        imkanas[i] = std::move(imkana->get_ref<std::string&>());
+        *imkana = nullptr;
+      }
+    }
+  }
+  ProjectSetting result = fromJson(json);
+  for (std::size_t i = 0; i < imkanas.size() && i < result.textblocks.size(); ++i) {
+    if (!imkanas[i].empty()) result.textblocks[i].imkana = std::move(imkanas[i]);
+  }
+  return result;
 }
 
 }  // namespace tavrin

@@ -20,6 +20,7 @@
 #include "text_blocks/pane_switch.h"
 #include "text_blocks/playback_control.h"
 #include "text_blocks/project_saved_mark.h"
+#include "text_blocks/scroll_controller.h"
 #include "text_blocks/text_block_engine.h"
 #include "text_blocks/text_block_operations.h"
 #include "text_blocks/text_block_store.h"
@@ -123,6 +124,8 @@ class TextBlockController {
   // row when it is shown.
   void rebuildWidgets();
   Signal<>& characterCardsRebuild() { return characterCardsRebuild_; }
+  // The scroll position of the pane's block list.
+  ScrollController& scrollController() { return scrollController_; }
   std::function<void()> rebuildTextAreaMenu;
 
   // Holds the busy flag until it goes out of scope, on every way out.
@@ -166,6 +169,7 @@ class TextBlockController {
   Signal<int> focusIndexSubject_;
   Subscription focusListener_;
   Signal<> characterCardsRebuild_;
+  ScrollController scrollController_;
 
   bool isBlockSelectMode_ = false;
   bool isBlockSelectModeExportButtonEnabled_ = true;

@@ -52,7 +52,14 @@ QCoro::Task<TextBlockForOutput> TextBlockFunc::toOutputData(TextBlock block, con
 
 QCoro::Task<TextBlock> TextBlockFunc::fromForOutput(TextBlockForOutput record, const CharacterMap& characterMap,
                                                     TextBlockEngine& engine) {
+  Restored restored = co_await restore(std::move(record), characterMap, engine);
+  co_return std::move(restored.block);
+}
+
+QCoro::Task<TextBlockFunc::Restored> TextBlockFunc::restore(TextBlockForOutput record, const CharacterMap& characterMap,
+                                                            TextBlockEngine& engine) {
   TuningData tuning;
+  bool tuningRead = false;
   SerifSliderParameter slider = asDifferences(record.tuning.slider);
   bool characterMissing = true;
   if (const Character* found = characterMap.find(record.character)) {
@@ -63,15 +70,17 @@ QCoro::Task<TextBlock> TextBlockFunc::fromForOutput(TextBlockForOutput record, c
       tuning = ProjectControllerFunc::updateNonJsonFields(readBack, record.tuning.diffDetail);
       slider = SerifSliderParameterFunc::toSubtractParameter(
           record.tuning.slider, VoiceTuningFunc::toSerifSliderParameter(character.tuning()));
+      tuningRead = true;
     } catch (const std::exception&) {
       tuning = TuningData();
       slider = asDifferences(record.tuning.slider);
+      tuningRead = false;
     }
   }
   TextBlock block(record.character, std::make_shared<TextEditingController>(record.text), std::move(tuning),
                   std::move(slider), std::make_shared<FocusHandle>(), "", true);
   if (characterMissing) block = block.withStoredOutput(std::make_shared<const TextBlockForOutput>(std::move(record)));
-  co_return block;
+  co_return Restored{std::move(block), tuningRead};
 }
 
 }  // namespace tavrin

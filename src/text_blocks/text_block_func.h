@@ -29,6 +29,14 @@ struct TextBlockFunc {
   static QCoro::Task<TextBlock> fromForOutput(TextBlockForOutput record, const CharacterMap& characterMap,
                                               TextBlockEngine& engine);
 
+  // fromForOutput, telling also whether the record's tuning was read back with its character.
+  struct Restored {
+    TextBlock block;
+    bool readBack = false;
+  };
+  static QCoro::Task<Restored> restore(TextBlockForOutput record, const CharacterMap& characterMap,
+                                       TextBlockEngine& engine);
+
   // Whether the block is still exactly what was read from its kept record.
   static bool isAsStored(const TextBlock& block);
 };

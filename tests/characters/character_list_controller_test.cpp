@@ -2,7 +2,7 @@
 
 #include "character_pane_world.h"
 #include "characters/card_drop_type.h"
-#include "characters/character_drag_payload.h"
+#include "voice/character/character_drag_payload.h"
 
 namespace tavrin {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -95,6 +96,38 @@ TEST_F(WorkerThreadTest, CloseStopsBeforeTheNextMessageAndDropsLaterReplies) {
   EXPECT_TRUE(replies.empty());
   EXPECT_LE(handled.load(), 1);
   EXPECT_EQ(exits, (std::vector<WorkerExit>{WorkerExit{WorkerExitReason::closed, {}}}));
+}
+
+// A burst of replies reaches the owner in one turn of its loop; a listener that closes or
+// destroys the worker on the first of them must not see the rest, nor crash on a freed worker.
+struct BurstCase {
+  const char* name;
+  bool destroy;
+};
+
+TEST_F(WorkerThreadTest, ListenerMayEndTheWorkerInTheMiddleOfABurst) {
+  for (const BurstCase c : {BurstCase{"close", false}, BurstCase{"destroy", true}}) {
+    std::atomic<bool> sent = false;
+    auto worker = std::make_unique<WorkerThread<int, int>>("burst", [&](WorkerContext<int, int>& context) {
+      for (int i = 1; i <= 100; ++i) context.send(i);
+      sent = true;
+      while (context.take()) {
+      }
+    });
+    while (!sent.load()) std::this_thread::yield();  // all 100 wait before the owner looks
+    std::vector<int> replies;
+    auto r = worker->replies().listen([&](const int& v) {
+      replies.push_back(v);
+      if (c.destroy) {
+        worker.reset();
+      } else {
+        worker->close();
+      }
+    });
+    CoreApplication::processUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(replies, std::vector<int>{1}) << c.name;
+    r.reset();
+  }
 }
 
 TEST_F(WorkerThreadTest, ReplyWithoutListenerIsLostAndALateListenerSeesOnlyLaterReplies) {

@@ -422,6 +422,78 @@ TEST(ProjectControllerTest, AnEditUndoneByHandAsksNothingButAnAddedBlockDoes) {
   EXPECT_EQ(w.screen.questions.size(), 1u);
 }
 
+// A stored intermediate language the fake engine reads but would never write, so the saved file shows
+// whether a block was written back as read or converted again.
+std::string projectWithStoredForm(const std::string& stored) {
+  auto json = nlohmann::ordered_json::parse(projectWith({{"alice", "あ"}}));
+  json["textblocks"][0]["imkana"] = stored;
+  return json.dump();
+}
+
+const std::string kStoredForm = R"({"fake":{"sentenceList":[]},"kept":true})";
+
+struct UnchangedCase {
+  const char* name;
+  void (*change)(World&);
+  bool keepsStoredForm;
+};
+
+void PrintTo(const UnchangedCase& c, std::ostream* out) { *out << c.name; }
+
+class ProjectResaveTest : public ::testing::TestWithParam<UnchangedCase> {};
+
+TEST_P(ProjectResaveTest, WritesAnUnchangedBlockBackAsRead) {
+  World w;
+  const auto file = w.path("p.vaxoeprojx");
+  TempDir::writeFile(file, projectWithStoredForm(kStoredForm));
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  GetParam().change(w);
+  ASSERT_TRUE(w.run(w.controller.saveProject()));
+  const auto saved = ProjectSetting::decode(TempDir::readFile(file)).textblocks.at(0);
+  EXPECT_EQ(saved.imkana == kStoredForm, GetParam().keepsStoredForm) << saved.imkana;
+  EXPECT_FALSE(saved.imkana.empty());
+  EXPECT_EQ(saved.text, w.texts().at(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ProjectResaveTest,
+    ::testing::Values(UnchangedCase{"left_alone", [](World&) {}, true},
+                      UnchangedCase{"saved_twice", [](World& w) { w.run(w.controller.saveProject()); }, true},
+                      UnchangedCase{"text_edited", [](World& w) { w.typeInto(0, "い"); }, false},
+                      UnchangedCase{"text_edited_back", [](World& w) { w.typeInto(0, "い"), w.typeInto(0, "あ"); },
+                                    true},
+                      UnchangedCase{"slider_changed",
+                                    [](World& w) {
+                                      auto notifier = w.blocks.store.notifierOf(w.blocks.store.keys().at(0));
+                                      notifier->setSliderParameter(
+                                          notifier->state().diffSliderParameter().withVolume(0.25));
+                                    },
+                                    false},
+                      UnchangedCase{"character_retuned",
+                                    [](World& w) {
+                                      const Character alice = *w.blocks.characters.characterMap().find("alice");
+                                      w.blocks.characters.characterMap().set(
+                                          "alice", alice.withTuning(alice.tuning().withVolume(0.5)));
+                                    },
+                                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Fault guarded: a block whose conversion failed once kept its empty intermediate language in every
+// later save.
+TEST(ProjectControllerTest, AFailedConversionIsTriedAgainAtTheNextSave) {
+  World w;
+  const auto file = w.path("p.vaxoeprojx");
+  TempDir::writeFile(file, projectWithStoredForm(kStoredForm));
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  w.typeInto(0, "い");
+  w.blocks.engine.failConversion = true;
+  ASSERT_TRUE(w.run(w.controller.saveProject()));
+  EXPECT_EQ(ProjectSetting::decode(TempDir::readFile(file)).textblocks.at(0).imkana, "");
+  w.blocks.engine.failConversion = false;
+  ASSERT_TRUE(w.run(w.controller.saveProject()));
+  EXPECT_NE(ProjectSetting::decode(TempDir::readFile(file)).textblocks.at(0).imkana, "");
+}
+
 // Fault guarded: a reload after dictionaries were dropped read the file again and silently dropped
 // the edits made since the last save.
 TEST(ProjectControllerTest, AReloadAsksBeforeDroppingEdits) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine_fixture.h"
+#include "keyword_entry.h"
 
 namespace tavrin::test {
 namespace {
@@ -24,25 +25,8 @@ class UserDictionaryTest : public EngineFixture {
     return path;
   }
 
-  // A keyword dictionary entry whose replacement is `sentence`, stored in protected form.
   std::string entry(const std::string& keyword, const Json& sentence, const std::string& matchMode) {
-    Json plain;
-    plain["header"] = {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}};
-    plain["body"] = {{"metadata", {{"dialect", "unknown"}}}, {"sentences", {sentence}}};
-    const std::string stored = callForText(api->protectEncode, plain.dump().c_str());
-    Json line;
-    line["keyword"] = keyword;
-    line["replace"] = {{"imkana", Json::parse(stored)}, {"bound", {"|0", "|0"}}};
-    line["matchmode"] = matchMode;
-    return line.dump();
-  }
-
-  static Json pauseSentence(const std::string& tag) {
-    return {{"bos", "S"},
-            {"eos", "F"},
-            {"timeline", {{{"type", "pause"}, {"pause", "eos"}}}},
-            {"accents", Json::array()},
-            {"controls", {{{"position", 0}, {"tags", {tag}}}}}};
+    return keywordEntry(api->protectEncode, keyword, sentence, matchMode);
   }
 
   // The tags of the control at a timeline position of the first sentence.

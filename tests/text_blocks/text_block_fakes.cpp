@@ -36,6 +36,7 @@ QCoro::Task<std::optional<TuningData>> FakeTextBlockEngine::textToTuningData(Cha
   analysedTexts.push_back(text);
   analysedFor.push_back(character.name());
   if (gateClosed_) co_await Gate{this};
+  if (failAnalysis) throw std::runtime_error("analysis failed");
   if (answerNothing) co_return std::nullopt;
   co_return analysisOf(text, analysedValues);
 }

@@ -54,6 +54,7 @@ class FakeTextBlockEngine : public TextBlockEngine {
   std::vector<std::string> analysedFor;  // character names
   MoraParameter analysedValues{1.0, 1.0, 1.0, 1.0, StyleWeightMap{{"happy", 0.5}}};
   bool answerNothing = false;
+  bool failAnalysis = false;
   bool failConversion = false;
   std::optional<std::vector<std::string>> splitAnswer;
   bool failSplit = false;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 namespace tavrin::IconFactory {
 
@@ -60,6 +61,35 @@ void draw(QPainter& p, IconShape shape, const QColor& colour) {
       p.setPen(Qt::NoPen);
       p.setBrush(colour);
       p.drawPath(path);
+      break;
+    }
+    case IconShape::addCircle:
+      p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+      p.drawLine(QPointF(12, 7.5), QPointF(12, 16.5));
+      p.drawLine(QPointF(7.5, 12), QPointF(16.5, 12));
+      break;
+    case IconShape::copy:
+      p.drawRoundedRect(QRectF(8, 7, 11, 13), 1.5, 1.5);
+      p.drawPolyline(QPolygonF({QPointF(5, 16), QPointF(5, 4), QPointF(15, 4)}));
+      break;
+    case IconShape::deleteBin:
+      p.drawLine(QPointF(5, 7), QPointF(19, 7));
+      p.drawPolyline(QPolygonF({QPointF(9.5, 7), QPointF(9.5, 4.5), QPointF(14.5, 4.5), QPointF(14.5, 7)}));
+      p.drawPolyline(QPolygonF({QPointF(7, 7), QPointF(8, 20), QPointF(16, 20), QPointF(17, 7)}));
+      p.drawLine(QPointF(10.5, 10.5), QPointF(10.5, 16.5));
+      p.drawLine(QPointF(13.5, 10.5), QPointF(13.5, 16.5));
+      break;
+    case IconShape::pageBreak:
+      p.drawPolyline(QPolygonF({QPointF(6, 4), QPointF(6, 9), QPointF(18, 9), QPointF(18, 4)}));
+      p.drawPolyline(QPolygonF({QPointF(6, 20), QPointF(6, 15), QPointF(18, 15), QPointF(18, 20)}));
+      for (double x : {3.0, 9.5, 16.0}) p.drawLine(QPointF(x, 12), QPointF(x + 4.5, 12));
+      break;
+    case IconShape::chevronUpCircle:
+    case IconShape::chevronDownCircle: {
+      p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+      const double tip = shape == IconShape::chevronUpCircle ? 9.5 : 14.5;
+      const double base = shape == IconShape::chevronUpCircle ? 14.5 : 9.5;
+      p.drawPolyline(QPolygonF({QPointF(7.5, base), QPointF(12, tip), QPointF(16.5, base)}));
       break;
     }
     case IconShape::personAdd:

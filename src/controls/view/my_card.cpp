@@ -27,6 +27,13 @@ MyCard::MyCard(QWidget* content, Options options, QWidget* parent)
   if (content_) layout->addWidget(content_);
 }
 
+void MyCard::setColors(std::optional<QColor> fillColor, std::optional<QColor> borderColor) {
+  if (options_.fillColor == fillColor && options_.borderColor == borderColor) return;
+  options_.fillColor = fillColor;
+  options_.borderColor = borderColor;
+  update();
+}
+
 QRect MyCard::cardRect() const { return rect().marginsRemoved(marginOf(options_)); }
 
 void MyCard::paintEvent(QPaintEvent*) {

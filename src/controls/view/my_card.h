@@ -27,6 +27,8 @@ class MyCard : public QWidget {
   QWidget* content() const { return content_; }
   // The rectangle inside the margin that the border outlines.
   QRect cardRect() const;
+  // Changes the fill and the border colour (none: the defaults) and repaints.
+  void setColors(std::optional<QColor> fillColor, std::optional<QColor> borderColor);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -52,7 +52,8 @@ struct OutEventData {
 };
 
 // Called on the engine worker thread, nested inside the talk call. `data` is null for `end` in
-// per-chunk mode. A throw makes the event function answer `error`.
-using OutEventCallback = std::function<void(OutEventId event, UserData& userData, const OutEventData* data)>;
+// per-chunk mode; it is the callback's to take (move the audio out rather than copy it). A throw
+// makes the event function answer `error`.
+using OutEventCallback = std::function<void(OutEventId event, UserData& userData, OutEventData* data)>;
 
 }  // namespace tavrin

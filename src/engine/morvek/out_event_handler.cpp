@@ -1,6 +1,7 @@
 #include "engine/morvek/out_event_handler.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/morvek/morvek_error.h"
 
@@ -74,7 +75,9 @@ OutEventResult OutEventHandler::outEventHandlerSequential(SinkContext& sink, con
       return allocated;
     }
     case OutEventId::bufdone: {
-      OutEventData data{UserDataFunc::talkerId(userData), takeFilledAudio(sink, infoOf(event)), markerData_};
+      // The markers belong to this buffer only: the next request starts a new list.
+      OutEventData data{UserDataFunc::talkerId(userData), takeFilledAudio(sink, infoOf(event)),
+                        std::exchange(markerData_, {})};
       if (callback_) callback_(OutEventId::bufdone, userData, &data);
       return OutEventResult::success;
     }
@@ -112,7 +115,8 @@ OutEventResult OutEventHandler::outEventHandlerBulk(SinkContext& sink, const nat
       return OutEventResult::success;
     case OutEventId::end:
       if (callback_) {
-        OutEventData data{UserDataFunc::talkerId(userData), audioData_, markerData_};
+        OutEventData data{UserDataFunc::talkerId(userData), std::exchange(audioData_, {}),
+                          std::exchange(markerData_, {})};
         callback_(OutEventId::end, userData, &data);
       }
       return OutEventResult::success;

@@ -11,17 +11,6 @@ namespace tavrin {
 
 // Commands are built in named variables before a co_await: a braced temporary inside a co_await
 // expression is destroyed twice by the compiler in use.
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-std::optional<std::string> textIn(const Json& data, const char* key) {
-  const auto it = data.find(key);
-  if (it == data.end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
-}
-
-}  // namespace
 
 EngineOperator::EngineOperator(std::shared_ptr<EngineLog> log, std::shared_ptr<EngineOperatorSettings> settings,
                                std::filesystem::path engineLibraryPath, Clock& clock, MorvekOperator::Handler handler)
@@ -105,7 +94,8 @@ QCoro::Task<TesmoErrorCode> EngineOperator::unloadSystemDic(std::string key, Sys
 QCoro::Task<std::optional<std::string>> EngineOperator::getLangDicVersion(std::string key) {
   MorvekCommand command = MorvekKeyCommand{MorvekCommandKind::getLangDicVersion, key};
   const auto result = co_await morvek_._sendToMorvekIsolate(std::move(command));
-  co_return textIn(result.data(), "version");
+  const std::string* version = result.text("version");
+  co_return version ? std::optional<std::string>(*version) : std::nullopt;
 }
 
 QCoro::Task<void> EngineOperator::unloadDics(std::vector<std::string> keyList) {
@@ -161,8 +151,11 @@ QCoro::Task<std::vector<std::string>> EngineOperator::getSplitTextList(std::stri
     MorvekCommand command = MorvekTextToAnalyzedSentenceCommand{text};
     const auto result = co_await morvek_._sendToMorvekIsolate(std::move(command));
     if (result.errorCode() == ErrorCode::ok) {
-      const auto list = result.data().find("sentenceAnalyzeResultElmList");
-      if (list != result.data().end()) elements = SentenceAnalyzeResultElmJsonConverter::fromJsonList(*list);
+      if (const auto* typed = result.analyzedSentences()) {
+        elements = *typed;
+      } else if (const auto list = result.data().find("sentenceAnalyzeResultElmList"); list != result.data().end()) {
+        elements = SentenceAnalyzeResultElmJsonConverter::fromJsonList(*list);
+      }
     } else if (result.errorCode() != ErrorCode::userCanceled) {
       throw std::runtime_error("[Morvek Error: " + ErrorCodeFunc::toString(result.errorCode()) +
                                "] : textToAnalyzedSentence()");
@@ -191,7 +184,8 @@ QCoro::Task<EngineOperator::CodeAndValue> EngineOperator::protect(MorvekCommandK
   if (result->errorCode() != ErrorCode::ok) {
     log_->info(ErrorCodeFunc::toString(result->errorCode()) + "(" + result->breakLocation() + "): " + result->errorMsg());
   }
-  co_return CodeAndValue{result->errorCode(), textIn(result->data(), resultKey)};
+  const std::string* value = result->text(resultKey);
+  co_return CodeAndValue{result->errorCode(), value ? std::optional<std::string>(*value) : std::nullopt};
 }
 
 QCoro::Task<std::string> EngineOperator::encodeImStr(std::string plain) {
@@ -240,8 +234,9 @@ QCoro::Task<std::optional<TuningData>> EngineOperator::textToTuningData(EngineCh
         log_->debug("返されたimKanaはnullです。");
         log_->info("User Canceled.");
       } else if (result.errorCode() == ErrorCode::ok) {
-        const std::string stored = textIn(result.data(), "jsonImStr").value_or("");
-        analysis = (co_await protect(MorvekCommandKind::decodeImKana, stored)).value;
+        const std::string* found = result.text("jsonImStr");
+        std::string stored = found ? *found : std::string();
+        analysis = (co_await protect(MorvekCommandKind::decodeImKana, std::move(stored))).value;
       } else {
         log_->debug("返されたimKanaはnullです。");
         log_->info("Analyze failed.");

@@ -35,6 +35,9 @@ class ImKanaProtector {
   Result decode(std::string_view cipher);
 
  private:
+  // Room for the protected form's header beyond the text itself.
+  static constexpr std::size_t kHeadroom = 256;
+
   template <typename F>
   Result run(std::string_view input);
 

@@ -34,6 +34,12 @@ MorvekIsolateResult complete(const std::string& cmd, ErrorCode code, std::string
                              std::move(data));
 }
 
+MorvekIsolateResult complete(const std::string& cmd, ErrorCode code, std::string breakLocation, std::string errorMsg,
+                             MorvekIsolateResult::TypedData data) {
+  return MorvekIsolateResult(cmd, IsolateProcessEnum::complete, std::move(breakLocation), code, std::move(errorMsg),
+                             std::move(data));
+}
+
 std::string nameOf(Kind kind) { return std::string(MorvekCommandKindFunc::name(kind)); }
 
 UserData& userDataOf(std::int64_t address) {
@@ -138,9 +144,11 @@ class MorvekWorker {
     switch (c.kind) {
       case Kind::unloadLangDic: return send(complete(cmd, talker().unloadLangDic(c.key)));
       case Kind::getLangDicVersion:
-        return send(complete(cmd, ErrorCode::ok, "", "", Json{{"version", talker().getLangDicVersion(c.key)}}));
-      case Kind::unloadVoiceDic: return send(complete(cmd, talker().unloadVoiceDic(c.key)));
-      case Kind::unloadWdic: return send(complete(cmd, talker().unloadUserWordDic(c.key)));
+        return send(complete(cmd, ErrorCode::ok, "", "", MorvekTextData{"version", talker().getLangDicVersion(c.key)}));
+      case Kind::unloadVoiceDic:
+        return send(complete(cmd, talker().unloadVoiceDic(c.key)));
+      case Kind::unloadWdic:
+        return send(complete(cmd, talker().unloadUserWordDic(c.key)));
       case Kind::unloadPdic:
       case Kind::unloadSdic: return send(complete(cmd, talker().unloadUserEKeywordRepDic(c.key)));
       case Kind::pathSetRemove: return send(complete(cmd, pathSet().remove(c.key)));
@@ -177,9 +185,9 @@ class MorvekWorker {
   void handle(const MorvekTextToAnalyzedSentenceCommand& c) {
     TextAnalyzeResult result;
     const ErrorCode code = talker().textAnalyze(c.text, result);
-    const Json list =
-        code == ErrorCode::ok ? SentenceAnalyzeResultElmJsonConverter::toJsonList(result.sentence) : Json::array();
-    send(complete(nameOf(Kind::textToAnalyzedSentence), code, "", "", Json{{"sentenceAnalyzeResultElmList", list}}));
+    MorvekAnalyzedSentences sentences;
+    if (code == ErrorCode::ok) sentences.list = std::move(result.sentence);
+    send(complete(nameOf(Kind::textToAnalyzedSentence), code, "", "", std::move(sentences)));
   }
 
   void handle(const MorvekTextToJsonImStrCommand& c) {
@@ -190,7 +198,7 @@ class MorvekWorker {
   void handle(const MorvekVaxoKanaCommand& c) {
     talker();
     const std::string json = VaxoKanaConverter(binding_).toImKana(c.vaxoKana);
-    send(complete(nameOf(Kind::vaxoKanaToJsonImKana), ErrorCode::ok, "finish", "", Json{{"jsonImStr", json}}));
+    send(complete(nameOf(Kind::vaxoKanaToJsonImKana), ErrorCode::ok, "finish", "", MorvekTextData{"jsonImStr", json}));
   }
 
   void handle(const MorvekImKanaToImPhonemeCommand& c) {
@@ -243,7 +251,7 @@ class MorvekWorker {
     const auto result = encode ? protector.encode(c.text) : protector.decode(c.text);
     const MorvekIsolateResult step =
         result.code == ErrorCode::ok
-            ? complete("finish", ErrorCode::ok, "", "", Json{{encode ? "cipher" : "plain", result.text}})
+            ? complete("finish", ErrorCode::ok, "", "", MorvekTextData{encode ? "cipher" : "plain", result.text})
             : complete(encode ? "encode" : "decode", result.code);
     send(MorvekIsolateResultFunc::toParentFuncResult(step, nameOf(c.kind)));
   }

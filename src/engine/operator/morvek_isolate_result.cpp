@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
+#include "engine/morvek/sentence_analyze_result_elm_json_converter.h"
 #include "engine/operator/morvek_command.h"
 #include "engine/operator/morvek_error_code_decoder.h"
 
@@ -32,23 +34,50 @@ MorvekIsolateResult::MorvekIsolateResult(std::string cmd, IsolateProcessEnum pro
       data_(data.is_object() ? std::move(data) : Json::object()) {}
 
 MorvekIsolateResult::MorvekIsolateResult(std::string cmd, IsolateProcessEnum processType, std::string breakLocation,
-                                         ErrorCode errorCode, std::string errorMsg, MorvekSynthesisRecord synthesis)
+                                         ErrorCode errorCode, std::string errorMsg, TypedData typed)
     : cmd_(std::move(cmd)),
       processType_(processType),
       breakLocation_(std::move(breakLocation)),
       errorCode_(errorCode),
       errorMsg_(std::move(errorMsg)),
-      data_(Json::object()),
-      synthesis_(std::move(synthesis)),
-      dataBuilt_(false) {}
+      typed_(std::move(typed)),
+      dataBuilt_(std::holds_alternative<std::monostate>(typed_)) {
+  if (dataBuilt_) data_ = Json::object();
+}
 
 const Json& MorvekIsolateResult::data() const {
   if (!dataBuilt_) {
-    // Only logs and tests look at a synthesis reply as JSON; the operator reads the record.
-    data_ = synthesis_->toJson();
+    // Only logs and tests look at typed data as JSON; the operator reads it typed.
+    data_ = std::visit(
+        [](const auto& typed) -> Json {
+          using T = std::decay_t<decltype(typed)>;
+          if constexpr (std::is_same_v<T, MorvekSynthesisRecord>) {
+            return typed.toJson();
+          } else if constexpr (std::is_same_v<T, MorvekTextData>) {
+            return Json{{typed.key, typed.value}};
+          } else if constexpr (std::is_same_v<T, MorvekAnalyzedSentences>) {
+            return Json{
+                {"sentenceAnalyzeResultElmList", SentenceAnalyzeResultElmJsonConverter::toJsonList(typed.list)}};
+          } else {
+            return Json::object();
+          }
+        },
+        typed_);
     dataBuilt_ = true;
   }
   return data_;
+}
+
+const std::string* MorvekIsolateResult::text(std::string_view key) const {
+  if (const auto* typed = std::get_if<MorvekTextData>(&typed_)) return typed->key == key ? &typed->value : nullptr;
+  const Json& json = data();
+  const auto it = json.find(key);
+  return it == json.end() ? nullptr : it->get_ptr<const std::string*>();
+}
+
+const std::vector<SentenceAnalyzeResultElm>* MorvekIsolateResult::analyzedSentences() const {
+  const auto* typed = std::get_if<MorvekAnalyzedSentences>(&typed_);
+  return typed ? &typed->list : nullptr;
 }
 
 MorvekIsolateResult MorvekIsolateResult::withCmd(std::string value) const {
@@ -79,8 +108,19 @@ MorvekIsolateResult MorvekIsolateResult::withErrorMsg(std::string value) const {
 MorvekIsolateResult MorvekIsolateResult::withData(Json value) const {
   auto copy = *this;
   copy.data_ = value.is_object() ? std::move(value) : Json::object();
-  copy.synthesis_.reset();
+  copy.typed_ = std::monostate{};
   copy.dataBuilt_ = true;
+  return copy;
+}
+MorvekIsolateResult MorvekIsolateResult::withHeader(std::string cmd, IsolateProcessEnum processType,
+                                                    std::string breakLocation, ErrorCode errorCode,
+                                                    std::string errorMsg) const {
+  auto copy = *this;
+  copy.cmd_ = std::move(cmd);
+  copy.processType_ = processType;
+  copy.breakLocation_ = std::move(breakLocation);
+  copy.errorCode_ = errorCode;
+  copy.errorMsg_ = std::move(errorMsg);
   return copy;
 }
 
@@ -88,7 +128,8 @@ bool MorvekIsolateResult::operator==(const MorvekIsolateResult& other) const {
   // ordered_json compares objects in key order, which is what "deep, in order" asks.
   return cmd_ == other.cmd_ && processType_ == other.processType_ && breakLocation_ == other.breakLocation_ &&
          errorCode_ == other.errorCode_ && errorMsg_ == other.errorMsg_ &&
-         (synthesis_ && other.synthesis_ ? *synthesis_ == *other.synthesis_ : data() == other.data());
+         (typed_.index() != 0 && typed_.index() == other.typed_.index() ? typed_ == other.typed_
+                                                                        : data() == other.data());
 }
 
 std::size_t MorvekIsolateResult::hash() const {
@@ -158,7 +199,7 @@ MorvekIsolateResult MorvekIsolateResult::fromJson(const Json& json) {
     }
     if (synthesis && synthesis->toJson() == data) {
       return MorvekIsolateResult(cmd->get<std::string>(), processType, std::move(breakLocation), errorCode,
-                                 std::move(errorMsg), std::move(*synthesis));
+                                 std::move(errorMsg), TypedData(std::move(*synthesis)));
     }
   }
   return MorvekIsolateResult(cmd->get<std::string>(), processType, std::move(breakLocation), errorCode,

@@ -3,36 +3,63 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/morvek/error_code.h"
+#include "engine/morvek/sentence_analyze_result_elm.h"
 #include "engine/operator/isolate_process_enum.h"
 #include "engine/operator/morvek_synthesis_record.h"
 
 namespace tavrin {
 
+// The data of a reply that is one text under one key ({"version": …}, {"jsonImStr": …}).
+struct MorvekTextData {
+  std::string key;
+  std::string value;
+
+  bool operator==(const MorvekTextData&) const = default;
+};
+
+// The data of a text analysis ({"sentenceAnalyzeResultElmList": […]}).
+struct MorvekAnalyzedSentences {
+  std::vector<SentenceAnalyzeResultElm> list;
+
+  bool operator==(const MorvekAnalyzedSentences&) const = default;
+};
+
 // One record the engine worker sends to the UI side: which command (or step) it answers, whether
 // it ends the command, where a failure happened, the engine's code and the command's results.
-// Crosses the worker boundary as it is (moved); the replies of a synthesis carry their data as a
-// typed record, so their audio is never encoded. The JSON form is for logs and tests.
+// Crosses the worker boundary as it is (moved); the replies the operator reads (synthesis, texts,
+// text analysis) carry their data typed, so nothing is encoded on the worker or decoded on the UI
+// thread. The JSON form of the data is built only when asked, for logs and tests.
 class MorvekIsolateResult {
  public:
+  using TypedData = std::variant<std::monostate, MorvekSynthesisRecord, MorvekTextData, MorvekAnalyzedSentences>;
+
   MorvekIsolateResult(std::string cmd, IsolateProcessEnum processType, std::string breakLocation, ErrorCode errorCode,
                       std::string errorMsg, nlohmann::ordered_json data = nlohmann::ordered_json::object());
-  // A reply of a synthesis command, its data typed.
+  // A reply whose data is typed (a synthesis record, a text, a text analysis).
   MorvekIsolateResult(std::string cmd, IsolateProcessEnum processType, std::string breakLocation, ErrorCode errorCode,
-                      std::string errorMsg, MorvekSynthesisRecord synthesis);
+                      std::string errorMsg, TypedData typed);
 
   const std::string& cmd() const { return cmd_; }
   IsolateProcessEnum processType() const { return processType_; }
   const std::string& breakLocation() const { return breakLocation_; }
   ErrorCode errorCode() const { return errorCode_; }
   const std::string& errorMsg() const { return errorMsg_; }
-  // Always an object; for a synthesis reply, the JSON form of its record (built when first asked).
+  // Always an object; for typed data, its JSON form (built when first asked).
   const nlohmann::ordered_json& data() const;
   // The typed data of a synthesis reply; null for every other record.
-  const MorvekSynthesisRecord* synthesis() const { return synthesis_ ? &*synthesis_ : nullptr; }
+  const MorvekSynthesisRecord* synthesis() const { return std::get_if<MorvekSynthesisRecord>(&typed_); }
+  // The text under `key` in the data, typed or not; null when there is none or it is no text.
+  const std::string* text(std::string_view key) const;
+  // The typed sentences of a text analysis; null for every other record (also for one whose data
+  // came as JSON).
+  const std::vector<SentenceAnalyzeResultElm>* analyzedSentences() const;
 
   MorvekIsolateResult withCmd(std::string value) const;
   MorvekIsolateResult withProcessType(IsolateProcessEnum value) const;
@@ -40,6 +67,9 @@ class MorvekIsolateResult {
   MorvekIsolateResult withErrorCode(ErrorCode value) const;
   MorvekIsolateResult withErrorMsg(std::string value) const;
   MorvekIsolateResult withData(nlohmann::ordered_json value) const;
+  // Everything but the data replaced, the data (typed or not) kept.
+  MorvekIsolateResult withHeader(std::string cmd, IsolateProcessEnum processType, std::string breakLocation,
+                                 ErrorCode errorCode, std::string errorMsg) const;
 
   // Keys in field order; deep comparison of `data`, key order included.
   bool operator==(const MorvekIsolateResult& other) const;
@@ -63,8 +93,8 @@ class MorvekIsolateResult {
   std::string breakLocation_;
   ErrorCode errorCode_;
   std::string errorMsg_;
-  mutable nlohmann::ordered_json data_;  // for a synthesis reply, built from its record on demand
-  std::optional<MorvekSynthesisRecord> synthesis_;
+  mutable nlohmann::ordered_json data_;  // for typed data, built from it on demand
+  TypedData typed_;
   mutable bool dataBuilt_ = true;
 };
 

@@ -8,9 +8,12 @@ MorvekIsolateResult MorvekIsolateResultFunc::toParentFuncResult(const MorvekIsol
                                                                std::optional<nlohmann::ordered_json> parentData) {
   std::string errorMsg =
       result.breakLocation().empty() ? result.errorMsg() : result.breakLocation() + result.errorMsg();
-  return MorvekIsolateResult(parentCmd, parentProcessType.value_or(result.processType()), result.cmd(),
-                             result.errorCode(), std::move(errorMsg),
-                             parentData ? std::move(*parentData) : result.data());
+  if (parentData) {
+    return MorvekIsolateResult(parentCmd, parentProcessType.value_or(result.processType()), result.cmd(),
+                               result.errorCode(), std::move(errorMsg), std::move(*parentData));
+  }
+  return result.withHeader(parentCmd, parentProcessType.value_or(result.processType()), result.cmd(),
+                           result.errorCode(), std::move(errorMsg));
 }
 
 }  // namespace tavrin

@@ -23,6 +23,11 @@ MorvekIsolateResult stepResult(std::string step, ErrorCode code, std::string mes
                              std::move(data));
 }
 
+MorvekIsolateResult stepResult(std::string step, ErrorCode code, std::string message, MorvekTextData data) {
+  return MorvekIsolateResult(std::move(step), IsolateProcessEnum::complete, "", code, std::move(message),
+                             MorvekIsolateResult::TypedData(std::move(data)));
+}
+
 double clampMasterVolume(double value) {
   if (std::isnan(value)) return value;
   return std::clamp(value, 0.0, 8.0);
@@ -100,7 +105,7 @@ MorvekIsolateResult Synthesis::textToJsonImStr(const std::shared_ptr<MorvekBindi
   if (compiled != ErrorCode::ok) {
     return stepResult("compileToImKana", compiled, "言語処理イベントは言語処理に失敗し、中断されました。", empty);
   }
-  return stepResult("finish", ErrorCode::ok, {}, Json{{"jsonImStr", kana.getJson()}});
+  return stepResult("finish", ErrorCode::ok, {}, MorvekTextData{"jsonImStr", kana.getJson()});
 }
 
 MorvekIsolateResult Synthesis::imKanaToImPhoneme(const std::shared_ptr<MorvekBinding>& binding, Talker& talker,
@@ -126,7 +131,7 @@ MorvekIsolateResult Synthesis::imKanaToImPhoneme(const std::shared_ptr<MorvekBin
   if (code != ErrorCode::ok) {
     return stepResult("compileToImPhoneme", code, "中間カナから中間音素への変換処理に失敗し、中断されました。");
   }
-  return stepResult("finish", ErrorCode::ok, {}, Json{{"jsonImPhonemeStr", phoneme.getJson()}});
+  return stepResult("finish", ErrorCode::ok, {}, MorvekTextData{"jsonImPhonemeStr", phoneme.getJson()});
 }
 
 std::vector<LipSyncMarker> Synthesis::lipSyncMarkersOf(const std::vector<MarkerEventInfo>& markers, int sampleRate) {
@@ -146,12 +151,14 @@ MorvekIsolateResult Synthesis::jsonImStrToJsonSynthesizedData(const std::shared_
                                                               std::size_t sentenceOffset, std::size_t timelineOffset,
                                                               OutEventHandlerMode mode) {
   try {
-    auto onEvent = [&callback, sampleRate](OutEventId event, UserData& block, const OutEventData* data) {
+    auto onEvent = [&callback, sampleRate](OutEventId event, UserData& block, OutEventData* data) {
       if (!data) return;
-      MorvekSynthesisData chunk{data->talkerId, data->audioRawData, data->markerList,
-                                lipSyncMarkersOf(data->markerList, sampleRate)};
+      const double msec = (static_cast<double>(data->audioRawData.size()) / 2.0) / (sampleRate / 1000.0);
+      std::vector<LipSyncMarker> lipSync = lipSyncMarkersOf(data->markerList, sampleRate);
+      MorvekSynthesisData chunk{std::move(data->talkerId), std::move(data->audioRawData), std::move(data->markerList),
+                                std::move(lipSync)};
       callback(event, std::move(chunk));
-      block.unitTotalMsec += (static_cast<double>(data->audioRawData.size()) / 2.0) / (sampleRate / 1000.0);
+      block.unitTotalMsec += msec;
     };
 
     // The handler outlives this run; it must not keep a callback that points into it.

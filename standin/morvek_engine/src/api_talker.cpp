@@ -204,9 +204,8 @@ VAXO_API int32_t vaxo_Talker_compileToImkana(vaxo_Talker* talker, vaxo_TtsImKana
         if (!standin::Utf8::isValid(input)) return ResultCode::invalidArgument;
         const standin::LangDictionary* lang = talker->talker.selectedLang();
         if (!lang) return ResultCode::noLoaded;
-        const auto document = standin::ImKanaCompiler::compile(*lang, input, talker->talker.userWordDics(),
-                                                               talker->talker.keywordDics());
-        imkana->json = document.dump();
+        imkana->json = standin::ImKanaCompiler::compile(*lang, input, talker->talker.userWordDics(),
+                                                        talker->talker.keywordDics());
         return ResultCode::ok;
     });
 }

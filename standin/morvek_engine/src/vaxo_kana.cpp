@@ -1,5 +1,6 @@
 #include "vaxo_kana.h"
 
+#include "analysis/imkana_text_writer.h"
 #include "analysis/mora_splitter.h"
 #include "analysis/sentence_builder.h"
 #include "analysis/utf8.h"
@@ -8,8 +9,6 @@
 namespace standin {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // One accent phrase of the notation: its moras, the nucleus and the devoiced moras.
 bool addPhrase(SentenceBuilder& builder, const std::u32string& text) {
@@ -51,13 +50,14 @@ bool addPhrase(SentenceBuilder& builder, const std::u32string& text) {
 
 std::optional<std::string> VaxoKana::toImKanaJson(const std::string& notation) {
     if (!Utf8::isValid(notation)) return std::nullopt;
-    Json sentences = Json::array();
+    ImKanaTextWriter out;
+    bool any = false;
     for (const auto& span : SentenceSplitter::split(notation)) {
         std::u32string text = Utf8::decode(notation.substr(static_cast<size_t>(span.offset), static_cast<size_t>(span.size)));
-        std::string eos = "F";
+        bool rising = false;
         while (!text.empty() && (text.back() == U'?' || text.back() == U'？' || text.back() == U'。' ||
                                  text.back() == U'!' || text.back() == U'！')) {
-            if (text.back() == U'?' || text.back() == U'？') eos = "R";
+            if (text.back() == U'?' || text.back() == U'？') rising = true;
             text.pop_back();
         }
         SentenceBuilder builder;
@@ -73,13 +73,11 @@ std::optional<std::string> VaxoKana::toImKanaJson(const std::string& notation) {
         }
         if (!addPhrase(builder, phrase)) return std::nullopt;
         if (builder.empty()) continue;
-        sentences.push_back(builder.finish(eos));
+        std::move(builder).write(rising ? "R" : "F", out);
+        any = true;
     }
-    if (sentences.empty()) return std::nullopt;
-    Json document;
-    document["header"] = {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}};
-    document["body"] = {{"sentences", sentences}};
-    return document.dump();
+    if (!any) return std::nullopt;
+    return out.finish();
 }
 
 } // namespace standin

@@ -49,6 +49,52 @@ TEST(MorvekIsolateResultTest, EqualityIsDeepAndOrderedOverData) {
             "errorCode: ErrorCode.ok, errorMsg: , data: {\"a\":1,\"b\":2})");
 }
 
+// Typed data must not change what a record says: its JSON form, equality, hash and text look-ups
+// are those of the same record built from JSON, so logs and the wire form stay as they were.
+struct TypedCase {
+  const char* name;
+  MorvekIsolateResult::TypedData typed;
+  Json json;
+};
+
+TEST(MorvekIsolateResultTest, TypedDataReadsAsItsJsonForm) {
+  const SentenceAnalyzeResultElm sentence{"今日は。明日", 0, 12};
+  const TypedCase cases[] = {
+      {"version text", MorvekTextData{"version", "1.2.0"}, Json{{"version", "1.2.0"}}},
+      {"empty text", MorvekTextData{"jsonImStr", ""}, Json{{"jsonImStr", ""}}},
+      {"sentences", MorvekAnalyzedSentences{{sentence, sentence.withOffset(12).withSize(6)}},
+       Json{{"sentenceAnalyzeResultElmList",
+             Json::array({Json{{"text", "今日は。明日"}, {"offset", 0}, {"size", 12}},
+                          Json{{"text", "今日は。明日"}, {"offset", 12}, {"size", 6}}})}}},
+      {"no sentences", MorvekAnalyzedSentences{}, Json{{"sentenceAnalyzeResultElmList", Json::array()}}},
+  };
+  for (const auto& c : cases) {
+    const MorvekIsolateResult typed("c", IsolateProcessEnum::complete, "b", ErrorCode::ok, "m", c.typed);
+    const MorvekIsolateResult plain("c", IsolateProcessEnum::complete, "b", ErrorCode::ok, "m", c.json);
+    EXPECT_EQ(typed.toJsonText(), plain.toJsonText()) << c.name;
+    EXPECT_EQ(typed, plain) << c.name;
+    EXPECT_EQ(plain, typed) << c.name;
+    EXPECT_EQ(typed.hash(), plain.hash()) << c.name;
+    EXPECT_EQ(MorvekIsolateResult::fromJsonText(typed.toJsonText()), typed) << c.name;
+    EXPECT_EQ(typed.withData(Json{{"other", 1}}).data(), (Json{{"other", 1}})) << c.name;
+  }
+}
+
+TEST(MorvekIsolateResultTest, TextIsFoundTypedOrInJsonData) {
+  const MorvekIsolateResult typed("c", IsolateProcessEnum::complete, "", ErrorCode::ok, "",
+                                  MorvekTextData{"cipher", "x"});
+  const MorvekIsolateResult plain("c", IsolateProcessEnum::complete, "", ErrorCode::ok, "",
+                                  Json{{"cipher", "x"}, {"n", 1}});
+  for (const auto* record : {&typed, &plain}) {
+    ASSERT_NE(record->text("cipher"), nullptr);
+    EXPECT_EQ(*record->text("cipher"), "x");
+    EXPECT_EQ(record->text("plain"), nullptr);
+  }
+  EXPECT_EQ(plain.text("n"), nullptr);  // a number is no text
+  EXPECT_EQ(typed.withData(Json::object()).text("cipher"), nullptr);
+  EXPECT_EQ(plain.analyzedSentences(), nullptr);
+}
+
 TEST(MorvekErrorCodeDecoderTest, AcceptsBareAndPrefixedNamesOnlyInTheirOwnCase) {
   EXPECT_EQ(MorvekErrorCodeDecoder::fromName("noent"), ErrorCode::noent);
   EXPECT_EQ(MorvekErrorCodeDecoder::fromName("ErrorCode.noent"), ErrorCode::noent);
@@ -64,6 +110,15 @@ TEST(MorvekIsolateResultFuncTest, RelabelsAStepRecordAsItsCommandsReply) {
   EXPECT_EQ(MorvekIsolateResultFunc::toParentFuncResult(step, "textToJsonImStr"),
             MorvekIsolateResult("textToJsonImStr", IsolateProcessEnum::complete, "selectLangDic", ErrorCode::noLoaded,
                                 "inner失敗", Json{{"jsonImStr", "e"}}));
+
+  // The step's typed data is carried over as it is.
+  const MorvekIsolateResult typedStep("finish", IsolateProcessEnum::complete, "", ErrorCode::ok, "",
+                                      MorvekTextData{"jsonImStr", "{}"});
+  const auto typedParent = MorvekIsolateResultFunc::toParentFuncResult(typedStep, "textToJsonImStr");
+  ASSERT_NE(typedParent.text("jsonImStr"), nullptr);
+  EXPECT_EQ(*typedParent.text("jsonImStr"), "{}");
+  EXPECT_EQ(typedParent, MorvekIsolateResult("textToJsonImStr", IsolateProcessEnum::complete, "finish", ErrorCode::ok,
+                                             "", Json{{"jsonImStr", "{}"}}));
 
   const MorvekIsolateResult finish("finish", IsolateProcessEnum::processing, "", ErrorCode::ok, "m");
   const auto parent = MorvekIsolateResultFunc::toParentFuncResult(finish, "p", IsolateProcessEnum::complete, Json{{"k", 1}});

@@ -1,6 +1,7 @@
 #include "analysis/imkana_compiler.h"
 
 #include "analysis/accent_phrase_builder.h"
+#include "analysis/imkana_text_writer.h"
 #include "analysis/morph_analyzer.h"
 #include "analysis/sentence_builder.h"
 #include "analysis/sentence_splitter.h"
@@ -16,8 +17,6 @@
 namespace standin {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // A user dictionary entry found in the text, in code points of the normalised sentence.
 struct Match {
@@ -150,7 +149,9 @@ std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, const std::u3
     return out;
 }
 
-Json compileSentence(const LangDictionary& lang, std::u32string text, const Candidates& candidates) {
+// Writes the sentence unless nothing of it is left to speak.
+void compileSentence(const LangDictionary& lang, std::u32string text, const Candidates& candidates,
+                     ImKanaTextWriter& out) {
     std::string eos = "F";
     // The end marks decide the sentence end; a question rises.
     while (!text.empty()) {
@@ -189,26 +190,23 @@ Json compileSentence(const LangDictionary& lang, std::u32string text, const Cand
 
     SentenceBuilder builder;
     AccentPhraseBuilder::build(tokens, lang.accentRules(), builder);
-    if (builder.empty()) return nullptr;
-    return builder.finish(eos);
+    if (builder.empty()) return;
+    std::move(builder).write(eos, out);
 }
 
 } // namespace
 
-nlohmann::ordered_json ImKanaCompiler::compile(const LangDictionary& lang, const std::string& text,
-                                               const std::vector<std::shared_ptr<const UserWordDictionary>>& words,
-                                               const std::vector<std::shared_ptr<const KeywordDictionary>>& keywords) {
+std::string ImKanaCompiler::compile(const LangDictionary& lang, const std::string& text,
+                                   const std::vector<std::shared_ptr<const UserWordDictionary>>& words,
+                                   const std::vector<std::shared_ptr<const KeywordDictionary>>& keywords) {
     const Candidates candidates = collect(words, keywords);
-    Json sentences = Json::array();
+    ImKanaTextWriter out;
     for (const auto& span : SentenceSplitter::split(text)) {
-        const std::string part = text.substr(static_cast<size_t>(span.offset), static_cast<size_t>(span.size));
-        Json sentence = compileSentence(lang, Utf8::decode(part), candidates);
-        if (!sentence.is_null()) sentences.push_back(std::move(sentence));
+        const std::string_view part =
+            std::string_view(text).substr(static_cast<size_t>(span.offset), static_cast<size_t>(span.size));
+        compileSentence(lang, Utf8::decode(part), candidates, out);
     }
-    Json document;
-    document["header"] = {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}};
-    document["body"]["sentences"] = std::move(sentences);
-    return document;
+    return out.finish();
 }
 
 } // namespace standin

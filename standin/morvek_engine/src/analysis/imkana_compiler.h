@@ -1,8 +1,6 @@
-// Text to the intermediate language ("imkana" JSON): normalisation, morphological analysis, user
+// Text to the intermediate language (the "imkana" JSON text): normalisation, morphological analysis, user
 // dictionaries, accent phrases, moras, devoicing, pauses and sentence ends.
 #pragma once
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -15,7 +13,7 @@ class UserWordDictionary;
 class KeywordDictionary;
 
 struct ImKanaCompiler {
-    static nlohmann::ordered_json compile(const LangDictionary& lang, const std::string& text,
+    static std::string compile(const LangDictionary& lang, const std::string& text,
                                           const std::vector<std::shared_ptr<const UserWordDictionary>>& words,
                                           const std::vector<std::shared_ptr<const KeywordDictionary>>& keywords);
 };

@@ -1,5 +1,6 @@
 #include "analysis/sentence_builder.h"
 
+#include "analysis/imkana_text_writer.h"
 #include "analysis/utf8.h"
 
 #include <algorithm>
@@ -186,47 +187,71 @@ void SentenceBuilder::markDevoicing(std::vector<Phrase>& phrases) {
     }
 }
 
-Json SentenceBuilder::finish(const std::string& eos) const {
-    std::vector<Phrase> phrases = phrases_;
-    std::vector<std::string> pending = pending_;
-    Json timeline = Json::array();
-    Json accents = Json::array();
-    std::map<int64_t, std::vector<std::string>> tagsAt;
-    if (phrases.empty()) {
-        timeline.push_back({{"type", "pause"}, {"pause", "eos"}});
-        if (!pending.empty()) tagsAt[0] = pending;
+void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) && {
+    // Timeline positions that carry tags, in timeline order; written after the accents.
+    std::vector<std::pair<int64_t, const std::vector<std::string>*>> controls;
+    int64_t position = 0;
+    out.beginSentence();
+    out.raw(R"("bos":"S","eos":)");
+    out.string(eos);
+    out.raw(R"(,"timeline":[)");
+    if (phrases_.empty()) {
+        out.raw(R"({"type":"pause","pause":"eos"}],"accents":[)");
+        if (!pending_.empty()) controls.emplace_back(0, &pending_);
     } else {
-        Phrase& last = phrases.back();
+        Phrase& last = phrases_.back();
         last.pause = "eos";
         last.bound = "|0";
-        last.pauseTags.insert(last.pauseTags.end(), pending.begin(), pending.end());
-        markDevoicing(phrases);
-        for (const auto& phrase : phrases) {
-            const auto begin = static_cast<int64_t>(timeline.size());
+        last.pauseTags.insert(last.pauseTags.end(), pending_.begin(), pending_.end());
+        markDevoicing(phrases_);
+        for (const auto& phrase : phrases_) {
             for (const auto& mora : phrase.moras) {
-                if (!mora.tags.empty()) tagsAt[static_cast<int64_t>(timeline.size())] = mora.tags;
-                timeline.push_back({{"type", "mora"}, {"mora", mora.kana}, {"devoice", mora.devoice}});
+                if (!mora.tags.empty()) controls.emplace_back(position, &mora.tags);
+                out.raw(position == 0 ? R"({"type":"mora","mora":)" : R"(,{"type":"mora","mora":)");
+                out.string(mora.kana);
+                out.raw(R"(,"devoice":)");
+                out.string(mora.devoice);
+                out.raw('}');
+                ++position;
             }
             if (phrase.pause) {
-                if (!phrase.pauseTags.empty()) tagsAt[static_cast<int64_t>(timeline.size())] = phrase.pauseTags;
-                timeline.push_back({{"type", "pause"}, {"pause", *phrase.pause}});
+                if (!phrase.pauseTags.empty()) controls.emplace_back(position, &phrase.pauseTags);
+                out.raw(position == 0 ? R"({"type":"pause","pause":)" : R"(,{"type":"pause","pause":)");
+                out.string(*phrase.pause);
+                out.raw('}');
+                ++position;
             }
-            accents.push_back({{"begin", begin},
-                               {"accentUp", phrase.accentUp},
-                               {"accentDown", phrase.accentDown},
-                               {"bound", phrase.bound}});
+        }
+        out.raw(R"(],"accents":[)");
+        int64_t begin = 0;
+        for (size_t k = 0; k < phrases_.size(); ++k) {
+            const Phrase& phrase = phrases_[k];
+            out.raw(k == 0 ? R"({"begin":)" : R"(,{"begin":)");
+            out.integer(begin);
+            out.raw(R"(,"accentUp":)");
+            out.integer(phrase.accentUp);
+            out.raw(R"(,"accentDown":)");
+            out.integer(phrase.accentDown);
+            out.raw(R"(,"bound":)");
+            out.string(phrase.bound);
+            out.raw('}');
+            begin += static_cast<int64_t>(phrase.moras.size()) + (phrase.pause ? 1 : 0);
         }
     }
-    Json controls = Json::array();
-    for (const auto& [position, tags] : tagsAt) controls.push_back({{"position", position}, {"tags", tags}});
-    // Moved in: a braced list would copy each whole array.
-    Json sentence = Json::object();
-    sentence["bos"] = "S";
-    sentence["eos"] = eos;
-    sentence["timeline"] = std::move(timeline);
-    sentence["accents"] = std::move(accents);
-    sentence["controls"] = std::move(controls);
-    return sentence;
+    out.raw(R"(],"controls":[)");
+    for (size_t k = 0; k < controls.size(); ++k) {
+        out.raw(k == 0 ? R"({"position":)" : R"(,{"position":)");
+        out.integer(controls[k].first);
+        out.raw(R"(,"tags":[)");
+        const auto& tags = *controls[k].second;
+        for (size_t t = 0; t < tags.size(); ++t) {
+            if (t > 0) out.raw(',');
+            out.string(tags[t]);
+        }
+        out.raw("]}");
+    }
+    out.raw(']');
+    out.endSentence();
 }
 
 } // namespace standin

@@ -7,9 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace standin {
+
+class ImKanaTextWriter;
 
 enum class PauseKind { none, shortPause, longPause };
 
@@ -30,8 +33,9 @@ public:
     void splice(const nlohmann::ordered_json& sentence);
 
     bool empty() const { return phrases_.empty() && pending_.empty(); }
-    // eos: "F" for a statement, "R" for a question.
-    nlohmann::ordered_json finish(const std::string& eos) const;
+    // Marks devoicing and writes the sentence into `out`; eos: "F" for a statement, "R" for a
+    // question. The builder is spent afterwards.
+    void write(std::string_view eos, ImKanaTextWriter& out) &&;
 
     // The high/low rise of a phrase under the standard rule set.
     static int standardAccentUp(int accentDown) { return accentDown == 1 ? 1 : 2; }

@@ -1,4 +1,4 @@
-#include "characters/character_drag_payload.h"
+#include "voice/character/character_drag_payload.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +18,13 @@ std::optional<CharacterDragPayload> CharacterDragPayload::fromBytes(const QByteA
     return std::nullopt;
   }
   return CharacterDragPayload{index->get<int>(), key->get<std::string>()};
+}
+
+std::optional<std::string> CharacterDragPayload::resolve(const std::vector<std::string>& showingKeyList) const {
+  if (showingIndex < 0 || static_cast<std::size_t>(showingIndex) >= showingKeyList.size()) return std::nullopt;
+  const std::string& listed = showingKeyList[static_cast<std::size_t>(showingIndex)];
+  if (listed != key) return std::nullopt;
+  return listed;
 }
 
 }  // namespace tavrin

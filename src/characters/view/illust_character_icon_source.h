@@ -1,0 +1,27 @@
+#pragma once
+
+#include "text_blocks/view/character_icon_source.h"
+
+namespace tavrin {
+
+class CharacterState;
+class IllustIcons;
+class VoiceAssetManager;
+
+// A character's picture for the text pane's cards: the icon of its own illustration, else its
+// voice's. Null for a key that is not listed or an icon that cannot be decoded. Everything given
+// must outlive it. UI thread only.
+class IllustCharacterIconSource : public CharacterIconSource {
+ public:
+  IllustCharacterIconSource(CharacterState& characters, const VoiceAssetManager& voices, const IllustIcons& icons)
+      : characters_(characters), voices_(voices), icons_(icons) {}
+
+  QImage iconOf(const std::string& characterKey) const override;
+
+ private:
+  CharacterState& characters_;
+  const VoiceAssetManager& voices_;
+  const IllustIcons& icons_;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "platform/signal.h"
+
+namespace tavrin {
+
+// What the text pane needs of the rest of the system, as small interfaces the composition root
+// serves (the audio player, the command interface, the illustration and the character pane).
+// UI thread only.
+
+// The audio player's state as the text pane sees it.
+class PlayerActivity {
+ public:
+  virtual ~PlayerActivity() = default;
+  // The player's playing flag; false before the first report.
+  virtual bool isPlaying() const = 0;
+  // The player is playing or getting ready to play: no text field may keep the keyboard focus.
+  virtual bool isPlayingOrReady() const = 0;
+  // Publishes each new playing flag.
+  virtual Signal<bool>& playingChanged() = 0;
+};
+
+// The user commands that a text field's keys start. Each is refused silently when it cannot run now.
+class TextFieldCommands {
+ public:
+  virtual ~TextFieldCommands() = default;
+  virtual void playbackAndStop() = 0;
+  virtual void continuousPlaybackAndStop() = 0;
+  virtual void undoTuningData() = 0;
+  virtual void redoTuningData() = 0;
+};
+
+// The illustration beside the editor.
+class IllustStyleLink {
+ public:
+  virtual ~IllustStyleLink() = default;
+  // Shows the style of this character's illustration.
+  virtual void setStyle(const std::string& characterKey) = 0;
+};
+
+// The character pane's list as the text pane sees it.
+class CharacterListLink {
+ public:
+  virtual ~CharacterListLink() = default;
+  // The character keys in the order the list shows them; a dragged card carries its position here.
+  virtual std::vector<std::string> showingKeyList() const = 0;
+  // The character selected in the list, if any.
+  virtual std::optional<std::string> selectedKey() const = 0;
+  // Publishes when the showing list or the selection changes.
+  virtual Signal<>& changed() = 0;
+};
+
+// Whether a character can speak now.
+class CharacterReadiness {
+ public:
+  virtual ~CharacterReadiness() = default;
+  // Its language dictionary is installed.
+  virtual bool isAvailable(const std::string& characterKey) const = 0;
+  // Every voice dictionary it uses (its own voice and its fused voices) is loaded in the engine.
+  virtual bool isReady(const std::string& characterKey) const = 0;
+  // Publishes when either answer may have changed for some character.
+  virtual Signal<>& changed() = 0;
+};
+
+// Shows a failure the user must know of and waits for nothing.
+class FailureAlert {
+ public:
+  virtual ~FailureAlert() = default;
+  virtual void showFailure(const QString& message) = 0;
+};
+
+class Clock;
+class TextBlockController;
+
+// Everything the text pane is given; all of it must outlive the pane.
+struct TextEditorServices {
+  TextBlockController& controller;
+  TextFieldCommands& commands;
+  PlayerActivity& player;
+  IllustStyleLink& illust;
+  CharacterListLink& characterList;
+  CharacterReadiness& readiness;
+  FailureAlert& alerts;
+  // Debounce of typing and tooltip waits.
+  Clock& clock;
+};
+
+}  // namespace tavrin

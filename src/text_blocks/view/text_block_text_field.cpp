@@ -1,0 +1,169 @@
+#include "text_blocks/view/text_block_text_field.h"
+
+#include <algorithm>
+
+#include <QAbstractTextDocumentLayout>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+
+#include "controls/theme.h"
+#include "text_blocks/focus_handle.h"
+#include "text_blocks/text_block_controller.h"
+#include "text_blocks/text_editing_controller.h"
+#include "text_blocks/text_field_shortcuts.h"
+#include "text_blocks/view/character_drop.h"
+
+namespace tavrin {
+
+namespace {
+
+KeyPress pressOf(const QKeyEvent& event) {
+  const KeyPhase phase = event.type() == QEvent::KeyRelease ? KeyPhase::up
+                         : event.isAutoRepeat()             ? KeyPhase::repeat
+                                                            : KeyPhase::down;
+  return KeyPress{event.key(), event.modifiers(), phase};
+}
+
+}  // namespace
+
+TextBlockTextField::TextBlockTextField(const TextEditorServices& services, std::shared_ptr<TextBlockNotifier> notifier,
+                                       QWidget* parent)
+    : QTextEdit(parent),
+      services_(services),
+      notifier_(std::move(notifier)),
+      text_(notifier_->state().controller()),
+      focus_(notifier_->state().focusNode()),
+      keys_(services.controller, services.commands, services.player),
+      typing_(services.controller, services.clock) {
+  setObjectName(QStringLiteral("TextBlockTextField"));
+  QFont font(QString::fromUtf8(theme::font::family));
+  font.setPixelSize(theme::size::blockTextPixelSize);
+  setFont(font);
+  setFrameStyle(QFrame::NoFrame);
+  setAcceptRichText(false);
+  // Ctrl+Z and Ctrl+Y undo the block's tuning, never the field's own typing.
+  setUndoRedoEnabled(false);
+  setCursorWidth(2);
+  setTabChangesFocus(false);
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  viewport()->setAutoFillBackground(false);
+  setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+  document()->setDocumentMargin(2);
+
+  showValue();
+  textSubscription_ = text_->listen([this](const TextEditingValue&) { showValue(); });
+  focusSubscription_ = focus_->focusRequested().listen([this] { setFocus(Qt::OtherFocusReason); });
+  connect(this, &QTextEdit::textChanged, this, &TextBlockTextField::takeEdit);
+  connect(this, &QTextEdit::cursorPositionChanged, this, &TextBlockTextField::takeSelection);
+  connect(this, &QTextEdit::selectionChanged, this, &TextBlockTextField::takeSelection);
+  connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+          &TextBlockTextField::fitHeight);
+  fitHeight();
+}
+
+void TextBlockTextField::setEditable(bool editable) {
+  if (isReadOnly() == !editable) return;
+  setReadOnly(!editable);
+}
+
+QSize TextBlockTextField::sizeHint() const {
+  return QSize(QTextEdit::sizeHint().width(), std::max(fittedHeight_, fontMetrics().height() + 4));
+}
+
+void TextBlockTextField::fitHeight() {
+  const int height = static_cast<int>(std::ceil(document()->size().height())) + frameWidth() * 2;
+  if (height == fittedHeight_) return;
+  fittedHeight_ = height;
+  setFixedHeight(std::max(fittedHeight_, fontMetrics().height() + 4));
+}
+
+void TextBlockTextField::showValue() {
+  const TextEditingValue& value = text_->value();
+  showing_ = true;
+  if (toPlainText() != value.text) setPlainText(value.text);
+  const TextSelection& selection = value.selection;
+  QTextCursor cursor = textCursor();
+  if (selection.isValid() && (cursor.anchor() != selection.baseOffset || cursor.position() != selection.extentOffset)) {
+    const int length = static_cast<int>(value.text.size());
+    cursor.setPosition(std::min(selection.baseOffset, length));
+    cursor.setPosition(std::min(selection.extentOffset, length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+  }
+  showing_ = false;
+}
+
+void TextBlockTextField::takeEdit() {
+  if (showing_) return;
+  QString text = toPlainText();
+  const int length = static_cast<int>(text.size());
+  const QTextCursor cursor = textCursor();
+  const TextSelection selection{std::clamp(cursor.anchor(), 0, length), std::clamp(cursor.position(), 0, length)};
+  showing_ = true;
+  text_->setValue(TextEditingValue{std::move(text), selection});
+  showing_ = false;
+  typing_.onChanged(text_);
+}
+
+void TextBlockTextField::takeSelection() {
+  if (showing_) return;
+  const QTextCursor cursor = textCursor();
+  const int length = static_cast<int>(text_->qText().size());
+  // Between the change of the text and the field's report of it the lengths may differ.
+  if (cursor.anchor() > length || cursor.position() > length) return;
+  showing_ = true;
+  text_->setSelection(TextSelection{cursor.anchor(), cursor.position()});
+  showing_ = false;
+}
+
+bool TextBlockTextField::event(QEvent* event) {
+  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
+    // A dragged character belongs to the card around the field, never to the text.
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (CharacterDrop::carriesCharacter(*drop->mimeData())) {
+      drop->ignore();
+      return false;
+    }
+  }
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (const auto intent = TextFieldShortcuts::intentOf(pressOf(*keyEvent))) {
+      // Claiming the combination keeps any menu shortcut on it from running as well.
+      keyEvent->accept();
+      if (event->type() == QEvent::KeyPress) keys_.runIntent(*intent, place_, *text_);
+      return true;
+    }
+  }
+  return QTextEdit::event(event);
+}
+
+void TextBlockTextField::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
+    QTextEdit::keyPressEvent(event);
+    return;
+  }
+  const TextSelection before = text_->selection();
+  const int length = static_cast<int>(text_->qText().size());
+  QTextEdit::keyPressEvent(event);
+  keys_.onArrow(pressOf(*event), place_, before, length);
+  // An arrow that cannot move the caret stays here rather than scrolling the list.
+  event->accept();
+}
+
+void TextBlockTextField::focusInEvent(QFocusEvent* event) {
+  QTextEdit::focusInEvent(event);
+  focus_->setHasFocus(true);
+  if (onFocusChanged) onFocusChanged(true);
+}
+
+void TextBlockTextField::focusOutEvent(QFocusEvent* event) {
+  QTextEdit::focusOutEvent(event);
+  focus_->setHasFocus(false);
+  if (onFocusChanged) onFocusChanged(false);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,326 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "controls/view/popup_menu.h"
+#include "controls/view/tooltip_icon_button.h"
+#include "text_blocks/view/block_select_bar.h"
+#include "text_blocks/view/character_icon_view.h"
+#include "text_blocks/view/text_area_menu.h"
+#include "text_blocks/view/text_block_text_field.h"
+#include "text_blocks/view/text_editor_add_target.h"
+#include "text_blocks/view/text_editor_card.h"
+#include "text_blocks/view/text_editor_card_check_box.h"
+#include "text_editor_pane_world.h"
+#include "voice/character/character_drag_payload.h"
+
+namespace tavrin {
+namespace {
+
+using namespace std::chrono_literals;
+using test::PaneWorld;
+
+std::vector<std::string> characterKeys(const PaneWorld& world) {
+  std::vector<std::string> result;
+  for (const auto& block : world.store.itemList()) result.push_back(block.characterKey());
+  return result;
+}
+
+// Delivers a drop of `payload` at `position` of `target`; whether it was taken.
+bool drop(QWidget* target, const CharacterDragPayload& payload, QPoint position = QPoint(5, 5)) {
+  QMimeData data;
+  data.setData(QString::fromLatin1(CharacterDragPayload::mimeType), payload.toBytes());
+  QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDropEvent dropped(QPointF(position), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &dropped);
+  return dropped.isAccepted();
+}
+
+void placeCaret(PaneWorld& world, int index, int caret) {
+  world.field(index)->setFocus();
+  world.store.blockOf(world.controller.keyAt(index)).controller()->setSelection(TextSelection::collapsed(caret));
+}
+
+TEST(TextEditorPaneTest, ShowsOneCardPerBlockInKeyOrderAndNothingWithoutBlocks) {
+  PaneWorld world;
+  world.showPane();
+  EXPECT_EQ(world.pane->cardAt(0), nullptr);
+  world.addBlocks({"一", "二"});
+  world.addBlock("三", "bob");
+  PaneWorld::settle();
+  ASSERT_NE(world.card(2), nullptr);
+  EXPECT_EQ(world.field(0)->toPlainText(), QStringLiteral("一"));
+  EXPECT_EQ(world.card(2)->nameLabel()->text(), QStringLiteral("bob"));
+  // The first field takes the focus when it first appears.
+  EXPECT_EQ(QApplication::focusWidget(), world.field(0));
+  EXPECT_EQ(world.controller.getSelectedIndex(), 0);
+  EXPECT_TRUE(world.card(0)->isHighlighted());
+}
+
+TEST(TextEditorPaneTest, CardsKeepTheirIdentityAndFieldWhenBlocksMove) {
+  PaneWorld world;
+  world.addBlocks({"一", "二", "三"});
+  world.showPane();
+  TextEditorCard* first = world.card(0);
+  TextEditorCard* last = world.card(2);
+  world.controller.operations().reorder(0, 2);
+  PaneWorld::settle();
+  EXPECT_EQ(world.card(2), first);
+  EXPECT_EQ(world.card(1), last);
+  EXPECT_EQ(world.card(2)->place().index, 2);
+  EXPECT_TRUE(world.card(2)->place().isLast);
+  EXPECT_LT(world.card(0)->mapTo(world.pane, QPoint()).y(), world.card(2)->mapTo(world.pane, QPoint()).y());
+}
+
+TEST(TextEditorPaneTest, TypingMarksUnsavedAndAnalysesOncePerPause) {
+  PaneWorld world;
+  world.addBlocks({"一"});
+  world.showPane();
+  placeCaret(world, 0, 1);
+  const int before = world.engine.analyses;
+  QTest::keyClicks(world.field(0), QStringLiteral("abc"));
+  EXPECT_FALSE(world.project.saved);
+  EXPECT_EQ(world.store.blockOf(world.controller.keyAt(0)).text(), "一abc");
+  world.clock.advance(499ms);
+  EXPECT_EQ(world.engine.analyses, before);
+  world.clock.advance(1ms);
+  EXPECT_EQ(world.engine.analyses, before + 1);
+  EXPECT_EQ(world.engine.analysedTexts.back(), "一abc");
+}
+
+TEST(TextEditorPaneTest, TheFieldsUndoKeyReachesTheTuningUndoOnceAndNeverTheWindowsAction) {
+  PaneWorld world;
+  world.addBlocks({"一"});
+  world.showPane();
+  placeCaret(world, 0, 1);
+  QTest::keyClicks(world.field(0), QStringLiteral("x"));
+  QTest::keyClick(world.field(0), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(world.commands.ran, (std::vector<std::string>{"undoTuningData"}));
+  EXPECT_EQ(world.windowActionTriggered, 0);
+  // Not the field's own undo of the typing.
+  EXPECT_EQ(world.field(0)->toPlainText(), QStringLiteral("一x"));
+}
+
+TEST(TextEditorPaneTest, CtrlEnterSplitsTheBlockAtTheCaret) {
+  PaneWorld world;
+  world.addBlocks({"一二", "三"});
+  world.showPane();
+  placeCaret(world, 0, 1);
+  QTest::keyClick(world.field(0), Qt::Key_Return, Qt::ControlModifier);
+  world.frames.draw();
+  PaneWorld::settle();
+  // Split once: the window's own action on the same keys does not run as well.
+  EXPECT_EQ(world.texts(), (std::vector<std::string>{"一", "二", "三"}));
+  EXPECT_EQ(world.windowActionTriggered, 0);
+  EXPECT_EQ(world.field(1)->toPlainText(), QStringLiteral("二"));
+}
+
+TEST(TextEditorPaneTest, TabAndArrowsMoveTheFocusBetweenFields) {
+  PaneWorld world;
+  world.addBlocks({"一", "二", "三"});
+  world.showPane();
+  placeCaret(world, 0, 0);
+  QTest::keyClick(world.field(0), Qt::Key_Tab);
+  world.frames.draw();
+  EXPECT_EQ(QApplication::focusWidget(), world.field(1));
+  EXPECT_EQ(world.controller.getSelectedIndex(), 1);
+  // Caret in the middle: arrow up only moves the caret.
+  world.store.blockOf(world.controller.keyAt(2)).controller()->setText(std::string("三三"));
+  placeCaret(world, 2, 1);
+  QTest::keyClick(world.field(2), Qt::Key_Up);
+  world.frames.draw();
+  EXPECT_EQ(QApplication::focusWidget(), world.field(2));
+  // At the start it goes to the previous block, caret at its end.
+  placeCaret(world, 2, 0);
+  QTest::keyClick(world.field(2), Qt::Key_Up);
+  world.frames.draw();
+  EXPECT_EQ(QApplication::focusWidget(), world.field(1));
+  EXPECT_EQ(world.field(1)->textCursor().position(), 1);
+}
+
+TEST(TextEditorPaneTest, WhilePlayingTheFieldsKeysDoNothingAndTheMenuIsOff) {
+  PaneWorld world;
+  world.addBlocks({"一二", "三"});
+  world.showPane();
+  placeCaret(world, 0, 1);
+  world.player.setPlaying(true);
+  QTest::keyClick(world.field(0), Qt::Key_Tab);
+  QTest::keyClick(world.field(0), Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClick(world.field(0), Qt::Key_Z, Qt::ControlModifier);
+  world.frames.draw();
+  EXPECT_EQ(world.texts(), (std::vector<std::string>{"一二", "三"}));
+  EXPECT_TRUE(world.commands.ran.empty());
+  EXPECT_EQ(world.pane->textAreaMenu()->state().playing, true);
+  EXPECT_TRUE(world.pane->textAreaMenu()->splitMenu()->menu()->actions().isEmpty());
+  world.player.setPlaying(false);
+  EXPECT_FALSE(world.pane->textAreaMenu()->splitMenu()->menu()->actions().isEmpty());
+}
+
+TEST(TextEditorPaneTest, AFieldThatGainsTheFocusWhileAudioPlaysDropsItButSelectsItsBlock) {
+  PaneWorld world;
+  world.addBlocks({"一", "二"});
+  world.showPane();
+  world.player.playing = true;
+  world.controller.focusIndexSubject().publish(1);  // without a listener: nothing
+  world.controller.requestFocusStreamListener();
+  world.controller.focusIndexSubject().publish(1);
+  world.frames.draw();
+  EXPECT_EQ(world.controller.getSelectedIndex(), 1);
+  EXPECT_TRUE(world.card(1)->isHighlighted());
+  EXPECT_NE(QApplication::focusWidget(), world.field(1));
+}
+
+TEST(TextEditorPaneTest, ACharacterDroppedBesideTheCardsAddsABlockEvenWhenItCannotSpeak) {
+  PaneWorld world;
+  world.addBlocks({"一"});
+  world.showPane();
+  world.readiness.unavailable = {"carol"};
+  const QPoint below = world.pane->addTarget()->mapTo(world.pane, QPoint(5, 95));
+  EXPECT_TRUE(drop(world.pane, {2, "carol"}, below));
+  EXPECT_EQ(characterKeys(world), (std::vector<std::string>{"alice", "carol"}));
+  // A payload whose key is not at its position any more is refused.
+  EXPECT_TRUE(drop(world.pane, {0, "bob"}, below));
+  EXPECT_EQ(characterKeys(world).size(), 2u);
+}
+
+struct CardDropCase {
+  const char* name;
+  CharacterDragPayload payload;
+  std::string characterAfter;
+};
+
+const CardDropCase kCardDrops[] = {
+    {"AvailableCharacterIsGiven", {1, "bob"}, "bob"},
+    {"UnavailableCharacterIsIgnored", {2, "carol"}, "alice"},
+    {"MismatchedPayloadIsRefused", {0, "bob"}, "alice"},
+    {"PositionOutsideTheListIsIgnored", {9, "bob"}, "alice"},
+};
+
+class TextEditorCardDropTest : public testing::TestWithParam<CardDropCase> {};
+
+TEST_P(TextEditorCardDropTest, ACharacterDroppedOnACard) {
+  PaneWorld world;
+  world.addBlocks({"一", "二"});
+  world.showPane();
+  world.readiness.unavailable = {"carol"};
+  drop(world.card(1), GetParam().payload);
+  EXPECT_EQ(characterKeys(world), (std::vector<std::string>{"alice", GetParam().characterAfter}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, TextEditorCardDropTest, testing::ValuesIn(kCardDrops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextEditorPaneTest, TheAddTargetFollowsTheDraggedOrSelectedCharacter) {
+  PaneWorld world;
+  world.addBlocks({"一"});
+  world.showPane();
+  world.readiness.unavailable = {"carol"};
+  TextEditorAddTarget* target = world.pane->addTarget();
+  world.characterList.select("carol");
+  EXPECT_FALSE(target->isTargetEnabled());
+  QTest::mouseClick(target, Qt::LeftButton);
+  EXPECT_EQ(world.store.keys().size(), 1u);
+
+  QMimeData data;
+  data.setData(QString::fromLatin1(CharacterDragPayload::mimeType), CharacterDragPayload{1, "bob"}.toBytes());
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(world.pane, &enter);
+  EXPECT_TRUE(target->isTargetEnabled());
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(world.pane, &leave);
+  EXPECT_FALSE(target->isTargetEnabled());
+
+  world.characterList.select("bob");
+  QTest::mouseClick(target, Qt::LeftButton);
+  EXPECT_EQ(characterKeys(world), (std::vector<std::string>{"alice", "bob"}));
+  // Dropped on the target, an unavailable character adds nothing.
+  drop(target, {2, "carol"});
+  EXPECT_EQ(world.store.keys().size(), 2u);
+}
+
+TEST(TextEditorPaneTest, ACardOfACharacterStillLoadingShowsProgressAndAnUnavailableOneIsGrey) {
+  PaneWorld world;
+  world.addBlocks({"一"});
+  world.addBlock("二", "bob");
+  world.readiness.loading = {"alice"};
+  world.readiness.unavailable = {"bob"};
+  world.showPane();
+  EXPECT_TRUE(world.card(0)->iconView()->isLoading());
+  EXPECT_FALSE(world.card(1)->isShownAvailable());
+  EXPECT_FALSE(world.card(1)->iconView()->isLoading());
+  world.readiness.loading.clear();
+  world.readiness.publish();
+  EXPECT_FALSE(world.card(0)->iconView()->isLoading());
+}
+
+TEST(TextEditorPaneTest, TheMenuRowActsOnTheSelectedBlock) {
+  PaneWorld world;
+  world.addBlocks({"一", "二", "三"});
+  world.showPane();
+  world.controller.selectedIndexProvider().set(0);
+  TextAreaMenu* menu = world.pane->textAreaMenu();
+  QTest::mouseClick(menu->button(TextAreaMenu::Button::moveUp), Qt::LeftButton);  // first: off
+  EXPECT_EQ(world.texts(), (std::vector<std::string>{"一", "二", "三"}));
+  QTest::mouseClick(menu->button(TextAreaMenu::Button::moveDown), Qt::LeftButton);
+  EXPECT_EQ(world.texts(), (std::vector<std::string>{"二", "一", "三"}));
+  PaneWorld::settle();
+  world.controller.selectedIndexProvider().set(2);
+  QTest::mouseClick(world.pane->textAreaMenu()->button(TextAreaMenu::Button::duplicate), Qt::LeftButton);
+  PaneWorld::settle();
+  EXPECT_EQ(world.texts(), (std::vector<std::string>{"二", "一", "三", "三"}));
+}
+
+TEST(TextEditorPaneTest, AFailedSplitAtSentenceEndsIsShown) {
+  PaneWorld world;
+  world.addBlocks({"一。二。"});
+  world.showPane();
+  world.engine.failSplit = true;
+  world.store.notifierOf(world.controller.keyAt(0))->setTuning(test::makeTuning(2, 1));
+  QMenu* split = world.pane->textAreaMenu()->splitMenu()->menu();
+  world.pane->textAreaMenu()->splitMenu()->open();
+  const auto actions = split->actions();
+  ASSERT_EQ(actions.size(), 3);
+  ASSERT_TRUE(actions[2]->isEnabled());
+  actions[2]->trigger();
+  split->close();
+  EXPECT_EQ(world.alerts.shown, (std::vector<QString>{QStringLiteral("文末で分割に失敗しました")}));
+}
+
+TEST(TextEditorPaneTest, BlockSelectModeShowsTicksTakesKeysAndLeavesOnEscape) {
+  PaneWorld world;
+  world.addBlocks({"一", "二", "三"});
+  world.showPane();
+  world.controller.blockSelect().enter();
+  PaneWorld::settle();
+  TextEditorCardCheckBox* second = world.pane->wrapperOf(world.controller.keyAt(1));
+  EXPECT_TRUE(second->checkMark()->isVisible());
+  EXPECT_TRUE(world.pane->blockSelectBar()->isVisible());
+  EXPECT_FALSE(world.pane->addTarget()->isVisible());
+  EXPECT_TRUE(world.field(0)->isReadOnly());
+  EXPECT_FALSE(world.pane->textAreaMenu()->isRowEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), world.pane);
+
+  // A press anywhere on the card, the tick included, flips the tick once.
+  QTest::mousePress(second->tapLayer(), Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseRelease(second->tapLayer(), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_FALSE(second->isChecked());
+  QTest::keyClick(world.pane, Qt::Key_Down);
+  QTest::keyClick(world.pane, Qt::Key_Space);
+  EXPECT_TRUE(second->isChecked());
+
+  QTest::keyClick(world.pane, Qt::Key_Escape);
+  PaneWorld::settle();
+  EXPECT_FALSE(world.controller.isBlockSelectMode());
+  EXPECT_FALSE(second->checkMark()->isVisible());
+  EXPECT_FALSE(world.pane->blockSelectBar()->isVisible());
+  EXPECT_FALSE(world.field(0)->isReadOnly());
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "text_blocks/text_editor_services.h"
+
+namespace tavrin::test {
+
+class FakePlayer : public PlayerActivity {
+ public:
+  bool isPlaying() const override { return playing; }
+  bool isPlayingOrReady() const override { return playing || ready; }
+  Signal<bool>& playingChanged() override { return changed; }
+  void setPlaying(bool value) {
+    playing = value;
+    changed.publish(value);
+  }
+  bool playing = false;
+  bool ready = false;
+  Signal<bool> changed;
+};
+
+// Records the commands in the order they ran.
+class FakeCommands : public TextFieldCommands {
+ public:
+  void playbackAndStop() override { ran.push_back("playbackAndStop"); }
+  void continuousPlaybackAndStop() override { ran.push_back("continuousPlaybackAndStop"); }
+  void undoTuningData() override { ran.push_back("undoTuningData"); }
+  void redoTuningData() override { ran.push_back("redoTuningData"); }
+  std::vector<std::string> ran;
+};
+
+class FakeIllust : public IllustStyleLink {
+ public:
+  void setStyle(const std::string& characterKey) override { styles.push_back(characterKey); }
+  std::vector<std::string> styles;
+};
+
+class FakeCharacterList : public CharacterListLink {
+ public:
+  std::vector<std::string> showingKeyList() const override { return showing; }
+  std::optional<std::string> selectedKey() const override { return selected; }
+  Signal<>& changed() override { return changed_; }
+  void select(std::optional<std::string> key) {
+    selected = std::move(key);
+    changed_.publish();
+  }
+  std::vector<std::string> showing{"alice", "bob", "carol"};
+  std::optional<std::string> selected;
+
+ private:
+  Signal<> changed_;
+};
+
+// Every character is available and ready unless listed otherwise.
+class FakeReadiness : public CharacterReadiness {
+ public:
+  bool isAvailable(const std::string& key) const override { return !unavailable.contains(key); }
+  bool isReady(const std::string& key) const override { return !loading.contains(key); }
+  Signal<>& changed() override { return changed_; }
+  void publish() { changed_.publish(); }
+  std::set<std::string> unavailable;
+  std::set<std::string> loading;
+
+ private:
+  Signal<> changed_;
+};
+
+class FakeAlerts : public FailureAlert {
+ public:
+  void showFailure(const QString& message) override { shown.push_back(message); }
+  std::vector<QString> shown;
+};
+
+}  // namespace tavrin::test
