@@ -1,6 +1,5 @@
 #pragma once
 
-#include <coroutine>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,30 +10,11 @@
 
 #include "engine/operator/started_task.h"
 #include "main_window/tesmo_api.h"
+#include "support/coroutine_gate.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
 
 namespace tavrin::test {
-
-// A coroutine gate: `co_await gate.wait()` suspends until `open`.
-class CommandGate {
- public:
-  struct Awaiter {
-    CommandGate* gate;
-    bool await_ready() const noexcept { return gate->isOpen; }
-    void await_suspend(std::coroutine_handle<> handle) { gate->waiting.push_back(handle); }
-    void await_resume() const noexcept {}
-  };
-  Awaiter wait() { return Awaiter{this}; }
-  void open() {
-    isOpen = true;
-    auto handles = std::move(waiting);
-    waiting.clear();
-    for (auto handle : handles) handle.resume();
-  }
-  bool isOpen = true;
-  std::vector<std::coroutine_handle<>> waiting;
-};
 
 // What the fakes did, in order: "play", "stop", "export", "dialog:…", "reload:…", "copy", "delete"...
 using Events = std::vector<std::string>;
@@ -99,8 +79,8 @@ class FakePlayback : public CommandPlayback {
   PlayingStateType state = PlayingStateType::complete;
   bool playerActive = false;
   std::vector<PlayRequest> plays;
-  CommandGate playGate;
-  CommandGate stopGate;
+  CoroutineGate playGate;
+  CoroutineGate stopGate;
   bool failPlay = false;
 
  private:
@@ -146,7 +126,7 @@ class FakeExport : public CommandExport {
   QCoro::Task<void> exportAudioAll() override { return run("all"); }
 
   std::vector<Call> calls;
-  CommandGate gate;
+  CoroutineGate gate;
   bool fail = false;
 
  private:
@@ -184,7 +164,7 @@ class FakeDialogs : public CommandDialogs {
   QCoro::Task<void> show(std::string name, std::function<void()> onYes);
   Events& events_;
   std::function<void()> onYes_;
-  CommandGate gate_;
+  CoroutineGate gate_;
 };
 
 // Records each reload with whether the busy flag was held at that moment ("reload:word busy").
