@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/operator/started_task.h"
+#include "support/coroutine_gate.h"
 #include "support/manual_clock.h"
 #include "text_block_fakes.h"
 #include "text_blocks/block_export.h"
@@ -46,25 +47,7 @@ class FakePanes : public PaneSwitch {
   bool othersEnabled = true;
 };
 
-// A coroutine gate: `co_await gate.wait()` suspends until `open`.
-class FakeGate {
- public:
-  struct Awaiter {
-    FakeGate* gate;
-    bool await_ready() const noexcept { return gate->isOpen; }
-    void await_suspend(std::coroutine_handle<> handle) { gate->waiting.push_back(handle); }
-    void await_resume() const noexcept {}
-  };
-  Awaiter wait() { return Awaiter{this}; }
-  void open() {
-    isOpen = true;
-    auto handles = std::move(waiting);
-    waiting.clear();
-    for (auto handle : handles) handle.resume();
-  }
-  bool isOpen = true;
-  std::vector<std::coroutine_handle<>> waiting;
-};
+using FakeGate = CoroutineGate;
 
 // Playback that is playing until stopped; the stop ends when its gate opens.
 class FakePlayback : public PlaybackControl {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include <QCoro/QCoroTask>
+
+#include "app_model/playing_state_type.h"
+
+namespace tavrin {
+
+// A run of playback: blocks `startBlock` to `endBlock` (just `startBlock` when none), starting at
+// accent phrase `startPhrase` of the first; with `targetSentence`, only that sentence of
+// `startBlock` is played, from `startPhrase` on.
+struct PlayRequest {
+  int startPhrase = 0;
+  int startBlock = 0;
+  std::optional<int> endBlock;
+  std::optional<int> targetSentence;
+
+  bool operator==(const PlayRequest&) const = default;
+};
+
+// The application model's playback as the user commands drive it. UI thread only.
+class CommandPlayback {
+ public:
+  virtual ~CommandPlayback() = default;
+
+  virtual PlayingStateType playingState() const = 0;
+  // Whether the audio player has been prepared or is playing.
+  virtual bool isPlayerActive() const = 0;
+  // Starts the run and completes once its synthesis has been queued, not when the audio ends. Blocks
+  // of the range with empty text or an unavailable character are skipped by the model.
+  virtual QCoro::Task<void> play(PlayRequest request) = 0;
+  // Stops playback and its synthesis; completes once both have stopped.
+  virtual QCoro::Task<void> playStop() = 0;
+};
+
+}  // namespace tavrin
