@@ -24,13 +24,14 @@ class NoLipSync : public PipelineLipSync {
   void endLipSync() override {}
 };
 
-std::optional<fs::path> storedPath(const interim::UserDataPath& stored, bool enabled) {
+std::optional<fs::path> storedPath(const UserDataPath& stored, bool enabled) {
   if (!enabled || !stored.path || stored.path->empty()) return std::nullopt;
-  return stored.path;
+  return fs::path(*stored.path);
 }
 
-interim::UserDataPath pathRecord(const std::optional<fs::path>& path, bool enabled) {
-  return enabled ? interim::UserDataPath{path} : interim::UserDataPath{};
+UserDataPath pathRecord(const std::optional<fs::path>& path, bool enabled) {
+  if (!enabled || !path) return UserDataPath{};
+  return UserDataPath{path->string()};
 }
 
 }  // namespace
@@ -173,8 +174,8 @@ AppSettings AppModel::withDictionaryPathsInUse() const {
   userdic.pdic = pathRecord(managers.phraseDictionaryManager().path(), Environment::pdic().enabled());
   userdic.sdic = pathRecord(managers.symbolPauseDictionaryManager().path(), Environment::sdic().enabled());
   // The master-word dictionary and tuning assets are not built; their entries stay empty.
-  userdic.masterWdic = interim::UserDataPath{};
-  userdic.tuningFile = interim::UserDataPath{};
+  userdic.masterWdic = UserDataPath{};
+  userdic.tuningFile = UserDataPath{};
   userdic.tuningFileCompatibility2 =
       pathRecord(managers.tuningAssetsManager().filePath(), Environment::tuningAssets().enabled());
   return settings_.withUserdic(userdic);

@@ -1,6 +1,6 @@
 #include "app_model/settings/already_read_info.h"
 
-#include "app_model/settings/internal/settings_json.h"
+#include "core/json/json_field.h"
 #include "app_model/settings/internal/text_form.h"
 
 namespace tavrin {
@@ -8,10 +8,10 @@ namespace tavrin {
 std::string AlreadyReadInfo::defaultVersion() { return TAVRIN_APP_VERSION; }
 
 AlreadyReadInfo AlreadyReadInfo::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AlreadyReadInfo");
+  JsonField::requireObject(json, "AlreadyReadInfo");
   AlreadyReadInfo record;
-  record.version = SettingsJson::readString(json, "version", record.version);
-  record.notification = SettingsJson::readInt(json, "notification", record.notification);
+  record.version = JsonField::text(json, "version", record.version);
+  record.notification = JsonField::integer(json, "notification", record.notification);
   return record;
 }
 

@@ -1,6 +1,6 @@
 #include "app_model/settings/app_settings.h"
 
-#include "app_model/settings/internal/settings_json.h"
+#include "core/json/json_field.h"
 #include "app_model/settings/internal/text_form.h"
 
 namespace tavrin {
@@ -18,22 +18,24 @@ nlohmann::ordered_json& AppSettings::_fixJson(nlohmann::ordered_json& json) {
 }
 
 AppSettings AppSettings::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettings");
-  auto fixed = json;
-  _fixJson(fixed);
-  AppSettings record;
-  record.version = SettingsJson::readString(fixed, "version", record.version);
-  record.general = SettingsJson::readRecord<AppSettingsGeneral>(fixed, "general");
-  record.tuning = SettingsJson::readRecord<AppSettingsTuning>(fixed, "tuning");
-  record.saveWave = SettingsJson::readRecord<AppSettingsSaveWave>(fixed, "saveWave");
-  record.engineSpecific = SettingsJson::readRecord<AppSettingsEngineSpecific>(fixed, "engineSpecific");
-  record.internal = SettingsJson::readRecord<AppSettingsInternal>(fixed, "internal");
-  record.view = SettingsJson::readRecord<AppSettingsView>(fixed, "view");
-  record.alreadyReadInfo = SettingsJson::readRecord<AlreadyReadInfo>(fixed, "alreadyReadInfo");
-  record.characterListFilterState =
-      SettingsJson::readRecord<CharacterListFilterState>(fixed, "characterListFilterState");
-  record.userdic = SettingsJson::readRecord<AppUserDictionary>(fixed, "userdic");
-  return record;
+  return JsonField::withError<AppSettingsFormatError>([&] {
+    JsonField::requireObject(json, "AppSettings");
+    auto fixed = json;
+    _fixJson(fixed);
+    AppSettings record;
+    record.version = JsonField::text(fixed, "version", record.version);
+    record.general = JsonField::record<AppSettingsGeneral>(fixed, "general");
+    record.tuning = JsonField::record<AppSettingsTuning>(fixed, "tuning");
+    record.saveWave = JsonField::record<AppSettingsSaveWave>(fixed, "saveWave");
+    record.engineSpecific = JsonField::record<AppSettingsEngineSpecific>(fixed, "engineSpecific");
+    record.internal = JsonField::record<AppSettingsInternal>(fixed, "internal");
+    record.view = JsonField::record<AppSettingsView>(fixed, "view");
+    record.alreadyReadInfo = JsonField::record<AlreadyReadInfo>(fixed, "alreadyReadInfo");
+    record.characterListFilterState =
+        JsonField::record<CharacterListFilterState>(fixed, "characterListFilterState");
+    record.userdic = JsonField::record<AppUserDictionary>(fixed, "userdic");
+    return record;
+  });
 }
 
 nlohmann::ordered_json AppSettings::toJson() const {
