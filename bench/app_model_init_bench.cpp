@@ -22,17 +22,14 @@
 #include "platform/registry.h"
 #include "voice/file_info_key_source.h"
 #include "voice_folder_maker.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 
 namespace tavrin {
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-class SilentLog : public LogSink {
- public:
-  void write(Level, const std::string&) override {}
-};
 
 class NoAlerts : public AppAlerts {
  public:
@@ -74,14 +71,6 @@ void ensureApplication() {
   static char name[] = "app_model_init_bench";
   static char* argv[] = {name, nullptr};
   new QCoreApplication(argc, argv);  // lives until the process ends
-}
-
-void processUntil(const std::function<bool()>& done) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (!done() && elapsed.elapsed() < 120000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-  }
 }
 
 fs::path built(const char* relative) {
@@ -134,7 +123,7 @@ void BM_AppModelInit(benchmark::State& state) {
     Registry::reset();
     AppVariousPath::init(Folders(dir.path().toStdString()));
     installStandins(AppVariousPath::defaultDictionaryDir(), keys);
-    SilentLog log;
+    test::SilentLog log;
     QtClock clock;
     NoAlerts alerts;
     NoExternalAudio externalAudio;
@@ -148,7 +137,7 @@ void BM_AppModelInit(benchmark::State& state) {
                                 texts,
                                 keys,
                                 [&](std::shared_ptr<EngineOperatorSettings> settings) {
-                                  auto engineLog = std::make_shared<SilentLog>();
+                                  auto engineLog = std::make_shared<test::SilentLog>();
                                   return std::make_unique<OperatorAppEngine>(std::make_shared<EngineOperator>(
                                       engineLog, settings, built("standin/morvek_engine/libmorvek_engine.so"), clock));
                                 },
@@ -167,11 +156,11 @@ void BM_AppModelInit(benchmark::State& state) {
       co_await m.init();
       done = true;
     }(model, initDone);
-    processUntil([&] { return initDone; });
+    test::serveEventsUntil([&] { return initDone; }, std::chrono::minutes(2));
     const auto afterInit = Clock::now();
-    processUntil([&] { return !model.loadedDicNameList().value().empty(); });
+    test::serveEventsUntil([&] { return !model.loadedDicNameList().value().empty(); }, std::chrono::minutes(2));
     const auto firstVoice = Clock::now();
-    processUntil([&] { return model.areVoicesLoaded(); });
+    test::serveEventsUntil([&] { return model.areVoicesLoaded(); }, std::chrono::minutes(2));
     const auto allVoices = Clock::now();
 
     state.PauseTiming();
@@ -184,7 +173,7 @@ void BM_AppModelInit(benchmark::State& state) {
       co_await m.dispose();
       done = true;
     }(model, disposed);
-    processUntil([&] { return disposed; });
+    test::serveEventsUntil([&] { return disposed; }, std::chrono::minutes(2));
     state.ResumeTiming();
   }
   const double n = static_cast<double>(state.iterations());

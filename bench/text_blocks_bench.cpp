@@ -24,6 +24,7 @@
 #include "text_blocks/operator_text_block_engine.h"
 #include "text_blocks/text_block_store.h"
 #include "voice/voice_asset_manager.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {
@@ -37,16 +38,6 @@ using SteadyClock = std::chrono::steady_clock;
 // Two 40-character texts a keystroke alternates between.
 const std::string kTexts[2] = {"今日はとても良い天気ですね。明日も晴れるといいのですが、どうでしょうか。雨かな。",
                                "今日はとても良い天気ですね。明日も晴れるといいのですが、どうでしょうか。雪かな。"};
-
-class SilentLog : public EngineLog {
- public:
-  void write(Level, const std::string&) override {}
-};
-
-class SilentSink : public LogSink {
- public:
-  void write(Level, const std::string&) override {}
-};
 
 class StreamingSettings : public EngineOperatorSettings {
  public:
@@ -71,7 +62,7 @@ struct StandinEngine {
   StandinEngine() {
     ensureApplication();
     const auto lang = makeLangDictionary(dir.path().toStdString());
-    op = std::make_unique<EngineOperator>(std::make_shared<SilentLog>(), std::make_shared<StreamingSettings>(),
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<StreamingSettings>(),
                                           engineLibrary(), clock);
     runToEnd(op->init());
     awaitValue(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
@@ -107,7 +98,7 @@ struct World {
     }
     store.keyList().init(blocks);
   }
-  SilentSink log;
+  test::SilentLog log;
   CharacterState characters{log};
   TextBlockStore store;
 };

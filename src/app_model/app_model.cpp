@@ -39,8 +39,7 @@ UserDataPath pathRecord(const std::optional<fs::path>& path, bool enabled) {
 AppModel::AppModel(AppSettings settings, Services services)
     : settings_(std::move(settings)),
       services_(std::move(services)),
-      logAdapter_(services_.log),
-      settingsFile_(AppVariousPath::defaultAppSettingsDir(), logAdapter_),
+      settingsFile_(AppVariousPath::defaultAppSettingsDir(), services_.log),
       loadedDicNames_(std::make_shared<LoadedDicNameListNotifier>()) {}
 
 AppModel::~AppModel() {
@@ -107,7 +106,7 @@ QCoro::Task<void> AppModel::init() {
           "tts");
 
   setOnce(dictionary_,
-          new AppModelDictionary({engine, log, logAdapter_, services_.project, services_.infoKeys, services_.alerts,
+          new AppModelDictionary({engine, log, services_.project, services_.infoKeys, services_.alerts,
                                   services_.texts, *loadedDicNames_}),
           "dictionary");
   Registry::put<LoadedDicNameListNotifier>(loadedDicNames_);

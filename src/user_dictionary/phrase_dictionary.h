@@ -9,7 +9,7 @@
 #include "user_dictionary/phrase_entry.h"
 #include "user_dictionary/read_user_dic_result.h"
 #include "user_dictionary/user_dictionary_engine.h"
-#include "user_dictionary/user_dictionary_log.h"
+#include "core/log_sink.h"
 #include "user_dictionary/write_user_dic_result.h"
 
 namespace tavrin {
@@ -19,7 +19,7 @@ namespace tavrin {
 class PhraseDictionary {
  public:
   PhraseDictionary(std::filesystem::path path, UserDictionaryEngine& engine, DictionaryWriter& writer,
-                   UserDictionaryLog& log)
+                   LogSink& log)
       : path_(std::move(path)), engine_(engine), writer_(writer), log_(log) {}
 
   const std::filesystem::path& path() const { return path_; }
@@ -38,7 +38,7 @@ class PhraseDictionary {
   std::filesystem::path path_;
   UserDictionaryEngine& engine_;
   DictionaryWriter& writer_;
-  UserDictionaryLog& log_;
+  LogSink& log_;
 };
 
 }  // namespace tavrin

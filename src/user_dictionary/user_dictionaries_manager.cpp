@@ -3,7 +3,7 @@
 namespace tavrin {
 
 UserDictionariesManager::UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer,
-                                                 UserDictionaryLog& log, const ProjectFilePathSource& project,
+                                                 LogSink& log, const ProjectFilePathSource& project,
                                                  std::filesystem::path compiledWordDictionaryDir,
                                                  std::filesystem::path tuningAssetsDir)
     : resolver_(project),

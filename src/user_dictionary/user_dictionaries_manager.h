@@ -8,7 +8,7 @@
 #include "user_dictionary/symbol_pause_dictionary_manager.h"
 #include "user_dictionary/tuning_assets_manager.h"
 #include "user_dictionary/user_dictionary_engine.h"
-#include "user_dictionary/user_dictionary_log.h"
+#include "core/log_sink.h"
 #include "user_dictionary/user_dictionary_path_resolver.h"
 #include "user_dictionary/word_dictionary_manager.h"
 
@@ -20,7 +20,7 @@ namespace tavrin {
 // The services must outlive the set. UI thread only.
 class UserDictionariesManager {
  public:
-  UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer, UserDictionaryLog& log,
+  UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer, LogSink& log,
                           const ProjectFilePathSource& project, std::filesystem::path compiledWordDictionaryDir,
                           std::filesystem::path tuningAssetsDir = {});
   UserDictionariesManager(const UserDictionariesManager&) = delete;

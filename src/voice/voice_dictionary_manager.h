@@ -13,7 +13,7 @@
 #include "voice/info_key_source.h"
 #include "voice/loaded_dic_name_list_notifier.h"
 #include "voice/voice_asset_manager.h"
-#include "voice/voice_log.h"
+#include "core/log_sink.h"
 
 namespace tavrin {
 
@@ -33,7 +33,7 @@ struct VoiceScanLimitFunc {
 // their dictionaries in the engine. UI thread only; everything it is given must outlive it.
 class VoiceDictionaryManager {
  public:
-  VoiceDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine, const InfoKeySource& keySource,
+  VoiceDictionaryManager(LogSink& log, SystemDictionaryOperator& engine, const InfoKeySource& keySource,
                          LoadedDicNameListNotifier& loadedDicNames, VoiceScanLimit limit = VoiceScanLimit::allVoices);
 
   VoiceAssetManager& voiceAssetManager() { return *assets_; }
@@ -56,7 +56,7 @@ class VoiceDictionaryManager {
   bool checkConfig(const std::string& folder);
 
  private:
-  VoiceLog& log_;
+  LogSink& log_;
   SystemDictionaryOperator& engine_;
   const InfoKeySource& keySource_;
   LoadedDicNameListNotifier& loadedDicNames_;

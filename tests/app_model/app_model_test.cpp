@@ -16,6 +16,7 @@
 #include "support/temp_dir.h"
 #include "voice/file_info_key_source.h"
 #include "voice_folder_maker.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {
@@ -100,12 +101,6 @@ class AppModelTest : public ::testing::Test {
     return player;
   }
 
-  struct QuietSettingsLog : SettingsLog {
-    void info(const std::string&) override {}
-    void warning(const std::string&) override {}
-    void error(const std::string&) override {}
-  };
-
   test::TempDir dir;
   test::Trace trace;
   test::TraceLog log{trace};
@@ -115,7 +110,7 @@ class AppModelTest : public ::testing::Test {
   test::FakeProject project;
   AppLocalizationsJa texts;
   FileInfoKeySource keys{TAVRIN_TEST_VOICE_INFO_KEY_FILE};
-  mutable QuietSettingsLog settingsLog;
+  mutable test::SilentLog settingsLog;
   std::vector<std::shared_ptr<test::ScriptedAudioWorker>> workers;
   test::FakeAppEngine* engine = nullptr;
   std::shared_ptr<EngineOperatorSettings> engineSettings;
@@ -133,7 +128,7 @@ TEST_F(AppModelTest, InitStartsEverythingInStartUpOrder) {
        "log: Loaded LangDic Versions:\nstandard: 1.0.0", "externalAudio.load external_audio.json",
        "log: Voice Asset List is empty.", "log: Update settings.", "exportDialogs.register"}))
       << ::testing::PrintToString(trace);
-  EXPECT_TRUE(log.contains(Level::warning, "Voice folder is not exist."));
+  EXPECT_TRUE(log.containsText(Level::warning, "Voice folder is not exist."));
 }
 
 TEST_F(AppModelTest, InitRegistersTheLongLivedObjectsAndRunsOnce) {
@@ -240,7 +235,7 @@ TEST_F(AppModelTest, AMissingAudioLibraryIsReportedAndTheSavedDeviceStays) {
   EXPECT_FALSE(model->appSettings().general.usedDefaultAudioDevice);
   EXPECT_FALSE(fileSettings().general.usedDefaultAudioDevice);
   EXPECT_FALSE(player.useDefaultDevice());
-  EXPECT_TRUE(log.contains(Level::error, "/lib/libportaudio.so"));
+  EXPECT_TRUE(log.containsText(Level::error, "/lib/libportaudio.so"));
 }
 
 TEST_F(AppModelTest, UpdatedSettingsAreWhatTheFileGivesBack) {
@@ -369,7 +364,7 @@ TEST_F(AppModelTest, ADroppedVoiceWhoseKeyAnotherFolderProvidesIsRefusedBeforeCo
             (elsewhere / "Voice" / "voiceA" / "voiceA.vaxovdic").string());
   ASSERT_EQ(alerts.errors.size(), 1u);
   EXPECT_NE(alerts.errors[0].find("voiceA"), std::string::npos);
-  EXPECT_TRUE(log.contains(Level::debug, "voice asset が重複しています。"));
+  EXPECT_TRUE(log.containsText(Level::debug, "voice asset が重複しています。"));
 }
 
 }  // namespace

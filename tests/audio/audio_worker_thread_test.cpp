@@ -6,7 +6,7 @@
 #include "audio/audio_player_controller.h"
 #include "audio/fake_portaudio/fake_port_audio.h"
 #include "audio/isolate_audio_worker_starter.h"
-#include "audio/recording_audio_log.h"
+#include "support/recording_log.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
 
@@ -56,7 +56,7 @@ class AudioWorkerThreadTest : public ::testing::Test {
 
   std::filesystem::path libraryPath = TAVRIN_FAKE_PORTAUDIO;
   QtClock clock;
-  test::RecordingAudioLog log;
+  test::RecordingLog log;
   int unavailableCalls = 0;
   std::unique_ptr<AudioPlayerController> controller;
   Subscription playingSubscription;

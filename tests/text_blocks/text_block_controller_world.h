@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "support/coroutine_gate.h"
 #include "support/manual_clock.h"
 #include "text_block_fakes.h"

@@ -4,7 +4,7 @@
 #include "fake_user_dictionary_engine.h"
 #include "imkana_fixtures.h"
 #include "support/temp_dir.h"
-#include "task_result.h"
+#include "support/started_task.h"
 #include "user_dictionary/dictionary_reader.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/word_dictionary.h"
@@ -16,7 +16,7 @@ using test::finish;
 using test::Json;
 using test::phraseLine;
 using test::sentenceOf;
-using test::Started;
+using test::StartedTask;
 using test::symbolLine;
 using test::TempDir;
 using R = UserDicOperationResult;

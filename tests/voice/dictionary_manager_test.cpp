@@ -18,7 +18,7 @@
 namespace tavrin {
 namespace {
 
-using Level = VoiceLog::Level;
+using Level = LogSink::Level;
 using Queue = test::FakeDictionaryOperator::Queue;
 using Command = test::FakeDictionaryOperator::Command;
 using test::TempDir;

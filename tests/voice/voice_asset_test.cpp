@@ -9,7 +9,7 @@
 #include "voice/info_bin.h"
 #include "voice/info_bin_writer.h"
 #include "voice/lang_asset_manager.h"
-#include "voice/logger_voice_log.h"
+#include "core/my_logger_log_sink.h"
 #include "voice/voice_asset_manager.h"
 #include "voice/voice_folder.h"
 #include "voice_folder_maker.h"
@@ -18,7 +18,7 @@
 namespace tavrin {
 namespace {
 
-using Level = VoiceLog::Level;
+using Level = LogSink::Level;
 using test::TempDir;
 namespace fs = std::filesystem;
 
@@ -237,7 +237,7 @@ TEST(LoggerVoiceLogTest, EntriesReachTheApplicationLogAboveDebug) {
   std::ostringstream console;
   {
     auto logger = MyLogger::create(dir / "app.log", console);
-    LoggerVoiceLog log(*logger);
+    MyLoggerLogSink log(*logger);
     log.debug("hidden line");
     log.error("Illegal configuration.");
     logger->close();

@@ -17,17 +17,13 @@
 #include "voice/voice_dictionary_manager.h"
 #include "voice_folder_maker.h"
 #include "voice_test_support.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {
 
 namespace fs = std::filesystem;
-using Level = VoiceLog::Level;
-
-class QuietEngineLog : public EngineLog {
- public:
-  void write(Level, const std::string&) override {}
-};
+using Level = LogSink::Level;
 
 class FixedSettings : public EngineOperatorSettings {
  public:
@@ -84,7 +80,7 @@ class VoiceStandinTest : public ::testing::Test {
   test::TempDir dir;
   FileInfoKeySource keys = test::repositoryKeySource();
   test::RecordingLog log;
-  std::shared_ptr<QuietEngineLog> engineLog = std::make_shared<QuietEngineLog>();
+  std::shared_ptr<test::SilentLog> engineLog = std::make_shared<test::SilentLog>();
   std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
   QtClock clock;
   std::unique_ptr<EngineOperator> op;

@@ -61,7 +61,7 @@ class UnsupportedVersion : public std::runtime_error {
 
 }  // namespace
 
-AppSettingsFunc::AppSettingsFunc(std::filesystem::path settingsFolder, SettingsLog& log, Clock now)
+AppSettingsFunc::AppSettingsFunc(std::filesystem::path settingsFolder, LogSink& log, Clock now)
     : folder_(std::move(settingsFolder)), log_(log), now_(std::move(now)) {}
 
 std::filesystem::path AppSettingsFunc::settingsPath() const { return folder_ / kFileName; }

@@ -12,7 +12,7 @@ namespace tavrin {
 // Commands are built in named variables before a co_await: a braced temporary inside a co_await
 // expression is destroyed twice by the compiler in use.
 
-EngineOperator::EngineOperator(std::shared_ptr<EngineLog> log, std::shared_ptr<EngineOperatorSettings> settings,
+EngineOperator::EngineOperator(std::shared_ptr<LogSink> log, std::shared_ptr<EngineOperatorSettings> settings,
                                std::filesystem::path engineLibraryPath, Clock& clock, MorvekOperator::Handler handler)
     : log_(std::move(log)),
       settings_(std::move(settings)),

@@ -12,7 +12,7 @@
 #include "core/tuning/tuning_data.h"
 #include "engine/morvek/error_code.h"
 #include "engine/operator/engine_character.h"
-#include "engine/operator/engine_log.h"
+#include "core/log_sink.h"
 #include "engine/operator/engine_operator_settings.h"
 #include "engine/operator/morvek_operator.h"
 #include "engine/operator/morvek_synthesis_data.h"
@@ -37,7 +37,7 @@ class EngineOperator : public SystemDictionaryOperator {
 
   // `engineLibraryPath`: the engine library of the standard paths. `handler` is the worker's
   // body; tests pass scripted ones.
-  EngineOperator(std::shared_ptr<EngineLog> log, std::shared_ptr<EngineOperatorSettings> settings,
+  EngineOperator(std::shared_ptr<LogSink> log, std::shared_ptr<EngineOperatorSettings> settings,
                  std::filesystem::path engineLibraryPath, Clock& clock,
                  MorvekOperator::Handler handler = &MorvekIsolate::morvekHandler);
 
@@ -101,7 +101,7 @@ class EngineOperator : public SystemDictionaryOperator {
   QCoro::Task<TesmoErrorCode> sendForCode(MorvekCommand command,
                                           MorvekIsolateQueuePriority priority = MorvekIsolateQueuePriority::normal);
 
-  std::shared_ptr<EngineLog> log_;
+  std::shared_ptr<LogSink> log_;
   std::shared_ptr<EngineOperatorSettings> settings_;
   std::filesystem::path engineLibraryPath_;
   MorvekOperator morvek_;

@@ -31,7 +31,7 @@ struct MorvekOperator::Pending {
   std::function<void()> wake;
 };
 
-MorvekOperator::MorvekOperator(EngineLog& log, Clock& /*clock*/, Handler handler)
+MorvekOperator::MorvekOperator(LogSink& log, Clock& /*clock*/, Handler handler)
     : log_(log), handler_(std::move(handler)) {
   _returnMsgSubjectListener = returnMsg_.listen([this](const MorvekIsolateResult& result) { completeInFlight(result); });
 }

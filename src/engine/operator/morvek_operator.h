@@ -17,7 +17,7 @@
 #include "engine/morvek/error_code.h"
 #include "engine/morvek/user_data_block.h"
 #include "engine/operator/engine_character.h"
-#include "engine/operator/engine_log.h"
+#include "core/log_sink.h"
 #include "engine/operator/engine_operator_settings.h"
 #include "engine/operator/morvek_isolate.h"
 #include "engine/operator/morvek_isolate_queue_priority.h"
@@ -42,7 +42,7 @@ class MorvekOperator {
   using Isolate = IsolateController<MorvekCommand, MorvekIsolateResult>;
 
   // `handler` is the worker's body; tests pass scripted ones. Nothing here waits on the clock.
-  MorvekOperator(EngineLog& log, Clock& clock, Handler handler = &MorvekIsolate::morvekHandler);
+  MorvekOperator(LogSink& log, Clock& clock, Handler handler = &MorvekIsolate::morvekHandler);
   ~MorvekOperator();
   MorvekOperator(const MorvekOperator&) = delete;
   MorvekOperator& operator=(const MorvekOperator&) = delete;
@@ -96,7 +96,7 @@ class MorvekOperator {
   void scheduleWake();
   void wakeNext();
 
-  EngineLog& log_;
+  LogSink& log_;
   Handler handler_;
   QObject waker_;  // context of the queued wake-ups; dropping it drops those still pending
   std::unique_ptr<Isolate> _morvekIsolate;

@@ -8,7 +8,7 @@
 #include "voice/character/character_map.h"
 #include "voice/character/project_character_settings.h"
 #include "voice/voice_asset_manager.h"
-#include "voice/voice_log.h"
+#include "core/log_sink.h"
 
 namespace tavrin {
 
@@ -59,7 +59,7 @@ class CharacterNotifier {
                  ProjectCharacterSettings& project);
   // Sets the illustration package at `path` (the empty illustration when nothing can be loaded from
   // it), hands the character to the project's character settings controller and saves.
-  void setIllust(const std::string& path, VoiceLog* log, ProjectCharacterSettings& project);
+  void setIllust(const std::string& path, LogSink* log, ProjectCharacterSettings& project);
 
  private:
   void setTuning(VoiceTuning tuning);

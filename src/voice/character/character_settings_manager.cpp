@@ -16,7 +16,7 @@ constexpr const char* kUnreadableMessage = "キャラクター設定ファイル
 constexpr const char* kNotCharacterFileMessage = "キャラクター設定ファイル(.vpcx) ではありません。";
 constexpr const char* kSetAsideMessage = "壊れたキャラクター設定ファイル(.vpcx) を退避できません。";
 
-CharacterSettings parse(const std::string& bytes, VoiceLog& log) {
+CharacterSettings parse(const std::string& bytes, LogSink& log) {
   // The parser would take a NUL byte for the end of the text and ignore what follows.
   if (bytes.find('\0') != std::string::npos) throw CharacterFormatError("The file holds a NUL byte");
   nlohmann::ordered_json json;
@@ -30,7 +30,7 @@ CharacterSettings parse(const std::string& bytes, VoiceLog& log) {
 
 }  // namespace
 
-CharacterSettingsManager::CharacterSettingsManager(VoiceLog& log, Clock now) : log_(log), now_(std::move(now)) {}
+CharacterSettingsManager::CharacterSettingsManager(LogSink& log, Clock now) : log_(log), now_(std::move(now)) {}
 
 std::string CharacterSettingsManager::encode(const CharacterSettings& settings) {
   return settings.withVersion(CharacterSettings::currentVersion)

@@ -5,16 +5,16 @@
 #include "core/tuning/tuning_test_data.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "support/manual_clock.h"
-#include "recording_engine_log.h"
+#include "support/recording_log.h"
 #include "scripted_worker.h"
-#include "started_task.h"
+#include "support/started_task.h"
 #include "support/core_application.h"
 
 namespace tavrin {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Level = EngineLog::Level;
+using Level = LogSink::Level;
 using test::CoreApplication;
 using test::StartedTask;
 
@@ -56,7 +56,7 @@ class EngineOperatorTest : public ::testing::Test {
     return lastCommand();
   }
 
-  std::shared_ptr<test::RecordingEngineLog> log = std::make_shared<test::RecordingEngineLog>();
+  std::shared_ptr<test::RecordingLog> log = std::make_shared<test::RecordingLog>();
   std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
   test::ManualClock clock;  // never advanced: nothing may wait on it
   test::ScriptedWorker worker;

@@ -5,9 +5,9 @@
 #include <chrono>
 
 #include "support/manual_clock.h"
-#include "recording_engine_log.h"
+#include "support/recording_log.h"
 #include "scripted_worker.h"
-#include "started_task.h"
+#include "support/started_task.h"
 #include "support/core_application.h"
 
 namespace tavrin {
@@ -54,7 +54,7 @@ class MorvekOperatorTest : public ::testing::Test {
     return out;
   }
 
-  test::RecordingEngineLog log;
+  test::RecordingLog log;
   // Never advanced: a command waiting for its turn must be woken by the one before it.
   test::ManualClock clock;
   test::ScriptedWorker worker;
@@ -159,7 +159,7 @@ TEST_F(MorvekOperatorTest, AFailedSynthesisPublishesNoEndOfUnit) {
   ASSERT_TRUE(CoreApplication::processUntil([&] { return synthesis.done(); }));
   EXPECT_EQ(synthesis.result(), ErrorCode::internalError);
   EXPECT_EQ(records.size(), 2u);
-  EXPECT_TRUE(log.has(EngineLog::Level::info, "Synthesis failed."));
+  EXPECT_TRUE(log.has(LogSink::Level::info, "Synthesis failed."));
 }
 
 TEST_F(MorvekOperatorTest, AbortStopsARunningSynthesisThroughItsCancelByte) {
@@ -197,7 +197,7 @@ TEST_F(MorvekOperatorTest, CommandsInFlightAndQueuedFailWhenTheWorkerDies) {
   EXPECT_EQ(queued->result().errorCode(), ErrorCode::internalError);
   EXPECT_EQ(op->userDataCount(), 0u);
   EXPECT_FALSE(worker.hasReceived("B"));
-  EXPECT_TRUE(log.has(EngineLog::Level::error, "The engine worker ended unexpectedly: worker broke"));
+  EXPECT_TRUE(log.has(LogSink::Level::error, "The engine worker ended unexpectedly: worker broke"));
 }
 
 // A synthesis whose command could not be sent used to leak its native block.
