@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace tavrin {
 
 namespace {
@@ -34,26 +36,26 @@ std::filesystem::path AtomicFile::siblingOf(const std::filesystem::path& target)
   return std::filesystem::path(target.string() + "_temp");
 }
 
-std::optional<std::string> AtomicFile::write(const std::filesystem::path& target, std::string_view bytes) {
+Outcome AtomicFile::write(const std::filesystem::path& target, std::string_view bytes) {
   const auto sibling = siblingOf(target);
   const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return errnoText("Cannot create", sibling);
+  if (fd < 0) return Outcome::failure(errnoText("Cannot create", sibling));
 
   if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
     auto error = errnoText("Cannot write", sibling);
     ::close(fd);
     ::unlink(sibling.c_str());
-    return error;
+    return Outcome::failure(std::move(error));
   }
   if (::close(fd) != 0) {
     auto error = errnoText("Cannot close", sibling);
     ::unlink(sibling.c_str());
-    return error;
+    return Outcome::failure(std::move(error));
   }
   if (::rename(sibling.c_str(), target.c_str()) != 0) {
     auto error = errnoText("Cannot replace", target);
     ::unlink(sibling.c_str());
-    return error;
+    return Outcome::failure(std::move(error));
   }
   // Make the rename itself durable.
   const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -62,7 +64,7 @@ std::optional<std::string> AtomicFile::write(const std::filesystem::path& target
     ::fsync(dirFd);
     ::close(dirFd);
   }
-  return std::nullopt;
+  return Outcome::success();
 }
 
 }  // namespace tavrin

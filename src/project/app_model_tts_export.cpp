@@ -102,7 +102,7 @@ QCoro::Task<void> AppModelTtsExport::exportAudioFile(const std::vector<std::uint
 }
 
 QCoro::Task<void> AppModelTtsExport::writeOrOffer(std::filesystem::path target, std::string bytes) {
-  if (canOpenForWriting(target) && !AtomicFile::write(target, bytes)) co_return;
+  if (canOpenForWriting(target) && AtomicFile::write(target, bytes).ok()) co_return;
 
   const std::string extension = target.extension().string();
   const std::string base = target.stem().string();
@@ -116,7 +116,7 @@ QCoro::Task<void> AppModelTtsExport::writeOrOffer(std::filesystem::path target, 
   }
   if (answer == OverrideAlertDialogResult::skip) co_return;
   const auto alternativePath = target.parent_path() / alternative;
-  if (canOpenForWriting(alternativePath) && !AtomicFile::write(alternativePath, bytes)) co_return;
+  if (canOpenForWriting(alternativePath) && AtomicFile::write(alternativePath, bytes).ok()) co_return;
   co_await alerts.showFailureByPrivilegeDialog(alerts.isApplyToAll());
 }
 

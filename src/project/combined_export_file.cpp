@@ -163,7 +163,9 @@ QCoro::Task<bool> CombinedExportFile::writeKind(Kind kind, const AppSettingsSave
       services_.log.warning(std::to_string(encoded.replacedCount) + " characters cannot be written in " +
                             ExportTextEncoder::charsetName(settings.textEncoding) + " and were replaced by \"?\"");
     }
-    if (const auto error = AtomicFile::write(target, encoded.bytes)) throw AppError(*error);
+    if (const Outcome written = AtomicFile::write(target, encoded.bytes); written.failed()) {
+      throw AppError(written.error());
+    }
   }
   co_return true;
 }

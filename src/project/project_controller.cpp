@@ -335,7 +335,9 @@ QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
     }
   }
   ProjectSetting setting = co_await gatherProjectSettingData(paths);
-  if (auto error = ProjectFile::write(path, setting)) throw AppError(*error);
+  if (const Outcome written = ProjectFile::write(path, setting); written.failed()) {
+    throw AppError(written.error());
+  }
 
   savedProjectSetting_ = std::move(setting);
   projectFilePath_ = std::move(path);

@@ -41,7 +41,7 @@ class VoiceFolderTest : public ::testing::Test {
   // Rewrites the folder's info file with a changed record.
   void rewriteInfo(const std::string& folder, const std::function<VoiceDicInfo(VoiceDicInfo)>& change) {
     const std::string path = VoiceFolder::infoPath(folder);
-    ASSERT_EQ(InfoBinWriter::write(path, change(InfoBin::read(path, keys)), keys), std::nullopt);
+    ASSERT_EQ(InfoBinWriter::write(path, change(InfoBin::read(path, keys)), keys), Outcome::success());
   }
 
   TempDir dir;
@@ -67,7 +67,7 @@ TEST_F(VoiceFolderTest, CompleteFolderYieldsItsAsset) {
 TEST_F(VoiceFolderTest, InfoxWinsOverInfo) {
   const std::string folder = make("aoi", IllustStorage::none, InfoType::infox);
   // An older info.bin beside it names the voice differently.
-  ASSERT_EQ(InfoBinWriter::write(fs::path(folder) / "info.bin", VoiceDicInfo().withName("old"), keys), std::nullopt);
+  ASSERT_EQ(InfoBinWriter::write(fs::path(folder) / "info.bin", VoiceDicInfo().withName("old"), keys), Outcome::success());
   const auto asset = VoiceFolder::toAsset(folder, log, keys);
   ASSERT_TRUE(asset);
   EXPECT_EQ(asset->info().infoType(), InfoType::infox);

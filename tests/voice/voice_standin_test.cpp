@@ -144,7 +144,7 @@ TEST_F(VoiceStandinTest, AVoiceTheEngineRefusesStaysRegisteredButUnplayable) {
                                  VoiceDicInfo().withFeatureName("broken").withHashCodeString(
                                      InfoBin::digestOf(folder / "broken.vaxovdic")),
                                  keys),
-            std::nullopt);
+            Outcome::success());
   VoiceDictionaryManager voices(log, *op, keys, loaded);
   QCoro::waitFor(voices.loadDictionaries([&](const VoiceAsset& a) { loaded.addDicName(a.dicName()); },
                                          voices.genVoiceAssets({folder.string()})));

@@ -135,12 +135,12 @@ void AppSettingsFunc::write(const AppSettings& settings) const {
   const auto path = settingsPath();
   std::error_code folderError;
   std::filesystem::create_directories(folder_, folderError);
-  const auto failure =
-      folderError ? std::optional<std::string>("Cannot create " + folder_.string() + ": " + folderError.message())
-                  : AtomicFile::write(path, encode(settings));
-  if (failure) {
+  const Outcome written = folderError
+                              ? Outcome::failure("Cannot create " + folder_.string() + ": " + folderError.message())
+                              : AtomicFile::write(path, encode(settings));
+  if (written.failed()) {
     log_.error("Unable to create file.\n    " + path.string());
-    log_.error(*failure);
+    log_.error(written.error());
     return;
   }
   log_.info("successfully wrote appSetting file.\n    " + path.string());

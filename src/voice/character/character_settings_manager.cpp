@@ -84,18 +84,15 @@ CharacterSettings CharacterSettingsManager::read(const std::filesystem::path& pa
 }
 
 bool CharacterSettingsManager::write(const std::filesystem::path& path, const CharacterSettings& settings) const {
-  std::optional<std::string> failure;
   const auto folder = path.parent_path();
   std::error_code folderError;
   if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
-  if (folderError) {
-    failure = "Cannot create " + folder.string() + ": " + folderError.message();
-  } else {
-    failure = AtomicFile::write(path, encode(settings));
-  }
-  if (failure) {
+  const Outcome written = folderError
+                              ? Outcome::failure("Cannot create " + folder.string() + ": " + folderError.message())
+                              : AtomicFile::write(path, encode(settings));
+  if (written.failed()) {
     log_.error("Unable to create vpcx.\n    " + path.string());
-    log_.error(*failure);
+    log_.error(written.error());
     return false;
   }
   log_.info("Wrote vpcx.\n    " + path.string());

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/outcome.h"
+
 namespace standin {
 
 // One named style of a voice: a change to the voice's parameters that a style weight of 1.0
@@ -128,8 +130,8 @@ class VoiceFile {
   // differently each time; such variants are spoken by the flutter-free variant of their kind
   // (female ones by "shelby", the others by "Lee"), so the same input gives the same samples.
   static std::string speakingVariant(std::string_view variant);
-  // Written through the project's atomic write. Returns an error message on failure.
-  static std::optional<std::string> write(const std::filesystem::path& path, const VoiceParameters& voice);
+  // Written through the project's atomic write; a failure carries its message.
+  static tavrin::Outcome write(const std::filesystem::path& path, const VoiceParameters& voice);
 };
 
 }  // namespace standin
