@@ -119,7 +119,7 @@ QCoro::Task<void> CombinedExportFile::combineExportAudioFiles(std::filesystem::p
     failure = error.what();
   }
   if (!failure.empty()) {
-    services_.log.warning("Exception occurred in AppModel._combineExportAudioFiles: #0\n " + failure);
+    services_.log.warning("Exception occurred in CombinedExportFile::combineExportAudioFiles: #0\n " + failure);
     co_await services_.alerts.showFailureByPrivilegeDialog(false);
   }
 }

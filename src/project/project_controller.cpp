@@ -206,7 +206,7 @@ QCoro::Task<void> ProjectController::applyProjectSetting() {
     try {
       co_await applyDictionary(kind);
     } catch (const std::exception& error) {
-      services_.log.error(std::string("Exception occurred in _applyProjectSetting ") + keyOf(kind) + " \n " +
+      services_.log.error(std::string("Exception occurred in ProjectController::applyProjectSetting ") + keyOf(kind) + " \n " +
                           error.what());
     }
   }
@@ -245,7 +245,7 @@ QCoro::Task<void> ProjectController::applyDictionary(Kind kind) {
     try {
       co_await self->services_.dictionaries.load(kind, std::move(path));
     } catch (const std::exception& error) {
-      self->services_.log.error(std::string("Exception occurred in _applyProjectSetting ") + keyOf(kind) + " \n " +
+      self->services_.log.error(std::string("Exception occurred in ProjectController::applyProjectSetting ") + keyOf(kind) + " \n " +
                                 error.what());
     }
   }(this, kind, path));

@@ -21,13 +21,13 @@ namespace tavrin {
 // tools, which speak with one voice).
 enum class VoiceScanLimit { allVoices, firstVoiceOnly };
 
-struct VoiceScanLimitFunc {
-  // firstVoiceOnly for the tuning tools; allVoices for every other build (this editor included).
-  static VoiceScanLimit forAppType(AppType type) {
-    return type == AppType::tuningTool || type == AppType::serverTuningTool ? VoiceScanLimit::firstVoiceOnly
-                                                                            : VoiceScanLimit::allVoices;
-  }
-};
+namespace VoiceScanLimitFunc {
+// firstVoiceOnly for the tuning tools; allVoices for every other build (this editor included).
+inline VoiceScanLimit forAppType(AppType type) {
+  return type == AppType::tuningTool || type == AppType::serverTuningTool ? VoiceScanLimit::firstVoiceOnly
+                                                                          : VoiceScanLimit::allVoices;
+}
+}  // namespace VoiceScanLimitFunc
 
 // Turns voice folders into voice assets, keeps them in its VoiceAssetManager and loads or unloads
 // their dictionaries in the engine. UI thread only; everything it is given must outlive it.

@@ -167,10 +167,10 @@ TEST(AppSettingsJsonTest, RepairRewritesOnlyUnknownFilePathSelectionModeTexts) {
   };
   for (const auto& c : cases) {
     auto json = Json::parse(c.text);
-    EXPECT_EQ(AppSettings::_fixJson(json).dump(), c.repaired) << c.text;
+    EXPECT_EQ(AppSettings::fixJson(json).dump(), c.repaired) << c.text;
   }
   auto numberMode = Json::parse(R"({"saveWave":{"filePathSelectionMode":2}})");
-  EXPECT_THROW(AppSettings::_fixJson(numberMode), AppSettingsFormatError);
+  EXPECT_THROW(AppSettings::fixJson(numberMode), AppSettingsFormatError);
 }
 
 TEST(AppSettingsJsonTest, CharacterListFilterStateReadsEachKeyByItself) {

@@ -127,7 +127,7 @@ TEST(CombinedExportFile, FailureKeepsTheExistingFileWholeAndRemovesThePieces) {
   EXPECT_EQ(TempDir::readFile(w.out / "x.wav"), "previous take");
   EXPECT_FALSE(std::filesystem::exists(w.out / "x.wav_temp"));
   EXPECT_EQ(w.alerts.privilegeFailures, 1);
-  EXPECT_TRUE(w.log.containsText("Exception occurred in AppModel._combineExportAudioFiles: #0\n "));
+  EXPECT_TRUE(w.log.containsText("Exception occurred in CombinedExportFile::combineExportAudioFiles: #0\n "));
   EXPECT_FALSE(std::filesystem::exists(w.pieces));
 }
 

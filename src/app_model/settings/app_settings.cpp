@@ -5,7 +5,7 @@
 
 namespace tavrin {
 
-nlohmann::ordered_json& AppSettings::_fixJson(nlohmann::ordered_json& json) {
+nlohmann::ordered_json& AppSettings::fixJson(nlohmann::ordered_json& json) {
   if (!json.is_object()) throw AppSettingsFormatError("AppSettings must be a JSON object");
   const auto saveWave = json.find("saveWave");
   if (saveWave == json.end() || saveWave->is_null()) return json;
@@ -21,7 +21,7 @@ AppSettings AppSettings::fromJson(const nlohmann::ordered_json& json) {
   return JsonField::withError<AppSettingsFormatError>([&] {
     JsonField::requireObject(json, "AppSettings");
     auto fixed = json;
-    _fixJson(fixed);
+    fixJson(fixed);
     AppSettings record;
     record.version = JsonField::text(fixed, "version", record.version);
     record.general = JsonField::record<AppSettingsGeneral>(fixed, "general");

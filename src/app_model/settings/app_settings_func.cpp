@@ -97,7 +97,7 @@ AppSettings AppSettingsFunc::load() const {
     if (bytes->find('\0') != std::string::npos) throw AppSettingsFormatError("The settings file holds a NUL byte");
     auto json = nlohmann::ordered_json::parse(*bytes);
     if (!json.is_object()) throw AppSettingsFormatError("The settings file does not hold a JSON object");
-    AppSettings::_fixJson(json);
+    AppSettings::fixJson(json);
     read = AppSettings::fromJson(json);
 
     const std::string version = read->version.empty() ? "1.0" : read->version;

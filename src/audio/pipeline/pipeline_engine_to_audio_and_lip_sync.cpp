@@ -10,7 +10,7 @@ namespace tavrin {
 namespace {
 
 constexpr double kPlaybackSamplesPerMsec = MorvekSynthesisDataExtension::kPlaybackRate / 1000.0;
-constexpr const char* kBookmarkSite = "Exception occurred in _subscribeListenerWithPlaybackPosBookmarkId #";
+constexpr const char* kBookmarkSite = "Exception occurred in PipelineEngineToAudioAndLipSync::openStream #";
 
 using Bytes = std::vector<std::uint8_t>;
 

@@ -440,7 +440,7 @@ TuningData TuningDataFromJsonConverter::fromJson(Json& document, const StyleName
     try {
       relocateTagsOnPause(sentences);
     } catch (const std::exception& e) {
-      if (debugLog) debugLog(std::string("Exception occurred in _relocateTagsOnPause: ") + e.what());
+      if (debugLog) debugLog(std::string("Exception occurred in relocateTagsOnPause: ") + e.what());
     }
     if (revertTags == RevertTagHandling::rewriteToDefaults) replaceEosRevertTags(sentences, revertTargetStyleTagList);
     std::vector<Sentence> result;

@@ -88,7 +88,7 @@ class EngineOperator : public SystemDictionaryOperator {
                                                        TuningData tuningData, int textBlockIndex,
                                                        std::optional<std::string> requestId = std::nullopt);
 
-  TesmoErrorCode _toTesmoErrorCode(ErrorCode code);
+  TesmoErrorCode toTesmoErrorCode(ErrorCode code);
 
   MorvekOperator& morvekOperator() { return morvek_; }
 

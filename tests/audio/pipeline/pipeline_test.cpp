@@ -267,7 +267,7 @@ TEST_F(PipelineTest, AFailedPlayFromTheBookmarkIsLoggedAndTheRunGoesOn) {
   sendEnd(0, 2000.0);
 
   EXPECT_TRUE(log->has(LogSink::Level::error,
-                       "Exception occurred in _subscribeListenerWithPlaybackPosBookmarkId #1: device gone"));
+                       "Exception occurred in PipelineEngineToAudioAndLipSync::openStream #1: device gone"));
   EXPECT_EQ(calls->of(Kind::play).back().pcm, Bytes(9600, 0));
 }
 

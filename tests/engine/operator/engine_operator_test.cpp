@@ -118,7 +118,7 @@ TEST_F(EngineOperatorTest, DictionaryOperationsSendTheirCommands) {
 TEST_F(EngineOperatorTest, AVoiceLoadIsSentAfterEveryNormalCommand) {
   start();
   worker.hold("A");
-  StartedTask<MorvekIsolateResult> a(op->morvekOperator()._sendToMorvekIsolate(MorvekOtherCommand{"A"}));
+  StartedTask<MorvekIsolateResult> a(op->morvekOperator().sendToMorvekIsolate(MorvekOtherCommand{"A"}));
   ASSERT_TRUE(CoreApplication::processUntil([&] { return worker.hasReceived("A"); }));
   StartedTask<TesmoErrorCode> voice(op->loadSystemDic("v", "/v", SystemDictionaryTypeEnum::voice));
   StartedTask<TesmoErrorCode> lang(op->loadSystemDic("s", "/s", SystemDictionaryTypeEnum::lang));
@@ -151,7 +151,7 @@ TEST_F(EngineOperatorTest, EngineCodesMapToOperatorCodes) {
       {ErrorCode::unsupported, TesmoErrorCode::unknownError},
       {ErrorCode::nomem, TesmoErrorCode::unknownError},
   };
-  for (const auto& [engine, expected] : table) EXPECT_EQ(op->_toTesmoErrorCode(engine), expected);
+  for (const auto& [engine, expected] : table) EXPECT_EQ(op->toTesmoErrorCode(engine), expected);
   EXPECT_TRUE(log->has(Level::debug, "Morvek Engine ErrorCode: ErrorCode.nomem"));
 }
 

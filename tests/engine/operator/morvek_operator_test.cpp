@@ -40,7 +40,7 @@ class MorvekOperatorTest : public ::testing::Test {
   std::unique_ptr<Result> send(const std::string& cmd, Priority priority = Priority::normal) {
     MorvekCommand command = MorvekOtherCommand{cmd};
     if (cmd == "loadVoiceDic") command = MorvekKeyPathCommand{MorvekCommandKind::loadVoiceDic, "voice", "voice.vaxovdic"};
-    return std::make_unique<Result>(op->_sendToMorvekIsolate(std::move(command), priority));
+    return std::make_unique<Result>(op->sendToMorvekIsolate(std::move(command), priority));
   }
 
   // Lets the event loop run a little; used only to show that something does NOT happen.
@@ -228,7 +228,7 @@ TEST_F(MorvekOperatorTest, EveryTableCommandEndsWithItsOwnRecord) {
     if (row.route != MorvekReplyRoute::ownRecord) continue;
     const std::string name(row.name);
     worker.answer(name, ErrorCode::noent, Json{{"from", name}});
-    StartedTask<MorvekIsolateResult> reply(op->_sendToMorvekIsolate(MorvekOtherCommand{name}));
+    StartedTask<MorvekIsolateResult> reply(op->sendToMorvekIsolate(MorvekOtherCommand{name}));
     ASSERT_TRUE(CoreApplication::processUntil([&] { return reply.done(); })) << name;
     EXPECT_EQ(reply.result(), MorvekIsolateResult(name, IsolateProcessEnum::complete, "", ErrorCode::noent, "",
                                                   Json{{"from", name}}))
@@ -238,7 +238,7 @@ TEST_F(MorvekOperatorTest, EveryTableCommandEndsWithItsOwnRecord) {
 
 TEST_F(MorvekOperatorTest, ASynthesisRequestIdThatIsStillRunningIsRefused) {
   start();
-  op->_createUserData("busy");
+  op->createUserData("busy");
   StartedTask<ErrorCode> synthesis(
       op->tuningDataToSynthesizedData(0, EngineCharacter{}, TuningData{}, 1, {}, std::string("busy")));
   ASSERT_TRUE(CoreApplication::processUntil([&] { return synthesis.done(); }));
@@ -248,17 +248,17 @@ TEST_F(MorvekOperatorTest, ASynthesisRequestIdThatIsStillRunningIsRefused) {
 }
 
 TEST_F(MorvekOperatorTest, SynthesisIdsAreFreshUuidsAndBlocksStartEmpty) {
-  const std::string id = op->_getNewUserDataId();
+  const std::string id = op->getNewUserDataId();
   EXPECT_EQ(id.size(), 36u);
   EXPECT_EQ(id[14], '4');
-  UserData* block = op->_createUserData(id);
-  EXPECT_NE(op->_getNewUserDataId(), id);
+  UserData* block = op->createUserData(id);
+  EXPECT_NE(op->getNewUserDataId(), id);
   EXPECT_EQ(block->unitTotalMsec, 0.0);
   EXPECT_EQ(block->audioBufferSize, 131072);
   EXPECT_EQ(block->markerBufferCount, 8192);
   EXPECT_EQ(block->isCancel, 0);
   EXPECT_EQ(UserDataFunc::talkerId(*block), id);
-  op->_removeUserData(id);
+  op->removeUserData(id);
   EXPECT_EQ(op->userDataCount(), 0u);
 }
 
