@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks for a developer to run before stopping work (not part of CI):
-#  1. clang-format (by .clang-format) over the C++ files changed against main, committed or not;
+#  1. clang-format (by .clang-format) over the C++ lines changed against main, committed or not;
 #  2. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/.
 # Options: --format-only, --sanitize-only; TAVRIN_CHECK_BASE names another base than main,
 # TAVRIN_KEEP_ASAN=1 keeps build-asan/ afterwards (it is deleted by default to save disk).
@@ -21,23 +21,22 @@ done
 status=0
 
 if [ "$run_format" = 1 ]; then
-  if ! command -v clang-format >/dev/null; then
+  if ! command -v clang-format-diff >/dev/null && ! command -v clang-format-diff-14 >/dev/null; then
     echo "clang-format is missing (apt-get install clang-format)" >&2
     exit 1
   fi
+  format_diff="$(command -v clang-format-diff || command -v clang-format-diff-14)"
   base="$(git merge-base HEAD "${TAVRIN_CHECK_BASE:-main}")"
-  mapfile -t files < <(
-    { git diff --name-only --diff-filter=ACMR "$base" -- '*.cpp' '*.h' '*.hpp' '*.cc'
-      git ls-files --others --exclude-standard -- '*.cpp' '*.h' '*.hpp' '*.cc'; } | sort -u)
-  if [ ${#files[@]} -gt 0 ]; then
-    if clang-format --dry-run --Werror "${files[@]}"; then
-      echo "format: ${#files[@]} changed files are clean"
-    else
-      echo "format: run clang-format -i on the files above" >&2
-      status=1
-    fi
+  # Only the lines changed since the base: files written before .clang-format are left as they are.
+  # New files count once they are added to git.
+  fixes="$(git diff -U0 --no-color "$base" -- '*.cpp' '*.h' '*.hpp' '*.cc' | "$format_diff" -p1 || true)"
+  if [ -n "$fixes" ]; then
+    printf '%s\n' "$fixes"
+    echo "format: changed lines differ from .clang-format; fix with:" >&2
+    echo "  git diff -U0 $base | $format_diff -p1 -i" >&2
+    status=1
   else
-    echo "format: no C++ file changed"
+    echo "format: changed lines are clean"
   fi
 fi
 
