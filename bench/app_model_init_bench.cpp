@@ -20,10 +20,10 @@
 #include "core/path_service.h"
 #include "platform/qt_clock.h"
 #include "platform/registry.h"
-#include "voice/file_info_key_source.h"
-#include "voice_folder_maker.h"
 #include "support/recording_log.h"
 #include "support/started_task.h"
+#include "voice/file_info_key_source.h"
+#include "voice_folder_maker.h"
 
 namespace tavrin {
 namespace {
@@ -143,7 +143,10 @@ void BM_AppModelInit(benchmark::State& state) {
                                 },
                                 [] { return std::make_unique<NoWorkers>(); },
                                 "/nonexistent/libportaudio.so",
-                                [] { return MorvekSynthesisDataExtension::Resample([](const std::vector<std::uint8_t>& pcm, int, int) { return pcm; }); },
+                                [] {
+                                  return MorvekSynthesisDataExtension::Resample(
+                                      [](const std::vector<std::uint8_t>& pcm, int, int) { return pcm; });
+                                },
                                 nullptr,
                                 {},
                                 {}};

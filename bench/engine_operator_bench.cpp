@@ -218,8 +218,8 @@ void BM_OperatorInit(benchmark::State& state) {
   Bench& b = bench();
   for (auto _ : state) {
     const auto start = Clock::now();
-    auto op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<StreamingSettings>(),
-                                               engineLibrary(), b.clock);
+    auto op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                               std::make_shared<StreamingSettings>(), engineLibrary(), b.clock);
     test::runToEnd(test::asValue(op->init()));
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     test::runToEnd(test::asValue(op->dispose()));

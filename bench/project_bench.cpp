@@ -20,10 +20,10 @@
 #include "project/project_controller.h"
 #include "standin_bench_setup.h"
 #include "support/fake_host_window.h"
-#include "text_blocks/operator_text_block_engine.h"
-#include "voice/voice_asset_manager.h"
 #include "support/recording_log.h"
 #include "support/started_task.h"
+#include "text_blocks/operator_text_block_engine.h"
+#include "voice/voice_asset_manager.h"
 
 namespace tavrin {
 namespace {

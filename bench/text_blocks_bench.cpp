@@ -21,10 +21,10 @@
 #include "engine/operator/engine_operator.h"
 #include "platform/qt_clock.h"
 #include "standin_bench_setup.h"
+#include "support/recording_log.h"
 #include "text_blocks/operator_text_block_engine.h"
 #include "text_blocks/text_block_store.h"
 #include "voice/voice_asset_manager.h"
-#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {

@@ -106,8 +106,8 @@ QCoro::Task<void> AppModel::init() {
           "tts");
 
   setOnce(dictionary_,
-          new AppModelDictionary({engine, log, services_.project, services_.infoKeys, services_.alerts,
-                                  services_.texts, *loadedDicNames_}),
+          new AppModelDictionary({engine, log, services_.project, services_.infoKeys, services_.alerts, services_.texts,
+                                  *loadedDicNames_}),
           "dictionary");
   Registry::put<LoadedDicNameListNotifier>(loadedDicNames_);
   Registry::put<VoiceAssetManager>(dictionary_->voiceDictionaryManager().sharedVoiceAssetManager());

@@ -14,10 +14,10 @@
 
 #include "audio/audio_command.h"
 #include "audio/audio_device_info.h"
-#include "core/log_sink.h"
 #include "audio/audio_player_state.h"
 #include "audio/audio_worker_starter.h"
 #include "audio/port_audio_result.h"
+#include "core/log_sink.h"
 #include "platform/clock.h"
 #include "platform/signal.h"
 #include "platform/subscription.h"

@@ -19,7 +19,7 @@ namespace TextBlockFunc {
 // gives that record back unchanged, so that values which were absolute when saved are not written
 // again as differences. Never fails.
 QCoro::Task<TextBlockForOutput> toOutputData(TextBlock block, const CharacterMap& characterMap,
-                                                    TextBlockEngine& engine);
+                                             TextBlockEngine& engine);
 
 // A new block (new controller and focus handle, key "", ticked) from a record: the tuning read back
 // from the intermediate language with the stored per-mora differences laid over it, and the slider
@@ -27,15 +27,14 @@ QCoro::Task<TextBlockForOutput> toOutputData(TextBlock block, const CharacterMap
 // the empty tuning and the slider values taken as they stand; a block whose character is missing
 // keeps the record (see toOutputData). Never fails.
 QCoro::Task<TextBlock> fromForOutput(TextBlockForOutput record, const CharacterMap& characterMap,
-                                            TextBlockEngine& engine);
+                                     TextBlockEngine& engine);
 
 // fromForOutput, telling also whether the record's tuning was read back with its character.
 struct Restored {
   TextBlock block;
   bool readBack = false;
 };
-QCoro::Task<Restored> restore(TextBlockForOutput record, const CharacterMap& characterMap,
-                                     TextBlockEngine& engine);
+QCoro::Task<Restored> restore(TextBlockForOutput record, const CharacterMap& characterMap, TextBlockEngine& engine);
 
 // Whether the block is still exactly what was read from its kept record.
 bool isAsStored(const TextBlock& block);

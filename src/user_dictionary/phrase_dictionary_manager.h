@@ -8,13 +8,13 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/log_sink.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/phrase_dictionary.h"
 #include "user_dictionary/phrase_entry.h"
 #include "user_dictionary/read_user_dic_result.h"
 #include "user_dictionary/user_dic_operation_result.h"
 #include "user_dictionary/user_dictionary_engine.h"
-#include "core/log_sink.h"
 #include "user_dictionary/user_dictionary_path_resolver.h"
 
 namespace tavrin {

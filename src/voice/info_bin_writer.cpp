@@ -35,7 +35,7 @@ std::string InfoBinWriter::encipher(std::string_view xml, std::string_view passw
 }
 
 Outcome InfoBinWriter::write(const std::filesystem::path& target, const VoiceDicInfo& info,
-                                                const InfoKeySource& keySource) {
+                             const InfoKeySource& keySource) {
   const auto password = keySource.password();
   if (!password) return Outcome::failure(std::string(InfoBin::noKeyMessage));
   try {

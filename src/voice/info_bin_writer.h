@@ -25,8 +25,7 @@ struct InfoBinWriter {
 
   // Writes the record's info file through AtomicFile. Returns an error message on failure (the key
   // source giving nothing yields InfoBin::noKeyMessage), nothing on success.
-  static Outcome write(const std::filesystem::path& target, const VoiceDicInfo& info,
-                                          const InfoKeySource& keySource);
+  static Outcome write(const std::filesystem::path& target, const VoiceDicInfo& info, const InfoKeySource& keySource);
 };
 
 }  // namespace tavrin

@@ -8,9 +8,9 @@
 
 #include <QCoroTask>
 
+#include "core/log_sink.h"
 #include "engine/operator/system_dictionary_operator.h"
 #include "voice/lang_asset_manager.h"
-#include "core/log_sink.h"
 
 namespace tavrin {
 

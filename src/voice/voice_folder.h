@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/log_sink.h"
 #include "voice/info_key_source.h"
 #include "voice/voice_asset.h"
-#include "core/log_sink.h"
 
 namespace tavrin {
 

@@ -11,10 +11,10 @@
 #include "app_model/app_engine.h"
 #include "app_model/external_audio_items.h"
 #include "app_model/project_state.h"
-#include "support/recording_log.h"
 #include "core/path_service.h"
 #include "fake_user_dictionary_engine.h"
 #include "platform/signal.h"
+#include "support/recording_log.h"
 
 namespace tavrin::test {
 

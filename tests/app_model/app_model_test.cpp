@@ -13,10 +13,10 @@
 #include "platform/registry.h"
 #include "support/core_application.h"
 #include "support/manual_clock.h"
+#include "support/recording_log.h"
 #include "support/temp_dir.h"
 #include "voice/file_info_key_source.h"
 #include "voice_folder_maker.h"
-#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {

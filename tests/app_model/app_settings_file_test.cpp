@@ -119,10 +119,10 @@ TEST_F(AppSettingsFileTest, NewerMajorVersionIsSetAsideAndItsKnownKeysWrittenBac
 
   EXPECT_EQ(settings.version, "2.0");
   EXPECT_EQ(settings.general.latencyValue, 321);
-  EXPECT_TRUE(
-      log_.has(LogSink::Level::warning, "Warning: [load app_settings] This app_settings file version (V2.0) is Unsupported."));
-  EXPECT_TRUE(
-      log_.has(LogSink::Level::error, "Unable to read file. Don't have permission or broken.\n    " + settingsPath().string()));
+  EXPECT_TRUE(log_.has(LogSink::Level::warning,
+                       "Warning: [load app_settings] This app_settings file version (V2.0) is Unsupported."));
+  EXPECT_TRUE(log_.has(LogSink::Level::error,
+                       "Unable to read file. Don't have permission or broken.\n    " + settingsPath().string()));
 
   const auto aside = setAsideNames(folder());
   ASSERT_EQ(aside.size(), 1u);
@@ -174,7 +174,8 @@ TEST_F(AppSettingsFileTest, BrokenFileIsSetAsideWithItsOriginalBytesAndReplacedB
     const auto aside = setAsideNames(dir.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(TempDir::readFile(dir / *aside.begin()), original);
-    EXPECT_TRUE(log.has(LogSink::Level::error, "Unable to read file. Don't have permission or broken.\n    " + path.string()));
+    EXPECT_TRUE(
+        log.has(LogSink::Level::error, "Unable to read file. Don't have permission or broken.\n    " + path.string()));
     EXPECT_TRUE(log.has(LogSink::Level::info, "Evacuated broken file.\n    " + (dir / *aside.begin()).string()));
     EXPECT_TRUE(log.has(LogSink::Level::info, "Create new file..."));
   }

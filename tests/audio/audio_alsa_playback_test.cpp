@@ -5,9 +5,9 @@
 
 #include "audio/audio_player_controller.h"
 #include "audio/isolate_audio_worker_starter.h"
-#include "support/recording_log.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "audio/audio_player_controller.h"
-#include "support/recording_log.h"
 #include "audio/scripted_audio_worker.h"
 #include "support/manual_clock.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {

@@ -6,9 +6,9 @@
 #include "audio/audio_player_controller.h"
 #include "audio/fake_portaudio/fake_port_audio.h"
 #include "audio/isolate_audio_worker_starter.h"
-#include "support/recording_log.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {

@@ -22,9 +22,9 @@
 #include "controls/view/tuning_slider_widget.h"
 #include "controls/view/value_text_filed.h"
 #include "controls_test_app.h"
-#include "support/recording_log.h"
 #include "support/fake_host_file_dialogs.h"
 #include "support/manual_clock.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {

@@ -6,9 +6,9 @@
 #include "export_fakes.h"
 #include "support/fake_host_services.h"
 #include "support/manual_clock.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 #include "text_block_fakes.h"
-#include "support/started_task.h"
 
 namespace tavrin {
 namespace {

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "support/recording_log.h"
 #include "project/export_alerts.h"
 #include "project/export_path_dialogs.h"
 #include "project/export_progress.h"
 #include "project/export_synthesizer.h"
+#include "support/recording_log.h"
 
 namespace tavrin::test {
 

@@ -12,12 +12,12 @@
 #include "project/naming_rule.h"
 #include "project/operator_export_synthesizer.h"
 #include "standin_fixture.h"
-#include "support/started_task.h"
 #include "support/core_application.h"
 #include "support/fake_host_services.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 #include "text_block_fakes.h"
-#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {

@@ -30,9 +30,8 @@ class RecordingLog : public LogSink {
                        [&](const Entry& e) { return e.message.find(part) != std::string::npos; });
   }
   bool containsText(Level level, const std::string& part) const {
-    return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
-      return e.level == level && e.message.find(part) != std::string::npos;
-    });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return e.level == level && e.message.find(part) != std::string::npos; });
   }
   std::vector<std::string> messages(Level level) const {
     std::vector<std::string> out;

@@ -26,7 +26,8 @@ class StartedTask {
  public:
   using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
-  explicit StartedTask(QCoro::Task<T> task) : state_(std::make_shared<State>()), runner_(run(std::move(task), state_)) {}
+  explicit StartedTask(QCoro::Task<T> task)
+      : state_(std::make_shared<State>()), runner_(run(std::move(task), state_)) {}
 
   bool done() const { return state_->done; }
   // The value; rethrows what the task threw; a logic_error while it still runs.

@@ -9,8 +9,8 @@
 
 #include <QCoro/QCoroTask>
 
-#include "support/recording_log.h"
 #include "core/tuning/tuning_data.h"
+#include "support/recording_log.h"
 #include "text_blocks/text_block_engine.h"
 #include "text_blocks/text_block_store.h"
 #include "text_blocks/tuning_pane_link.h"

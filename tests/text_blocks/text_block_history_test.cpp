@@ -68,7 +68,7 @@ TEST_P(HistoryLimitTest, KeepsTheNewestEntriesUpToTheSettingsLimit) {
   EXPECT_EQ(notifier->undoCount().get(), c.expectedSize);
   if (c.pushes > c.limit) {
     EXPECT_TRUE(world.log.containsText("履歴の最大数" + std::to_string(c.limit) +
-                                   "を超えたため、履歴（Undo）の最後の要素を削除しました。"));
+                                       "を超えたため、履歴（Undo）の最後の要素を削除しました。"));
   }
 }
 

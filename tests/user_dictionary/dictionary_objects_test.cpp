@@ -2,11 +2,11 @@
 
 #include "fake_user_dictionary_engine.h"
 #include "imkana_fixtures.h"
-#include "support/temp_dir.h"
+#include "support/recording_log.h"
 #include "support/started_task.h"
+#include "support/temp_dir.h"
 #include "user_dictionary/phrase_dictionary.h"
 #include "user_dictionary/symbol_pause_dictionary.h"
-#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {
@@ -94,7 +94,8 @@ TEST_F(DictionaryObjectsTest, RestructureThatCannotWriteLogsAndKeepsTheFile) {
   finish(phrases.restructure());
   EXPECT_EQ(TempDir::readFile(phrasePath), text);
   EXPECT_EQ(log.messages(LogSink::Level::warning),
-            (std::vector<std::string>{"Exception occurred in PhraseDictionary.loadDic() #0: UserDicOperationResult.failureUnknown"}));
+            (std::vector<std::string>{
+                "Exception occurred in PhraseDictionary.loadDic() #0: UserDicOperationResult.failureUnknown"}));
 }
 
 TEST_F(DictionaryObjectsTest, PhraseEditsGoToItsFile) {

@@ -6,11 +6,11 @@
 
 #include "fake_user_dictionary_engine.h"
 #include "imkana_fixtures.h"
-#include "support/temp_dir.h"
+#include "support/recording_log.h"
 #include "support/started_task.h"
+#include "support/temp_dir.h"
 #include "user_dictionary/operator_user_dictionary_engine.h"
 #include "user_dictionary/user_dictionaries_manager.h"
-#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/operator/engine_operator.h"
-#include "support/recording_log.h"
 #include "engine/operator/standin_fixture.h"
-#include "support/started_task.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 #include "user_dictionary/operator_user_dictionary_engine.h"
 #include "user_dictionary/user_dictionaries_manager.h"

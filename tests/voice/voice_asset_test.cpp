@@ -4,12 +4,12 @@
 #include <sstream>
 #include <string>
 
+#include "core/my_logger_log_sink.h"
 #include "illust/illust_model_converter.h"
 #include "support/temp_dir.h"
 #include "voice/info_bin.h"
 #include "voice/info_bin_writer.h"
 #include "voice/lang_asset_manager.h"
-#include "core/my_logger_log_sink.h"
 #include "voice/voice_asset_manager.h"
 #include "voice/voice_folder.h"
 #include "voice_folder_maker.h"
@@ -67,7 +67,8 @@ TEST_F(VoiceFolderTest, CompleteFolderYieldsItsAsset) {
 TEST_F(VoiceFolderTest, InfoxWinsOverInfo) {
   const std::string folder = make("aoi", IllustStorage::none, InfoType::infox);
   // An older info.bin beside it names the voice differently.
-  ASSERT_EQ(InfoBinWriter::write(fs::path(folder) / "info.bin", VoiceDicInfo().withName("old"), keys), Outcome::success());
+  ASSERT_EQ(InfoBinWriter::write(fs::path(folder) / "info.bin", VoiceDicInfo().withName("old"), keys),
+            Outcome::success());
   const auto asset = VoiceFolder::toAsset(folder, log, keys);
   ASSERT_TRUE(asset);
   EXPECT_EQ(asset->info().infoType(), InfoType::infox);

@@ -10,6 +10,7 @@
 #include "platform/qt_clock.h"
 #include "platform/registry.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
 #include "support/temp_dir.h"
 #include "voice/info_bin.h"
 #include "voice/info_bin_writer.h"
@@ -17,7 +18,6 @@
 #include "voice/voice_dictionary_manager.h"
 #include "voice_folder_maker.h"
 #include "voice_test_support.h"
-#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {

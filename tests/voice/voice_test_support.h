@@ -9,9 +9,9 @@
 
 #include <QCoroTimer>
 
-#include "voice/file_info_key_source.h"
 #include "engine/operator/system_dictionary_operator.h"
 #include "support/recording_log.h"
+#include "voice/file_info_key_source.h"
 
 namespace tavrin::test {
 

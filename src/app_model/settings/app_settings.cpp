@@ -1,7 +1,7 @@
 #include "app_model/settings/app_settings.h"
 
-#include "core/json/json_field.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
@@ -31,8 +31,7 @@ AppSettings AppSettings::fromJson(const nlohmann::ordered_json& json) {
     record.internal = JsonField::record<AppSettingsInternal>(fixed, "internal");
     record.view = JsonField::record<AppSettingsView>(fixed, "view");
     record.alreadyReadInfo = JsonField::record<AlreadyReadInfo>(fixed, "alreadyReadInfo");
-    record.characterListFilterState =
-        JsonField::record<CharacterListFilterState>(fixed, "characterListFilterState");
+    record.characterListFilterState = JsonField::record<CharacterListFilterState>(fixed, "characterListFilterState");
     record.userdic = JsonField::record<AppUserDictionary>(fixed, "userdic");
     return record;
   });

@@ -23,8 +23,7 @@ class AppSettingsFunc {
   // AppVariousPath::_defaultAppSettingsDir once it is set); `log` must outlive this object.
   // `now` gives the local time stamped into the name of a set-aside copy.
   AppSettingsFunc(
-      std::filesystem::path settingsFolder, LogSink& log,
-      Clock now = [] { return std::chrono::system_clock::now(); });
+      std::filesystem::path settingsFolder, LogSink& log, Clock now = [] { return std::chrono::system_clock::now(); });
 
   std::filesystem::path settingsPath() const;
 

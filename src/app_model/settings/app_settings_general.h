@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/json/json_field_error.h"
 #include "app_model/settings/app_settings_general_audio_device.h"
 #include "app_model/settings/app_settings_general_enums.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 

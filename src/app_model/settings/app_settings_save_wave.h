@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/json/json_field_error.h"
 #include "app_model/settings/app_settings_save_wave_naming_rule.h"
 #include "app_model/settings/general_app_settings_save_wave_custom_pause.h"
 #include "app_model/settings/general_save_wave_format.h"
 #include "app_model/settings/save_wave_enums.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/json/json_field_error.h"
 #include "app_model/settings/tuning_automation_edit_unit.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/json/json_field_error.h"
 #include "app_model/settings/app_settings_view_window_previous.h"
 #include "app_model/settings/view_window_setup_location_mode.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 

@@ -1,7 +1,7 @@
 #include "app_model/settings/app_settings_view_window_previous_pain_divider_position.h"
 
-#include "core/json/json_field.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
@@ -9,10 +9,10 @@ AppSettingsViewWindowPreviousPainDividerPosition AppSettingsViewWindowPreviousPa
     const nlohmann::ordered_json& json) {
   JsonField::requireObject(json, "AppSettingsViewWindowPreviousPainDividerPosition");
   AppSettingsViewWindowPreviousPainDividerPosition record;
-  record.characterListViewHorizontalProportion = JsonField::real(json, "characterListViewHorizontalProportion",
-                                                                        record.characterListViewHorizontalProportion);
-  record.illustViewInMultiViewHorizontalProportion = JsonField::real(
-      json, "illustViewInMultiViewHorizontalProportion", record.illustViewInMultiViewHorizontalProportion);
+  record.characterListViewHorizontalProportion =
+      JsonField::real(json, "characterListViewHorizontalProportion", record.characterListViewHorizontalProportion);
+  record.illustViewInMultiViewHorizontalProportion = JsonField::real(json, "illustViewInMultiViewHorizontalProportion",
+                                                                     record.illustViewInMultiViewHorizontalProportion);
   record.tuningViewVerticalProportion =
       JsonField::real(json, "tuningViewVerticalProportion", record.tuningViewVerticalProportion);
   return record;

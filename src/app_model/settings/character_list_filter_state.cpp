@@ -1,7 +1,7 @@
 #include "app_model/settings/character_list_filter_state.h"
 
-#include "core/json/json_field.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 

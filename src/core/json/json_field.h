@@ -78,5 +78,4 @@ auto withError(Read&& read) -> decltype(read()) {
   }
 }
 
-
 }  // namespace tavrin::JsonField

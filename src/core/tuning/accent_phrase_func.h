@@ -18,12 +18,12 @@ std::vector<bool> toAccentPatternData(const AccentPhrase& phrase);
 // The phrase after a click on a mora of its accent pattern, under the given rule set. Nothing when no
 // mora is given or the index names no mora (the caller then leaves the tuning unchanged).
 std::optional<AccentPhrase> tryEditAccentPattern(const AccentPhrase& phrase, std::optional<int> moraIndex,
-                                                        PatternRegulationEnum regulation);
+                                                 PatternRegulationEnum regulation);
 
 // Moras 0..splitIndex and the rest. The first half gets no pause and bound accentDown; the second
 // keeps the phrase's pause and bound. std::out_of_range unless 0 <= splitIndex < last mora index.
 std::pair<AccentPhrase, AccentPhrase> split(const AccentPhrase& phrase, int splitIndex,
-                                                   PatternRegulationEnum regulation);
+                                            PatternRegulationEnum regulation);
 
 // Both phrases' moras as one phrase with the next phrase's pause and bound.
 AccentPhrase join(const AccentPhrase& phrase, const AccentPhrase& next, PatternRegulationEnum regulation);

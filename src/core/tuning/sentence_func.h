@@ -26,8 +26,7 @@ bool hasStyleParameter(const Sentence& sentence, const std::string& styleKey);
 Sentence setParamToFirstMora(const Sentence& sentence, const MoraParameter& parameter);
 
 // The phrase replaced in place by the two halves of AccentPhraseFunc::split.
-Sentence splitAccent(const Sentence& sentence, int phraseIndex, int splitIndex,
-                            PatternRegulationEnum regulation);
+Sentence splitAccent(const Sentence& sentence, int phraseIndex, int splitIndex, PatternRegulationEnum regulation);
 // The phrase and the next replaced by AccentPhraseFunc::join of them. std::out_of_range unless the
 // phrase has a next one.
 Sentence joinAdjacentAccent(const Sentence& sentence, int phraseIndex, PatternRegulationEnum regulation);

@@ -8,10 +8,8 @@ namespace tavrin {
 // follow SerifStylesFunc (the receiver's order and names lead). Throws TuningError on clashing
 // style names.
 namespace SerifSliderParameterFunc {
-SerifSliderParameter toAddUpParameter(const SerifSliderParameter& parameter,
-                                             const SerifSliderParameter& other);
-SerifSliderParameter toSubtractParameter(const SerifSliderParameter& parameter,
-                                                const SerifSliderParameter& other);
+SerifSliderParameter toAddUpParameter(const SerifSliderParameter& parameter, const SerifSliderParameter& other);
+SerifSliderParameter toSubtractParameter(const SerifSliderParameter& parameter, const SerifSliderParameter& other);
 }  // namespace SerifSliderParameterFunc
 
 }  // namespace tavrin

@@ -17,9 +17,9 @@ namespace TuningEditDataExtension {
 // volume 0–2, speed 0.5–4, pitch 0.5–2, emphasis 0–2 and style weights 0–1. The whole-line sums are
 // not limited. Style keys are the character's then the block's; mora style keys outside them are
 // dropped. Throws TuningError when a style's display names differ between the two.
-TuningData getAbsTuningDataByCharacterSliderParameter(
-    const TuningEditData& editData, const SerifSliderParameter& characterParameter,
-    FirstMoraNull enableFirstMoraNull = FirstMoraNull::disabled);
+TuningData getAbsTuningDataByCharacterSliderParameter(const TuningEditData& editData,
+                                                      const SerifSliderParameter& characterParameter,
+                                                      FirstMoraNull enableFirstMoraNull = FirstMoraNull::disabled);
 }  // namespace TuningEditDataExtension
 
 }  // namespace tavrin

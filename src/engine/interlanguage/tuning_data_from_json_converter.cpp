@@ -355,7 +355,8 @@ AccentPhrase accentPhraseFromJson(const Json& timeline, std::vector<const Json*>
                 ? Pause(PauseTypeEnum::any, std::min(pause.msec() + *followingSilence, 120000))
                 : Pause(PauseTypeEnum::any, *followingSilence);
   }
-  return AccentPhrase(std::move(moras), JsonField::integer(accent, "accentUp", 0), JsonField::integer(accent, "accentDown", 0), pause,
+  return AccentPhrase(std::move(moras), JsonField::integer(accent, "accentUp", 0),
+                      JsonField::integer(accent, "accentDown", 0), pause,
                       BoundTypeEnumBySymbol::toBoundTypeEnum(accent.at("bound").get<std::string>()));
 }
 
@@ -363,7 +364,8 @@ std::vector<AccentPhrase> accentPhraseListFromJson(const Json& timeline, const J
   std::vector<AccentPhrase> phrases;
   for (size_t k = 0; k < accents.size(); ++k) {
     const int begin = JsonField::integer(accents[k], "begin", 0);
-    const int end = k + 1 < accents.size() ? JsonField::integer(accents[k + 1], "begin", 0) : static_cast<int>(timeline.size());
+    const int end =
+        k + 1 < accents.size() ? JsonField::integer(accents[k + 1], "begin", 0) : static_cast<int>(timeline.size());
     if (begin < 0 || begin > static_cast<int>(timeline.size())) {
       throw std::out_of_range("accent phrase begins outside the timeline: " + std::to_string(begin));
     }

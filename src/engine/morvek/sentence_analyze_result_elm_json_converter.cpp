@@ -27,7 +27,8 @@ std::vector<SentenceAnalyzeResultElm> SentenceAnalyzeResultElmJsonConverter::fro
     elements.reserve(list.size());
     for (const auto& item : list) {
       const auto& o = JsonField::requireObject(item, "Sentence");
-      elements.push_back({JsonField::requiredText(o, "text"), JsonField::requiredInteger(o, "offset"), JsonField::requiredInteger(o, "size")});
+      elements.push_back({JsonField::requiredText(o, "text"), JsonField::requiredInteger(o, "offset"),
+                          JsonField::requiredInteger(o, "size")});
     }
     return elements;
   });

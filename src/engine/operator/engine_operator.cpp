@@ -50,8 +50,7 @@ Subscription EngineOperator::listenSynthesizedData(std::function<void(const Morv
   return morvek_.synthesizedDataSubject().listen(std::move(listener));
 }
 
-std::string EngineOperator::newSynthesisRequestId() const { return morvek_.getNewUserDataId();
-}
+std::string EngineOperator::newSynthesisRequestId() const { return morvek_.getNewUserDataId(); }
 
 TesmoErrorCode EngineOperator::toTesmoErrorCode(ErrorCode code) {
   switch (code) {

@@ -9,17 +9,17 @@
 
 #include <QCoro/QCoroTask>
 
+#include "core/log_sink.h"
 #include "core/tuning/tuning_data.h"
 #include "engine/morvek/error_code.h"
 #include "engine/operator/engine_character.h"
-#include "core/log_sink.h"
 #include "engine/operator/engine_operator_settings.h"
 #include "engine/operator/morvek_operator.h"
 #include "engine/operator/morvek_synthesis_data.h"
+#include "engine/operator/system_dictionary_operator.h"
+#include "engine/operator/user_dictionary_type_enum.h"
 #include "platform/clock.h"
 #include "platform/subscription.h"
-#include "engine/operator/user_dictionary_type_enum.h"
-#include "engine/operator/system_dictionary_operator.h"
 
 namespace tavrin {
 

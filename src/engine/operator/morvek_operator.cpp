@@ -33,7 +33,8 @@ struct MorvekOperator::Pending {
 
 MorvekOperator::MorvekOperator(LogSink& log, Clock& /*clock*/, Handler handler)
     : log_(log), handler_(std::move(handler)) {
-  returnMsgSubjectListener_ = returnMsg_.listen([this](const MorvekIsolateResult& result) { completeInFlight(result); });
+  returnMsgSubjectListener_ =
+      returnMsg_.listen([this](const MorvekIsolateResult& result) { completeInFlight(result); });
 }
 
 MorvekOperator::~MorvekOperator() {

@@ -12,12 +12,12 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include "core/log_sink.h"
 #include "core/tuning/tuning_data.h"
 #include "engine/isolate/isolate_controller.h"
 #include "engine/morvek/error_code.h"
 #include "engine/morvek/user_data_block.h"
 #include "engine/operator/engine_character.h"
-#include "core/log_sink.h"
 #include "engine/operator/engine_operator_settings.h"
 #include "engine/operator/morvek_isolate.h"
 #include "engine/operator/morvek_isolate_queue_priority.h"
@@ -53,8 +53,8 @@ class MorvekOperator {
 
   // Queues one command and gives the record that ends it. Throws std::logic_error when the worker
   // was never started; if the worker has ended, the command ends with internalError unsent.
-  QCoro::Task<MorvekIsolateResult> sendToMorvekIsolate(MorvekCommand command,
-                                                        MorvekIsolateQueuePriority priority = MorvekIsolateQueuePriority::normal);
+  QCoro::Task<MorvekIsolateResult> sendToMorvekIsolate(
+      MorvekCommand command, MorvekIsolateQueuePriority priority = MorvekIsolateQueuePriority::normal);
 
   // Cancels the command in flight (a running synthesis stops at its next engine event) and every
   // normal command queued before the barrier; returns once the barrier has been answered. Low

@@ -45,7 +45,8 @@ MorvekSynthesisData MorvekSynthesisData::fromJson(const nlohmann::ordered_json& 
       if (!audio->is_array()) throw std::invalid_argument("\"audioRawData\" must be an array");
       data.audioRawData.reserve(audio->size());
       for (const auto& byte : *audio) {
-        if (!byte.is_number_unsigned() || byte.get<std::uint64_t>() > 255) throw std::invalid_argument("not a byte value");
+        if (!byte.is_number_unsigned() || byte.get<std::uint64_t>() > 255)
+          throw std::invalid_argument("not a byte value");
         data.audioRawData.push_back(static_cast<std::uint8_t>(byte.get<std::uint64_t>()));
       }
     }

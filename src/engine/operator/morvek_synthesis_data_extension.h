@@ -10,7 +10,8 @@ namespace tavrin {
 
 namespace MorvekSynthesisDataExtension {
 // PCM bytes at `fromRate` to PCM bytes at `toRate` (the audio data converter's resampling).
-using Resample = std::function<std::vector<std::uint8_t>(const std::vector<std::uint8_t>& pcm, int fromRate, int toRate)>;
+using Resample =
+    std::function<std::vector<std::uint8_t>(const std::vector<std::uint8_t>& pcm, int fromRate, int toRate)>;
 
 inline constexpr int kPlaybackRate = 48000;
 
@@ -18,7 +19,7 @@ inline constexpr int kPlaybackRate = 48000;
 // rounded half away from zero; start times and the id unchanged. A 48000 Hz chunk comes back
 // as it is. Runs on the UI side.
 MorvekSynthesisData convertIntoAnotherSampleRate(const MorvekSynthesisData& data, int sampleRate,
-                                                        const Resample& resample);
+                                                 const Resample& resample);
 }  // namespace MorvekSynthesisDataExtension
 
 }  // namespace tavrin

@@ -56,7 +56,8 @@ SynthesizedData SynthesizedData::fromJson(const nlohmann::ordered_json& json) {
     if (markers == json.end() || !markers->is_array()) throw std::invalid_argument("\"markerList\" must be an array");
     SynthesizedData data;
     for (const auto& byte : *audio) {
-      if (!byte.is_number_unsigned() || byte.get<std::uint64_t>() > 255) throw std::invalid_argument("not a byte value");
+      if (!byte.is_number_unsigned() || byte.get<std::uint64_t>() > 255)
+        throw std::invalid_argument("not a byte value");
       data.audioRawData.push_back(static_cast<std::uint8_t>(byte.get<std::uint64_t>()));
     }
     data.sampleRate = static_cast<int>(JsonField::requiredInteger(json, "sampleRate"));

@@ -1,11 +1,10 @@
 #include "voice/character/character.h"
 
-#include "voice/character/character_format_error.h"
 #include "core/json/json_field.h"
 #include "illust/illust_model_converter.h"
+#include "voice/character/character_format_error.h"
 
 namespace tavrin {
-
 
 namespace {
 

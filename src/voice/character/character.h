@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/log_sink.h"
+#include "illust/illust_model.h"
 #include "voice/character/fusion.h"
 #include "voice/character/voice_tuning.h"
-#include "illust/illust_model.h"
-#include "core/log_sink.h"
 
 namespace tavrin {
 

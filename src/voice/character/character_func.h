@@ -29,8 +29,7 @@ std::string getVaxoldicKey(const Character& character, const VoiceAssetManager& 
 
 // Whether the character's language dictionary is installed.
 bool isAvailable(const Character& character, const VoiceAssetManager& voices, const LangAssetManager& langs);
-inline bool isNotAvailable(const Character& character, const VoiceAssetManager& voices,
-                           const LangAssetManager& langs) {
+inline bool isNotAvailable(const Character& character, const VoiceAssetManager& voices, const LangAssetManager& langs) {
   return !isAvailable(character, voices, langs);
 }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/list_notifier.h"
+#include "core/log_sink.h"
 #include "voice/character/character.h"
 #include "voice/character/character_map.h"
-#include "core/log_sink.h"
 
 namespace tavrin {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/log_sink.h"
 #include "platform/cell.h"
 #include "voice/character/character.h"
 #include "voice/character/character_map.h"
 #include "voice/character/project_character_settings.h"
 #include "voice/voice_asset_manager.h"
-#include "core/log_sink.h"
 
 namespace tavrin {
 

@@ -1,10 +1,9 @@
 #include "voice/character/character_settings.h"
 
-#include "voice/character/character_format_error.h"
 #include "core/json/json_field.h"
+#include "voice/character/character_format_error.h"
 
 namespace tavrin {
-
 
 nlohmann::ordered_json CharacterSettings::toJson() const {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();

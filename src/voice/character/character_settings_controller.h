@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/log_sink.h"
 #include "voice/character/character.h"
 #include "voice/character/character_list_pane.h"
 #include "voice/character/character_map.h"
@@ -11,7 +12,6 @@
 #include "voice/character/info_alert_context.h"
 #include "voice/character/text_block_characters.h"
 #include "voice/voice_asset_manager.h"
-#include "core/log_sink.h"
 
 namespace tavrin {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "voice/character/character_settings.h"
 #include "core/log_sink.h"
+#include "voice/character/character_settings.h"
 
 namespace tavrin {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "core/log_sink.h"
 #include "voice/character/character_key_list_notifier.h"
 #include "voice/character/character_map.h"
 #include "voice/character/character_notifier.h"
-#include "core/log_sink.h"
 
 namespace tavrin {
 

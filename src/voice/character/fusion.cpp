@@ -4,7 +4,6 @@
 
 namespace tavrin {
 
-
 nlohmann::ordered_json Fusion::toJson() const {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   json["additional"] = additionalNameList_;

@@ -11,7 +11,7 @@ namespace tavrin {
 // TuningEditDataExtension::getAbsTuningDataByCharacterSliderParameter for the sums and limits).
 namespace TuningEditDataCharacterExtension {
 TuningData getAbsTuningDataByCharacter(const TuningEditData& editData, const Character& character,
-                                              FirstMoraNull enableFirstMoraNull = FirstMoraNull::disabled);
+                                       FirstMoraNull enableFirstMoraNull = FirstMoraNull::disabled);
 }  // namespace TuningEditDataCharacterExtension
 
 }  // namespace tavrin

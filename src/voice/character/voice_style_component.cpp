@@ -4,7 +4,6 @@
 
 namespace tavrin {
 
-
 nlohmann::ordered_json VoiceStyleComponent::toJson() const {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   json["voice"] = voice_;

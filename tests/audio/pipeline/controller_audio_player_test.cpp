@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 
-#include "support/recording_log.h"
 #include "audio/scripted_audio_worker.h"
 #include "support/manual_clock.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_data_converter.h"
-#include "support/recording_log.h"
 #include "engine/operator/standin_fixture.h"
-#include "support/started_task.h"
 #include "platform/qt_clock.h"
 #include "recording_pipeline_fakes.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {

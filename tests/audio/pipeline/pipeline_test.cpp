@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "support/recording_log.h"
 #include "platform/signal.h"
 #include "recording_pipeline_fakes.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {

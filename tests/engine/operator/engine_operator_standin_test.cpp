@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt_clock.h"
-#include "support/recording_log.h"
 #include "standin_fixture.h"
-#include "support/started_task.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {

@@ -4,11 +4,11 @@
 
 #include "core/tuning/tuning_test_data.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
+#include "scripted_worker.h"
+#include "support/core_application.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
-#include "scripted_worker.h"
 #include "support/started_task.h"
-#include "support/core_application.h"
 
 namespace tavrin {
 namespace {

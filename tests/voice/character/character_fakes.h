@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/recording_log.h"
 #include "voice/character/character_list_pane.h"
 #include "voice/character/character_map.h"
 #include "voice/character/character_settings_controller.h"
@@ -14,7 +15,6 @@
 #include "voice/character/project_character_settings.h"
 #include "voice/character/text_block_characters.h"
 #include "voice/voice_asset.h"
-#include "support/recording_log.h"
 
 namespace tavrin::test {
 
