@@ -6,7 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/outcome.h"
+// The editor's result type; only the writer's users need its definition ("core/outcome.h"), so the
+// stand-in engine itself does not see the editor's sources.
+namespace tavrin {
+class Outcome;
+}
 
 namespace standin {
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/outcome.h"
 #include "engine_library.h"
 #include "imkana_builder.h"
 #include "morvek_engine.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/outcome.h"
 #include "support/temp_dir.h"
 
 namespace standin {
