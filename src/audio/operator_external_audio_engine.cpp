@@ -7,11 +7,13 @@ namespace tavrin {
 namespace {
 
 QCoro::Task<TesmoErrorCode> codeOrUnknown(QCoro::Task<TesmoErrorCode> call) {
+  TesmoErrorCode code = TesmoErrorCode::unknownError;
   try {
-    co_return co_await std::move(call);
+    code = co_await std::move(call);
   } catch (const std::exception&) {
     co_return TesmoErrorCode::unknownError;
   }
+  co_return code;
 }
 
 }  // namespace
@@ -34,12 +36,15 @@ QCoro::Task<TesmoErrorCode> OperatorExternalAudioEngine::pathSetRemove(std::stri
 }
 
 QCoro::Task<ImStrReply> OperatorExternalAudioEngine::encodeImStr(std::string plain) {
+  // The result is awaited into a local first: GCC 12 mis-destroys a co_await inside a braced initialiser.
+  std::string stored;
   try {
-    co_return ImStrReply{co_await operator_.encodeImStr(std::move(plain)), ""};
+    stored = co_await operator_.encodeImStr(std::move(plain));
   } catch (const std::exception& error) {
     const std::string message = error.what();
     co_return ImStrReply{"", message.empty() ? std::string("encode failed") : message};
   }
+  co_return ImStrReply{std::move(stored), ""};
 }
 
 }  // namespace tavrin
