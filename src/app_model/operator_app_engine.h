@@ -17,6 +17,9 @@ class OperatorAppEngine : public AppEngine {
   QCoro::Task<void> dispose() override { return operator_->dispose(); }
   QCoro::Task<TesmoErrorCode> tuningDataToAudioRawData(int playbackPosition, EngineCharacter character,
                                                        TuningData tuningData, int textBlockIndex) override;
+  QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override {
+    return operator_->getSplitTextList(std::move(text));
+  }
   Subscription listenSynthesizedData(EngineOperator::SynthesizedDataCallback callback) override;
   UserDictionaryEngine& userDictionaryEngine() override { return userDictionaryEngine_; }
   std::shared_ptr<EngineOperator> engineOperator() override { return operator_; }
