@@ -207,6 +207,7 @@ void AppModel::changePlayingState(PlayingStateSetType type) {
 }
 
 QCoro::Task<void> AppModel::play(PlayRequest request) {
+  if (!playback_) co_return;
   // Registered after this model by the start-up; looked up for each run.
   PlayTextBlocks& blocks = Registry::get<PlayTextBlocks>();
   CharacterState& characters = Registry::get<CharacterState>();
@@ -214,10 +215,14 @@ QCoro::Task<void> AppModel::play(PlayRequest request) {
 }
 
 QCoro::Task<void> AppModel::playByTuningData(int playbackPosition, Character character, TuningData tuningData) {
-  return playback_->playByTuningData(playbackPosition, std::move(character), std::move(tuningData));
+  if (!playback_) co_return;
+  co_await playback_->playByTuningData(playbackPosition, std::move(character), std::move(tuningData));
 }
 
-QCoro::Task<void> AppModel::playStop() { return playback_->playStop(); }
+QCoro::Task<void> AppModel::playStop() {
+  if (!playback_) co_return;
+  co_await playback_->playStop();
+}
 
 bool AppModel::isPlayerActive() const {
   if (!player_) return false;

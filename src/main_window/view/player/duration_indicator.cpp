@@ -17,7 +17,6 @@ QLabel* timeLabel(QWidget* parent, bool selectable) {
   label->setPalette(palette);
   QFont font = label->font();
   font.setStyleHint(QFont::Monospace);
-  font.setFeature(QFont::Tag("tnum"), 1);
   label->setFont(font);
   return label;
 }
