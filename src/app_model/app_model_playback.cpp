@@ -16,16 +16,16 @@ namespace {
 
 bool isBlank(const std::string& text) { return QString::fromStdString(text).trimmed().isEmpty(); }
 
-std::string latencyModeText(GeneralLatencyMode mode) {
+LatencyMode latencyModeOf(GeneralLatencyMode mode) {
   switch (mode) {
-    case GeneralLatencyMode::low:
-      return "low";
     case GeneralLatencyMode::high:
-      return "high";
+      return LatencyMode::high;
     case GeneralLatencyMode::any:
-      return "any";
+      return LatencyMode::any;
+    case GeneralLatencyMode::low:
+      break;
   }
-  return "low";
+  return LatencyMode::low;
 }
 
 bool contains(const std::vector<std::string>& keys, const std::string& key) {
@@ -196,7 +196,7 @@ QCoro::Task<void> AppModelPlayback::playStop() {
 QCoro::Task<void> AppModelPlayback::startPlayer() {
   co_await services_.player.createPlayer();
   const AppSettingsGeneral& general = services_.settings().general;
-  services_.player.setDevice(latencyModeText(general.latencyMode), general.latencyValue);
+  services_.player.setDevice(latencyModeOf(general.latencyMode), general.latencyValue);
 }
 
 void AppModelPlayback::logCharacter(const Character& character) {

@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include "player_fakes.h"
 #include "support/core_application.h"
 
 namespace tavrin {
@@ -121,45 +122,15 @@ TEST(DurationIndicatorModelTest, DuringPlaybackTheDisplayFollowsThePlayerAcrossB
 
 // --- Controller ---
 
-class FakeSources : public AudioPlayerSources {
- public:
-  std::vector<int> keyList() const override { return keys; }
-  int selectedIndex() const override { return selected; }
-  PlayerBlockState block(int key) const override { return blocks.at(key); }
-  void goPreviousItem(int index) override { moves.push_back("previous " + std::to_string(index)); }
-  void goNextItem(int index) override { moves.push_back("next " + std::to_string(index)); }
-  Subscription listen(std::function<void()> changed) override { return signal.listen([changed] { changed(); }); }
-
-  void change() { signal.publish(); }
-
-  std::vector<int> keys;
-  int selected = 0;
-  std::map<int, PlayerBlockState> blocks;
-  std::vector<std::string> moves;
-  Signal<> signal;
-};
-
-class FakePlayback : public CommandPlayback {
- public:
-  PlayingStateType playingState() const override { return PlayingStateType::complete; }
-  bool isPlayerActive() const override { return false; }
-  QCoro::Task<void> play(PlayRequest request) override {
-    plays.push_back(request);
-    co_return;
-  }
-  QCoro::Task<void> playStop() override {
-    ++stops;
-    co_return;
-  }
-  std::vector<PlayRequest> plays;
-  int stops = 0;
-};
+using test::FakePlayback;
+using test::FakeSources;
 
 class AudioPlayerButtonControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CoreApplication::ensure();
     sources.keys = {7, 8, 9};
+    sources.selected = 0;
     for (int key : sources.keys) sources.blocks[key] = playable();
   }
   std::unique_ptr<AudioPlayerButtonController> make() {

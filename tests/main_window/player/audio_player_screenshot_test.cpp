@@ -13,6 +13,7 @@
 #include "controls/view/tooltip_icon_button.h"
 #include "main_window/view/player/audio_play_stop_button.h"
 #include "main_window/view/player/audio_player_button.h"
+#include "player_fakes.h"
 #include "support/manual_clock.h"
 #include "support/widget_application.h"
 
@@ -21,31 +22,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class FakeSources : public AudioPlayerSources {
- public:
-  std::vector<int> keyList() const override { return keys; }
-  int selectedIndex() const override { return selected; }
-  PlayerBlockState block(int) const override { return PlayerBlockState{true, true, true, true}; }
-  void goPreviousItem(int) override {}
-  void goNextItem(int) override {}
-  Subscription listen(std::function<void()> changed) override { return signal.listen([changed] { changed(); }); }
-
-  std::vector<int> keys{1, 2, 3};
-  int selected = 1;
-  Signal<> signal;
-};
-
-class FakePlayback : public CommandPlayback {
- public:
-  PlayingStateType playingState() const override { return PlayingStateType::complete; }
-  bool isPlayerActive() const override { return false; }
-  QCoro::Task<void> play(PlayRequest request) override {
-    plays.push_back(request);
-    co_return;
-  }
-  QCoro::Task<void> playStop() override { co_return; }
-  std::vector<PlayRequest> plays;
-};
+using test::FakePlayback;
+using test::FakeSources;
 
 QString outputFolder() {
   const QString folder = QStringLiteral(TAVRIN_SCREENSHOT_DIR);
