@@ -13,9 +13,11 @@ namespace {
 
 using Time = LipSyncManager::Time;
 
+// The unit whose end an `EndUnit` waits for.
 struct UnitWait {
-  Time until;
-  double totalMsec;
+  bool active = false;
+  Time until{0};
+  double totalMsec = 0.0;
 };
 
 }  // namespace
@@ -33,16 +35,16 @@ void lipSyncHandler(Context& context, const Now& now) {
     context.send(LipSyncResult{type, mouth});
   };
   std::deque<LipSyncMessage> inbox;
-  std::optional<UnitWait> unitWait;
+  UnitWait unitWait;
 
   for (;;) {
     const Time at = now();
     for (MouthType mouth : manager.takeDue(at)) send(mouth);
-    if (unitWait && at >= unitWait->until) {
-      manager.addUnit(unitWait->totalMsec);
-      unitWait.reset();
+    if (unitWait.active && at >= unitWait.until) {
+      manager.addUnit(unitWait.totalMsec);
+      unitWait.active = false;
     }
-    if (!unitWait && !inbox.empty()) {
+    if (!unitWait.active && !inbox.empty()) {
       LipSyncMessage message = std::move(inbox.front());
       inbox.pop_front();
       std::visit(
@@ -52,7 +54,7 @@ void lipSyncHandler(Context& context, const Now& now) {
               for (const LipSyncMarker& marker : command.markers) manager.takeUp(marker, now());
             } else if constexpr (std::is_same_v<Command, LipSyncCommand::EndUnit>) {
               const Time start = now();
-              unitWait = UnitWait{manager.unitEndTime(command.totalMsec, start), command.totalMsec};
+              unitWait = UnitWait{true, manager.unitEndTime(command.totalMsec, start), command.totalMsec};
             } else if constexpr (std::is_same_v<Command, LipSyncCommand::EndLipSync>) {
               send(MouthType::close, IsolateProcessEnum::complete);
               manager.endRun();
@@ -63,7 +65,7 @@ void lipSyncHandler(Context& context, const Now& now) {
     }
 
     std::optional<Time> deadline = manager.nextDue();
-    if (unitWait && (!deadline || unitWait->until < *deadline)) deadline = unitWait->until;
+    if (unitWait.active && (!deadline || unitWait.until < *deadline)) deadline = unitWait.until;
     std::optional<LipSyncMessage> next;
     if (deadline) {
       const Time wait = *deadline - now();

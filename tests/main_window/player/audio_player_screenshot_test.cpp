@@ -38,17 +38,18 @@ class AudioPlayerScreenshotTest : public ::testing::Test {
     applyAppTheme(*qApp);
     auto controller = std::make_unique<AudioPlayerButtonController>(
         sources, playingState, playback, AudioPlayerButtonController::PlayerStreams{position, duration, playing});
-    bar.setAutoFillBackground(true);
-    QPalette palette = bar.palette();
+    bar = std::make_unique<QWidget>();
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
     palette.setColor(QPalette::Window, QColor::fromRgba(theme::colour::appBarBackground));
-    bar.setPalette(palette);
-    auto* layout = new QHBoxLayout(&bar);
+    bar->setPalette(palette);
+    auto* layout = new QHBoxLayout(bar.get());
     layout->setContentsMargins(12, 6, 12, 6);
-    group = new AudioPlayerButton(std::move(controller), clock, {}, &bar);
+    group = new AudioPlayerButton(std::move(controller), clock, {}, bar.get());
     layout->addWidget(group);
     layout->addStretch();
-    bar.resize(360, 44);
-    bar.show();
+    bar->resize(360, 44);
+    bar->show();
   }
   void publishState(PlayingStateType state) {
     playingState.publish(state);
@@ -57,7 +58,7 @@ class AudioPlayerScreenshotTest : public ::testing::Test {
   TooltipHeaderIconButton* button(const char* name) const {
     return group->findChild<TooltipHeaderIconButton*>(QString::fromLatin1(name));
   }
-  void shoot(const char* file) { ASSERT_TRUE(bar.grab().save(outputFolder() + "/" + file)); }
+  void shoot(const char* file) { ASSERT_TRUE(bar->grab().save(outputFolder() + "/" + file)); }
 
   test::ManualClock clock;
   FakeSources sources;
@@ -66,7 +67,7 @@ class AudioPlayerScreenshotTest : public ::testing::Test {
   Signal<std::chrono::milliseconds> position;
   Signal<std::chrono::milliseconds> duration;
   Signal<bool> playing;
-  QWidget bar;
+  std::unique_ptr<QWidget> bar;
   AudioPlayerButton* group = nullptr;
 };
 
