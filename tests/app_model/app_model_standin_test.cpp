@@ -257,7 +257,9 @@ TEST_F(AppModelStandinTest, ThreeBlocksAreSpokenInOrderWithTheirMouthShapes) {
     const PlayBlock& block = blocks->blocks[static_cast<std::size_t>(index)];
     QCoro::waitFor(model->tts().play(0, character, block.diffTuning, index, block.text));
     ASSERT_TRUE(CoreApplication::processUntil([&] { return own.ended; }, std::chrono::seconds(60)));
-    ASSERT_FALSE(own.pcm.empty());
+    // Each of these runs ended with the run's closing silence; in the range only the last block has it.
+    ASSERT_GT(own.pcm.size(), PipelineEngineToAudioAndLipSync::kRunEndSilenceBytes);
+    own.pcm.resize(own.pcm.size() - PipelineEngineToAudioAndLipSync::kRunEndSilenceBytes);
     ASSERT_FALSE(own.markers.empty());
   }
 

@@ -48,7 +48,7 @@ class AudioPlayerScreenshotTest : public ::testing::Test {
     group = new AudioPlayerButton(std::move(controller), clock, {}, bar.get());
     layout->addWidget(group);
     layout->addStretch();
-    bar->resize(360, 44);
+    bar->resize(400, 44);
     bar->show();
   }
   void publishState(PlayingStateType state) {
