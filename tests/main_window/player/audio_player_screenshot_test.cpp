@@ -100,6 +100,9 @@ TEST_F(AudioPlayerScreenshotTest, IdlePlayingAndWaiting) {
   playing.publish(false);
   publishState(PlayingStateType::complete);
   sources.signal.publish();
+  const auto* playStop = group->findChild<AudioPlayStopButton*>(QStringLiteral("audioPlayStopButton"));
+  EXPECT_TRUE(playStop->button()->isVisible()) << "a rebuilt button is shown";
+  EXPECT_FALSE(playStop->button()->isEnabled());
   shoot("player_no_blocks.png");
 }
 

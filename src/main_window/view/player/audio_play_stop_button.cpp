@@ -65,6 +65,7 @@ void AudioPlayStopButton::rebuild() {
         [controller] { startDetached(controller->pressPlayStop()); }, this);
     button_->setObjectName(QStringLiteral("audioPlayStopButtonIcon"));
     layout()->addWidget(button_);
+    button_->show();
   }
   busyRing_->setVisible(model.busy);
   busyRing_->raise();

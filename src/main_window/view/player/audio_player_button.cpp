@@ -60,6 +60,7 @@ void AudioPlayerButton::rebuild() {
     if (enabled == wasEnabled) return;
     TooltipHeaderIconButton* made = makeButton(enabled, previous);
     layout->replaceWidget(button, made);
+    made->show();
     button->hide();
     button->deleteLater();
     button = made;
