@@ -28,6 +28,8 @@ class AppEngine : public SystemDictionaryOperator {
   virtual QCoro::Task<void> dispose() = 0;
   virtual QCoro::Task<TesmoErrorCode> tuningDataToAudioRawData(int playbackPosition, EngineCharacter character,
                                                                TuningData tuningData, int textBlockIndex) = 0;
+  // The text's sentences as the engine splits them; none when the split failed or was cancelled.
+  virtual QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) = 0;
   [[nodiscard]] virtual Subscription listenSynthesizedData(EngineOperator::SynthesizedDataCallback callback) = 0;
   // The user dictionaries' view of the same engine.
   virtual UserDictionaryEngine& userDictionaryEngine() = 0;

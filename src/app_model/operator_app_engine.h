@@ -18,6 +18,9 @@ class OperatorAppEngine : public AppEngine {
   QCoro::Task<void> dispose() override { return operator_->dispose(); }
   QCoro::Task<TesmoErrorCode> tuningDataToAudioRawData(int playbackPosition, EngineCharacter character,
                                                        TuningData tuningData, int textBlockIndex) override;
+  QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override {
+    return operator_->getSplitTextList(std::move(text));
+  }
   Subscription listenSynthesizedData(EngineOperator::SynthesizedDataCallback callback) override;
   UserDictionaryEngine& userDictionaryEngine() override { return userDictionaryEngine_; }
   ExternalAudioEngine& externalAudioEngine() override { return externalAudioEngine_; }

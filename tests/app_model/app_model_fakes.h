@@ -68,14 +68,19 @@ class FakeAppEngine : public AppEngine {
     trace_.push_back("engine.dispose");
     co_return;
   }
-  QCoro::Task<TesmoErrorCode> tuningDataToAudioRawData(int, EngineCharacter character, TuningData,
+  QCoro::Task<TesmoErrorCode> tuningDataToAudioRawData(int, EngineCharacter character, TuningData tuningData,
                                                        int textBlockIndex) override {
+    synthesized.push_back(std::move(tuningData));
     trace_.push_back("engine.synthesize " + character.voiceKey + " " + std::to_string(textBlockIndex));
     co_return synthesisResult;
   }
+  QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override {
+    trace_.push_back("engine.split " + text);
+    co_return splitResult;
+  }
   Subscription listenSynthesizedData(EngineOperator::SynthesizedDataCallback callback) override {
-    return chunks.listen([callback](const int& index, const bool& end) {
-      callback(index, end, std::nullopt, MorvekSynthesisData{}, 48000);
+    return chunks.listen([this, callback](const int& index, const bool& end) {
+      callback(index, end, std::nullopt, chunkData, 48000);
     });
   }
   UserDictionaryEngine& userDictionaryEngine() override { return userDictionaries; }
@@ -100,6 +105,10 @@ class FakeAppEngine : public AppEngine {
   }
 
   TesmoErrorCode synthesisResult = TesmoErrorCode::ok;
+  std::vector<std::string> splitResult;
+  // What each chunk of `chunks` carries.
+  MorvekSynthesisData chunkData;
+  std::vector<TuningData> synthesized;
   Signal<int, bool> chunks;
   FakeUserDictionaryEngine userDictionaries;
   FakeExternalAudioEngine externalAudio;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 
 namespace tavrin::IconFactory {
 
@@ -61,6 +62,26 @@ void draw(QPainter& p, IconShape shape, const QColor& colour) {
       p.setPen(Qt::NoPen);
       p.setBrush(colour);
       p.drawPath(path);
+      break;
+    }
+    case IconShape::stop:
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawRect(QRectF(6, 6, 12, 12));
+      break;
+    case IconShape::skipPrevious:
+    case IconShape::skipNext: {
+      // Drawn as "next"; "previous" is its mirror image.
+      if (shape == IconShape::skipPrevious) p.setTransform(QTransform(-1, 0, 0, 1, 24, 0), true);
+      QPainterPath path;
+      path.moveTo(6, 6);
+      path.lineTo(14.5, 12);
+      path.lineTo(6, 18);
+      path.closeSubpath();
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawPath(path);
+      p.drawRect(QRectF(16, 6, 2, 12));
       break;
     }
     case IconShape::addCircle:

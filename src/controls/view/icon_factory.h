@@ -28,6 +28,9 @@ enum class IconShape {
   block,
   checkBox,
   checkBoxOutlineBlank,
+  stop,
+  skipPrevious,
+  skipNext,
 };
 
 namespace IconFactory {
