@@ -28,6 +28,10 @@ enum class IconShape {
   block,
   checkBox,
   checkBoxOutlineBlank,
+  settings,
+  warning,
+  refresh,
+  error,
 };
 
 namespace IconFactory {
