@@ -168,7 +168,10 @@ QWidget* EditNamingRuleDialogView::buildCustomPage() {
     auto* row = new QHBoxLayout;
     row->addWidget(tokenButton(button, std::move(action)));
     row->addSpacing(16);
-    row->addWidget(label(unit, page, 12));
+    QLabel* unitLabel = label(unit, page, 12);
+    // "文字数" and "桁数" share one width, so the two fields line up.
+    unitLabel->setFixedWidth(unitLabel->fontMetrics().horizontalAdvance(QStringLiteral("文字数")) + 8);
+    row->addWidget(unitLabel);
     NumEditForm::Options options;
     options.width = 80;
     options.focusNode = &focus;
@@ -210,17 +213,12 @@ void EditNamingRuleDialogView::showEvent(QShowEvent* event) {
 
 QCoro::Task<void> EditNamingRuleDialog::showDialog() {
   auto* content = new EditNamingRuleDialogView(controller_);
-  CustomDialogOptions options;
-  options.closeByTapOutside = false;
-  options.showHeaderCloseButton = false;
-  options.showFooterOkCancelButton = true;
-  options.titleIcon = titleIcon(IconShape::settings, theme::colour::iconDefault, 24);
   EditNamingRuleDialogController* controller = &controller_;
-  options.isEnterKeyAndEscKeyInputEnabledCallback = [controller] {
-    return std::optional<bool>(controller->isEnterKeyAndEscKeyInputEnabled());
-  };
-  options.onEnterKeyPressed = [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::ok); };
-  options.onEscKeyPressed = [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::cancel); };
+  CustomDialogOptions options = keyedDialogOptions(
+      IconShape::settings, 24, [controller] { return controller->isEnterKeyAndEscKeyInputEnabled(); },
+      [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::ok); },
+      [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::cancel); });
+  options.showFooterOkCancelButton = true;
   const auto result =
       co_await dialog_.showCustomDialog(content, navigator_, QStringLiteral("ファイル命名規則"), std::move(options));
   if (result == CustomDialogResult::ok) co_await controller_.onPressedOk();

@@ -42,6 +42,21 @@ void bindDialogFocus(FocusNode& node, QWidget* content) {
   });
 }
 
+CustomDialogOptions keyedDialogOptions(IconShape titleIconShape, int titleIconSize, std::function<bool()> keysEnabled,
+                                       std::function<void(const CustomDialogHandle&)> onEnter,
+                                       std::function<void(const CustomDialogHandle&)> onEsc) {
+  CustomDialogOptions options;
+  options.closeByTapOutside = false;
+  options.showHeaderCloseButton = false;
+  options.titleIcon = titleIcon(titleIconShape, theme::colour::iconDefault, titleIconSize);
+  options.isEnterKeyAndEscKeyInputEnabledCallback = [keysEnabled = std::move(keysEnabled)] {
+    return std::optional<bool>(keysEnabled());
+  };
+  options.onEnterKeyPressed = std::move(onEnter);
+  options.onEscKeyPressed = std::move(onEsc);
+  return options;
+}
+
 QCoro::Task<std::optional<CustomDialogResult>> showMessageDialog(CustomDialog& dialog, Navigator& navigator,
                                                                  MessageDialogSpec spec) {
   auto* content = new QWidget;
@@ -49,7 +64,7 @@ QCoro::Task<std::optional<CustomDialogResult>> showMessageDialog(CustomDialog& d
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(24, 16, 24, 16);
   column->setSpacing(16);
-  QLabel* message = label(spec.message, content, 14);
+  QLabel* message = label(spec.message, content, 12);
   message->setWordWrap(true);
   message->setObjectName(QStringLiteral("ExportDialogMessage"));
   column->addWidget(message);

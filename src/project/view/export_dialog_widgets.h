@@ -31,6 +31,12 @@ QIcon titleIcon(IconShape shape, theme::Argb colour, int size);
 // Focus requests of `node` go to the dialog frame around `content` (its parent once shown).
 void bindDialogFocus(FocusNode& node, QWidget* content);
 
+// The frame of a dialog closed only by its own buttons and keys: no closing by a press outside, no
+// close button in the title bar; Enter and Esc reach their actions only while `keysEnabled` says so.
+CustomDialogOptions keyedDialogOptions(IconShape titleIconShape, int titleIconSize, std::function<bool()> keysEnabled,
+                                       std::function<void(const CustomDialogHandle&)> onEnter,
+                                       std::function<void(const CustomDialogHandle&)> onEsc);
+
 struct MessageButton {
   QString text;
   CustomDialogResult result;

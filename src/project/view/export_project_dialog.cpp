@@ -92,17 +92,11 @@ QCoro::Task<std::optional<CustomDialogResult>> ExportProjectDialog::showDialog(
   controller_ = controller.get();
   auto* content = new ExportProjectDialogView(controller);
 
-  CustomDialogOptions options;
-  options.closeByTapOutside = false;
-  options.showHeaderCloseButton = false;
-  options.showFooterOkCancelButton = false;
-  options.titleIcon = titleIcon(IconShape::download, theme::colour::iconDefault, 28);
+  CustomDialogOptions options = keyedDialogOptions(
+      IconShape::download, 28, [controller] { return controller->isEnterKeyAndEscKeyInputEnabled(); },
+      [controller](const CustomDialogHandle&) { startDetached(controller->onEnterKeyPressed()); },
+      [controller](const CustomDialogHandle&) { controller->onEscKeyPressed(); });
   options.isInputEnabledCallback = [controller] { return std::optional<bool>(controller->isInputEnabled()); };
-  options.isEnterKeyAndEscKeyInputEnabledCallback = [controller] {
-    return std::optional<bool>(controller->isEnterKeyAndEscKeyInputEnabled());
-  };
-  options.onEnterKeyPressed = [controller](const CustomDialogHandle&) { startDetached(controller->onEnterKeyPressed()); };
-  options.onEscKeyPressed = [controller](const CustomDialogHandle&) { controller->onEscKeyPressed(); };
   const auto result = co_await dialog_.showCustomDialog(content, navigator_, kTitle, std::move(options));
   controller_ = nullptr;
   co_return result;

@@ -18,7 +18,6 @@ using namespace ExportDialogWidgets;
 
 namespace {
 constexpr int kContentWidth = 840;
-constexpr int kLabelWidth = 120;
 }  // namespace
 
 FileSaveDialogByNamingRuleView::FileSaveDialogByNamingRuleView(FileSaveDialogByNamingRuleController& controller,
@@ -33,7 +32,9 @@ FileSaveDialogByNamingRuleView::FileSaveDialogByNamingRuleView(FileSaveDialogByN
 
   auto* folderRow = new QHBoxLayout;
   QLabel* folderLabel = label(QStringLiteral("保存先フォルダ"), this);
-  folderLabel->setFixedWidth(kLabelWidth);
+  // Both labels as wide as the longer one, so the fields line up.
+  const int labelWidth = folderLabel->sizeHint().width();
+  folderLabel->setFixedWidth(labelWidth);
   folderRow->addWidget(folderLabel);
   PathTextField::Actions folderActions;
   folderActions.onTapOutside = [this] { controller_.onFolderEditingComplete(); };
@@ -53,7 +54,7 @@ FileSaveDialogByNamingRuleView::FileSaveDialogByNamingRuleView(FileSaveDialogByN
 
   auto* patternRow = new QHBoxLayout;
   QLabel* patternLabel = label(QStringLiteral("命名規則"), this);
-  patternLabel->setFixedWidth(kLabelWidth);
+  patternLabel->setFixedWidth(labelWidth);
   patternRow->addWidget(patternLabel);
   patternField_ = new PathTextField(controller_.patternText, PathFieldAccess::readOnly, {}, nullptr, this);
   patternField_->setObjectName(QStringLiteral("PatternField"));
@@ -115,20 +116,14 @@ QCoro::Task<std::optional<AppSettingsSaveWaveNamingRule>> FileSaveDialogByNaming
   actions.onCancel = [close] { close(CustomDialogResult::cancel); };
   auto* content = new FileSaveDialogByNamingRuleView(controller_, actions);
 
-  CustomDialogOptions options;
-  options.closeByTapOutside = false;
-  options.showHeaderCloseButton = false;
-  options.showFooterOkCancelButton = false;
-  options.titleIcon = titleIcon(IconShape::download, theme::colour::iconDefault, 28);
   FileSaveDialogByNamingRuleController* controller = &controller_;
-  options.isEnterKeyAndEscKeyInputEnabledCallback = [controller] {
-    return std::optional<bool>(controller->isEnterKeyAndEscKeyInputEnabled());
-  };
-  // Enter confirms only what "書き出しを実行" would confirm.
-  options.onEnterKeyPressed = [controller](const CustomDialogHandle& handle) {
-    if (controller->acceptsEnterKey()) handle.close(CustomDialogResult::ok);
-  };
-  options.onEscKeyPressed = [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::cancel); };
+  CustomDialogOptions options = keyedDialogOptions(
+      IconShape::download, 28, [controller] { return controller->isEnterKeyAndEscKeyInputEnabled(); },
+      // Enter confirms only what "書き出しを実行" would confirm.
+      [controller](const CustomDialogHandle& handle) {
+        if (controller->acceptsEnterKey()) handle.close(CustomDialogResult::ok);
+      },
+      [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::cancel); });
 
   const auto result = co_await dialog_.showCustomDialog(content, navigator_, FileSaveDialogByNamingRuleController::title(mode),
                                                         std::move(options));
