@@ -31,6 +31,10 @@ enum class IconShape {
   stop,
   skipPrevious,
   skipNext,
+  settings,
+  warning,
+  refresh,
+  error,
 };
 
 namespace IconFactory {
