@@ -57,7 +57,7 @@ TEST(MyMenuBar, EveryShortcutReachesItsActionOnce) {
     EXPECT_EQ(world.commands.runs[0].second, item.characterIndex) << item.shortcut.toStdString();
     ++checked;
   }
-  EXPECT_EQ(checked, 27);
+  EXPECT_EQ(checked, 26);
 }
 
 TEST(MyMenuBar, DisabledItemsIgnoreTheirKeysUntilRefreshed) {

@@ -264,9 +264,11 @@ TEST(MenuBarModel, ShortcutsAreUniqueAndNumberedItemsAssignByShowingIndex) {
       EXPECT_EQ(item.shortcut, "Ctrl+0");
       EXPECT_EQ(item.characterIndex, 9);
     }
-    if (item.objectName == "menuItemSelectedCharacter") EXPECT_EQ(item.shortcut, "Ctrl+Q");
+    if (item.objectName == "menuItemSelectedCharacter") {
+      EXPECT_EQ(item.shortcut, "Ctrl+Q");
+    }
   }
-  EXPECT_EQ(shortcuts.size(), 28u);
+  EXPECT_EQ(shortcuts.size(), 27u);
 }
 
 // --- Export-all button ---

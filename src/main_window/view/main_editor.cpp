@@ -1,6 +1,7 @@
 #include "main_window/view/main_editor.h"
 
 #include <QDragEnterEvent>
+#include <algorithm>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>

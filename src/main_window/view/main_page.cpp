@@ -23,7 +23,7 @@ MainPage::MainPage(HostServices& host, std::optional<QString> projectFilePath, Q
   layout->addWidget(loadingPage_);
   composition_ = std::make_unique<MainPageComposition>(host_, this);
 
-  closeRequests_ = host_.window.closeRequested().listen([this] { startDetached(close()); });
+  closeRequests_ = host_.window.closeRequested().listen([this] { startDetached(runCloseSequence()); });
   host_.window.setPreventClose(true);
   isLoading_ = true;
   // Scheduled, so the loading page is drawn first.
@@ -32,8 +32,15 @@ MainPage::MainPage(HostServices& host, std::optional<QString> projectFilePath, Q
 
 MainPage::~MainPage() {
   closeRequests_ = Subscription();
-  // The close sequence has usually shut the model down already; a second dispose does nothing.
-  startDetached(composition_->dispose());
+  // The editor's widgets use the composition's objects: they go first.
+  delete editor_;
+  // The close sequence has usually shut the model down already (a second dispose does nothing);
+  // otherwise the objects live until their shutdown has finished.
+  startDetached(disposeAndRelease(std::move(composition_)));
+}
+
+QCoro::Task<void> MainPage::disposeAndRelease(std::unique_ptr<MainPageComposition> composition) {
+  co_await composition->dispose();
 }
 
 QCoro::Task<void> MainPage::startUp() {
@@ -59,7 +66,7 @@ QCoro::Task<void> MainPage::startUp() {
   isLoading_ = false;
 }
 
-QCoro::Task<void> MainPage::close() {
+QCoro::Task<void> MainPage::runCloseSequence() {
   MainPageClose sequence(composition_->closeServices([this] { return isLoading_; }));
   co_await sequence.run();
 }

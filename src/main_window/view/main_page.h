@@ -31,7 +31,8 @@ class MainPage : public QWidget {
 
  private:
   QCoro::Task<void> startUp();
-  QCoro::Task<void> close();
+  QCoro::Task<void> runCloseSequence();
+  static QCoro::Task<void> disposeAndRelease(std::unique_ptr<MainPageComposition> composition);
 
   HostServices& host_;
   std::optional<QString> projectFilePath_;

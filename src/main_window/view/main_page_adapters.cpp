@@ -1,6 +1,7 @@
 #include "main_window/view/main_page_adapters.h"
 
 #include "core/app_error.h"
+#include "platform/detached_task.h"
 #include "platform/registry.h"
 #include "project/character_settings_project_file.h"
 #include "text_blocks/operator_text_block_engine.h"
@@ -15,12 +16,11 @@ namespace fs = std::filesystem;
 
 TextBlockEngine* LateTextBlockEngine::current() {
   if (engine_) return engine_.get();
-  AppModel* model = model_();
-  if (model == nullptr) return nullptr;
-  auto engineOperator = model->engine().engineOperator();
-  if (!engineOperator) return nullptr;
-  engine_ = std::make_unique<OperatorTextBlockEngine>(*engineOperator,
-                                                      model->dictionary().voiceDictionaryManager().voiceAssetManager());
+  // Both are registered by the application model's start.
+  engineOperator_ = Registry::find<EngineOperator>();
+  voices_ = Registry::find<VoiceAssetManager>();
+  if (!engineOperator_ || !voices_) return nullptr;
+  engine_ = std::make_unique<OperatorTextBlockEngine>(*engineOperator_, *voices_);
   return engine_.get();
 }
 
@@ -113,9 +113,7 @@ bool ProjectAdapter::isExportedProject() const {
 void ProjectAdapter::setProjectSavedStatus(bool saved) {
   ProjectController* project = project_();
   if (project == nullptr || project->isProjectSaved() == saved) return;
-  // Only the saved mark and the title change: the step runs to its end at once.
-  auto task = project->setProjectSavedStatus(saved);
-  (void)task;
+  startDetached(project->setProjectSavedStatus(saved));
 }
 
 CharacterSettingsController& ProjectAdapter::characterSettings() {

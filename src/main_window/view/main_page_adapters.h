@@ -49,6 +49,8 @@ class LateTextBlockEngine : public TextBlockEngine {
  private:
   TextBlockEngine* current();
   AppModelGetter model_;
+  std::shared_ptr<EngineOperator> engineOperator_;
+  std::shared_ptr<VoiceAssetManager> voices_;
   std::unique_ptr<TextBlockEngine> engine_;
 };
 

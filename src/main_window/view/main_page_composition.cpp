@@ -80,6 +80,25 @@ class TextFieldCommandsAdapter : public TextFieldCommands {
   TesmoAPI& api_;
 };
 
+// The log of the page's objects: once the close sequence has closed the log, later entries (from
+// objects shutting down) are dropped instead of refused.
+class PageLogSink : public LogSink {
+ public:
+  explicit PageLogSink(std::shared_ptr<MyLogger> logger) : logger_(std::move(logger)), sink_(logger_) {}
+  void write(Level level, const std::string& message) override {
+    if (!closed_) sink_.write(level, message);
+  }
+  void close() {
+    closed_ = true;
+    logger_->close();
+  }
+
+ private:
+  std::shared_ptr<MyLogger> logger_;
+  MyLoggerLogSink sink_;
+  bool closed_ = false;
+};
+
 class IllustStyleAdapter : public IllustStyleLink {
  public:
   void setController(IllustController* controller) { controller_ = controller; }
@@ -96,12 +115,14 @@ class IllustStyleAdapter : public IllustStyleLink {
 // Everything the page makes, in the order it is made; members go in reverse.
 struct MainPageComposition::Objects : MenuBarCommands {
   explicit Objects(HostServices& host) : host(host) {}
+  // The overlay refers to the navigator.
+  ~Objects() override { delete overlay; }
 
   HostServices& host;
   QtClock clock;
   SystemRandomSource random;
   std::shared_ptr<MyLogger> logger;
-  std::unique_ptr<MyLoggerLogSink> log;
+  std::unique_ptr<PageLogSink> log;
   std::unique_ptr<app_model_internal::LogSinkAdapter> settingsLog;
   Navigator navigator;
   QPointer<NavigatorOverlay> overlay;
@@ -247,13 +268,11 @@ MainPageComposition::MainPageComposition(HostServices& host, QWidget* page)
     : host_(host), page_(page), objects_(std::make_unique<Objects>(host)) {
   Objects& o = *objects_;
   o.logger = Registry::find<MyLogger>();
-  if (o.logger) {
-    o.log = std::make_unique<MyLoggerLogSink>(o.logger);
-  } else {
+  if (!o.logger) {
     o.logger = MyLogger::create(HostFolderPathService(host.folders));
     Registry::put<MyLogger>(o.logger);
-    o.log = std::make_unique<MyLoggerLogSink>(o.logger);
   }
+  o.log = std::make_unique<PageLogSink>(o.logger);
   o.settingsLog = std::make_unique<app_model_internal::LogSinkAdapter>(*o.log);
   o.overlay = new NavigatorOverlay(o.navigator, host.view);
   o.loading = std::make_unique<LoadingController>(o.navigator);
@@ -610,7 +629,7 @@ MainPageClose::Services MainPageComposition::closeServices(std::function<bool()>
       .updateAppSettings = [&o](AppSettings settings) { return o.appModel->updateAppSettings(std::move(settings)); },
       .dispose = [this] { return dispose(); },
       .closeLog = [&o]() -> QCoro::Task<void> {
-        if (o.logger) o.logger->close();
+        o.log->close();
         co_return;
       },
   };

@@ -60,7 +60,8 @@ MainPageDialogs::MainPageDialogs(Navigator& navigator, LoadingController& loadin
 
 QCoro::Task<void> MainPageDialogs::showMessage(QString title, QString message) {
   auto dialog = std::make_shared<CustomDialog>(clock_);
-  co_await dialog->showCustomDialog(messageContent(message), navigator_, title);
+  co_await dialog->showCustomDialog(messageContent(message), navigator_,
+                                    title.isEmpty() ? std::nullopt : std::optional<QString>(title));
 }
 
 QCoro::Task<void> MainPageDialogs::showInfoAlertDialog(std::string message) {

@@ -1,6 +1,8 @@
 #include "main_window/view/my_menu_bar.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 #include "core/l10n/app_localizations.h"
 
