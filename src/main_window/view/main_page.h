@@ -8,12 +8,12 @@
 
 #include <QCoro/QCoroTask>
 
+#include "main_window/view/main_editor.h"
 #include "platform/subscription.h"
 
 namespace tavrin {
 
 struct HostServices;
-class MainEditor;
 class MainPageComposition;
 
 // The one home screen: shows the loading page while the start-up runs (scheduled after the page

@@ -101,8 +101,9 @@ QCoro::Task<FileAction> MainPageDialogs::showConfirmSave(QString subject) {
        {ProjectTexts::text(ProjectText::fileActionCancel, true), "confirmCancelButton",
         [answer] { *answer = FileAction::cancel; }}});
   content->setObjectName(QStringLiteral("confirmSaveDialog"));
-  co_await dialog->showCustomDialog(content, navigator_, std::nullopt,
-                                    CustomDialogOptions{.closeByTapOutside = false});
+  CustomDialogOptions options;
+  options.closeByTapOutside = false;
+  co_await dialog->showCustomDialog(content, navigator_, std::nullopt, std::move(options));
   co_return *answer;
 }
 
@@ -124,9 +125,11 @@ QCoro::Task<void> MainPageDialogs::confirmCharacterDeletion(std::function<void()
 
 QCoro::Task<void> MainPageDialogs::showAddNewCharacterDialog() {
   auto dialog = std::make_shared<CustomDialog>(clock_);
+  CustomDialogOptions options;
+  options.closeByTapOutside = false;
   co_await dialog->showCustomDialog(
       messageContent(AppLocalizations::of().menuLabelCreateCharacter(), QStringLiteral("addCharacterPlaceholder")),
-      navigator_, AppLocalizations::of().menuLabelCreateCharacter(), CustomDialogOptions{.closeByTapOutside = false});
+      navigator_, AppLocalizations::of().menuLabelCreateCharacter(), std::move(options));
 }
 
 }  // namespace tavrin
