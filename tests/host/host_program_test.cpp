@@ -124,6 +124,7 @@ TEST_F(HostProgramTest, ASecondLaunchEndsAtOnceWithZeroAndLeavesTheFirstRunning)
 
   first.send(QStringLiteral("windows"));
   EXPECT_TRUE(first.waitForLine(QStringLiteral("windows:")));
+  ASSERT_TRUE(first.lines().contains(QStringLiteral("main-page")) || first.waitForLine(QStringLiteral("main-page")));
   first.send(QStringLiteral("close"));
   EXPECT_EQ(first.waitForExit(), 0);
 }
@@ -140,6 +141,9 @@ TEST_F(HostProgramTest, OfTwoLaunchesAtTheSameMomentExactlyOneShowsItsWindow) {
   Editor& running = oneShown ? one : two;
   Editor& refused = oneShown ? two : one;
   EXPECT_EQ(refused.waitForExit(), 0);
+  // A close while the start-up runs is ignored: close once the main editor shows.
+  ASSERT_TRUE(running.lines().contains(QStringLiteral("main-page")) ||
+              running.waitForLine(QStringLiteral("main-page")));
   running.send(QStringLiteral("close"));
   EXPECT_EQ(running.waitForExit(), 0);
 }
