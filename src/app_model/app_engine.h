@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include "audio/external_audio_engine.h"
 #include "core/tuning/tuning_data.h"
 #include "engine/operator/engine_character.h"
 #include "engine/operator/engine_operator.h"
@@ -30,6 +31,8 @@ class AppEngine : public SystemDictionaryOperator {
   [[nodiscard]] virtual Subscription listenSynthesizedData(EngineOperator::SynthesizedDataCallback callback) = 0;
   // The user dictionaries' view of the same engine.
   virtual UserDictionaryEngine& userDictionaryEngine() = 0;
+  // The external audio items' view of the same engine.
+  virtual ExternalAudioEngine& externalAudioEngine() = 0;
   // The operator itself, for the registry; none for a fake.
   virtual std::shared_ptr<EngineOperator> engineOperator() = 0;
 };

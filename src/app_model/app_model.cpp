@@ -144,7 +144,10 @@ QCoro::Task<void> AppModel::init() {
     if (services_.alerts.isMainPageShown()) co_await services_.alerts.showInfoAlertDialog(notice);
   }
 
-  co_await services_.externalAudio.load(AppVariousPath::defaultExternalAudioSettingsJson());
+  setOnce(externalAudio_, new ExternalAudioManager(engine.externalAudioEngine(), log, AppVariousPath::externalAudioEkdic()),
+          "externalAudioManager");
+  Registry::put<ExternalAudioManager>(externalAudio_);
+  co_await externalAudio_->load(AppVariousPath::defaultExternalAudioSettingsJson());
 
   voiceLoading_.emplace(loadVoices(voiceAssets));
 
@@ -251,7 +254,7 @@ QCoro::Task<void> AppModel::dispose() {
     }
     co_await engine_->unloadDics(keys);
   }
-  co_await services_.externalAudio.unloadEkdic();
+  if (externalAudio_) co_await externalAudio_->unloadEkdic();
   subscriptions_.clear();
   if (pipeline_) pipeline_->closeStream();
   if (player_) player_->stop();

@@ -11,7 +11,6 @@
 #include "app_model/app_engine.h"
 #include "app_model/app_model_dictionary.h"
 #include "app_model/app_model_tts.h"
-#include "app_model/external_audio_items.h"
 #include "app_model/internal/log_adapters.h"
 #include "app_model/playing_state_manager.h"
 #include "app_model/playing_state_subject.h"
@@ -20,6 +19,7 @@
 #include "app_model/settings/app_settings_func.h"
 #include "audio/audio_player_controller.h"
 #include "audio/audio_worker_starter.h"
+#include "audio/external_audio_manager.h"
 #include "audio/pipeline/pipeline_engine_to_audio_and_lip_sync.h"
 #include "core/l10n/app_localizations.h"
 #include "core/log_sink.h"
@@ -31,17 +31,17 @@
 namespace tavrin {
 
 // The application model and the program's composition root: it builds, owns and registers the
-// engine, the audio player, the synthesis pipeline, the dictionaries and the playing state in
-// start-up order, and shuts them down in reverse. The main page constructs it with the freshly
-// loaded settings and the host's services, awaits `init` once, and awaits `dispose` at window
-// close. The standard paths (AppVariousPath) must be set before `init`. UI thread only.
+// engine, the audio player, the synthesis pipeline, the dictionaries, the external audio items and
+// the playing state in start-up order, and shuts them down in reverse. The main page constructs it
+// with the freshly loaded settings and the host's services, awaits `init` once, and awaits
+// `dispose` at window close. The standard paths (AppVariousPath) must be set before `init`. UI
+// thread only.
 class AppModel : public EngineOperatorSettings {
  public:
   struct Services {
     LogSink& log;
     Clock& clock;
     AppAlerts& alerts;
-    ExternalAudioItems& externalAudio;
     ProjectState& project;
     const AppLocalizations& texts;
     const InfoKeySource& infoKeys;
@@ -84,6 +84,7 @@ class AppModel : public EngineOperatorSettings {
   AudioPlayerController& audioPlayerController() { return *player_; }
   AppModelTTS& tts() { return *tts_; }
   AppModelDictionary& dictionary() { return *dictionary_; }
+  ExternalAudioManager& externalAudioManager() { return *externalAudio_; }
   PipelineEngineToAudioAndLipSync& pipeline() { return *pipeline_; }
   PlayingStateManager& playingStateManager() { return playingStateManager_; }
   PlayingStateSubject& playingStateSubject() { return playingStateSubject_; }
@@ -114,6 +115,7 @@ class AppModel : public EngineOperatorSettings {
   std::shared_ptr<PipelineEngineToAudioAndLipSync> pipeline_;
   std::shared_ptr<AppModelTTS> tts_;
   std::shared_ptr<AppModelDictionary> dictionary_;
+  std::shared_ptr<ExternalAudioManager> externalAudio_;
 
   std::vector<Subscription> subscriptions_;
   std::optional<QCoro::Task<void>> voiceLoading_;

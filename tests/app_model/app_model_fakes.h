@@ -9,10 +9,10 @@
 
 #include "app_model/app_alerts.h"
 #include "app_model/app_engine.h"
-#include "app_model/external_audio_items.h"
 #include "app_model/project_state.h"
 #include "core/log_sink.h"
 #include "core/path_service.h"
+#include "fake_external_audio_engine.h"
 #include "fake_user_dictionary_engine.h"
 #include "platform/signal.h"
 
@@ -52,7 +52,9 @@ class TraceLog : public LogSink {
 
 class FakeAppEngine : public AppEngine {
  public:
-  explicit FakeAppEngine(Trace& trace) : trace_(trace) {}
+  explicit FakeAppEngine(Trace& trace) : trace_(trace) {
+    externalAudio.onCall = [this](const std::string& call) { trace_.push_back("engine." + call); };
+  }
 
   QCoro::Task<void> init() override {
     trace_.push_back("engine.init");
@@ -77,6 +79,7 @@ class FakeAppEngine : public AppEngine {
     });
   }
   UserDictionaryEngine& userDictionaryEngine() override { return userDictionaries; }
+  ExternalAudioEngine& externalAudioEngine() override { return externalAudio; }
   std::shared_ptr<EngineOperator> engineOperator() override { return nullptr; }
 
   QCoro::Task<TesmoErrorCode> loadSystemDic(std::string key, std::string, SystemDictionaryTypeEnum type) override {
@@ -99,6 +102,7 @@ class FakeAppEngine : public AppEngine {
   TesmoErrorCode synthesisResult = TesmoErrorCode::ok;
   Signal<int, bool> chunks;
   FakeUserDictionaryEngine userDictionaries;
+  FakeExternalAudioEngine externalAudio;
 
  private:
   Trace& trace_;
@@ -121,22 +125,6 @@ class FakeAlerts : public AppAlerts {
   bool shown = true;
   std::vector<std::string> infos;
   std::vector<std::string> errors;
-
- private:
-  Trace& trace_;
-};
-
-class FakeExternalAudio : public ExternalAudioItems {
- public:
-  explicit FakeExternalAudio(Trace& trace) : trace_(trace) {}
-  QCoro::Task<void> load(std::filesystem::path file) override {
-    trace_.push_back("externalAudio.load " + file.filename().string());
-    co_return;
-  }
-  QCoro::Task<void> unloadEkdic() override {
-    trace_.push_back("externalAudio.unloadEkdic");
-    co_return;
-  }
 
  private:
   Trace& trace_;

@@ -61,7 +61,6 @@ class AppModelStandinTest : public ::testing::Test {
     AppModel::Services services{log,
                                 clock,
                                 alerts,
-                                externalAudio,
                                 project,
                                 texts,
                                 keys,
@@ -92,7 +91,6 @@ class AppModelStandinTest : public ::testing::Test {
   std::shared_ptr<test::TraceLog> engineLog;
   QtClock clock;
   test::FakeAlerts alerts{trace};
-  test::FakeExternalAudio externalAudio{trace};
   test::FakeProject project;
   AppLocalizationsJa texts;
   FileInfoKeySource keys{TAVRIN_TEST_VOICE_INFO_KEY_FILE};
