@@ -304,4 +304,12 @@ QCoro::Task<void> CommandDictionariesAdapter::reloadSymbolPauseDictionary() {
   }
 }
 
+QCoro::Task<void> CommandDictionariesAdapter::unloadEkdic() {
+  if (AppModel* model = model_()) co_await model->externalAudioManager().unloadEkdic();
+}
+
+QCoro::Task<void> CommandDictionariesAdapter::loadEkdic() {
+  if (AppModel* model = model_()) co_await model->externalAudioManager().loadEkdic();
+}
+
 }  // namespace tavrin

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app_model/app_model.h"
-#include "app_model/external_audio_items.h"
 #include "app_model/project_state.h"
 #include "characters/character_list_controller.h"
 #include "characters/character_pane_playback.h"
@@ -89,13 +88,6 @@ class PendingExport : public BlockExport, public CommandExport {
 
  private:
   LogSink& log_;
-};
-
-// The external audio items are not part of the editor yet: nothing is loaded.
-class NoExternalAudioItems : public ExternalAudioItems {
- public:
-  QCoro::Task<void> load(std::filesystem::path) override { co_return; }
-  QCoro::Task<void> unloadEkdic() override { co_return; }
 };
 
 // The open project as the application model, the text blocks and the character screens see it.
@@ -186,8 +178,8 @@ class CommandDictionariesAdapter : public CommandDictionaries {
   QCoro::Task<void> reloadWordDictionary() override;
   QCoro::Task<void> reloadPhraseDictionary() override;
   QCoro::Task<void> reloadSymbolPauseDictionary() override;
-  QCoro::Task<void> unloadEkdic() override { co_return; }
-  QCoro::Task<void> loadEkdic() override { co_return; }
+  QCoro::Task<void> unloadEkdic() override;
+  QCoro::Task<void> loadEkdic() override;
 
  private:
   AppModelGetter model_;

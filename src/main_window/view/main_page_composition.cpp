@@ -134,7 +134,6 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<CharacterState> characters;
   std::unique_ptr<CharacterSettingsManager> characterFiles;
   std::unique_ptr<InstalledInfoKeySource> infoKeys;
-  NoExternalAudioItems externalAudio;
   std::shared_ptr<AppModel> appModel;
   AppModelGetter model = [this]() -> AppModel* { return appModel.get(); };
   std::unique_ptr<LateTextBlockEngine> engine;
@@ -324,7 +323,6 @@ void MainPageComposition::createAppModel(const AppSettings& settings) {
           .log = log,
           .clock = clock,
           .alerts = *o.dialogs,
-          .externalAudio = o.externalAudio,
           .project = *o.projectState,
           .texts = AppLocalizations::of(),
           .infoKeys = *o.infoKeys,
