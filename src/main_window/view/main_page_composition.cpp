@@ -46,6 +46,7 @@
 #include "platform/random_source.h"
 #include "platform/registry.h"
 #include "project/character_settings_project_file.h"
+#include "project/project_folder_export.h"
 #include "text_blocks/queued_frame_scheduler.h"
 #include "text_blocks/text_block_store.h"
 #include "text_blocks/view/text_editor_main.h"
@@ -144,6 +145,7 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::shared_ptr<CharacterListController> characterList;
   std::unique_ptr<PlaybackAdapter> playback;
   std::unique_ptr<PendingExport> exporter;
+  std::unique_ptr<ProjectFolderExport> projectFolder;
   QueuedFrameScheduler frames;
   std::shared_ptr<TextBlockController> textBlocks;
   std::unique_ptr<SelectedBlockCharacterAdapter> selectedBlock;
@@ -440,6 +442,15 @@ void MainPageComposition::createMainEditorController() {
   o.commandTextPane = std::make_unique<CommandTextPaneAdapter>(*o.textBlocks);
   o.commandCharacters = std::make_unique<CommandCharactersAdapter>(*o.characterList, o.model, *o.projectState);
   o.commandDictionaries = std::make_unique<CommandDictionariesAdapter>(o.model);
+  o.projectFolder = std::make_unique<ProjectFolderExport>(
+      ProjectFolderExport::Services{
+          .isBusy = o.commandBusy,
+          .log = *o.log,
+          .characterSettings = [&o] { return o.project->characterSettings(); },
+          .projectFilePath = [&o] { return o.project->projectFilePath(); },
+          .dictionaries = [&o]() -> ProjectDictionaries* { return o.projectDictionaries.get(); },
+      },
+      Environment::appType());
   o.api = std::make_unique<TesmoAPI>(TesmoAPI::Services{
       .isBusy = o.commandBusy,
       .textPane = *o.commandTextPane,
@@ -452,6 +463,7 @@ void MainPageComposition::createMainEditorController() {
       .dictionaries = *o.commandDictionaries,
       .clock = o.clock,
       .log = *o.log,
+      .projectFolder = *o.projectFolder,
   });
   o.fieldCommands = std::make_unique<TextFieldCommandsAdapter>(*o.api);
 }
