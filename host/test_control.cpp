@@ -26,6 +26,15 @@ TestControl::TestControl(QWidget& mainWindow)
       input_(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this)) {
   mainWindow_.installEventFilter(this);
   connect(input_, &QSocketNotifier::activated, this, &TestControl::readCommand);
+  // Reports once when the main editor has replaced the loading page.
+  auto* mainPageWatch = new QTimer(this);
+  connect(mainPageWatch, &QTimer::timeout, this, [this, mainPageWatch] {
+    QWidget* editor = mainWindow_.findChild<QWidget*>(QStringLiteral("MainEditor"));
+    if (editor == nullptr || !editor->isVisible()) return;
+    mainPageWatch->stop();
+    writeLine(QStringLiteral("main-page"));
+  });
+  mainPageWatch->start(2);
 }
 
 bool TestControl::isRequested() { return qEnvironmentVariable("TAVRIN_TEST_CONTROL") == QStringLiteral("1"); }

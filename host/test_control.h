@@ -9,7 +9,8 @@ class QWidget;
 namespace tavrin {
 
 // Test builds only: lets a test or benchmark drive the running program through its standard
-// streams. Writes "first-frame" once the main window has painted for the first time, and reads
+// streams. Writes "first-frame" once the main window has painted for the first time and "main-page"
+// once the main editor is shown, and reads
 // commands line by line: "close" closes the main window as a user would, "click NAME" clicks the
 // visible button with that object name, "windows" writes "windows:" and the object names of the
 // visible top-level windows.

@@ -83,6 +83,14 @@ class HostProgramTest : public testing::Test {
     test::CoreApplication::ensure();
     std::filesystem::create_directories(home.path() / "run");
     std::filesystem::permissions(home.path() / "run", std::filesystem::perms::owner_all);
+    // The editor starts its engine at once: each run gets the stand-ins in its own folders.
+    QProcess install;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((home.path() / "data").string()));
+    install.setProcessEnvironment(environment);
+    install.start(QStringLiteral("bash"), {QStringLiteral(TAVRIN_INSTALL_STANDINS), QStringLiteral(TAVRIN_BUILD_DIR)});
+    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
   }
 
   std::string log() const { return test::TempDir::readFile(home.path() / "data/Vaxo/TAVRIN2 Editor/app.log"); }
@@ -94,6 +102,7 @@ TEST_F(HostProgramTest, OpensTheWindowAndClosingItEndsWithZero) {
   Editor editor(home.path());
   editor.start();
   ASSERT_TRUE(editor.waitForLine(QStringLiteral("first-frame"))) << editor.errors().toStdString();
+  ASSERT_TRUE(editor.waitForLine(QStringLiteral("main-page"))) << editor.errors().toStdString();
   editor.send(QStringLiteral("windows"));
   ASSERT_TRUE(editor.waitForLine(QStringLiteral("windows:")));
   EXPECT_EQ(editor.lines().last(), QStringLiteral("windows:HostMainWindow"));
@@ -115,6 +124,7 @@ TEST_F(HostProgramTest, ASecondLaunchEndsAtOnceWithZeroAndLeavesTheFirstRunning)
 
   first.send(QStringLiteral("windows"));
   EXPECT_TRUE(first.waitForLine(QStringLiteral("windows:")));
+  ASSERT_TRUE(first.lines().contains(QStringLiteral("main-page")) || first.waitForLine(QStringLiteral("main-page")));
   first.send(QStringLiteral("close"));
   EXPECT_EQ(first.waitForExit(), 0);
 }
@@ -131,6 +141,9 @@ TEST_F(HostProgramTest, OfTwoLaunchesAtTheSameMomentExactlyOneShowsItsWindow) {
   Editor& running = oneShown ? one : two;
   Editor& refused = oneShown ? two : one;
   EXPECT_EQ(refused.waitForExit(), 0);
+  // A close while the start-up runs is ignored: close once the main editor shows.
+  ASSERT_TRUE(running.lines().contains(QStringLiteral("main-page")) ||
+              running.waitForLine(QStringLiteral("main-page")));
   running.send(QStringLiteral("close"));
   EXPECT_EQ(running.waitForExit(), 0);
 }

@@ -16,7 +16,7 @@
 #include "main_window/host_folder_path_service.h"
 #include "main_window/main_window_config.h"
 #include "main_window/view/fatal_error_dialog.h"
-#include "main_window/view/my_app_view.h"
+#include "main_window/view/main_page.h"
 #include "platform/detached_task.h"
 #include "platform/host/host_services.h"
 #include "platform/registry.h"
@@ -27,25 +27,13 @@ namespace {
 
 void applyTheme(QApplication& application) { applyAppTheme(application); }
 
-// The main page's start-up runs here once it exists; until then the loading page stays.
-QCoro::Task<> startMainPage(std::optional<QString> projectFilePath) {
-  (void)projectFilePath;
-  co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-#ifdef TAVRIN_TEST_HOOKS
-  if (qEnvironmentVariableIsSet("TAVRIN_TEST_FAIL_AT_START")) {
-    throw StateError("The start-up failed on purpose (TAVRIN_TEST_FAIL_AT_START).");
-  }
-#endif
-}
-
 void runApp(HostServices& host, const std::optional<QString>& projectFilePath) {
   if (auto log = Registry::find<MyLogger>()) log->debug("MyApp::build()");
   if (host.view->layout() == nullptr) {
     auto* layout = new QVBoxLayout(host.view);
     layout->setContentsMargins(0, 0, 0, 0);
   }
-  host.view->layout()->addWidget(new MyAppView(projectFilePath, host.view));
-  startDetached(startMainPage(projectFilePath));
+  host.view->layout()->addWidget(new MainPage(host, projectFilePath, host.view));
 }
 
 std::optional<std::filesystem::path> currentLogFile() {

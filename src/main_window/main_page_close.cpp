@@ -1,0 +1,59 @@
+#include "main_window/main_page_close.h"
+
+#include "core/app_error.h"
+
+namespace tavrin {
+
+QCoro::Task<MainPageCloseOutcome> MainPageClose::run() {
+  if (services_.isLoading()) co_return MainPageCloseOutcome::ignored;
+  if (!services_.window.isPreventClose()) co_return MainPageCloseOutcome::ignored;
+  overlay_ = services_.showLoading();
+  MainPageCloseOutcome outcome = MainPageCloseOutcome::stayed;
+  bool failed = false;
+  try {
+    outcome = co_await steps();
+  } catch (...) {
+    failed = true;
+  }
+  services_.hideLoading(std::exchange(overlay_, std::nullopt));
+  if (failed) throw AppError(failureMessage);
+  if (outcome == MainPageCloseOutcome::closed) services_.window.destroy();
+  co_return outcome;
+}
+
+QCoro::Task<MainPageCloseOutcome> MainPageClose::steps() {
+  if (services_.isPlayerActive()) {
+    if (!services_.isMounted()) co_return MainPageCloseOutcome::stayed;
+    co_await services_.playStop();
+  }
+  if (!services_.isMounted()) co_return MainPageCloseOutcome::stayed;
+  if (!co_await services_.confirmSaveOnCloseEditor()) co_return MainPageCloseOutcome::stayed;
+
+  services_.saveCharacters();
+  const CharacterListFilterState filter = services_.filterState();
+  services_.writeSettings(services_.settings().withCharacterListFilterState(filter));
+
+  WindowFrame::ClosingWindow closing;
+  closing.isMinimized = services_.window.isMinimized();
+  closing.isMaximized = services_.window.isMaximized();
+  try {
+    closing.frame = services_.window.bounds();
+  } catch (...) {
+    closing.frame.reset();
+  }
+  const AppSettings current = services_.settings();
+  AppSettingsViewWindowPrevious record;
+  try {
+    record = WindowFrame::closingRecord(current.view.window.previous, closing, services_.shares());
+  } catch (...) {
+    record = AppSettingsViewWindowPrevious{};
+  }
+  co_await services_.updateAppSettings(
+      current.withView(current.view.withWindow(current.view.window.withPrevious(record)))
+          .withCharacterListFilterState(filter));
+  co_await services_.dispose();
+  co_await services_.closeLog();
+  co_return MainPageCloseOutcome::closed;
+}
+
+}  // namespace tavrin

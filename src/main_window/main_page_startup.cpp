@@ -1,0 +1,23 @@
+#include "main_window/main_page_startup.h"
+
+namespace tavrin {
+
+QCoro::Task<void> MainPageStartup::run(MainPageStartupSteps& steps, std::optional<std::string> projectFilePath) {
+  steps.initPaths();
+  const AppSettings settings = steps.loadSettings();
+  steps.createAppModel(settings);
+  steps.createProjectController();
+  steps.createNotificationController();
+  steps.createCharacterListController(settings.characterListFilterState);
+  steps.createTextBlockController();
+  steps.createSerifTuningController();
+  steps.createIllustController();
+  steps.createMainEditorController();
+  steps.restoreWindowFrame(settings);
+  co_await steps.initAppModel();
+  if (steps.shouldNotifyInformation()) steps.openInformationWindow();
+  co_await steps.loadFirstProject(std::move(projectFilePath));
+  steps.requestFocusStreamListener();
+}
+
+}  // namespace tavrin

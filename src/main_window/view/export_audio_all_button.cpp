@@ -1,0 +1,52 @@
+#include "main_window/view/export_audio_all_button.h"
+
+#include <QVBoxLayout>
+
+#include "controls/theme.h"
+#include "controls/view/my_icon_text_button.h"
+#include "main_window/export_audio_all_button_controller.h"
+#include "platform/detached_task.h"
+
+namespace tavrin {
+
+namespace {
+
+MyIconTextButton::Options optionsFor(ExportAudioAllButtonController& controller, bool enabled) {
+  MyIconTextButton::Options options;
+  options.text = QStringLiteral("一括書き出し");
+  options.icon = IconShape::download;
+  options.width = 180;
+  options.height = 30;
+  options.backgroundColor = QColor::fromRgba(theme::grey::shade100);
+  options.foregroundColor = QColor::fromRgba(theme::grey::shade400);
+  options.disabledBackgroundColor = QColor::fromRgba(theme::grey::shade300);
+  options.enabled = enabled;
+  options.onPressed = [&controller] { controller.press(); };
+  options.onMenuOpen = [&controller] { controller.menuArrowPressed(); };
+  // The keys themselves belong to the menu bar; on this system no shortcut text is shown here.
+  options.menuItems = std::make_shared<const std::vector<MenuItem>>(std::vector<MenuItem>{
+      {QStringLiteral("すべてのブロックを書き出し"), QString(),
+       [&controller] { startDetached(controller.exportAll()); }, {}},
+      {QStringLiteral("選択したブロックを書き出し"), QString(), [&controller] { controller.exportSelected(); }, {}},
+  });
+  return options;
+}
+
+}  // namespace
+
+ExportAudioAllButton::ExportAudioAllButton(ExportAudioAllButtonController& controller,
+                                           std::function<bool()> isEnabled, QWidget* parent)
+    : QWidget(parent),
+      controller_(controller),
+      isEnabled_(std::move(isEnabled)),
+      button_(new MyIconTextButton(optionsFor(controller, isEnabled_()), this)) {
+  setObjectName(QStringLiteral("AudioExportButton"));
+  button_->setObjectName(QStringLiteral("exportAllButton"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(button_);
+}
+
+void ExportAudioAllButton::rebuild() { button_->setOptions(optionsFor(controller_, isEnabled_())); }
+
+}  // namespace tavrin

@@ -1,0 +1,315 @@
+#include "main_window/view/main_page_adapters.h"
+
+#include "core/app_error.h"
+#include "platform/detached_task.h"
+#include "platform/registry.h"
+#include "project/character_settings_project_file.h"
+#include "text_blocks/operator_text_block_engine.h"
+#include "voice/character/character_func.h"
+#include "voice/character/character_settings_controller.h"
+
+namespace tavrin {
+
+namespace fs = std::filesystem;
+
+// --- LateTextBlockEngine ---
+
+TextBlockEngine* LateTextBlockEngine::current() {
+  if (engine_) return engine_.get();
+  // Both are registered by the application model's start.
+  engineOperator_ = Registry::find<EngineOperator>();
+  voices_ = Registry::find<VoiceAssetManager>();
+  if (!engineOperator_ || !voices_) return nullptr;
+  engine_ = std::make_unique<OperatorTextBlockEngine>(*engineOperator_, *voices_);
+  return engine_.get();
+}
+
+QCoro::Task<std::optional<TuningData>> LateTextBlockEngine::textToTuningData(Character character, std::string text) {
+  TextBlockEngine* engine = current();
+  if (engine == nullptr) co_return std::nullopt;
+  co_return co_await engine->textToTuningData(std::move(character), std::move(text));
+}
+
+QCoro::Task<std::vector<std::string>> LateTextBlockEngine::getSplitTextList(std::string text) {
+  TextBlockEngine* engine = current();
+  if (engine == nullptr) co_return std::vector<std::string>{text};
+  co_return co_await engine->getSplitTextList(std::move(text));
+}
+
+QCoro::Task<std::string> LateTextBlockEngine::tuningDataToJsonImStr(TuningData tuningData) {
+  TextBlockEngine* engine = current();
+  if (engine == nullptr) throw StateError("The engine has not started.");
+  co_return co_await engine->tuningDataToJsonImStr(std::move(tuningData));
+}
+
+QCoro::Task<TuningData> LateTextBlockEngine::jsonImStrToTuningData(std::string stored, Character character) {
+  TextBlockEngine* engine = current();
+  if (engine == nullptr) throw StateError("The engine has not started.");
+  co_return co_await engine->jsonImStrToTuningData(std::move(stored), std::move(character));
+}
+
+// --- PlaybackAdapter ---
+
+PlaybackAdapter::PlaybackAdapter(AppModelGetter model) : model_(std::move(model)) {}
+
+namespace {
+
+// The player exists once the application model has started.
+std::shared_ptr<AudioPlayerController> player() { return Registry::find<AudioPlayerController>(); }
+
+}  // namespace
+
+void PlaybackAdapter::attach() {
+  auto current = player();
+  if (!current) return;
+  subscription_ = current->playerPlayingStateSubject().listen([this](bool playing) {
+    playing_ = playing;
+    playingChanged_.publish(playing);
+  });
+}
+
+QCoro::Task<void> PlaybackAdapter::playStop() {
+  if (auto current = player()) current->stop();
+  co_return;
+}
+
+bool PlaybackAdapter::isPlayerActive() const {
+  auto current = player();
+  if (!current) return false;
+  const AudioPlayerState state = current->playerState();
+  return state == AudioPlayerState::ready || state == AudioPlayerState::playing;
+}
+
+PlayingStateType PlaybackAdapter::playingState() const {
+  AppModel* model = model_();
+  return model == nullptr ? PlayingStateType::complete : model->playingStateManager().state();
+}
+
+QCoro::Task<void> PlaybackAdapter::play(PlayRequest) { co_return; }
+
+// --- PendingExport ---
+
+QCoro::Task<void> PendingExport::exportAudioAll(std::optional<std::vector<int>>) {
+  log_.info("Export of the blocks is not available in this build.");
+  co_return;
+}
+
+QCoro::Task<void> PendingExport::exportSelectedAudio() { co_await exportAudioAll(std::nullopt); }
+
+QCoro::Task<void> PendingExport::exportAudioAll() { co_await exportAudioAll(std::nullopt); }
+
+// --- ProjectAdapter ---
+
+std::optional<fs::path> ProjectAdapter::projectFilePath() const {
+  ProjectController* project = project_();
+  return project ? project->projectFilePath() : std::nullopt;
+}
+
+bool ProjectAdapter::isExportedProject() const {
+  ProjectController* project = project_();
+  return project != nullptr && project->isExportedProject();
+}
+
+void ProjectAdapter::setProjectSavedStatus(bool saved) {
+  ProjectController* project = project_();
+  if (project == nullptr || project->isProjectSaved() == saved) return;
+  startDetached(project->setProjectSavedStatus(saved));
+}
+
+CharacterSettingsController& ProjectAdapter::characterSettings() {
+  ProjectController* project = project_();
+  auto* file = project ? dynamic_cast<CharacterSettingsProjectFile*>(project->characterSettings()) : nullptr;
+  if (file == nullptr) throw StateError("No project's character settings are open.");
+  return file->controller();
+}
+
+// --- ProjectDictionariesAdapter ---
+
+namespace {
+
+std::string text(const std::optional<fs::path>& path) { return path ? path->string() : std::string(); }
+
+}  // namespace
+
+std::string ProjectDictionariesAdapter::settingsPath(Kind kind) const {
+  AppModel* model = model_();
+  if (model == nullptr) return {};
+  const auto& userdic = model->appSettings().userdic;
+  switch (kind) {
+    case Kind::word: return text(userdic.wdic.path);
+    case Kind::phrase: return text(userdic.pdic.path);
+    case Kind::symbolPause: return text(userdic.sdic.path);
+  }
+  return {};
+}
+
+std::string ProjectDictionariesAdapter::loadedPath(Kind kind) const {
+  AppModel* model = model_();
+  if (model == nullptr) return {};
+  auto& managers = model->dictionary().userDictionariesManager();
+  switch (kind) {
+    case Kind::word: return text(managers.wordDictionaryManager().path());
+    case Kind::phrase: return text(managers.phraseDictionaryManager().path());
+    case Kind::symbolPause: return text(managers.symbolPauseDictionaryManager().path());
+  }
+  return {};
+}
+
+std::string ProjectDictionariesAdapter::loadedAbsolutePath(Kind kind) const {
+  AppModel* model = model_();
+  if (model == nullptr) return {};
+  auto& managers = model->dictionary().userDictionariesManager();
+  switch (kind) {
+    case Kind::word: return managers.wordDictionaryManager().absoluteWordDictionaryPath();
+    case Kind::phrase: return managers.phraseDictionaryManager().absolutePhraseDictionaryPath();
+    case Kind::symbolPause: return managers.symbolPauseDictionaryManager().absoluteSymbolPauseDictionaryPath();
+  }
+  return {};
+}
+
+QCoro::Task<void> ProjectDictionariesAdapter::load(Kind kind, std::string path) {
+  AppModel* model = model_();
+  if (model == nullptr) co_return;
+  auto& managers = model->dictionary().userDictionariesManager();
+  UserDicOperationResult result = UserDicOperationResult::success;
+  switch (kind) {
+    case Kind::word: result = co_await managers.wordDictionaryManager().load(path); break;
+    case Kind::phrase: result = co_await managers.phraseDictionaryManager().load(path); break;
+    case Kind::symbolPause: result = co_await managers.symbolPauseDictionaryManager().load(path); break;
+  }
+  model->dictionary().userDicOperationResultToLogger(result);
+}
+
+// --- SelectedBlockCharacterAdapter ---
+
+SelectedBlockCharacterAdapter::SelectedBlockCharacterAdapter(TextBlockController& controller, TextBlockStore& store)
+    : controller_(controller), store_(store) {
+  subscriptions_.push_back(controller_.selectedKeyProvider().changed().listen([this](const auto&) { recheck(); }));
+  subscriptions_.push_back(store_.edited().listen([this](const auto&) { recheck(); }));
+  last_ = characterKey();
+}
+
+std::string SelectedBlockCharacterAdapter::characterKey() const {
+  const auto key = controller_.selectedKeyProvider().get();
+  return key ? store_.characterKeyOf(*key) : std::string();
+}
+
+void SelectedBlockCharacterAdapter::recheck() {
+  std::string now = characterKey();
+  if (now == last_) return;
+  last_ = now;
+  changed_.publish(last_);
+}
+
+// --- CommandTextPaneAdapter ---
+
+std::vector<CommandBlock> CommandTextPaneAdapter::blocks() const {
+  std::vector<CommandBlock> blocks;
+  for (const TextBlock& block : controller_.itemListProvider()) {
+    CommandBlock command{block.characterKey(), block.text(), {}};
+    for (const Sentence& sentence : block.diffInternalTuning().sentenceList()) {
+      command.accentPhraseCounts.push_back(static_cast<int>(sentence.accentList().size()));
+    }
+    blocks.push_back(std::move(command));
+  }
+  return blocks;
+}
+
+std::shared_ptr<TextBlockNotifier> CommandTextPaneAdapter::notifierAt(int index) const {
+  const auto& keys = controller_.keyListProvider().get();
+  if (index < 0 || index >= static_cast<int>(keys.size())) return nullptr;
+  return controller_.itemProvider(keys[static_cast<std::size_t>(index)]);
+}
+
+int CommandTextPaneAdapter::undoCount(int index) const {
+  auto notifier = notifierAt(index);
+  return notifier ? notifier->undoCount().get() : 0;
+}
+
+int CommandTextPaneAdapter::redoCount(int index) const {
+  auto notifier = notifierAt(index);
+  return notifier ? notifier->redoCount().get() : 0;
+}
+
+void CommandTextPaneAdapter::undo(int index) {
+  if (auto notifier = notifierAt(index)) notifier->undo();
+}
+
+void CommandTextPaneAdapter::redo(int index) {
+  if (auto notifier = notifierAt(index)) notifier->redo();
+}
+
+void CommandTextPaneAdapter::changeCharacter(int index, const std::string& characterKey) {
+  controller_.operations().changeCharacter(index, characterKey);
+}
+
+// --- CommandCharactersAdapter ---
+
+std::optional<CommandCharacter> CommandCharactersAdapter::character(const std::string& key) const {
+  const Character* found = list_.characters().characterMap().find(key);
+  AppModel* model = model_();
+  if (found == nullptr || model == nullptr) return std::nullopt;
+  const auto& voices = model->dictionary().voiceDictionaryManager().voiceAssetManager();
+  const auto& langs = model->dictionary().langDictionaryManager().langAssetManager();
+  return CommandCharacter{CharacterFunc::isAvailable(*found, voices, langs), found->userCustom(),
+                          CharacterFunc::getVaxovdicKeyList(*found, voices)};
+}
+
+std::vector<std::string> CommandCharactersAdapter::loadedDicNameList() const {
+  AppModel* model = model_();
+  return model ? model->loadedDicNameList().value() : std::vector<std::string>{};
+}
+
+bool CommandCharactersAdapter::hasInstalledVoiceDictionary() const {
+  AppModel* model = model_();
+  return model != nullptr && !model->dictionary().voiceDictionaryManager().voiceAssetManager().voiceAssetList().empty();
+}
+
+std::vector<std::string> CommandCharactersAdapter::storedKeyList() const {
+  return list_.characters().characterKeyListProvider().get();
+}
+
+void CommandCharactersAdapter::copy(const std::string& key, int index) {
+  const Character* found = list_.characters().characterMap().find(key);
+  if (found == nullptr) return;
+  project_.characterSettings().copy(*found, index);
+}
+
+void CommandCharactersAdapter::deleteCharacter(const std::string& key) {
+  const Character* found = list_.characters().characterMap().find(key);
+  if (found == nullptr) throw AppError("削除対象がいません。");
+  project_.characterSettings().deleteCharacter(*found);
+}
+
+// --- CommandDictionariesAdapter ---
+
+QCoro::Task<void> CommandDictionariesAdapter::reloadWordDictionary() {
+  if (AppModel* model = model_()) {
+    model->dictionary().userDicOperationResultToLogger(
+        co_await model->dictionary().userDictionariesManager().wordDictionaryManager().reload());
+  }
+}
+
+QCoro::Task<void> CommandDictionariesAdapter::reloadPhraseDictionary() {
+  if (AppModel* model = model_()) {
+    model->dictionary().userDicOperationResultToLogger(
+        co_await model->dictionary().userDictionariesManager().phraseDictionaryManager().reload());
+  }
+}
+
+QCoro::Task<void> CommandDictionariesAdapter::reloadSymbolPauseDictionary() {
+  if (AppModel* model = model_()) {
+    model->dictionary().userDicOperationResultToLogger(
+        co_await model->dictionary().userDictionariesManager().symbolPauseDictionaryManager().reload());
+  }
+}
+
+QCoro::Task<void> CommandDictionariesAdapter::unloadEkdic() {
+  if (AppModel* model = model_()) co_await model->externalAudioManager().unloadEkdic();
+}
+
+QCoro::Task<void> CommandDictionariesAdapter::loadEkdic() {
+  if (AppModel* model = model_()) co_await model->externalAudioManager().loadEkdic();
+}
+
+}  // namespace tavrin

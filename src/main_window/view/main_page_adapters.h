@@ -1,0 +1,197 @@
+#pragma once
+
+// The small adapters through which the main page hands its real objects to the subsystems' service
+// interfaces. Each forwards only; none holds state beyond the references it was given. Objects that
+// exist only once the application model has started (engine, player, voices) are reached through a
+// getter and answered conservatively before then. UI thread only.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app_model/app_model.h"
+#include "app_model/project_state.h"
+#include "characters/character_list_controller.h"
+#include "characters/character_pane_playback.h"
+#include "main_window/command_characters.h"
+#include "main_window/command_dictionaries.h"
+#include "main_window/command_export.h"
+#include "main_window/command_playback.h"
+#include "main_window/command_text_pane.h"
+#include "project/project_controller.h"
+#include "project/project_dictionaries.h"
+#include "text_blocks/block_export.h"
+#include "text_blocks/playback_control.h"
+#include "text_blocks/project_saved_mark.h"
+#include "text_blocks/text_block_controller.h"
+#include "text_blocks/text_block_engine.h"
+#include "text_blocks/text_editor_services.h"
+#include "text_blocks/tuning_pane_link.h"
+#include "audio/illust/selected_block_character.h"
+#include "voice/character/project_character_settings.h"
+
+namespace tavrin {
+
+using AppModelGetter = std::function<AppModel*()>;
+
+// The engine's analysis for the text blocks; before the engine runs, nothing is analysed.
+class LateTextBlockEngine : public TextBlockEngine {
+ public:
+  explicit LateTextBlockEngine(AppModelGetter model) : model_(std::move(model)) {}
+  QCoro::Task<std::optional<TuningData>> textToTuningData(Character character, std::string text) override;
+  QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override;
+  QCoro::Task<std::string> tuningDataToJsonImStr(TuningData tuningData) override;
+  QCoro::Task<TuningData> jsonImStrToTuningData(std::string stored, Character character) override;
+
+ private:
+  TextBlockEngine* current();
+  AppModelGetter model_;
+  std::shared_ptr<EngineOperator> engineOperator_;
+  std::shared_ptr<VoiceAssetManager> voices_;
+  std::unique_ptr<TextBlockEngine> engine_;
+};
+
+// The player as the text blocks, the character pane, the close and the commands see it. Stopping
+// stops the player; the synthesis pipeline's own stop joins when the playback part lands.
+class PlaybackAdapter : public PlaybackControl, public CharacterPanePlayback, public PlayerActivity, public CommandPlayback {
+ public:
+  explicit PlaybackAdapter(AppModelGetter model);
+  // Follows the player's playing reports once the model has started.
+  void attach();
+
+  bool isPlaying() const override { return playing_; }
+  QCoro::Task<void> playStop() override;
+  bool isPlayerActive() const override;
+  bool isPlayingOrReady() const override { return isPlayerActive(); }
+  Signal<bool>& playingChanged() override { return playingChanged_; }
+  PlayingStateType playingState() const override;
+  // Playback runs belong to the application model's play, which the player work brings.
+  QCoro::Task<void> play(PlayRequest request) override;
+
+ private:
+  AppModelGetter model_;
+  bool playing_ = false;
+  Signal<bool> playingChanged_;
+  Subscription subscription_;
+};
+
+// Export is started through the export dialogs, which are not part of the editor yet: a request
+// ends at once without writing anything.
+class PendingExport : public BlockExport, public CommandExport {
+ public:
+  explicit PendingExport(LogSink& log) : log_(log) {}
+  QCoro::Task<void> exportAudioAll(std::optional<std::vector<int>> keys) override;
+  QCoro::Task<void> exportSelectedAudio() override;
+  QCoro::Task<void> exportAudioAll() override;
+
+ private:
+  LogSink& log_;
+};
+
+// The open project as the application model, the text blocks and the character screens see it.
+class ProjectAdapter : public ProjectState, public ProjectSavedMark, public ProjectCharacterSettings {
+ public:
+  explicit ProjectAdapter(std::function<ProjectController*()> project) : project_(std::move(project)) {}
+  std::optional<std::filesystem::path> projectFilePath() const override;
+  bool isExportedProject() const override;
+  void setProjectSavedStatus(bool saved) override;
+  CharacterSettingsController& characterSettings() override;
+
+ private:
+  std::function<ProjectController*()> project_;
+};
+
+// The user dictionaries a project names, through the application model's dictionary managers.
+class ProjectDictionariesAdapter : public ProjectDictionaries {
+ public:
+  explicit ProjectDictionariesAdapter(AppModelGetter model) : model_(std::move(model)) {}
+  std::string settingsPath(Kind kind) const override;
+  std::string loadedPath(Kind kind) const override;
+  std::string loadedAbsolutePath(Kind kind) const override;
+  QCoro::Task<void> load(Kind kind, std::string path) override;
+
+ private:
+  AppModelGetter model_;
+};
+
+// The character of the selected block, for the illustration.
+class SelectedBlockCharacterAdapter : public SelectedBlockCharacter {
+ public:
+  SelectedBlockCharacterAdapter(TextBlockController& controller, TextBlockStore& store);
+  std::string characterKey() const override;
+  Signal<std::string>& characterKeyChanged() override { return changed_; }
+
+ private:
+  void recheck();
+  TextBlockController& controller_;
+  TextBlockStore& store_;
+  std::string last_;
+  Signal<std::string> changed_;
+  std::vector<Subscription> subscriptions_;
+};
+
+// The text pane as the commands see it, served by the text block controller.
+class CommandTextPaneAdapter : public CommandTextPane {
+ public:
+  explicit CommandTextPaneAdapter(TextBlockController& controller) : controller_(controller) {}
+  std::vector<CommandBlock> blocks() const override;
+  int selectedIndex() const override { return controller_.getSelectedIndex(); }
+  int undoCount(int index) const override;
+  int redoCount(int index) const override;
+  void undo(int index) override;
+  void redo(int index) override;
+  bool isBlockSelectMode() const override { return controller_.isBlockSelectMode(); }
+  void setBlockSelectMode(bool value) override { controller_.setBlockSelectMode(value); }
+  void changeCharacter(int index, const std::string& characterKey) override;
+
+ private:
+  std::shared_ptr<TextBlockNotifier> notifierAt(int index) const;
+  TextBlockController& controller_;
+};
+
+// The characters as the commands see them.
+class CommandCharactersAdapter : public CommandCharacters {
+ public:
+  CommandCharactersAdapter(CharacterListController& list, AppModelGetter model, ProjectAdapter& project)
+      : list_(list), model_(std::move(model)), project_(project) {}
+  std::optional<CommandCharacter> character(const std::string& key) const override;
+  std::vector<std::string> loadedDicNameList() const override;
+  bool hasInstalledVoiceDictionary() const override;
+  std::string selectedCharacterKey() const override { return list_.getSelectedCharacterKey(); }
+  std::vector<std::string> showingKeyList() const override { return list_.showingKeyListProvider().get(); }
+  std::vector<std::string> storedKeyList() const override;
+  void copy(const std::string& key, int index) override;
+  void deleteCharacter(const std::string& key) override;
+
+ private:
+  CharacterListController& list_;
+  AppModelGetter model_;
+  ProjectAdapter& project_;
+};
+
+// The user dictionaries the dictionary editor may change, reloaded after it closes.
+class CommandDictionariesAdapter : public CommandDictionaries {
+ public:
+  explicit CommandDictionariesAdapter(AppModelGetter model) : model_(std::move(model)) {}
+  QCoro::Task<void> reloadWordDictionary() override;
+  QCoro::Task<void> reloadPhraseDictionary() override;
+  QCoro::Task<void> reloadSymbolPauseDictionary() override;
+  QCoro::Task<void> unloadEkdic() override;
+  QCoro::Task<void> loadEkdic() override;
+
+ private:
+  AppModelGetter model_;
+};
+
+// No tuning editor yet: the first sentence from its first phrase, nothing to redraw.
+class NoTuningPane : public TuningPaneLink {
+ public:
+  void rebuildWidgets() override {}
+  int currentSentenceIndex() const override { return 0; }
+  int playbackStartPosition() const override { return 0; }
+  void setPlaybackStartPosition(int) override {}
+};
+
+}  // namespace tavrin

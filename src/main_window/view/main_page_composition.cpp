@@ -1,0 +1,652 @@
+#include "main_window/view/main_page_composition.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QToolButton>
+#include <QUrl>
+
+#include "app_model/operator_app_engine.h"
+#include "audio/audio_data_converter.h"
+#include "audio/illust/illust_controller.h"
+#include "audio/illust/view/illust_main.h"
+#include "audio/isolate_audio_worker_starter.h"
+#include "characters/character_list_menu_controller.h"
+#include "characters/illust_icons.h"
+#include "characters/text_pane_character_list.h"
+#include "characters/view/character_list_main.h"
+#include "characters/view/character_pane_services.h"
+#include "characters/view/illust_character_icon_source.h"
+#include "controls/theme.h"
+#include "controls/view/loading_widget.h"
+#include "controls/view/navigator_overlay.h"
+#include "core/app_various_path.h"
+#include "core/environment.h"
+#include "core/l10n/app_localizations.h"
+#include "core/my_logger.h"
+#include "core/my_logger_log_sink.h"
+#include "main_window/app_main_editor_controller.h"
+#include "main_window/dictionary_drop_handler.h"
+#include "main_window/export_audio_all_button_controller.h"
+#include "main_window/host_folder_path_service.h"
+#include "main_window/menu_bar_commands.h"
+#include "main_window/pane_activation_status.h"
+#include "main_window/pane_proportions.h"
+#include "main_window/tesmo_api.h"
+#include "main_window/view/export_audio_all_button.h"
+#include "main_window/view/main_editor.h"
+#include "main_window/view/main_page_adapters.h"
+#include "main_window/view/main_page_dialogs.h"
+#include "main_window/view/my_menu_bar.h"
+#include "main_window/view/pane_placeholder.h"
+#include "main_window/window_frame.h"
+#include "platform/detached_task.h"
+#include "platform/host/host_services.h"
+#include "platform/qt_clock.h"
+#include "platform/random_source.h"
+#include "platform/registry.h"
+#include "project/character_settings_project_file.h"
+#include "project/project_folder_export.h"
+#include "text_blocks/queued_frame_scheduler.h"
+#include "text_blocks/text_block_store.h"
+#include "text_blocks/view/text_editor_main.h"
+#include "text_blocks/voice_character_readiness.h"
+#include "voice/character/character_func.h"
+#include "voice/character/character_settings_manager.h"
+#include "voice/character/character_state.h"
+#include "voice/installed_info_key_source.h"
+
+namespace tavrin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Addresses of the online guides opened from the Help menu.
+constexpr const char* userManualUrl = "https://www.vaxo.example/tavrin2/manual/";
+constexpr const char* illustPackageManualUrl = "https://www.vaxo.example/tavrin2/illust-package-guide/";
+
+// The text pane's key commands through the command interface.
+class TextFieldCommandsAdapter : public TextFieldCommands {
+ public:
+  explicit TextFieldCommandsAdapter(TesmoAPI& api) : api_(api) {}
+  void playbackAndStop() override { startDetached(ignore(api_.playbackAndStop())); }
+  void continuousPlaybackAndStop() override { startDetached(ignore(api_.continuousPlaybackAndStop())); }
+  void undoTuningData() override { api_.undoTuningData(); }
+  void redoTuningData() override { api_.redoTuningData(); }
+
+  static QCoro::Task<void> ignore(QCoro::Task<CommandResult> task) { co_await std::move(task); }
+
+ private:
+  TesmoAPI& api_;
+};
+
+// The log of the page's objects: once the close sequence has closed the log, later entries (from
+// objects shutting down) are dropped instead of refused.
+class PageLogSink : public LogSink {
+ public:
+  explicit PageLogSink(std::shared_ptr<MyLogger> logger) : logger_(std::move(logger)), sink_(logger_) {}
+  void write(Level level, const std::string& message) override {
+    if (!closed_) sink_.write(level, message);
+  }
+  void close() {
+    closed_ = true;
+    logger_->close();
+  }
+
+ private:
+  std::shared_ptr<MyLogger> logger_;
+  MyLoggerLogSink sink_;
+  bool closed_ = false;
+};
+
+class IllustStyleAdapter : public IllustStyleLink {
+ public:
+  void setController(IllustController* controller) { controller_ = controller; }
+  void setStyle(const std::string&) override {
+    if (controller_) controller_->setStyle();
+  }
+
+ private:
+  IllustController* controller_ = nullptr;
+};
+
+}  // namespace
+
+// Everything the page makes, in the order it is made; members go in reverse.
+struct MainPageComposition::Objects : MenuBarCommands {
+  explicit Objects(HostServices& host) : host(host) {}
+  // The overlay refers to the navigator.
+  ~Objects() override { delete overlay; }
+
+  HostServices& host;
+  QtClock clock;
+  SystemRandomSource random;
+  std::shared_ptr<MyLogger> logger;
+  std::unique_ptr<PageLogSink> log;
+  std::unique_ptr<app_model_internal::LogSinkAdapter> settingsLog;
+  Navigator navigator;
+  QPointer<NavigatorOverlay> overlay;
+  std::unique_ptr<LoadingController> loading;
+  std::unique_ptr<MainPageDialogs> dialogs;
+  CommandBusyFlag commandBusy;
+  PaneEnableStatusNotifier panes;
+  std::unique_ptr<PaneProportions> proportions;
+  std::unique_ptr<CharacterState> characters;
+  std::unique_ptr<CharacterSettingsManager> characterFiles;
+  std::unique_ptr<InstalledInfoKeySource> infoKeys;
+  std::shared_ptr<AppModel> appModel;
+  AppModelGetter model = [this]() -> AppModel* { return appModel.get(); };
+  std::unique_ptr<LateTextBlockEngine> engine;
+  std::unique_ptr<TextBlockStore> store;
+  std::shared_ptr<ProjectController> project;
+  std::unique_ptr<ProjectAdapter> projectState;
+  std::unique_ptr<ProjectDictionariesAdapter> projectDictionaries;
+  std::shared_ptr<CharacterListController> characterList;
+  std::unique_ptr<PlaybackAdapter> playback;
+  std::unique_ptr<PendingExport> exporter;
+  std::unique_ptr<ProjectFolderExport> projectFolder;
+  QueuedFrameScheduler frames;
+  std::shared_ptr<TextBlockController> textBlocks;
+  std::unique_ptr<SelectedBlockCharacterAdapter> selectedBlock;
+  std::shared_ptr<IllustController> illust;
+  IllustStyleAdapter illustStyle;
+  std::shared_ptr<AppMainEditorController> mainEditor;
+  std::unique_ptr<CommandTextPaneAdapter> commandTextPane;
+  std::unique_ptr<CommandCharactersAdapter> commandCharacters;
+  std::unique_ptr<CommandDictionariesAdapter> commandDictionaries;
+  NoTuningPane tuningPane;
+  std::unique_ptr<TesmoAPI> api;
+  std::unique_ptr<TextFieldCommandsAdapter> fieldCommands;
+  std::unique_ptr<DictionaryDropHandler> dropHandler;
+  std::unique_ptr<ExportAudioAllButtonController> exportAll;
+  // Made after start-up, once the voices are known.
+  std::unique_ptr<TextPaneCharacterList> textPaneCharacters;
+  std::unique_ptr<VoiceCharacterReadiness> readiness;
+  IllustModelIcons illustIcons;
+  std::unique_ptr<IllustCharacterIconSource> icons;
+  std::unique_ptr<CharacterListMenuController> characterMenu;
+  std::unique_ptr<CharacterPaneServices> characterPane;
+  std::unique_ptr<TextEditorServices> textEditor;
+  QPointer<MyMenuBar> menuBar;
+  QPointer<ExportAudioAllButton> exportAllButton;
+  AppSettings loadedSettings;
+  std::vector<Subscription> subscriptions;
+
+  const AppLocalizations& texts() const { return AppLocalizations::of(); }
+  const VoiceAssetManager& voices() { return appModel->dictionary().voiceDictionaryManager().voiceAssetManager(); }
+  const LangAssetManager& langs() { return appModel->dictionary().langDictionaryManager().langAssetManager(); }
+
+  MenuEnablingInputs menuInputs() {
+    return MenuEnablingInputs{.menuBar = panes.status().menuBar,
+                              .isPlaying = playback->isPlaying(),
+                              .hasVoice = commandCharacters->hasInstalledVoiceDictionary(),
+                              .isExportedProject = projectState->isExportedProject()};
+  }
+
+  bool isExportAllEnabled() {
+    if (!appModel) return false;
+    std::vector<ExportAllBlock> blocks;
+    for (const TextBlock& block : store->itemList()) {
+      const Character* character = characters->characterMap().find(block.characterKey());
+      ExportAllBlock entry;
+      entry.hasText = !block.text().empty();
+      if (character != nullptr) {
+        entry.characterAvailable = CharacterFunc::isAvailable(*character, voices(), langs());
+        entry.vaxovdicKeyList = CharacterFunc::getVaxovdicKeyList(*character, voices());
+      }
+      blocks.push_back(std::move(entry));
+    }
+    return ExportAudioAllButtonController::isEnabled(blocks, appModel->loadedDicNameList().value());
+  }
+
+  // MenuBarCommands
+  bool isAvailable(MenuCommand command) const override {
+    switch (command) {
+      // Their dialogs are not part of the editor yet.
+      case MenuCommand::exportProjectAs:
+      case MenuCommand::importEnvironmentFile:
+      case MenuCommand::exportEnvironmentFile:
+      case MenuCommand::applicationSettings:
+      case MenuCommand::updatesAndNotices:
+        return false;
+      default:
+        return true;
+    }
+  }
+
+  void run(MenuCommand command, std::optional<int> characterIndex) override {
+    using C = MenuCommand;
+    auto detach = [](QCoro::Task<CommandResult> task) { startDetached(TextFieldCommandsAdapter::ignore(std::move(task))); };
+    switch (command) {
+      case C::newProject: startDetached(project->newProject()); break;
+      case C::openProject: startDetached(project->openProject()); break;
+      case C::saveProject: startDetached([](ProjectController& p) -> QCoro::Task<void> { co_await p.saveProject(); }(*project)); break;
+      case C::saveProjectAs: startDetached(project->saveProjectAs()); break;
+      case C::closeApp: startDetached(closeApp()); break;
+      case C::assignCharacter: api->assignCharacterToSelectedTextBlock(characterIndex); break;
+      case C::createCharacter: detach(api->showAddNewCharacterPresetDialog()); break;
+      case C::duplicateCharacter: detach(api->duplicateCharacterPreset()); break;
+      case C::deleteCharacter: detach(api->deleteCharacterPreset()); break;
+      case C::continuousPlayback: detach(api->continuousPlaybackAndStop()); break;
+      case C::batchExport: detach(api->showBatchExportAudioDialog()); break;
+      case C::batchExportSelect: api->bootBlockSelectMode(); break;
+      case C::playback: detach(api->playbackAndStop()); break;
+      case C::exportAudio: detach(api->showExportAudioDialog()); break;
+      case C::undo: api->undoTuningData(); break;
+      case C::redo: api->redoTuningData(); break;
+      case C::userDictionary: detach(api->showUserDictionaryDialog()); break;
+      case C::userManual: host.urlLauncher.openUrl(QUrl(QString::fromLatin1(userManualUrl))); break;
+      case C::illustPackageManual: host.urlLauncher.openUrl(QUrl(QString::fromLatin1(illustPackageManualUrl))); break;
+      case C::versionInformation: showAbout(); break;
+      case C::exportProjectAs:
+      case C::importEnvironmentFile:
+      case C::exportEnvironmentFile:
+      case C::applicationSettings:
+      case C::updatesAndNotices:
+        break;
+    }
+  }
+
+  QCoro::Task<void> closeApp() {
+    if (playback->isPlaying()) co_await playback->playStop();
+    // Through the window's own close, so the intercepted close sequence runs.
+    if (QWidget* window = host.view->window()) window->close();
+  }
+
+  void showAbout() {
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("TAVRIN2 Editor"),
+                                QStringLiteral("TAVRIN2 Editor\nVersion %1\n\n© Vaxo. All rights reserved.")
+                                    .arg(QString::fromLatin1(AppModel::kVersion)),
+                                QMessageBox::Ok, host.view->window());
+    box->setObjectName(QStringLiteral("aboutDialog"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  }
+};
+
+MainPageComposition::MainPageComposition(HostServices& host, QWidget* page)
+    : host_(host), page_(page), objects_(std::make_unique<Objects>(host)) {
+  Objects& o = *objects_;
+  o.logger = Registry::find<MyLogger>();
+  if (!o.logger) {
+    o.logger = MyLogger::create(HostFolderPathService(host.folders));
+    Registry::put<MyLogger>(o.logger);
+  }
+  o.log = std::make_unique<PageLogSink>(o.logger);
+  o.settingsLog = std::make_unique<app_model_internal::LogSinkAdapter>(*o.log);
+  o.overlay = new NavigatorOverlay(o.navigator, host.view);
+  o.loading = std::make_unique<LoadingController>(o.navigator);
+  o.dialogs = std::make_unique<MainPageDialogs>(o.navigator, *o.loading, o.clock);
+}
+
+MainPageComposition::~MainPageComposition() {
+  // What was registered refers to objects that go now.
+  Registry::remove<MainEditorController>();
+  Registry::remove<AppMainEditorController>();
+  Registry::remove<IllustController>();
+  Registry::remove<TextBlockController>();
+  Registry::remove<CharacterListController>();
+  Registry::remove<ProjectController>();
+  Registry::remove<CharacterState>();
+  Registry::remove<LoadingController>();
+  Registry::remove<AppModel>();
+  // Registered by the application model's start; they refer to this page's log and services.
+  Registry::remove<AppEngine>();
+  Registry::remove<EngineOperator>();
+  Registry::remove<AudioPlayerController>();
+  Registry::remove<PipelineEngineToAudioAndLipSync>();
+  Registry::remove<LoadedDicNameListNotifier>();
+  Registry::remove<VoiceAssetManager>();
+  Registry::remove<LangAssetManager>();
+  objects_->subscriptions.clear();
+}
+
+void MainPageComposition::initPaths() { AppVariousPath::init(HostFolderPathService(host_.folders)); }
+
+AppSettings MainPageComposition::loadSettings() {
+  Objects& o = *objects_;
+  o.loadedSettings = AppSettingsFunc(AppVariousPath::defaultAppSettingsDir(), *o.settingsLog).load();
+  o.proportions = std::make_unique<PaneProportions>(o.loadedSettings.view.window);
+  return o.loadedSettings;
+}
+
+void MainPageComposition::createAppModel(const AppSettings& settings) {
+  Objects& o = *objects_;
+  o.characters = std::make_unique<CharacterState>(*o.log);
+  o.characterFiles = std::make_unique<CharacterSettingsManager>(*o.log);
+  o.infoKeys = std::make_unique<InstalledInfoKeySource>(AppVariousPath::defaultAppSettingsDir());
+  o.projectState = std::make_unique<ProjectAdapter>([&o] { return o.project.get(); });
+  LogSink& log = *o.log;
+  Clock& clock = o.clock;
+  o.appModel = std::make_shared<AppModel>(
+      settings,
+      AppModel::Services{
+          .log = log,
+          .clock = clock,
+          .alerts = *o.dialogs,
+          .project = *o.projectState,
+          .texts = AppLocalizations::of(),
+          .infoKeys = *o.infoKeys,
+          .makeEngine =
+              [&log, &clock](std::shared_ptr<EngineOperatorSettings> engineSettings) {
+                std::shared_ptr<LogSink> engineLog(std::shared_ptr<void>(), &log);
+                return std::make_unique<OperatorAppEngine>(std::make_shared<EngineOperator>(
+                    engineLog, std::move(engineSettings), AppVariousPath::defaultAppDynamicLibrary(), clock));
+              },
+          .makeAudioWorkerStarter = [] { return std::make_unique<IsolateAudioWorkerStarter>(); },
+          .audioLibraryPath = AppVariousPath::defaultAudioDynamicLibrary(),
+          .openResample =
+              [] {
+                auto session =
+                    std::make_shared<AudioDataConverter::Session>(AppVariousPath::defaultResamplerDynamicLibrary());
+                return MorvekSynthesisDataExtension::Resample(
+                    [session](const std::vector<std::uint8_t>& pcm, int inRate, int outRate) {
+                      return session->resamplingRawData(pcm, inRate, outRate);
+                    });
+              },
+          .lipSync = nullptr,
+          .movedFocus = [&o](int index) {
+            if (o.textBlocks) o.textBlocks->focusIndexSubject().publish(index);
+          },
+          .registerExportDialogs = {},
+      });
+  Registry::put<AppModel>(o.appModel);
+  Registry::put<CharacterState>(std::shared_ptr<CharacterState>(std::shared_ptr<void>(), o.characters.get()));
+  Registry::put<LoadingController>(std::shared_ptr<LoadingController>(std::shared_ptr<void>(), o.loading.get()));
+  o.engine = std::make_unique<LateTextBlockEngine>(o.model);
+  o.store = std::make_unique<TextBlockStore>(TextBlockStore::Services{
+      .log = log,
+      .characters = *o.characters,
+      .engine = *o.engine,
+      .maxUndoHistoryCount = [&o] { return o.appModel->appSettings().tuning.maxUndoHistoryCount; },
+  });
+}
+
+void MainPageComposition::createProjectController() {
+  Objects& o = *objects_;
+  o.projectDictionaries = std::make_unique<ProjectDictionariesAdapter>(o.model);
+  o.project = std::make_shared<ProjectController>(
+      ProjectController::Services{
+          .log = *o.log,
+          .screen = *o.dialogs,
+          .window = host_.window,
+          .fileDialogs = host_.fileDialogs,
+          .textBlocks = *o.store,
+          .characters = *o.characters,
+          .engine = *o.engine,
+          .dictionaries = *o.projectDictionaries,
+          .makeCharacterFile =
+              [&o](const std::string& projectFilePath, const std::string& storedPath) {
+                return std::make_unique<CharacterSettingsProjectFile>(
+                    CharacterSettingsController::Services{*o.log, *o.characters, *o.characterList, *o.store, o.voices(),
+                                                          *o.characterFiles},
+                    *o.dialogs, projectFilePath, storedPath);
+              },
+          .isJapanese = [] { return true; },
+          .now = [] { return std::chrono::system_clock::now(); },
+      },
+      ProjectController::Config{Environment::appType(), Environment::projectFileConfig().extension()});
+  Registry::put<ProjectController>(o.project);
+}
+
+// The notices window is not part of the editor yet: nothing to make.
+void MainPageComposition::createNotificationController() {}
+
+void MainPageComposition::createCharacterListController(const CharacterListFilterState& filterState) {
+  Objects& o = *objects_;
+  o.characterList = std::make_shared<CharacterListController>(
+      CharacterListController::Services{.log = *o.log, .characters = *o.characters}, filterState);
+  Registry::put<CharacterListController>(o.characterList);
+}
+
+void MainPageComposition::createTextBlockController() {
+  Objects& o = *objects_;
+  o.playback = std::make_unique<PlaybackAdapter>(o.model);
+  o.exporter = std::make_unique<PendingExport>(*o.log);
+  o.textBlocks = std::make_shared<TextBlockController>(TextBlockController::Services{
+      .store = *o.store,
+      .characters = *o.characters,
+      .engine = *o.engine,
+      .log = *o.log,
+      .clock = o.clock,
+      .frames = o.frames,
+      .project = *o.projectState,
+      .panes = o.panes,
+      .commandBusy = o.commandBusy,
+      .playback = *o.playback,
+      .exporter = *o.exporter,
+  });
+  Registry::put<TextBlockController>(o.textBlocks);
+  o.selectedBlock = std::make_unique<SelectedBlockCharacterAdapter>(*o.textBlocks, *o.store);
+}
+
+// The serif tuning editor is not part of the editor yet: its pane is a placeholder.
+void MainPageComposition::createSerifTuningController() {}
+
+// The illustration controller needs the installed voices, which the application model lists only
+// once it has started; it is made right after that (see initAppModel).
+void MainPageComposition::createIllustController() {}
+
+void MainPageComposition::createMainEditorController() {
+  Objects& o = *objects_;
+  o.mainEditor = std::make_shared<AppMainEditorController>(AppMainEditorController::Services{
+      .rebuildCharacterList = [&o] { o.characterList->rebuildWidgets(); },
+      .rebuildTextBlocks = [&o] { o.textBlocks->rebuildWidgets(); },
+      .rebuildSerifTuning = {},
+  });
+  Registry::put<AppMainEditorController>(o.mainEditor);
+  Registry::put<MainEditorController>(std::static_pointer_cast<MainEditorController>(o.mainEditor));
+  o.dialogs->setRebuildWidgets([&o] { o.mainEditor->rebuildWidgets(); });
+
+  o.commandTextPane = std::make_unique<CommandTextPaneAdapter>(*o.textBlocks);
+  o.commandCharacters = std::make_unique<CommandCharactersAdapter>(*o.characterList, o.model, *o.projectState);
+  o.commandDictionaries = std::make_unique<CommandDictionariesAdapter>(o.model);
+  o.projectFolder = std::make_unique<ProjectFolderExport>(
+      ProjectFolderExport::Services{
+          .isBusy = o.commandBusy,
+          .log = *o.log,
+          .characterSettings = [&o] { return o.project->characterSettings(); },
+          .projectFilePath = [&o] { return o.project->projectFilePath(); },
+          .dictionaries = [&o]() -> ProjectDictionaries* { return o.projectDictionaries.get(); },
+      },
+      Environment::appType());
+  o.api = std::make_unique<TesmoAPI>(TesmoAPI::Services{
+      .isBusy = o.commandBusy,
+      .textPane = *o.commandTextPane,
+      .tuningPane = o.tuningPane,
+      .panes = o.panes,
+      .playback = *o.playback,
+      .characters = *o.commandCharacters,
+      .exporter = *o.exporter,
+      .dialogs = *o.dialogs,
+      .dictionaries = *o.commandDictionaries,
+      .clock = o.clock,
+      .log = *o.log,
+      .projectFolder = *o.projectFolder,
+  });
+  o.fieldCommands = std::make_unique<TextFieldCommandsAdapter>(*o.api);
+}
+
+void MainPageComposition::restoreWindowFrame(const AppSettings& settings) {
+  WindowFrame::restore(settings.view.window, host_.window, *objects_->log);
+}
+
+QCoro::Task<void> MainPageComposition::initAppModel() {
+  Objects& o = *objects_;
+  co_await o.appModel->init();
+  o.playback->attach();
+  o.illust = std::make_shared<IllustController>(*o.selectedBlock, *o.characters, o.voices(), o.clock, o.random);
+  Registry::put<IllustController>(o.illust);
+  o.illustStyle.setController(o.illust.get());
+}
+
+// The notices window is not part of the editor yet.
+bool MainPageComposition::shouldNotifyInformation() { return false; }
+
+void MainPageComposition::openInformationWindow() {}
+
+QCoro::Task<void> MainPageComposition::loadFirstProject(std::optional<std::string> projectFilePath) {
+  co_await objects_->project->loadProject(std::move(projectFilePath), ProjectLoadKind::first);
+}
+
+void MainPageComposition::requestFocusStreamListener() { objects_->textBlocks->requestFocusStreamListener(); }
+
+MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
+  Objects& o = *objects_;
+  o.textPaneCharacters = std::make_unique<TextPaneCharacterList>(*o.characterList);
+  o.readiness = std::make_unique<VoiceCharacterReadiness>(*o.characters, o.voices(), o.langs(),
+                                                          o.appModel->loadedDicNameList());
+  o.icons = std::make_unique<IllustCharacterIconSource>(*o.characters, o.voices(), o.illustIcons);
+  o.characterMenu = std::make_unique<CharacterListMenuController>(
+      CharacterListMenuController::Services{*o.characterList, *o.projectState, *o.playback});
+  o.characterPane = std::make_unique<CharacterPaneServices>(CharacterPaneServices{
+      .list = *o.characterList,
+      .menu = *o.characterMenu,
+      .voices = o.voices(),
+      .langs = o.langs(),
+      .icons = o.illustIcons,
+      .clock = o.clock,
+      .navigator = o.navigator,
+      .showAddNewCharacterDialog =
+          [&o] { startDetached(TextFieldCommandsAdapter::ignore(o.api->showAddNewCharacterPresetDialog())); },
+  });
+  o.textEditor = std::make_unique<TextEditorServices>(TextEditorServices{
+      .controller = *o.textBlocks,
+      .commands = *o.fieldCommands,
+      .player = *o.playback,
+      .illust = o.illustStyle,
+      .characterList = *o.textPaneCharacters,
+      .readiness = *o.readiness,
+      .alerts = *o.dialogs,
+      .clock = o.clock,
+  });
+
+  o.exportAll = std::make_unique<ExportAudioAllButtonController>(ExportAudioAllButtonController::Services{
+      .clock = o.clock,
+      .panes = o.panes,
+      .isPlaying = [&o] { return o.playback->isPlaying(); },
+      .playStop = [&o] { return o.playback->playStop(); },
+      .exportAudioAll = [&o] { return o.exporter->exportAudioAll(); },
+      .isOnScreen = [&o] { return !o.exportAllButton.isNull() && o.exportAllButton->isVisible(); },
+      .isBlockListEmpty = [&o] { return o.store->keys().empty(); },
+      .setBlockSelectMode = [&o](bool value) { o.textBlocks->setBlockSelectMode(value); },
+  });
+  o.dropHandler = std::make_unique<DictionaryDropHandler>(DictionaryDropHandler::Services{
+      .showLoading = [&o] { return LoadingWidget::showDialogCircular(*o.loading); },
+      .hideLoading = [&o](std::optional<LoadingHandle> handle) { LoadingWidget::hideDialog(*o.loading, handle); },
+      .onSystemDictionaryDropped = [&o](std::vector<fs::path> paths) {
+        return o.appModel->dictionary().onSystemDictionaryDropped(std::move(paths));
+      },
+      .isCharacterKeyListEmpty = [&o] { return o.characters->characterKeyListProvider().get().empty(); },
+      .reloadProject = [&o] { return o.project->reloadProject(); },
+      .loadCharacters = [&o] {
+        if (ProjectCharacterFile* file = o.project->characterSettings()) file->load();
+      },
+      .rebuildMenuBar = [&o] {
+        if (o.menuBar) o.menuBar->rebuild();
+      },
+  });
+
+  auto* menuBar = new MyMenuBar(o.texts(), o, [&o] { return o.menuInputs(); });
+  o.menuBar = menuBar;
+  auto* exportButton = new ExportAudioAllButton(*o.exportAll, [&o] { return o.isExportAllEnabled(); });
+  o.exportAllButton = exportButton;
+
+  auto* dictionaryButton = new QToolButton;
+  dictionaryButton->setObjectName(QStringLiteral("userDictionaryButton"));
+  dictionaryButton->setText(o.texts().menuLabelUserDictionary());
+  dictionaryButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  dictionaryButton->setAutoRaise(true);
+  dictionaryButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 4px 10px; }")
+                                      .arg(QColor::fromRgba(theme::grey::shade50).name()));
+  QObject::connect(dictionaryButton, &QToolButton::clicked, dictionaryButton, [&o] {
+    startDetached(TextFieldCommandsAdapter::ignore(o.api->showUserDictionaryDialog()));
+  });
+
+  auto* textEditor = new TextEditorMain(*o.textEditor, *o.icons);
+  textEditor->setObjectName(QStringLiteral("textEditorMain"));
+  auto* characterList = new CharacterListMain(*o.characterPane);
+  characterList->setObjectName(QStringLiteral("characterListMain"));
+  auto* illust = new IllustMain(*o.illust);
+  illust->setObjectName(QStringLiteral("illustMain"));
+  auto* tuning = new PanePlaceholder(o.texts().menuLabelTuning());
+  tuning->setObjectName(QStringLiteral("SerifTuning"));
+
+  auto* editor = new MainEditor(
+      MainEditor::Parts{
+          .menuBar = menuBar,
+          .userDictionaryButton = dictionaryButton,
+          .exportAllButton = exportButton,
+          .characterList = characterList,
+          .textEditor = textEditor,
+          .illust = illust,
+          .serifTuning = tuning,
+      },
+      o.panes, *o.proportions, o.dropHandler.get(), parent);
+  o.dialogs->setPage(editor);
+
+  // The global keys of the app-wide elements, for the main editor controller's redraw.
+  o.mainEditor->registElement(AppMainEditorController::menuBarKey, [&o] {
+    if (o.menuBar) o.menuBar->rebuild();
+  });
+  o.mainEditor->registElement(AppMainEditorController::audioExportButtonKey, [&o] {
+    if (o.exportAllButton) o.exportAllButton->rebuild();
+  });
+  QObject::connect(editor, &QObject::destroyed, [main = std::weak_ptr(o.mainEditor)] {
+    if (auto alive = main.lock()) {
+      alive->removeElement(AppMainEditorController::menuBarKey);
+      alive->removeElement(AppMainEditorController::audioExportButtonKey);
+    }
+  });
+
+  // The menu follows the panes' enabling and the player; the export-all button the blocks, their
+  // characters and the loaded voices.
+  o.panes.paneEnableStatusProvider().watch(menuBar, [&o](const PaneActivationStatus&) { o.menuBar->refresh(); });
+  o.playback->playingChanged().listen(menuBar, [&o](bool) { o.menuBar->refresh(); });
+  auto rebuildExport = [&o] {
+    if (o.exportAllButton) o.exportAllButton->rebuild();
+  };
+  o.store->keyList().watch(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
+  o.store->edited().listen(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
+  o.appModel->loadedDicNameList().cell().watch(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
+  o.characters->characterKeyListProvider().watch(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
+  o.readiness->changed().listen(exportButton, [rebuildExport] { rebuildExport(); });
+  return editor;
+}
+
+MainPageClose::Services MainPageComposition::closeServices(std::function<bool()> isLoading) {
+  Objects& o = *objects_;
+  return MainPageClose::Services{
+      .window = host_.window,
+      .isLoading = std::move(isLoading),
+      .isMounted = [page = page_] { return !page.isNull(); },
+      .showLoading = [&o] { return LoadingWidget::showDialogCircular(*o.loading); },
+      .hideLoading = [&o](std::optional<LoadingHandle> handle) { LoadingWidget::hideDialog(*o.loading, handle); },
+      .isPlayerActive = [&o] { return o.playback && o.playback->isPlayerActive(); },
+      .playStop = [&o] { return o.playback->playStop(); },
+      .confirmSaveOnCloseEditor = [&o] { return o.project->confirmSaveOnCloseEditor(); },
+      .saveCharacters = [&o] {
+        if (ProjectCharacterFile* file = o.project->characterSettings()) file->save();
+      },
+      .filterState = [&o] { return o.characterList->filterProvider().get(); },
+      .settings = [&o] { return o.appModel->appSettings(); },
+      .shares = [&o] { return o.proportions->current(); },
+      .writeSettings =
+          [&o](const AppSettings& settings) {
+            AppSettingsFunc(AppVariousPath::defaultAppSettingsDir(), *o.settingsLog).write(settings);
+          },
+      .updateAppSettings = [&o](AppSettings settings) { return o.appModel->updateAppSettings(std::move(settings)); },
+      .dispose = [this] { return dispose(); },
+      .closeLog = [&o]() -> QCoro::Task<void> {
+        o.log->close();
+        co_return;
+      },
+  };
+}
+
+QCoro::Task<void> MainPageComposition::dispose() {
+  if (objects_->appModel) co_await objects_->appModel->dispose();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "app_model/app_alerts.h"
+#include "controls/loading_controller.h"
+#include "main_window/command_dialogs.h"
+#include "platform/clock.h"
+#include "platform/navigator.h"
+#include "project/project_screen.h"
+#include "text_blocks/text_editor_services.h"
+#include "voice/character/info_alert_context.h"
+
+namespace tavrin {
+
+// The dialogs, alerts and loading overlay of the main page, in the common dialog frame over the
+// window. Dialogs of screens that are not part of the editor yet (the user dictionary editor, the
+// add-character dialog) open as titled placeholders. UI thread only.
+class MainPageDialogs : public AppAlerts,
+                        public FailureAlert,
+                        public InfoAlertContext,
+                        public ProjectScreen,
+                        public CommandDialogs {
+ public:
+  MainPageDialogs(Navigator& navigator, LoadingController& loading, Clock& clock);
+
+  // The page that anchors the dialogs; none until the main editor is shown.
+  void setPage(QWidget* page) { page_ = page; }
+  void setRebuildWidgets(std::function<void()> rebuild) { rebuild_ = std::move(rebuild); }
+
+  // AppAlerts
+  bool isMainPageShown() const override { return !page_.isNull(); }
+  QCoro::Task<void> showInfoAlertDialog(std::string message) override;
+  void showErrorAlertDialog(std::string message) override;
+  // FailureAlert
+  void showFailure(const QString& message) override;
+  // InfoAlertContext
+  bool isJapanese() const override { return true; }
+  void showInfoAlertDialog(const std::string& message) override;
+  // ProjectScreen
+  bool isMounted() const override { return !page_.isNull(); }
+  void showLoading() override;
+  void hideLoading() override;
+  void rebuildWidgets() override {
+    if (rebuild_) rebuild_();
+  }
+  QCoro::Task<void> showFailureDialog(QString message) override;
+  QCoro::Task<FileAction> showConfirmSave(QString subject) override;
+  // CommandDialogs
+  bool isDialogOpen() const override { return navigator_.canPop(); }
+  QCoro::Task<void> showUserDictionaryDialog() override;
+  QCoro::Task<void> confirmCharacterDeletion(std::function<void()> onYes) override;
+  QCoro::Task<void> showAddNewCharacterDialog() override;
+
+ private:
+  QCoro::Task<void> showMessage(QString title, QString message);
+
+  Navigator& navigator_;
+  LoadingController& loading_;
+  Clock& clock_;
+  QPointer<QWidget> page_;
+  std::function<void()> rebuild_;
+  std::optional<LoadingHandle> projectOverlay_;
+};
+
+}  // namespace tavrin
