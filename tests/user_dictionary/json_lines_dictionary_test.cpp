@@ -258,7 +258,7 @@ TEST_F(JsonLinesTest, WriteGuardRefusesAConcurrentWrite) {
   TempDir::writeFile(words, "#h\n");
 
   engine.closeGate();
-  Started first(writer.writePdicElement(path, std::nullopt, newEntry("東京", {"ト", "ウ", "キョ", "ウ"})));
+  StartedTask first(writer.writePdicElement(path, std::nullopt, newEntry("東京", {"ト", "ウ", "キョ", "ウ"})));
   ASSERT_FALSE(first.done());
   EXPECT_TRUE(writer.isBusy());
 
