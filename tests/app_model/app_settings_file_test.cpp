@@ -277,8 +277,8 @@ TEST_F(AppSettingsFileTest, FolderThatCannotBeCreatedIsLogged) {
 
   EXPECT_NO_THROW(blocked.write(AppSettings{}));
 
-  EXPECT_TRUE(log_.has(
-      "error", "Unable to create file.\n    " + (dir_ / "file" / "Preferences" / "app_settings.json").string()));
+  const auto target = dir_ / "file" / "Preferences" / "app_settings.json";
+  EXPECT_TRUE(log_.has(LogSink::Level::error, "Unable to create file.\n    " + target.string()));
 }
 
 }  // namespace
