@@ -1,4 +1,5 @@
 #include "engine/interlanguage/interlanguage.h"
+#include "core/json/bounded_json.h"
 
 #include "engine/interlanguage/im_kana_error.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
@@ -24,7 +25,7 @@ TuningData Interlanguage::toTuningData(const std::vector<std::string>& styleName
   const std::string text = toJsonImKanaStr();
   nlohmann::ordered_json document;
   try {
-    document = nlohmann::ordered_json::parse(text);
+    document = BoundedJson::parse(text);
   } catch (const nlohmann::json::exception& e) {
     throw ImKanaError(e.what());
   }

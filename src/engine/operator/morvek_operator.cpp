@@ -1,4 +1,5 @@
 #include "engine/operator/morvek_operator.h"
+#include "core/json/bounded_json.h"
 
 #include <chrono>
 #include <exception>
@@ -235,7 +236,7 @@ QCoro::Task<ErrorCode> MorvekOperator::tuningDataToSynthesizedData(int playbackP
   if (playbackPosition != 0) {
     if (character.playbackStart == PlaybackStartKind::bookmark) {
       try {
-        Json document = Json::parse(jsonImStr);
+        Json document = BoundedJson::parse(jsonImStr);
         if (TuningDataFromJsonConverter::addBookmarkTag(document, playbackPosition)) jsonImStr = document.dump();
       } catch (const std::exception&) {
         log_.error("Exception occurred in tuningDataToSynthesizedData addBookmarkTag()");
