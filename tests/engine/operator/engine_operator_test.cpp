@@ -184,6 +184,47 @@ TEST_F(EngineOperatorTest, EncodeAndDecodeReturnTheirTextOrRaise) {
   EXPECT_TRUE(log->has(Level::info, "ErrorCode.noent(): "));
 }
 
+// Guards the fault where the reader's relocation failures went nowhere: no log function was passed.
+TEST_F(EngineOperatorTest, AFailedRelocationOfTagsOnPausesIsLogged) {
+  start();
+  // A tag on a pause that is not a text: the relocation gives up on it.
+  const Json document = {
+      {"header", {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}}},
+      {"body",
+       {{"sentences",
+         {{{"bos", "S"},
+           {"eos", "F"},
+           {"timeline",
+            {{{"type", "mora"}, {"mora", "ア"}, {"devoice", "auto"}},
+             {{"type", "pause"}, {"pause", "_1"}},
+             {{"type", "mora"}, {"mora", "イ"}, {"devoice", "auto"}}}},
+           {"accents", Json::array()},
+           {"controls", {{{"position", 1}, {"tags", {7}}}}}}}}}}};
+  const auto reads = [&](auto task) {
+    const auto done = run(std::move(task));
+    try {
+      done.result();
+    } catch (const std::exception&) {
+      // Whether the reading then succeeds is not the point here.
+    }
+  };
+  worker.answer("decodeImKana", ErrorCode::ok, {{"plain", document.dump()}});
+  reads(op->jsonImStrToTuningData("C", {}));
+  const auto logged = [&] {
+    for (const auto& [level, message] : log->entries) {
+      if (level == Level::debug && message.rfind("Exception occurred in _relocateTagsOnPause: ", 0) == 0) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(logged());
+
+  log->entries.clear();
+  worker.answer("textToJsonImStr", ErrorCode::ok, {{"jsonImStr", "C"}});
+  worker.answer("decodeImKana", ErrorCode::ok, {{"plain", document.dump()}});
+  reads(op->textToTuningData(character, "あ"));
+  EXPECT_TRUE(logged());
+}
+
 TEST_F(EngineOperatorTest, SplittingKeepsEmptySentencesAndTreatsCancelAsNoSentences) {
   start();
   const std::string text = "あ。 　 い。";
