@@ -283,6 +283,27 @@ TEST_F(EngineOperatorTest, APlaybackStartIsABookmarkOrATimelineOffsetByVoiceKind
   EXPECT_EQ(offset.at("timelineOffset"), *expected);
 }
 
+// Guards the fault where a start phrase past the end dropped the bookmark without a word while the
+// player waited for it, so nothing played.
+TEST_F(EngineOperatorTest, AStartPhraseOutOfRangeIsLoggedAndPlaysFromTheStartOnBothVoiceKinds) {
+  start();
+  const std::string message = "The start phrase 9 has no mora to start from; playing from the start.";
+  const Json bookmark = synthesisCommand(9, character, tuning);
+  Json document = Json::parse(bookmark.at("jsonImStr").get<std::string>());
+  const auto& controls = document["body"]["sentences"][0]["controls"];
+  bool atStart = false;
+  for (const auto& control : controls) {
+    if (control["position"] == 0 && control["tags"].dump().find("PlaybackPos") != std::string::npos) atStart = true;
+  }
+  EXPECT_TRUE(atStart) << bookmark.at("jsonImStr");
+  EXPECT_TRUE(log->has(Level::warning, message));
+
+  log->entries.clear();
+  const Json offset = synthesisCommand(9, character.withPlaybackStart(PlaybackStartKind::timelineOffset), tuning);
+  EXPECT_EQ(offset.at("timelineOffset"), 0);
+  EXPECT_TRUE(log->has(Level::warning, message));
+}
+
 TEST_F(EngineOperatorTest, AFusedCharacterNamesItsVoicesAndTheLevelOfItsPitchBase) {
   start();
   const EngineCharacter fused = character.withFusionAdditionalKeys({"w", "x"}).withVaxovdicKey("v-w-0");
