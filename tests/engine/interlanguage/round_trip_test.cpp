@@ -124,6 +124,25 @@ TEST(ImKanaRoundTripTest, ReadingWhatWasWrittenGivesTheSameTuning) {
   }
 }
 
+// Guards the fault where a sentence ending on a pause lost its end silence to the next sentence's
+// start, so that sentence's insertion moved by one at the first save and open.
+TEST(ImKanaRoundTripTest, EndSilenceOnAClosingPauseStaysWithItsSentence) {
+  using namespace test;
+  const auto saveAndOpen = [](const TuningData& tuning) {
+    Json document = Json::parse(TuningDataToJsonConverter().toJson(tuning).dump());
+    return TuningDataFromJsonConverter::fromJson(document, std::vector<std::string>{});
+  };
+  for (const auto closing : {PauseTypeEnum::short_, PauseTypeEnum::long_, PauseTypeEnum::breathing}) {
+    for (int position : {0, 1, 2}) {
+      const TuningData tuning({Sentence(Bos(), Eos(EosEnum::F, MoraParameter(), 500), EosEnum::F,
+                                        {phrase({"ア", "イ"}, 1, 0, Pause(closing, 0))}),
+                               Sentence(Bos(), Eos(), EosEnum::F, {phrase({"ウ", "エ"}, 1, 0, Pause())},
+                                        {ExternalAudio(position, {"k"})})});
+      EXPECT_EQ(saveAndOpen(tuning), tuning) << static_cast<int>(closing) << " " << position;
+    }
+  }
+}
+
 // Guards the fault where style weights were written with the user's decimal comma ("a:0,50") and
 // numbers read only under that locale's rules, so a German desktop could not store a tuning.
 TEST(ImKanaRoundTripTest, NumbersKeepTheirPointUnderADecimalCommaLocale) {
