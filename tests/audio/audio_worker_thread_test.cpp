@@ -127,6 +127,7 @@ TEST_F(AudioWorkerThreadTest, TheNextWorkerWaitsUntilThePreviousOneHasLeftTheDev
 // Guards the fault where a new worker waited without a limit for a previous one stuck in a native
 // call, so every later run hung.
 TEST_F(AudioWorkerThreadTest, ARunWhosePredecessorDoesNotShutDownInTimeFailsAndTheNextOnePlays) {
+  playingSubscription.reset();
   controller = std::make_unique<AudioPlayerController>(
       [this] { ++unavailableCalls; }, log, clock,
       std::make_unique<IsolateAudioWorkerStarter>(std::chrono::milliseconds(100)), [this] { return libraryPath; },
