@@ -28,7 +28,7 @@ TEST(BoundedJsonTest, CountsOnlyBracketsOutsideStrings) {
       {"one level too deep", R"({"a":[[1]]})", 2, 6},
       {"brackets in a string", R"({"a":"[[[[{{{{"})", 1, std::string::npos},
       {"escaped quote keeps the string open", R"({"a":"\"[[[["})", 1, std::string::npos},
-      {"escaped backslash ends before the quote", R"({"a":"\\","b":[[1]]})", 2, 16},
+      {"escaped backslash ends before the quote", R"({"a":"\\","b":[[1]]})", 2, 15},
       {"closing brackets alone", "]]]]}}}", 0, std::string::npos},
       {"siblings do not add up", "[[],[],[],[]]", 2, std::string::npos},
   };

@@ -125,20 +125,27 @@ TEST(ImKanaRoundTripTest, ReadingWhatWasWrittenGivesTheSameTuning) {
 }
 
 // Guards the fault where a sentence ending on a pause lost its end silence to the next sentence's
-// start, so that sentence's insertion moved by one at the first save and open.
+// start, so that sentence's insertion moved by one at the first save and open. The document holds
+// one silence at a closing pause, so the pause reads back as one of the end silence's length; from
+// then on a save and open changes nothing.
 TEST(ImKanaRoundTripTest, EndSilenceOnAClosingPauseStaysWithItsSentence) {
   using namespace test;
   const auto saveAndOpen = [](const TuningData& tuning) {
     Json document = Json::parse(TuningDataToJsonConverter().toJson(tuning).dump());
     return TuningDataFromJsonConverter::fromJson(document, std::vector<std::string>{});
   };
+  const auto tuningWith = [](Pause closing, int position) {
+    return TuningData({Sentence(Bos(), Eos(EosEnum::F, MoraParameter(), 500), EosEnum::F,
+                                {phrase({"ア", "イ"}, 1, 0, closing)}),
+                       Sentence(Bos(), Eos(), EosEnum::F, {phrase({"ウ", "エ"}, 1, 0, Pause())},
+                                {ExternalAudio(position, {"k"})})});
+  };
   for (const auto closing : {PauseTypeEnum::short_, PauseTypeEnum::long_, PauseTypeEnum::breathing}) {
     for (int position : {0, 1, 2}) {
-      const TuningData tuning({Sentence(Bos(), Eos(EosEnum::F, MoraParameter(), 500), EosEnum::F,
-                                        {phrase({"ア", "イ"}, 1, 0, Pause(closing, 0))}),
-                               Sentence(Bos(), Eos(), EosEnum::F, {phrase({"ウ", "エ"}, 1, 0, Pause())},
-                                        {ExternalAudio(position, {"k"})})});
-      EXPECT_EQ(saveAndOpen(tuning), tuning) << static_cast<int>(closing) << " " << position;
+      SCOPED_TRACE(testing::Message() << static_cast<int>(closing) << " " << position);
+      const TuningData expected = tuningWith(Pause(PauseTypeEnum::any, 500), position);
+      EXPECT_EQ(saveAndOpen(tuningWith(Pause(closing, 0), position)), expected);
+      EXPECT_EQ(saveAndOpen(expected), expected);
     }
   }
 }
