@@ -77,6 +77,7 @@ class NoDictionaries : public ProjectDictionaries {
 class NoCharacterFile : public ProjectCharacterFile {
  public:
   std::string userPath() const override { return {}; }
+  std::string settingFilePath() const override { return {}; }
   void load() override {}
   void save() override {}
 };

@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include "audio/external_audio_engine.h"
 #include "core/tuning/tuning_data.h"
 #include "engine/operator/engine_character.h"
 #include "engine/operator/engine_operator.h"
@@ -27,9 +28,13 @@ class AppEngine : public SystemDictionaryOperator {
   virtual QCoro::Task<void> dispose() = 0;
   virtual QCoro::Task<TesmoErrorCode> tuningDataToAudioRawData(int playbackPosition, EngineCharacter character,
                                                                TuningData tuningData, int textBlockIndex) = 0;
+  // The text's sentences as the engine splits them; none when the split failed or was cancelled.
+  virtual QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) = 0;
   [[nodiscard]] virtual Subscription listenSynthesizedData(EngineOperator::SynthesizedDataCallback callback) = 0;
   // The user dictionaries' view of the same engine.
   virtual UserDictionaryEngine& userDictionaryEngine() = 0;
+  // The external audio items' view of the same engine.
+  virtual ExternalAudioEngine& externalAudioEngine() = 0;
   // The operator itself, for the registry; none for a fake.
   virtual std::shared_ptr<EngineOperator> engineOperator() = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/app_various_path.h"
 #include "core/environment.h"
 #include "platform/registry.h"
+#include "voice/character/character_state.h"
 
 namespace tavrin {
 
@@ -16,8 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // Lip sync for runs that have none.
-class NoLipSync : public PipelineLipSync {
+class NoLipSync : public PlaybackLipSync {
  public:
+  QCoro::Task<void> ready() override { co_return; }
+  void stop() override {}
   void startUnit() override {}
   void addAll(const std::vector<LipSyncMarker>&) override {}
   void endUnit(double) override {}
@@ -87,12 +90,12 @@ QCoro::Task<void> AppModel::init() {
       [this](const fs::path& library, const std::string&) { onLibraryUnavailable(library); }));
 
   AppEngine& engine = *engine_;
+  lipSync_ = services_.lipSync ? services_.lipSync : std::make_shared<NoLipSync>();
   pipeline_ = std::make_shared<PipelineEngineToAudioAndLipSync>(
       [&engine](EngineOperator::SynthesizedDataCallback callback) {
         return engine.listenSynthesizedData(std::move(callback));
       },
-      services_.openResample, std::make_shared<ControllerAudioPlayer>(*player_),
-      services_.lipSync ? services_.lipSync : std::make_shared<NoLipSync>());
+      services_.openResample, std::make_shared<ControllerAudioPlayer>(*player_), lipSync_);
   Registry::put<PipelineEngineToAudioAndLipSync>(pipeline_);
 
   setOnce(tts_,
@@ -110,6 +113,11 @@ QCoro::Task<void> AppModel::init() {
                                   services_.texts, *loadedDicNames_}),
           "dictionary");
   Registry::put<LoadedDicNameListNotifier>(loadedDicNames_);
+  playback_ = std::make_unique<AppModelPlayback>(AppModelPlayback::Services{
+      log, playingStateManager_, [this](PlayingStateSetType type) { changePlayingState(type); },
+      [this]() -> const AppSettings& { return settings_; }, *player_, *lipSync_, *pipeline_, *tts_, engine,
+      dictionary_->voiceDictionaryManager().voiceAssetManager(),
+      dictionary_->langDictionaryManager().langAssetManager()});
   Registry::put<VoiceAssetManager>(dictionary_->voiceDictionaryManager().sharedVoiceAssetManager());
   Registry::put<LangAssetManager>(dictionary_->langDictionaryManager().sharedLangAssetManager());
 
@@ -144,7 +152,10 @@ QCoro::Task<void> AppModel::init() {
     if (services_.alerts.isMainPageShown()) co_await services_.alerts.showInfoAlertDialog(notice);
   }
 
-  co_await services_.externalAudio.load(AppVariousPath::defaultExternalAudioSettingsJson());
+  setOnce(externalAudio_, new ExternalAudioManager(engine.externalAudioEngine(), log, AppVariousPath::externalAudioEkdic()),
+          "externalAudioManager");
+  Registry::put<ExternalAudioManager>(externalAudio_);
+  co_await externalAudio_->load(AppVariousPath::defaultExternalAudioSettingsJson());
 
   voiceLoading_.emplace(loadVoices(voiceAssets));
 
@@ -196,6 +207,30 @@ QCoro::Task<void> AppModel::updateAppSettings(AppSettings settings) {
 void AppModel::changePlayingState(PlayingStateSetType type) {
   playingStateManager_.changePlayingState(type);
   playingStateSubject_.publish(playingStateManager_.state());
+}
+
+QCoro::Task<void> AppModel::play(PlayRequest request) {
+  if (!playback_) co_return;
+  // Registered after this model by the start-up; looked up for each run.
+  PlayTextBlocks& blocks = Registry::get<PlayTextBlocks>();
+  CharacterState& characters = Registry::get<CharacterState>();
+  co_await playback_->play(blocks, characters, request);
+}
+
+QCoro::Task<void> AppModel::playByTuningData(int playbackPosition, Character character, TuningData tuningData) {
+  if (!playback_) co_return;
+  co_await playback_->playByTuningData(playbackPosition, std::move(character), std::move(tuningData));
+}
+
+QCoro::Task<void> AppModel::playStop() {
+  if (!playback_) co_return;
+  co_await playback_->playStop();
+}
+
+bool AppModel::isPlayerActive() const {
+  if (!player_) return false;
+  const AudioPlayerState state = player_->playerState();
+  return state == AudioPlayerState::ready || state == AudioPlayerState::playing;
 }
 
 void AppModel::onDeviceUnavailable() {
@@ -251,7 +286,7 @@ QCoro::Task<void> AppModel::dispose() {
     }
     co_await engine_->unloadDics(keys);
   }
-  co_await services_.externalAudio.unloadEkdic();
+  if (externalAudio_) co_await externalAudio_->unloadEkdic();
   subscriptions_.clear();
   if (pipeline_) pipeline_->closeStream();
   if (player_) player_->stop();

@@ -10,9 +10,10 @@
 #include "app_model/app_alerts.h"
 #include "app_model/app_engine.h"
 #include "app_model/app_model_dictionary.h"
+#include "app_model/app_model_playback.h"
 #include "app_model/app_model_tts.h"
-#include "app_model/external_audio_items.h"
 #include "app_model/internal/log_adapters.h"
+#include "app_model/play_request.h"
 #include "app_model/playing_state_manager.h"
 #include "app_model/playing_state_subject.h"
 #include "app_model/project_state.h"
@@ -20,6 +21,8 @@
 #include "app_model/settings/app_settings_func.h"
 #include "audio/audio_player_controller.h"
 #include "audio/audio_worker_starter.h"
+#include "audio/external_audio_manager.h"
+#include "audio/lip_sync/playback_lip_sync.h"
 #include "audio/pipeline/pipeline_engine_to_audio_and_lip_sync.h"
 #include "core/l10n/app_localizations.h"
 #include "core/log_sink.h"
@@ -31,17 +34,17 @@
 namespace tavrin {
 
 // The application model and the program's composition root: it builds, owns and registers the
-// engine, the audio player, the synthesis pipeline, the dictionaries and the playing state in
-// start-up order, and shuts them down in reverse. The main page constructs it with the freshly
-// loaded settings and the host's services, awaits `init` once, and awaits `dispose` at window
-// close. The standard paths (AppVariousPath) must be set before `init`. UI thread only.
+// engine, the audio player, the synthesis pipeline, the dictionaries, the external audio items and
+// the playing state in start-up order, and shuts them down in reverse. The main page constructs it
+// with the freshly loaded settings and the host's services, awaits `init` once, and awaits
+// `dispose` at window close. The standard paths (AppVariousPath) must be set before `init`. UI
+// thread only.
 class AppModel : public EngineOperatorSettings {
  public:
   struct Services {
     LogSink& log;
     Clock& clock;
     AppAlerts& alerts;
-    ExternalAudioItems& externalAudio;
     ProjectState& project;
     const AppLocalizations& texts;
     const InfoKeySource& infoKeys;
@@ -51,8 +54,8 @@ class AppModel : public EngineOperatorSettings {
     std::filesystem::path audioLibraryPath;
     // Gives one run's resampling (the resampler library is opened once per run).
     PipelineEngineToAudioAndLipSync::ResampleOpener openResample;
-    // Lip sync of playback runs (the illustration's); none plays without lip sync.
-    std::shared_ptr<PipelineLipSync> lipSync;
+    // Lip sync of playback runs (the illustration's LipSyncController); none plays without lip sync.
+    std::shared_ptr<PlaybackLipSync> lipSync;
     // Moves the editor's focus to a text block while a run plays it; may be empty.
     std::function<void(int)> movedFocus;
     // Registers the export dialogs; may be empty.
@@ -77,6 +80,18 @@ class AppModel : public EngineOperatorSettings {
   // Feeds the playing state and publishes the new state (also when unchanged).
   void changePlayingState(PlayingStateSetType type);
 
+  // Plays a range of blocks, or one sentence of a block (see PlayRequest), reading the blocks and
+  // characters registered as PlayTextBlocks and CharacterState. Completes once the synthesis is
+  // queued; while a run is in progress it only logs.
+  QCoro::Task<void> play(PlayRequest request);
+  // A preview of the dictionary editors; does nothing while a run is in progress.
+  QCoro::Task<void> playByTuningData(int playbackPosition, Character character, TuningData tuningData);
+  // Stops the run: the pipeline, the player and lip sync at once, then the engine's synthesis.
+  QCoro::Task<void> playStop();
+  PlayingStateType playingState() const { return playingStateManager_.state(); }
+  // Whether the audio player has been prepared or is playing.
+  bool isPlayerActive() const;
+
   const AppSettings& appSettings() const { return settings_; }
   SynthesisSettings synthesisSettings() const override;
 
@@ -84,6 +99,9 @@ class AppModel : public EngineOperatorSettings {
   AudioPlayerController& audioPlayerController() { return *player_; }
   AppModelTTS& tts() { return *tts_; }
   AppModelDictionary& dictionary() { return *dictionary_; }
+  ExternalAudioManager& externalAudioManager() { return *externalAudio_; }
+  AppModelPlayback& playback() { return *playback_; }
+  PlaybackLipSync& lipSync() { return *lipSync_; }
   PipelineEngineToAudioAndLipSync& pipeline() { return *pipeline_; }
   PlayingStateManager& playingStateManager() { return playingStateManager_; }
   PlayingStateSubject& playingStateSubject() { return playingStateSubject_; }
@@ -114,6 +132,9 @@ class AppModel : public EngineOperatorSettings {
   std::shared_ptr<PipelineEngineToAudioAndLipSync> pipeline_;
   std::shared_ptr<AppModelTTS> tts_;
   std::shared_ptr<AppModelDictionary> dictionary_;
+  std::shared_ptr<ExternalAudioManager> externalAudio_;
+  std::shared_ptr<PlaybackLipSync> lipSync_;
+  std::unique_ptr<AppModelPlayback> playback_;
 
   std::vector<Subscription> subscriptions_;
   std::optional<QCoro::Task<void>> voiceLoading_;

@@ -3,7 +3,7 @@
 namespace tavrin {
 
 OperatorAppEngine::OperatorAppEngine(std::shared_ptr<EngineOperator> engineOperator)
-    : operator_(std::move(engineOperator)), userDictionaryEngine_(*operator_) {}
+    : operator_(std::move(engineOperator)), userDictionaryEngine_(*operator_), externalAudioEngine_(*operator_) {}
 
 QCoro::Task<TesmoErrorCode> OperatorAppEngine::tuningDataToAudioRawData(int playbackPosition, EngineCharacter character,
                                                                         TuningData tuningData, int textBlockIndex) {

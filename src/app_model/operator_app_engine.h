@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app_model/app_engine.h"
+#include "audio/operator_external_audio_engine.h"
 #include "user_dictionary/operator_user_dictionary_engine.h"
 
 namespace tavrin {
@@ -17,8 +18,12 @@ class OperatorAppEngine : public AppEngine {
   QCoro::Task<void> dispose() override { return operator_->dispose(); }
   QCoro::Task<TesmoErrorCode> tuningDataToAudioRawData(int playbackPosition, EngineCharacter character,
                                                        TuningData tuningData, int textBlockIndex) override;
+  QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override {
+    return operator_->getSplitTextList(std::move(text));
+  }
   Subscription listenSynthesizedData(EngineOperator::SynthesizedDataCallback callback) override;
   UserDictionaryEngine& userDictionaryEngine() override { return userDictionaryEngine_; }
+  ExternalAudioEngine& externalAudioEngine() override { return externalAudioEngine_; }
   std::shared_ptr<EngineOperator> engineOperator() override { return operator_; }
 
   QCoro::Task<TesmoErrorCode> loadSystemDic(std::string key, std::string path, SystemDictionaryTypeEnum type) override;
@@ -29,6 +34,7 @@ class OperatorAppEngine : public AppEngine {
  private:
   std::shared_ptr<EngineOperator> operator_;
   OperatorUserDictionaryEngine userDictionaryEngine_;
+  OperatorExternalAudioEngine externalAudioEngine_;
 };
 
 }  // namespace tavrin

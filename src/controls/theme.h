@@ -80,6 +80,10 @@ inline constexpr Argb textAreaMenuIcon = 0xFF757575;
 inline constexpr Argb textAreaMenuIconDisabled = 0xFFC8C8C8;
 inline constexpr Argb textAreaMenuAddIcon = 0xFF1E88E5;
 inline constexpr Argb blockProgress = 0xFF1E88E5;
+// Alerts: the warning mark and the error title.
+inline constexpr Argb warningIcon = 0xFFFF9800;  // orange
+inline constexpr Argb errorText = 0xFFE53935;    // red
+inline constexpr Argb listDivider = 0xFFE0E0E0;
 }  // namespace colour
 
 namespace font {

@@ -1,24 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include <QCoro/QCoroTask>
 
+#include "app_model/play_request.h"
 #include "app_model/playing_state_type.h"
 
 namespace tavrin {
-
-// A run of playback: blocks `startBlock` to `endBlock` (just `startBlock` when none), starting at
-// accent phrase `startPhrase` of the first; with `targetSentence`, only that sentence of
-// `startBlock` is played, from `startPhrase` on.
-struct PlayRequest {
-  int startPhrase = 0;
-  int startBlock = 0;
-  std::optional<int> endBlock;
-  std::optional<int> targetSentence;
-
-  bool operator==(const PlayRequest&) const = default;
-};
 
 // The application model's playback as the user commands drive it. UI thread only.
 class CommandPlayback {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "main_window/command_result.h"
 #include "main_window/command_text_pane.h"
 #include "platform/clock.h"
+#include "project/project_folder_export.h"
 #include "text_blocks/command_busy_flag.h"
 #include "text_blocks/pane_switch.h"
 #include "text_blocks/tuning_pane_link.h"
@@ -49,6 +51,8 @@ class TesmoAPI {
     CommandDictionaries& dictionaries;
     Clock& clock;
     LogSink& log;
+    // Writes a project folder under the same busy flag.
+    ProjectFolderExport& projectFolder;
   };
 
   explicit TesmoAPI(Services services) : services_(services) {}
@@ -76,6 +80,14 @@ class TesmoAPI {
   // --- Export ---
   QCoro::Task<CommandResult> showExportAudioDialog();
   QCoro::Task<CommandResult> showBatchExportAudioDialog();
+
+  // Writes the open project as a folder of its own; refused with `failedDueToOnProcess` while
+  // another command runs.
+  QCoro::Task<ExportProjectFolderErrorCode> exportProjectFolder(std::filesystem::path targetFolder,
+                                                                ProjectSetting setting, std::string projectFileName) {
+    return services_.projectFolder.exportProjectFolder(std::move(targetFolder), std::move(setting),
+                                                       std::move(projectFileName));
+  }
 
   // --- Characters ---
   // Deletes the selected user character after the user confirms.

@@ -17,6 +17,7 @@ class CharacterSettingsProjectFile : public ProjectCharacterFile {
         context_(context) {}
 
   std::string userPath() const override { return controller_.userPath(); }
+  std::string settingFilePath() const override { return controller_.settingFilePath(); }
   void load() override { controller_.load(context_); }
   void save() override { controller_.save(); }
 

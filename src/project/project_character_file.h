@@ -14,6 +14,8 @@ class ProjectCharacterFile {
 
   // The project's stored path as given (relative in an exported project); empty for the default file.
   virtual std::string userPath() const = 0;
+  // The file actually read and written: the stored path resolved, or the application's default file.
+  virtual std::string settingFilePath() const = 0;
   // Reads the file into the characters.
   virtual void load() = 0;
   // Writes the characters to the file.

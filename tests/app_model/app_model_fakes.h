@@ -9,10 +9,10 @@
 
 #include "app_model/app_alerts.h"
 #include "app_model/app_engine.h"
-#include "app_model/external_audio_items.h"
 #include "app_model/project_state.h"
 #include "core/log_sink.h"
 #include "core/path_service.h"
+#include "fake_external_audio_engine.h"
 #include "fake_user_dictionary_engine.h"
 #include "platform/signal.h"
 
@@ -52,7 +52,9 @@ class TraceLog : public LogSink {
 
 class FakeAppEngine : public AppEngine {
  public:
-  explicit FakeAppEngine(Trace& trace) : trace_(trace) {}
+  explicit FakeAppEngine(Trace& trace) : trace_(trace) {
+    externalAudio.onCall = [this](const std::string& call) { trace_.push_back("engine." + call); };
+  }
 
   QCoro::Task<void> init() override {
     trace_.push_back("engine.init");
@@ -66,17 +68,23 @@ class FakeAppEngine : public AppEngine {
     trace_.push_back("engine.dispose");
     co_return;
   }
-  QCoro::Task<TesmoErrorCode> tuningDataToAudioRawData(int, EngineCharacter character, TuningData,
+  QCoro::Task<TesmoErrorCode> tuningDataToAudioRawData(int, EngineCharacter character, TuningData tuningData,
                                                        int textBlockIndex) override {
+    synthesized.push_back(std::move(tuningData));
     trace_.push_back("engine.synthesize " + character.voiceKey + " " + std::to_string(textBlockIndex));
     co_return synthesisResult;
   }
+  QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override {
+    trace_.push_back("engine.split " + text);
+    co_return splitResult;
+  }
   Subscription listenSynthesizedData(EngineOperator::SynthesizedDataCallback callback) override {
-    return chunks.listen([callback](const int& index, const bool& end) {
-      callback(index, end, std::nullopt, MorvekSynthesisData{}, 48000);
+    return chunks.listen([this, callback](const int& index, const bool& end) {
+      callback(index, end, std::nullopt, chunkData, 48000);
     });
   }
   UserDictionaryEngine& userDictionaryEngine() override { return userDictionaries; }
+  ExternalAudioEngine& externalAudioEngine() override { return externalAudio; }
   std::shared_ptr<EngineOperator> engineOperator() override { return nullptr; }
 
   QCoro::Task<TesmoErrorCode> loadSystemDic(std::string key, std::string, SystemDictionaryTypeEnum type) override {
@@ -97,8 +105,13 @@ class FakeAppEngine : public AppEngine {
   }
 
   TesmoErrorCode synthesisResult = TesmoErrorCode::ok;
+  std::vector<std::string> splitResult;
+  // What each chunk of `chunks` carries.
+  MorvekSynthesisData chunkData;
+  std::vector<TuningData> synthesized;
   Signal<int, bool> chunks;
   FakeUserDictionaryEngine userDictionaries;
+  FakeExternalAudioEngine externalAudio;
 
  private:
   Trace& trace_;
@@ -121,22 +134,6 @@ class FakeAlerts : public AppAlerts {
   bool shown = true;
   std::vector<std::string> infos;
   std::vector<std::string> errors;
-
- private:
-  Trace& trace_;
-};
-
-class FakeExternalAudio : public ExternalAudioItems {
- public:
-  explicit FakeExternalAudio(Trace& trace) : trace_(trace) {}
-  QCoro::Task<void> load(std::filesystem::path file) override {
-    trace_.push_back("externalAudio.load " + file.filename().string());
-    co_return;
-  }
-  QCoro::Task<void> unloadEkdic() override {
-    trace_.push_back("externalAudio.unloadEkdic");
-    co_return;
-  }
 
  private:
   Trace& trace_;

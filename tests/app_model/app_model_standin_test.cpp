@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include <QCoro/QCoroTask>
 
 #include "app_model/app_model.h"
+#include "app_model/play_text_blocks.h"
+#include "audio/lip_sync/lip_sync_controller.h"
+#include "audio/lip_sync/lip_sync_manager.h"
 #include "voice/character/engine_character_func.h"
 #include "app_model/operator_app_engine.h"
 #include "app_model_fakes.h"
@@ -16,7 +21,10 @@
 #include "engine/operator/standin_fixture.h"
 #include "platform/qt_clock.h"
 #include "platform/registry.h"
+#include "voice/character/character_state.h"
 #include "support/core_application.h"
+#include "support/manual_clock.h"
+#include "support/seeded_random_source.h"
 #include "support/temp_dir.h"
 #include "voice/file_info_key_source.h"
 #include "voice_folder_maker.h"
@@ -57,11 +65,10 @@ class AppModelStandinTest : public ::testing::Test {
 
   fs::path played() const { return dir.path() / "played.raw"; }
 
-  std::unique_ptr<AppModel> make() {
+  std::unique_ptr<AppModel> make(AppSettings settings = {}) {
     AppModel::Services services{log,
                                 clock,
                                 alerts,
-                                externalAudio,
                                 project,
                                 texts,
                                 keys,
@@ -80,10 +87,10 @@ class AppModelStandinTest : public ::testing::Test {
                                         return session->resamplingRawData(pcm, from, to);
                                       });
                                 },
-                                nullptr,
+                                lipSync,
                                 {},
                                 {}};
-    return std::make_unique<AppModel>(AppSettings{}, std::move(services));
+    return std::make_unique<AppModel>(std::move(settings), std::move(services));
   }
 
   test::TempDir dir;
@@ -92,11 +99,11 @@ class AppModelStandinTest : public ::testing::Test {
   std::shared_ptr<test::TraceLog> engineLog;
   QtClock clock;
   test::FakeAlerts alerts{trace};
-  test::FakeExternalAudio externalAudio{trace};
   test::FakeProject project;
   AppLocalizationsJa texts;
   FileInfoKeySource keys{TAVRIN_TEST_VOICE_INFO_KEY_FILE};
   const AudioDataConverter converter{TAVRIN_RESAMPLER};
+  std::shared_ptr<PlaybackLipSync> lipSync;
 };
 
 TEST_F(AppModelStandinTest, InitSpeaksOneTextIntoTheDeviceAndDisposeLeavesNothingRunning) {
@@ -149,6 +156,147 @@ TEST_F(AppModelStandinTest, InitSpeaksOneTextIntoTheDeviceAndDisposeLeavesNothin
   // resampling library stay, as they do for any user of it.
   Registry::reset();
   EXPECT_TRUE(weakOperator.expired()) << weakOperator.use_count();
+}
+
+// Blocks whose tuning is already absolute: playing reads them as they are.
+class StandinBlocks : public PlayTextBlocks {
+ public:
+  std::vector<int> keyList() const override { return {0, 1, 2}; }
+  PlayBlock block(int key) const override { return blocks.at(static_cast<std::size_t>(key)); }
+  QCoro::Task<void> reanalyze(int) override { co_return; }
+  TuningData tuningDataForTTS(int key, const std::optional<TuningData>&) const override {
+    return block(key).diffTuning;
+  }
+  std::vector<PlayBlock> blocks;
+};
+
+// One block synthesised on its own through a pipeline of the test's: its 48000 Hz audio and the
+// lip-sync marks of its unit.
+struct BlockSpeech {
+  std::vector<std::uint8_t> pcm;
+  std::vector<LipSyncMarker> markers;
+  double unitMsec = 0;
+  bool ended = false;
+};
+
+class CapturingPlayer : public PipelineAudioPlayer {
+ public:
+  explicit CapturingPlayer(BlockSpeech& speech) : speech_(speech) {}
+  void play(const std::vector<std::uint8_t>& pcm, int, BlockChunk isEnd) override {
+    speech_.pcm.insert(speech_.pcm.end(), pcm.begin(), pcm.end());
+    if (isEnd == BlockChunk::last) speech_.ended = true;
+  }
+
+ private:
+  BlockSpeech& speech_;
+};
+
+class CapturingLipSync : public PipelineLipSync {
+ public:
+  explicit CapturingLipSync(BlockSpeech& speech) : speech_(speech) {}
+  void startUnit() override {}
+  void addAll(const std::vector<LipSyncMarker>& markers) override {
+    speech_.markers.insert(speech_.markers.end(), markers.begin(), markers.end());
+  }
+  void endUnit(double milliseconds) override { speech_.unitMsec = milliseconds; }
+  void endLipSync() override {}
+
+ private:
+  BlockSpeech& speech_;
+};
+
+// Three blocks played as a range through the real player: the device receives each block's speech,
+// in order, and the mouth takes the shapes of their marks in order, then closes.
+TEST_F(AppModelStandinTest, ThreeBlocksAreSpokenInOrderWithTheirMouthShapes) {
+  test::ManualClock blinkClock;  // the eyes stand still
+  test::SeededRandomSource random;
+  ImageStateNotifier imageState{blinkClock, random};
+  auto lipSyncController = std::make_shared<LipSyncController>(log, imageState);
+  lipSync = lipSyncController;
+  AppSettings settings;
+  // Each block reaches the device whole, so that a slow machine cannot split a block by an underrun.
+  settings.general.playMethod = GeneralPlayMethod::waitCompletion;
+  auto model = make(settings);
+  QCoro::waitFor(model->init());
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return model->loadedDicNameList().contains("hana"); },
+                                            std::chrono::seconds(60)));
+
+  const Character character{"ハナ", "hana", false, Fusion(), VoiceTuning(), Character::emptyIllust()};
+  auto characters = std::make_shared<CharacterState>(log);
+  characters->characterKeyListProvider().init({character});
+  auto blocks = std::make_shared<StandinBlocks>();
+  const auto speaker =
+      EngineCharacterFunc::fromCharacter(character, model->dictionary().voiceDictionaryManager().voiceAssetManager());
+  for (const char* text : {"おはようございます。", "いい天気ですね。", "また明日。"}) {
+    const auto tuning = QCoro::waitFor(model->engine().engineOperator()->textToTuningData(speaker, text));
+    ASSERT_TRUE(tuning && !tuning->sentenceList().empty());
+    blocks->blocks.push_back(PlayBlock{text, "ハナ", *tuning});
+  }
+  Registry::put<PlayTextBlocks>(blocks);
+  Registry::put<CharacterState>(characters);
+
+  std::vector<BlockSpeech> speech(3);
+  for (int index = 0; index < 3; ++index) {
+    BlockSpeech& own = speech[static_cast<std::size_t>(index)];
+    AppEngine& engine = model->engine();
+    PipelineEngineToAudioAndLipSync pipeline(
+        [&engine](EngineOperator::SynthesizedDataCallback callback) {
+          return engine.listenSynthesizedData(std::move(callback));
+        },
+        [this] {
+          auto session = std::make_shared<AudioDataConverter::Session>(converter.openSession());
+          return MorvekSynthesisDataExtension::Resample(
+              [session](const std::vector<std::uint8_t>& pcm, int from, int to) {
+                return session->resamplingRawData(pcm, from, to);
+              });
+        },
+        std::make_shared<CapturingPlayer>(own), std::make_shared<CapturingLipSync>(own));
+    pipeline.openStream([](PlayingStateSetType) {}, PlaybackStart::blockStart, index, nullptr);
+    const PlayBlock& block = blocks->blocks[static_cast<std::size_t>(index)];
+    QCoro::waitFor(model->tts().play(0, character, block.diffTuning, index, block.text));
+    ASSERT_TRUE(CoreApplication::processUntil([&] { return own.ended; }, std::chrono::seconds(60)));
+    // Each of these runs ended with the run's closing silence; in the range only the last block has it.
+    ASSERT_GT(own.pcm.size(), PipelineEngineToAudioAndLipSync::kRunEndSilenceBytes);
+    own.pcm.resize(own.pcm.size() - PipelineEngineToAudioAndLipSync::kRunEndSilenceBytes);
+    ASSERT_FALSE(own.markers.empty());
+  }
+
+  std::vector<MouthType> mouths;
+  auto watchingMouth =
+      imageState.cell().changed().listen([&](const ImageState& state) { mouths.push_back(state.mouth()); });
+  std::vector<PlayingStateType> states;
+  auto watching = model->playingStateSubject().listen([&](const PlayingStateType& state) { states.push_back(state); });
+  QCoro::waitFor(model->play(PlayRequest{0, 0, 2, std::nullopt}));
+  ASSERT_TRUE(CoreApplication::processUntil(
+      [&] { return !states.empty() && states.back() == PlayingStateType::complete && !lipSyncController->hasWorker(); },
+      std::chrono::seconds(120)));
+  EXPECT_TRUE(alerts.errors.empty());
+
+  // Each block's speech, whole and in order, in what the device played.
+  std::ifstream file(played(), std::ios::binary);
+  const std::vector<std::uint8_t> device((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  auto from = device.begin();
+  for (std::size_t index = 0; index < speech.size(); ++index) {
+    const auto found = std::search(from, device.end(), speech[index].pcm.begin(), speech[index].pcm.end());
+    ASSERT_NE(found, device.end()) << "block " << index << " is missing or out of order";
+    from = found + static_cast<std::ptrdiff_t>(speech[index].pcm.size());
+  }
+
+  // The shapes the marks give, unit after unit, then the closing shape of the run's end.
+  LipSyncManager expected;
+  LipSyncManager::Time now{0};
+  for (const BlockSpeech& own : speech) {
+    for (const LipSyncMarker& marker : own.markers) expected.takeUp(marker, now);
+    now = expected.unitEndTime(own.unitMsec, now);
+    expected.addUnit(own.unitMsec);
+  }
+  std::vector<MouthType> shapes = expected.takeDue(LipSyncManager::Time(std::chrono::hours(1)));
+  ASSERT_FALSE(shapes.empty());
+  shapes.push_back(MouthType::close);  // the worker's last result
+  shapes.push_back(MouthType::close);  // the end of the run
+  EXPECT_EQ(mouths, shapes);
+
+  QCoro::waitFor(model->dispose());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ std::exception_ptr failureOf(QCoro::Task<void> task) {
   return failure;
 }
 
-// The model over fakes of the engine, alerts, external audio and project, with scripted audio
+// The model over fakes of the engine, alerts and project, with scripted audio
 // workers, in a temporary application-support folder holding one language dictionary and no voices.
 class AppModelTest : public ::testing::Test {
  protected:
@@ -61,7 +61,6 @@ class AppModelTest : public ::testing::Test {
     AppModel::Services services{log,
                                 clock,
                                 alerts,
-                                externalAudio,
                                 project,
                                 texts,
                                 keys,
@@ -111,7 +110,6 @@ class AppModelTest : public ::testing::Test {
   test::TraceLog log{trace};
   test::ManualClock clock;
   test::FakeAlerts alerts{trace};
-  test::FakeExternalAudio externalAudio{trace};
   test::FakeProject project;
   AppLocalizationsJa texts;
   FileInfoKeySource keys{TAVRIN_TEST_VOICE_INFO_KEY_FILE};
@@ -130,7 +128,8 @@ TEST_F(AppModelTest, InitStartsEverythingInStartUpOrder) {
        "log: Dictionary Directory :\n Voice : ", "log: Dictionary Directory :\n    Lang : ",
        "log: TAVRIN2 Editor Dictionary loading...\n Word : ", "log: TAVRIN2 Editor Dictionary loading...\n Phrase : ",
        "log: TAVRIN2 Editor Dictionary loading...\n SymbolPause : ", "engine.loadLangDic standard",
-       "log: Loaded LangDic Versions:\nstandard: 1.0.0", "externalAudio.load external_audio.json",
+       "log: Loaded LangDic Versions:\nstandard: 1.0.0", "log: ExternalAudioSettings not found. Create new file.",
+       "engine.loadUserDic external_audio.ekdic",
        "log: Voice Asset List is empty.", "log: Update settings.", "exportDialogs.register"}))
       << ::testing::PrintToString(trace);
   EXPECT_TRUE(log.contains(Level::warning, "Voice folder is not exist."));
@@ -144,6 +143,7 @@ TEST_F(AppModelTest, InitRegistersTheLongLivedObjectsAndRunsOnce) {
   EXPECT_EQ(&Registry::get<VoiceAssetManager>(), &appModel.dictionary().voiceDictionaryManager().voiceAssetManager());
   EXPECT_EQ(&Registry::get<LangAssetManager>(), &appModel.dictionary().langDictionaryManager().langAssetManager());
   EXPECT_EQ(&Registry::get<LoadedDicNameListNotifier>(), &appModel.loadedDicNameList());
+  EXPECT_EQ(&Registry::get<ExternalAudioManager>(), &appModel.externalAudioManager());
   const std::exception_ptr failure = failureOf(appModel.init());
   ASSERT_TRUE(failure) << "a second init must fail";
   try {
@@ -169,7 +169,8 @@ TEST_F(AppModelTest, MissingStoredDictionaryPathsGiveNoticesAndFallBackToTheDefa
   EXPECT_EQ(alerts.infos[1].rfind("フレーズ辞書 (", 0), 0u);
   EXPECT_EQ(alerts.infos[2].rfind("記号ポーズ辞書 (", 0), 0u);
   EXPECT_TRUE(inOrder(
-      trace, {"log: Loaded LangDic Versions:", "alert.info", "alert.info", "alert.info", "externalAudio.load"}));
+      trace, {"log: Loaded LangDic Versions:", "alert.info", "alert.info", "alert.info",
+                 "engine.loadUserDic external_audio.ekdic"}));
   const AppSettings written = fileSettings();
   EXPECT_EQ(written.userdic.wdic.path, AppVariousPath::wdicPath());
   EXPECT_EQ(written.userdic.pdic.path, AppVariousPath::pdicPath());
@@ -306,7 +307,7 @@ TEST_F(AppModelTest, DisposeUnloadsLanguagesBeforeVoicesInOneRequestAndRunsOnce)
 
   trace.clear();
   run(model->dispose());
-  EXPECT_TRUE(inOrder(trace, {"engine.unloadDics standard voiceA voiceB", "externalAudio.unloadEkdic", "engine.dispose",
+  EXPECT_TRUE(inOrder(trace, {"engine.unloadDics standard voiceA voiceB", "engine.unloadUserDic external_audio.ekdic", "engine.dispose",
                               "log: TAVRIN2 Editor Close."}))
       << ::testing::PrintToString(trace);
   trace.clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@ namespace tavrin {
 namespace {
 
 using namespace std::chrono_literals;
+using test::StartedTask;
 using test::TesmoWorld;
 
 // Every case table prints as its case's name.
@@ -621,6 +623,24 @@ TEST(ExportBusyTest, HoldsTheFlagUntilTheExportEndsAndGivesItBackWhenItFails) {
 
   world.exporter.fail = true;
   EXPECT_EQ(run(world, [](TesmoAPI& api) { return api.showExportAudioDialog(); }), CommandResult::refused);
+  EXPECT_FALSE(world.busy.isBusy());
+}
+
+TEST(ExportProjectFolderTest, SharesTheBusyFlagOfTheCommands) {
+  TesmoWorld world;
+  auto folder = std::filesystem::temp_directory_path() / "tesmo_api_test_never_made";
+  {
+    auto hold = world.takeFlag();
+    StartedTask<ExportProjectFolderErrorCode> refused(world.api.exportProjectFolder(folder, {}, "a.vaxoeprojx"));
+    ASSERT_TRUE(refused.done());
+    EXPECT_EQ(refused.result(), ExportProjectFolderErrorCode::failedDueToOnProcess);
+    EXPECT_TRUE(world.busy.isBusy()) << "the other command keeps its flag";
+  }
+  // Past the busy rule the run fails at once (no project yet), removes its folder and frees the flag.
+  StartedTask<ExportProjectFolderErrorCode> failed(world.api.exportProjectFolder(folder, {}, "a.vaxoeprojx"));
+  ASSERT_TRUE(failed.done());
+  EXPECT_EQ(failed.result(), ExportProjectFolderErrorCode::failedToSaveCharacterSettings);
+  EXPECT_FALSE(std::filesystem::exists(folder));
   EXPECT_FALSE(world.busy.isBusy());
 }
 

@@ -82,7 +82,7 @@ QCoro::Task<void> FakeDictionaries::step(std::string name) {
 
 TesmoWorld::TesmoWorld()
     : api(TesmoAPI::Services{busy, textPane, tuningPane, panes, playback, characters, exporter, dialogs, dictionaries,
-                             clock, log}) {
+                             clock, log, projectFolder}) {
   textPane.blockList = {CommandBlock{"alice", "こんにちは。良い天気。", {2, 1}},
                         CommandBlock{"bob", "さようなら。", {3}}};
   textPane.undos = {{0, 1}, {1, 0}};

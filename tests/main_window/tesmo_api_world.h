@@ -210,6 +210,8 @@ struct TesmoWorld {
   FakeDictionaries dictionaries{events, busy};
   ManualClock clock;
   RecordingLog log;
+  // No project loaded yet: an export that gets past the busy rule fails at the character settings.
+  ProjectFolderExport projectFolder{{busy, log, {}, {}, {}}, AppType::tavrin};
   TesmoAPI api;
 };
 

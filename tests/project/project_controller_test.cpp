@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "project/project_controller.h"
+#include "project/project_folder_export.h"
+#include "project/project_folder_layout.h"
 #include "project/project_setting.h"
 #include "support/core_application.h"
 #include "support/fake_host_file_dialogs.h"
@@ -97,6 +99,7 @@ class FakeCharacterFile : public ProjectCharacterFile {
   FakeCharacterFile(CharacterFileLog& log, CharacterState& characters, std::string stored)
       : log_(log), characters_(characters), stored_(std::move(stored)) {}
   std::string userPath() const override { return stored_; }
+  std::string settingFilePath() const override { return stored_; }
   void load() override {
     log_.events.push_back("load " + stored_);
     characters_.characterKeyListProvider().init(
@@ -622,6 +625,61 @@ TEST(ProjectControllerTest, OnlyTheProductTypesWriteBlocks) {
   EXPECT_EQ(w.run(w.controller.gatherProjectSettingData()).textblocks.size(), 1u);
   EXPECT_EQ(w.run(tool.gatherProjectSettingData()), ProjectSetting::empty());
   EXPECT_EQ(tool.windowTitle(), QString::fromUtf8("TAVRIN2 Editor - (新規プロジェクト)"));
+}
+
+}  // namespace
+}  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+// A project exported as a folder opens there as an exported project: its characters and
+// dictionaries come from the copies beside it, found by their relative paths.
+TEST(ProjectControllerTest, AnExportedFolderReopensWithItsCopiedCharactersAndDictionaries) {
+  World w;
+  const auto source = w.dir / "source";
+  TempDir::writeFile(source / "mine.vpcx", "characters");
+  for (const char* name : {"mine.wdic", "mine.pdic", "mine.sdic"}) TempDir::writeFile(source / name, name);
+  const std::string extra = ",\"vpcx\":{\"path\":\"file://" + (source / "mine.vpcx").string() +
+                            "\"},\"wdic\":{\"path\":\"file://" + (source / "mine.wdic").string() +
+                            "\"},\"pdic\":{\"path\":\"file://" + (source / "mine.pdic").string() +
+                            "\"},\"sdic\":{\"path\":\"file://" + (source / "mine.sdic").string() + "\"}";
+  TempDir::writeFile(source / "scene.vaxoeprojx", projectWith({{"alice", "一つ目。"}, {"bob", "二つ目"}}, extra));
+  w.run(w.controller.loadProject((source / "scene.vaxoeprojx").string(), ProjectLoadKind::first));
+  ASSERT_EQ(w.dictionaries.loadedAbsolute[Kind::phrase], (source / "mine.pdic").string());
+
+  CommandBusyFlag busy;
+  ProjectFolderExport exporter({busy, w.blocks.log, [&w] { return w.controller.characterSettings(); },
+                                [&w] { return w.controller.projectFilePath(); },
+                                [&w]() -> ProjectDictionaries* { return &w.dictionaries; }},
+                               AppType::tavrin);
+  const auto paths = ProjectFolderLayout::relativePaths(
+      AppType::tavrin, {w.controller.characterSettings()->settingFilePath(), w.dictionaries.loadedPath(Kind::word),
+                        w.dictionaries.loadedPath(Kind::phrase), w.dictionaries.loadedPath(Kind::symbolPause)});
+  const ProjectSetting record = w.run(w.controller.gatherProjectSettingData(paths));
+  const auto target = w.dir / "moved" / "scene";
+  ASSERT_EQ(w.run(exporter.exportProjectFolder(target, record, "scene.vaxoeprojx")), ExportProjectFolderErrorCode::success);
+  EXPECT_EQ(w.controller.currentProjectFilePath(), (source / "scene.vaxoeprojx").string())
+      << "the open project stays as it was";
+
+  // The folder is moved before it is opened.
+  std::filesystem::rename(w.dir / "moved", w.dir / "elsewhere");
+  const auto moved = w.dir / "elsewhere" / "scene";
+  w.run(w.controller.loadProject((moved / "scene.vaxoeprojx").string()));
+  EXPECT_TRUE(w.screen.failures.empty());
+  EXPECT_TRUE(w.controller.isExportedProject());
+  EXPECT_EQ(w.controller.characterSettings()->userPath(), "2.0/mine.vpcx");
+  EXPECT_EQ(w.texts(), (std::vector<std::string>{"一つ目。", "二つ目"}));
+  EXPECT_EQ(w.dictionaries.loadedPath(Kind::word), "2.0/UserDic/WordDictionaries/mine.wdic");
+  ASSERT_TRUE(CoreApplication::processUntil(
+      [&] { return w.dictionaries.loadedAbsolute[Kind::symbolPause] != (source / "mine.sdic").string(); }));
+  for (auto [kind, file] : {std::pair{Kind::word, "mine.wdic"}, std::pair{Kind::phrase, "mine.pdic"},
+                            std::pair{Kind::symbolPause, "mine.sdic"}}) {
+    const std::string absolute = w.dictionaries.loadedAbsolute[kind];
+    EXPECT_TRUE(absolute.starts_with(moved.string())) << absolute;
+    EXPECT_EQ(TempDir::readFile(absolute), file);
+  }
+  EXPECT_EQ(TempDir::readFile(moved / "2.0" / "mine.vpcx"), "characters");
 }
 
 }  // namespace

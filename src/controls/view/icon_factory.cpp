@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 
 namespace tavrin::IconFactory {
 
@@ -61,6 +62,26 @@ void draw(QPainter& p, IconShape shape, const QColor& colour) {
       p.setPen(Qt::NoPen);
       p.setBrush(colour);
       p.drawPath(path);
+      break;
+    }
+    case IconShape::stop:
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawRect(QRectF(6, 6, 12, 12));
+      break;
+    case IconShape::skipPrevious:
+    case IconShape::skipNext: {
+      // Drawn as "next"; "previous" is its mirror image.
+      if (shape == IconShape::skipPrevious) p.setTransform(QTransform(-1, 0, 0, 1, 24, 0), true);
+      QPainterPath path;
+      path.moveTo(6, 6);
+      path.lineTo(14.5, 12);
+      path.lineTo(6, 18);
+      path.closeSubpath();
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawPath(path);
+      p.drawRect(QRectF(16, 6, 2, 12));
       break;
     }
     case IconShape::addCircle:
@@ -143,6 +164,47 @@ void draw(QPainter& p, IconShape shape, const QColor& colour) {
     }
     case IconShape::checkBoxOutlineBlank:
       p.drawRoundedRect(QRectF(4, 4, 16, 16), 2, 2);
+      break;
+    case IconShape::settings: {
+      // A gear: eight teeth around a ring with a hole.
+      for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(12, 12);
+        p.rotate(i * 45.0);
+        p.drawLine(QPointF(0, -7), QPointF(0, -10));
+        p.restore();
+      }
+      p.drawEllipse(QPointF(12, 12), 6.5, 6.5);
+      p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
+      break;
+    }
+    case IconShape::warning: {
+      QPainterPath triangle;
+      triangle.moveTo(12, 3);
+      triangle.lineTo(22, 20.5);
+      triangle.lineTo(2, 20.5);
+      triangle.closeSubpath();
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawPath(triangle);
+      p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(12, 9), QPointF(12, 14));
+      p.drawPoint(QPointF(12, 17.5));
+      break;
+    }
+    case IconShape::refresh: {
+      p.drawArc(QRectF(5, 5, 14, 14), 60 * 16, 300 * 16);
+      QPainterPath head;
+      head.moveTo(15.5, 3.5);
+      head.lineTo(19.5, 6.5);
+      head.lineTo(15, 9);
+      p.drawPath(head);
+      break;
+    }
+    case IconShape::error:
+      p.drawEllipse(QPointF(12, 12), 9, 9);
+      p.drawLine(QPointF(12, 7.5), QPointF(12, 13));
+      p.drawPoint(QPointF(12, 16.5));
       break;
   }
 }

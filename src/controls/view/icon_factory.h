@@ -28,6 +28,13 @@ enum class IconShape {
   block,
   checkBox,
   checkBoxOutlineBlank,
+  stop,
+  skipPrevious,
+  skipNext,
+  settings,
+  warning,
+  refresh,
+  error,
 };
 
 namespace IconFactory {

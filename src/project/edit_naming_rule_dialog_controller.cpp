@@ -1,0 +1,173 @@
+#include "project/edit_naming_rule_dialog_controller.h"
+
+#include <QRegularExpression>
+
+namespace tavrin {
+
+namespace {
+
+constexpr int kMinCount = 1;
+constexpr int kMaxCount = 30;
+// Exported names may name subfolders; this system's separator.
+constexpr const char* kSeparator = "/";
+
+bool isInText(int offset, const QString& text) { return offset >= 0 && offset <= text.size(); }
+
+}  // namespace
+
+EditNamingRuleDialogController::EditNamingRuleDialogController(Services services)
+    : textLengthForm(textLengthText, services.clock, kMinCount, kMaxCount,
+                     [this](const QString&) { onTextWordCountFormEditingComplete(); }),
+      numberDigitForm(numberDigitText, services.clock, kMinCount, kMaxCount,
+                      [this](const QString&) { onBlockNumWordCountFormEditingComplete(); }),
+      services_(std::move(services)) {
+  caretRecording_ = ruleFocus.focusChanged().listen([this](bool hasFocus) {
+    if (!hasFocus) onRuleFieldFocusLost();
+  });
+}
+
+const std::vector<EditNamingRuleDialogController::Preset>& EditNamingRuleDialogController::presets() {
+  static const std::vector<Preset> list = [] {
+    const QString sep = QString::fromLatin1(kSeparator);
+    const QString project = QStringLiteral("プロジェクト");
+    const QString projectToken = QStringLiteral("{Project}");
+    std::vector<Preset> result = {
+        {QStringLiteral("ブロック番号_テキスト"), QStringLiteral("{Number=3}_{Text=10}")},
+        {QStringLiteral("年月日時分秒_テキスト"), QStringLiteral("{yyyyMMdd}{HHmmss}_{Text=10}")},
+        {QStringLiteral("ブロック番号_年月日時分秒_テキスト"), QStringLiteral("{Number=3}_{yyyyMMdd}{HHmmss}_{Text=10}")},
+        {QStringLiteral("プロジェクト_テキスト"), QStringLiteral("{Project}_{Text=10}")},
+        {QStringLiteral("プロジェクト_ブロック番号_テキスト"), QStringLiteral("{Project}_{Number=3}_{Text=10}")},
+        {QStringLiteral("プロジェクト_年月日時分秒_テキスト"), QStringLiteral("{Project}_{yyyyMMdd}{HHmmss}_{Text=10}")},
+        {QStringLiteral("プロジェクト_ブロック番号_年月日時分秒_テキスト"),
+         QStringLiteral("{Project}_{Number=3}_{yyyyMMdd}{HHmmss}_{Text=10}")},
+    };
+    const std::pair<QString, QString> below[] = {
+        {QStringLiteral("テキスト"), QStringLiteral("{Text=10}")},
+        {QStringLiteral("ブロック番号_テキスト"), QStringLiteral("{Number=3}_{Text=10}")},
+        {QStringLiteral("年月日時分秒_テキスト"), QStringLiteral("{yyyyMMdd}{HHmmss}_{Text=10}")},
+        {QStringLiteral("ブロック番号_年月日時分秒_テキスト"), QStringLiteral("{Number=3}_{yyyyMMdd}{HHmmss}_{Text=10}")},
+    };
+    for (const auto& [label, pattern] : below) result.push_back({project + sep + label, projectToken + sep + pattern});
+    return result;
+  }();
+  return list;
+}
+
+std::vector<EditNamingRuleDialogController::Token> EditNamingRuleDialogController::fixedTokens() const {
+  const bool japanese = services_.isJapanese ? services_.isJapanese() : true;
+  return {
+      {QStringLiteral("年月日"), QStringLiteral("{yyyyMMdd}")},
+      {QStringLiteral("時分秒"), QStringLiteral("{HHmmss}")},
+      {japanese ? QStringLiteral("キャラクター名") : QStringLiteral("Character name"), QStringLiteral("{Character}")},
+      {QStringLiteral("プロジェクト名"), QStringLiteral("{Project}")},
+  };
+}
+
+void EditNamingRuleDialogController::init() {
+  isRecordingCaret_ = true;
+  ruleFocus.requestFocus();
+  const auto stored = services_.store.storedRule();
+  if (stored) {
+    ruleText.setText(QString::fromStdString(stored->file));
+    textLengthText.setText(QString::number(stored->textLength));
+    numberDigitText.setText(QString::number(stored->numberDigit));
+    return;
+  }
+  ruleText.setText(QString());
+  services_.log.warning("Exception occurred in EditNamingRuleDialog.init() #0");
+  textLengthText.setText(QStringLiteral("10"));
+  services_.log.warning("Exception occurred in EditNamingRuleDialog.init() #1");
+  numberDigitText.setText(QStringLiteral("3"));
+  services_.log.warning("Exception occurred in EditNamingRuleDialog.init() #2");
+}
+
+bool EditNamingRuleDialogController::isEnterKeyAndEscKeyInputEnabled() const {
+  return !ruleFocus.hasFocus() && !textLengthFocus.hasFocus() && !numberDigitFocus.hasFocus();
+}
+
+void EditNamingRuleDialogController::onRuleFieldFocusLost() {
+  if (isRecordingCaret_) caret_ = ruleText.selection().start();
+}
+
+void EditNamingRuleDialogController::requestFocusToDialog() {
+  for (FocusNode* field : {&ruleFocus, &textLengthFocus, &numberDigitFocus}) {
+    if (field->hasFocus()) field->unfocus();
+  }
+  dialogFocus.requestFocus();
+}
+
+void EditNamingRuleDialogController::focusRuleAt(const char* warning) {
+  if (!isInText(caret_, ruleText.qText())) {
+    services_.log.warning(warning);
+    caret_ = static_cast<int>(ruleText.qText().size());
+  }
+  ruleFocus.requestFocus();
+  ruleText.setSelection(TextSelection::collapsed(caret_));
+}
+
+void EditNamingRuleDialogController::updateSelectedTabIndex(Tab tab) {
+  selectedTab_ = tab;
+  focusRuleAt("Exception occurred in EditNamingRuleDialog.updateSelectedTabIndex() #0");
+  refresh();
+}
+
+void EditNamingRuleDialogController::onPresetButtonPressed(const QString& pattern) {
+  ruleText.setText(pattern);
+  caret_ = static_cast<int>(pattern.size());
+  ruleFocus.requestFocus();
+  ruleText.setSelection(TextSelection::collapsed(caret_));
+  refresh();
+}
+
+void EditNamingRuleDialogController::onTextButtonPressed() {
+  const QString count = textLengthText.qText();
+  addTextToNamingRuleTextField(count.isEmpty() ? QStringLiteral("{Text}") : QStringLiteral("{Text=%1}").arg(count));
+}
+
+void EditNamingRuleDialogController::onBlockNumButtonPressed() {
+  const QString count = numberDigitText.qText();
+  addTextToNamingRuleTextField(count.isEmpty() ? QStringLiteral("{Number}")
+                                               : QStringLiteral("{Number=%1}").arg(count));
+}
+
+void EditNamingRuleDialogController::addTextToNamingRuleTextField(const QString& token) {
+  ruleFocus.requestFocus();
+  QString text = ruleText.qText();
+  if (!isInText(caret_, text)) {
+    services_.log.warning("Exception occurred in EditNamingRuleDialog.addTextToNamingRuleTextField() #0");
+    caret_ = static_cast<int>(text.size());
+  }
+  text.insert(caret_, token);
+  caret_ += static_cast<int>(token.size());
+  ruleText.setValue({text, TextSelection::collapsed(caret_)});
+  refresh();
+}
+
+void EditNamingRuleDialogController::onTextWordCountFormEditingComplete() {
+  focusRuleAt("Exception occurred in EditNamingRuleDialog.onTextWordCountFormEditingComplete() #0");
+  refresh();
+}
+
+void EditNamingRuleDialogController::onBlockNumWordCountFormEditingComplete() {
+  focusRuleAt("Exception occurred in EditNamingRuleDialog.onBlockNumWordCountFormEditingComplete() #0");
+  refresh();
+}
+
+void EditNamingRuleDialogController::normalizeNamingRuleTextField() {
+  QString text = ruleText.qText();
+  text.remove(QRegularExpression(QStringLiteral("[:*?\"<>|]")));
+  if (text != ruleText.qText()) ruleText.setText(text);
+}
+
+QCoro::Task<void> EditNamingRuleDialogController::onPressedOk() {
+  normalizeNamingRuleTextField();
+  // A count left mid-edit is fixed as leaving its field would fix it.
+  textLengthForm.fixValue();
+  numberDigitForm.fixValue();
+  const AppSettingsSaveWaveNamingRule stored = services_.store.storedRule().value_or(AppSettingsSaveWaveNamingRule{});
+  co_await services_.store.storeRule(stored.withFile(ruleText.qText().toStdString())
+                                         .withTextLength(textLengthText.qText().toInt())
+                                         .withNumberDigit(numberDigitText.qText().toInt()));
+}
+
+}  // namespace tavrin

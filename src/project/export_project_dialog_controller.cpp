@@ -1,0 +1,134 @@
+#include "project/export_project_dialog_controller.h"
+
+#include <QRegularExpression>
+
+#include "platform/delay.h"
+
+namespace tavrin {
+
+namespace {
+bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+}  // namespace
+
+ExportProjectDialogController::ExportProjectDialogController(Services services, Config config)
+    : projectDirectoryPathController(services.fileDialogs, BrowseButtonMode::directory,
+                                     [this](const QString&) { refresh(); }),
+      projectNameController(initialProjectName(config.projectFilePath, config.extension)),
+      services_(std::move(services)),
+      config_(std::move(config)) {}
+
+QString ExportProjectDialogController::replaceInvalidFileNameCharacters(const QString& text) {
+  static const QRegularExpression invalid(QStringLiteral("[\\\\/:*?\"<>|]"));
+  return QString(text).remove(invalid);
+}
+
+QString ExportProjectDialogController::initialProjectName(const std::optional<std::string>& projectFilePath,
+                                                          const std::string& extension) {
+  if (!projectFilePath) return QStringLiteral("新規プロジェクト");
+  QString name = QString::fromStdString(std::filesystem::path(*projectFilePath).filename().string());
+  const QString ending = QStringLiteral(".") + QString::fromStdString(extension);
+  if (name.endsWith(ending)) name.chop(ending.size());
+  return name;
+}
+
+QString ExportProjectDialogController::overwriteMessage(const QString& projectName) {
+  return QStringLiteral("「") + projectName + QStringLiteral("」はすでに存在します。\nプロジェクト名を変更して再試行してください。");
+}
+
+QString ExportProjectDialogController::descriptionText() const {
+  const bool japanese = services_.isJapanese ? services_.isJapanese() : true;
+  return japanese ? QStringLiteral("プロジェクトをユーザー辞書およびキャラクター設定を含むフォルダとしてエクスポートします。")
+                  : QStringLiteral(
+                        "The project is exported as a folder that includes the user dictionary and Character settings.");
+}
+
+bool ExportProjectDialogController::canExport() const {
+  return !isBlank(projectDirectoryPathController.getPathString()) && !isBlank(projectNameController.qText());
+}
+
+void ExportProjectDialogController::focusDialog() {
+  if (projectNameFocusNode.hasFocus()) {
+    projectNameFocusNode.unfocus();
+    dialogFocusNode.requestFocus();
+  }
+}
+
+void ExportProjectDialogController::onProjectNameFieldEditingComplete() {
+  projectNameController.setText(replaceInvalidFileNameCharacters(projectNameController.qText()));
+  focusDialog();
+  refresh();
+}
+
+void ExportProjectDialogController::onProjectDirectoryPathFieldTapOutside() { onProjectNameFieldEditingComplete(); }
+
+QCoro::Task<void> ExportProjectDialogController::onEnterKeyPressed() {
+  if (!isEnterKeyAndEscKeyInputEnabled()) co_return;
+  const auto alive = alive_;
+  co_await Delay::after(services_.clock, std::chrono::milliseconds(100));
+  if (!*alive || !isInputEnabled_) co_return;
+  if (isBlank(projectDirectoryPathController.getPathString())) {
+    co_await projectDirectoryPathController.onReferenceButtonPressed();
+  } else if (isBlank(projectNameController.qText())) {
+    projectNameFocusNode.requestFocus();
+    refresh();
+  } else if (isShown()) {
+    co_await onExportButtonPressed();
+  }
+}
+
+void ExportProjectDialogController::onEscKeyPressed() {
+  if (!isInputEnabled_ || !presenter_) return;
+  presenter_->closeDialog(CustomDialogResult::cancel);
+}
+
+QCoro::Task<void> ExportProjectDialogController::onExportButtonPressed() {
+  const auto alive = alive_;
+  try {
+    co_await exportSteps();
+  } catch (const std::exception& error) {
+    if (*alive) {
+      services_.log.error(std::string("Exception Occurred in ExportProjectDialogController.onExportButtonPressed() ") +
+                          error.what());
+      isInputEnabled_ = true;
+      refresh();
+    }
+  }
+}
+
+QCoro::Task<void> ExportProjectDialogController::exportSteps() {
+  const auto alive = alive_;
+  const QString name = replaceInvalidFileNameCharacters(projectNameController.qText());
+  projectNameController.setText(name);
+  const QString folder = projectDirectoryPathController.getPathString();
+  if (isBlank(folder) || isBlank(name) || !isInputEnabled_) co_return;
+  isInputEnabled_ = false;
+  refresh();
+
+  const std::filesystem::path target = std::filesystem::path(folder.toStdString()) / name.toStdString();
+  const std::string ending = "." + config_.extension;
+  std::string fileName = name.toStdString();
+  if (!fileName.ends_with(ending)) fileName += ending;
+  const ProjectController::GatherPaths paths =
+      services_.relativePaths ? services_.relativePaths() : ProjectController::GatherPaths{};
+  ProjectSetting setting = co_await services_.gather(paths);
+  if (!*alive) co_return;
+  const ExportProjectFolderErrorCode result =
+      co_await services_.exportProjectFolder(target, std::move(setting), std::move(fileName));
+  if (!*alive) co_return;
+
+  if (result == ExportProjectFolderErrorCode::failedDueToAlreadyExist) {
+    if (isShown()) co_await presenter_->showOverwriteAlert(name);
+    if (!*alive) co_return;
+    isInputEnabled_ = true;
+    refresh();
+    co_return;
+  }
+  if (!isShown()) co_return;
+  const bool japanese = services_.isJapanese ? services_.isJapanese() : true;
+  co_await presenter_->showResultDialog(ExportProjectFolderErrorCodeFunc::resultText(result, japanese));
+  if (!*alive || !isShown()) co_return;
+  // Last: closing ends the showing, and with it this controller.
+  presenter_->closeDialog(CustomDialogResult::ok);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace tavrin {
+
+// How writing a project folder ended.
+enum class ExportProjectFolderErrorCode {
+  success,
+  // Another command of the command interface was running.
+  failedDueToOnProcess,
+  // The target folder exists; nothing was touched.
+  failedDueToAlreadyExist,
+  failedToSaveWdic,
+  failedToSavePdic,
+  failedToSaveSdic,
+  failedToSaveTuningFiles,
+  failedToSaveExternalAudioFiles,
+  failedToSaveCharacterSettings,
+  failedUnknown,
+};
+
+namespace ExportProjectFolderErrorCodeFunc {
+// "ExportProjectFolderErrorCode.success" and so on.
+QString toString(ExportProjectFolderErrorCode code);
+// The text of the result dialog; empty for `failedDueToAlreadyExist`, which has the overwrite alert
+// instead.
+QString resultText(ExportProjectFolderErrorCode code, bool isJapanese);
+}  // namespace ExportProjectFolderErrorCodeFunc
+
+}  // namespace tavrin

@@ -1,0 +1,16 @@
+#include "project/naming_rule_store.h"
+
+#include "app_model/app_model.h"
+
+namespace tavrin {
+
+std::optional<AppSettingsSaveWaveNamingRule> AppModelNamingRuleStore::storedRule() const {
+  return appModel_.appSettings().saveWave.namingRule;
+}
+
+QCoro::Task<void> AppModelNamingRuleStore::storeRule(AppSettingsSaveWaveNamingRule rule) {
+  const AppSettings& settings = appModel_.appSettings();
+  co_await appModel_.updateAppSettings(settings.withSaveWave(settings.saveWave.withNamingRule(std::move(rule))));
+}
+
+}  // namespace tavrin

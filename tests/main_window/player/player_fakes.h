@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "main_window/command_playback.h"
+#include "main_window/player/audio_player_sources.h"
+#include "platform/signal.h"
+
+namespace tavrin::test {
+
+// Blocks and characters as the app bar's player sees them; `change()` announces an edit.
+class FakeSources : public AudioPlayerSources {
+ public:
+  std::vector<int> keyList() const override { return keys; }
+  int selectedIndex() const override { return selected; }
+  PlayerBlockState block(int key) const override {
+    const auto found = blocks.find(key);
+    return found != blocks.end() ? found->second : PlayerBlockState{true, true, true, true};
+  }
+  void goPreviousItem(int index) override { moves.push_back("previous " + std::to_string(index)); }
+  void goNextItem(int index) override { moves.push_back("next " + std::to_string(index)); }
+  Subscription listen(std::function<void()> changed) override { return signal.listen([changed] { changed(); }); }
+
+  void change() { signal.publish(); }
+
+  std::vector<int> keys{1, 2, 3};
+  int selected = 1;
+  std::map<int, PlayerBlockState> blocks;  // absent: playable
+  std::vector<std::string> moves;
+  Signal<> signal;
+};
+
+class FakePlayback : public CommandPlayback {
+ public:
+  PlayingStateType playingState() const override { return PlayingStateType::complete; }
+  bool isPlayerActive() const override { return false; }
+  QCoro::Task<void> play(PlayRequest request) override {
+    plays.push_back(request);
+    co_return;
+  }
+  QCoro::Task<void> playStop() override {
+    ++stops;
+    co_return;
+  }
+
+  std::vector<PlayRequest> plays;
+  int stops = 0;
+};
+
+}  // namespace tavrin::test
