@@ -6,7 +6,7 @@
 # (printed at the end); an input that crashes, leaks or times out is written to fuzz/corpus/NAME/ as
 # crash-*, leak-* or timeout-*, where the ordinary test run replays it from then on.
 # scripts/fuzz.sh list: the harness names. scripts/fuzz.sh seeds: rewrites the seed corpora with the
-# project's own writers (needs the ordinary build in build/).
+# project's own writers.
 # clang is installed here rather than by install_deps.sh, so that CI stays lean.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,13 +17,7 @@ if [ "$name" = "list" ]; then
   ls "$root/fuzz" | sed -n 's/_fuzz\.cpp$//p'
   exit 0
 fi
-if [ "$name" = "seeds" ]; then
-  build="${TAVRIN_BUILD_DIR:-$root/build}"
-  cmake --build "$build" -j "${TAVRIN_JOBS:-$(nproc)}" --target fuzz_make_seeds
-  "$build/fuzz/fuzz_make_seeds" "$root"
-  exit 0
-fi
-if [ -z "$name" ] || [ ! -f "$root/fuzz/${name}_fuzz.cpp" ]; then
+if [ -z "$name" ] || { [ "$name" != "seeds" ] && [ ! -f "$root/fuzz/${name}_fuzz.cpp" ]; }; then
   echo "usage: scripts/fuzz.sh NAME SECONDS | list | seeds   (NAME one of: $(ls "$root/fuzz" | sed -n 's/_fuzz\.cpp$//p' | tr '\n' ' '))" >&2
   exit 2
 fi
@@ -48,6 +42,11 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DTAVRIN_FUZZ=ON -DTAVRIN_SANITIZE=address \
     -DTAVRIN_BUILD_TESTS=OFF -DTAVRIN_BUILD_BENCH=OFF >/dev/null
+fi
+if [ "$name" = "seeds" ]; then
+  cmake --build "$build" -j "${TAVRIN_JOBS:-$(nproc)}" --target fuzz_make_seeds
+  ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/fuzz_make_seeds" "$root"
+  exit 0
 fi
 cmake --build "$build" -j "${TAVRIN_JOBS:-$(nproc)}" --target "fuzz_$name"
 
