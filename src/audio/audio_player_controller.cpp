@@ -1,4 +1,5 @@
 #include "audio/audio_player_controller.h"
+#include "core/json/bounded_json.h"
 
 #include <algorithm>
 
@@ -240,7 +241,7 @@ void AudioPlayerController::handleDeviceList(WorkerId id, const PortAudioResult&
   log_.info("Audio Player get Device List");
   std::vector<AudioDeviceInfo> devices;
   try {
-    const auto json = nlohmann::ordered_json::parse(result.jsonStringOption());
+    const auto json = BoundedJson::parse(result.jsonStringOption());
     if (!json.is_array()) throw JsonFieldError("the device list is not an array");
     for (const auto& entry : json) devices.push_back(AudioDeviceInfo::fromJson(entry));
   } catch (const std::exception& error) {  // unparsable text or a record of the wrong form

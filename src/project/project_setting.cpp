@@ -1,4 +1,5 @@
 #include "project/project_setting.h"
+#include "core/json/bounded_json.h"
 
 #include <exception>
 #include <utility>
@@ -126,7 +127,7 @@ ProjectSetting ProjectSetting::fromJson(const Json& json) {
 ProjectSetting ProjectSetting::decode(const std::string& text) {
   Json json;
   try {
-    json = Json::parse(text);
+    json = BoundedJson::parse(text);
   } catch (const std::exception& error) {
     throw ProjectSettingFormatError(std::string("project: not JSON: ") + error.what());
   }

@@ -20,19 +20,21 @@ nlohmann::ordered_json& AppSettings::fixJson(nlohmann::ordered_json& json) {
 AppSettings AppSettings::fromJson(const nlohmann::ordered_json& json) {
   return JsonField::withError<AppSettingsFormatError>([&] {
     JsonField::requireObject(json, "AppSettings");
-    auto fixed = json;
-    fixJson(fixed);
+    // Only the part the repair touches is copied: the rest is read where it stands.
+    auto saveWavePart = nlohmann::ordered_json::object();
+    if (const auto saveWave = json.find("saveWave"); saveWave != json.end()) saveWavePart["saveWave"] = *saveWave;
+    fixJson(saveWavePart);
     AppSettings record;
-    record.version = JsonField::text(fixed, "version", record.version);
-    record.general = JsonField::record<AppSettingsGeneral>(fixed, "general");
-    record.tuning = JsonField::record<AppSettingsTuning>(fixed, "tuning");
-    record.saveWave = JsonField::record<AppSettingsSaveWave>(fixed, "saveWave");
-    record.engineSpecific = JsonField::record<AppSettingsEngineSpecific>(fixed, "engineSpecific");
-    record.internal = JsonField::record<AppSettingsInternal>(fixed, "internal");
-    record.view = JsonField::record<AppSettingsView>(fixed, "view");
-    record.alreadyReadInfo = JsonField::record<AlreadyReadInfo>(fixed, "alreadyReadInfo");
-    record.characterListFilterState = JsonField::record<CharacterListFilterState>(fixed, "characterListFilterState");
-    record.userdic = JsonField::record<AppUserDictionary>(fixed, "userdic");
+    record.version = JsonField::text(json, "version", record.version);
+    record.general = JsonField::record<AppSettingsGeneral>(json, "general");
+    record.tuning = JsonField::record<AppSettingsTuning>(json, "tuning");
+    record.saveWave = JsonField::record<AppSettingsSaveWave>(saveWavePart, "saveWave");
+    record.engineSpecific = JsonField::record<AppSettingsEngineSpecific>(json, "engineSpecific");
+    record.internal = JsonField::record<AppSettingsInternal>(json, "internal");
+    record.view = JsonField::record<AppSettingsView>(json, "view");
+    record.alreadyReadInfo = JsonField::record<AlreadyReadInfo>(json, "alreadyReadInfo");
+    record.characterListFilterState = JsonField::record<CharacterListFilterState>(json, "characterListFilterState");
+    record.userdic = JsonField::record<AppUserDictionary>(json, "userdic");
     return record;
   });
 }
