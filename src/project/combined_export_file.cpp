@@ -1,5 +1,8 @@
 #include "project/combined_export_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <exception>
 #include <fstream>
 #include <system_error>
@@ -62,6 +65,11 @@ void writeJoinedAudio(const std::filesystem::path& target, const std::vector<std
       out.flush();
       if (!out) throw AppError("Cannot write " + sibling.string());
     }
+    // Flushed before the rename, as the atomic writer does, so a crash leaves the old file or the new.
+    const int fd = ::open(sibling.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!flushed) throw AppError("Cannot write " + sibling.string());
     std::filesystem::rename(sibling, target);
   } catch (...) {
     std::error_code ignored;
