@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "app_model/settings/general_save_wave_format.h"
@@ -76,6 +77,11 @@ void writeJoinedAudio(const std::filesystem::path& target, const std::vector<std
       }
       if (!written || std::fflush(out.get()) != 0) throw AppError("Cannot write " + sibling.string());
     }
+    // Flushed before the rename, as the atomic writer does, so a crash leaves the old file or the new.
+    const int fd = ::open(sibling.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!flushed) throw AppError("Cannot write " + sibling.string());
     std::filesystem::rename(sibling, target);
   } catch (...) {
     std::error_code ignored;

@@ -70,6 +70,17 @@ inline nlohmann::ordered_json parse(std::string_view text, std::size_t limit = m
   return nlohmann::ordered_json::parse(text);
 }
 
+// As nlohmann::ordered_json::parse(text, callback): the callback sees the document as it is read.
+inline nlohmann::ordered_json parseWith(std::string_view text, const nlohmann::ordered_json::parser_callback_t& callback,
+                                        std::size_t limit = maxDepth) {
+  const std::size_t at = firstTooDeep(text, limit);
+  if (at != std::string_view::npos) {
+    throw nlohmann::ordered_json::parse_error::create(
+        101, at + 1, "the document nests deeper than " + std::to_string(limit) + " levels", nullptr);
+  }
+  return nlohmann::ordered_json::parse(text, callback);
+}
+
 // As nlohmann::ordered_json::parse(text, nullptr, false): a discarded value instead of an exception.
 inline nlohmann::ordered_json parseOrDiscarded(std::string_view text, std::size_t limit = maxDepth) {
   if (nestsTooDeep(text, limit)) return nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
