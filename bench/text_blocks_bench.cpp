@@ -21,6 +21,7 @@
 #include "engine/operator/engine_operator.h"
 #include "platform/qt_clock.h"
 #include "standin_bench_setup.h"
+#include "support/started_task.h"
 #include "support/recording_log.h"
 #include "text_blocks/operator_text_block_engine.h"
 #include "text_blocks/text_block_store.h"
@@ -54,8 +55,7 @@ class ImmediateEngine : public TextBlockEngine {
   TuningData tuning;
 };
 
-using bench::awaitValue;
-using bench::runToEnd;
+using test::runToEnd;
 
 // The stand-in engine behind the real operator, with the standard language dictionary loaded.
 struct StandinEngine {
@@ -65,7 +65,7 @@ struct StandinEngine {
     op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<StreamingSettings>(),
                                           engineLibrary(), clock);
     runToEnd(op->init());
-    awaitValue(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
+    runToEnd(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
     adapter = std::make_unique<OperatorTextBlockEngine>(*op, voices);
   }
   ~StandinEngine() {
@@ -105,7 +105,7 @@ struct World {
 
 const TuningData& analysedTuning() {
   static const TuningData tuning = [] {
-    return *awaitValue(
+    return *runToEnd(
         standin().adapter->textToTuningData(Character().withName("alice").withVoiceName("voiceA"), kTexts[0]));
   }();
   return tuning;

@@ -165,7 +165,7 @@ TEST_F(EngineOperatorStandinTest, OverlappingRequestsEachCollectOnlyTheirOwnSamp
     std::vector<std::uint8_t> samples;
     bool ended = false;
   };
-  Collected a{op->newSynthesisRequestId()}, b{op->newSynthesisRequestId()};
+  Collected a{op->newSynthesisRequestId(), {}}, b{op->newSynthesisRequestId(), {}};
   ASSERT_NE(a.id, b.id);
   auto collect = [](Collected& into) {
     return [&into](const MorvekSynthesisRecord& record) {
