@@ -212,7 +212,7 @@ TEST_F(EngineOperatorTest, AFailedRelocationOfTagsOnPausesIsLogged) {
   reads(op->jsonImStrToTuningData("C", {}));
   const auto logged = [&] {
     for (const auto& [level, message] : log->entries) {
-      if (level == Level::debug && message.rfind("Exception occurred in _relocateTagsOnPause: ", 0) == 0) return true;
+      if (level == Level::debug && message.rfind("Exception occurred in relocateTagsOnPause: ", 0) == 0) return true;
     }
     return false;
   };
