@@ -20,6 +20,8 @@
 #include "core/path_service.h"
 #include "platform/qt_clock.h"
 #include "platform/registry.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "voice/file_info_key_source.h"
 #include "voice_folder_maker.h"
 
@@ -29,22 +31,11 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-class SilentLog : public LogSink {
- public:
-  void write(Level, const std::string&) override {}
-};
-
 class NoAlerts : public AppAlerts {
  public:
   bool isMainPageShown() const override { return true; }
   QCoro::Task<void> showInfoAlertDialog(std::string) override { co_return; }
   void showErrorAlertDialog(std::string) override {}
-};
-
-class NoExternalAudio : public ExternalAudioItems {
- public:
-  QCoro::Task<void> load(fs::path) override { co_return; }
-  QCoro::Task<void> unloadEkdic() override { co_return; }
 };
 
 class NoProject : public ProjectState {
@@ -74,14 +65,6 @@ void ensureApplication() {
   static char name[] = "app_model_init_bench";
   static char* argv[] = {name, nullptr};
   new QCoreApplication(argc, argv);  // lives until the process ends
-}
-
-void processUntil(const std::function<bool()>& done) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (!done() && elapsed.elapsed() < 120000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-  }
 }
 
 fs::path built(const char* relative) {
@@ -134,27 +117,28 @@ void BM_AppModelInit(benchmark::State& state) {
     Registry::reset();
     AppVariousPath::init(Folders(dir.path().toStdString()));
     installStandins(AppVariousPath::defaultDictionaryDir(), keys);
-    SilentLog log;
+    test::SilentLog log;
     QtClock clock;
     NoAlerts alerts;
-    NoExternalAudio externalAudio;
     NoProject project;
     AppLocalizationsJa texts;
     AppModel::Services services{log,
                                 clock,
                                 alerts,
-                                externalAudio,
                                 project,
                                 texts,
                                 keys,
                                 [&](std::shared_ptr<EngineOperatorSettings> settings) {
-                                  auto engineLog = std::make_shared<SilentLog>();
+                                  auto engineLog = std::make_shared<test::SilentLog>();
                                   return std::make_unique<OperatorAppEngine>(std::make_shared<EngineOperator>(
                                       engineLog, settings, built("standin/morvek_engine/libmorvek_engine.so"), clock));
                                 },
                                 [] { return std::make_unique<NoWorkers>(); },
                                 "/nonexistent/libportaudio.so",
-                                [] { return MorvekSynthesisDataExtension::Resample([](const std::vector<std::uint8_t>& pcm, int, int) { return pcm; }); },
+                                [] {
+                                  return MorvekSynthesisDataExtension::Resample(
+                                      [](const std::vector<std::uint8_t>& pcm, int, int) { return pcm; });
+                                },
                                 nullptr,
                                 {},
                                 {}};
@@ -167,11 +151,11 @@ void BM_AppModelInit(benchmark::State& state) {
       co_await m.init();
       done = true;
     }(model, initDone);
-    processUntil([&] { return initDone; });
+    test::serveEventsUntil([&] { return initDone; }, std::chrono::minutes(2));
     const auto afterInit = Clock::now();
-    processUntil([&] { return !model.loadedDicNameList().value().empty(); });
+    test::serveEventsUntil([&] { return !model.loadedDicNameList().value().empty(); }, std::chrono::minutes(2));
     const auto firstVoice = Clock::now();
-    processUntil([&] { return model.areVoicesLoaded(); });
+    test::serveEventsUntil([&] { return model.areVoicesLoaded(); }, std::chrono::minutes(2));
     const auto allVoices = Clock::now();
 
     state.PauseTiming();
@@ -184,7 +168,7 @@ void BM_AppModelInit(benchmark::State& state) {
       co_await m.dispose();
       done = true;
     }(model, disposed);
-    processUntil([&] { return disposed; });
+    test::serveEventsUntil([&] { return disposed; }, std::chrono::minutes(2));
     state.ResumeTiming();
   }
   const double n = static_cast<double>(state.iterations());

@@ -26,6 +26,8 @@
 #include "engine/operator/synthesis.h"
 #include "platform/qt_clock.h"
 #include "standin_bench_setup.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 
 namespace tavrin {
 namespace {
@@ -36,75 +38,12 @@ using bench::makeLangDictionary;
 
 using Clock = std::chrono::steady_clock;
 
-class SilentLog : public EngineLog {
- public:
-  void write(Level, const std::string&) override {}
-};
-
 class StreamingSettings : public EngineOperatorSettings {
  public:
   SynthesisSettings synthesisSettings() const override { return {SynthesisPlayMethod::streaming, 1.0}; }
 };
 
 constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
-
-// Sleeps in the event loop until `done` holds, as the editor's own loop does. The overload of
-// processEvents with a time limit drops WaitForMoreEvents and would spin, taking a core from the
-// worker on a loaded machine; a coarse timer only bounds the wait.
-void processUntil(const std::function<bool()>& done) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  static QTimer* const guard = [] {
-    auto* timer = new QTimer;  // lives as long as the application
-    timer->start(100);
-    return timer;
-  }();
-  (void)guard;
-  while (!done() && elapsed.elapsed() < 60000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  }
-}
-
-// Runs a task on the event loop and keeps its outcome.
-template <typename T>
-class Started {
- public:
-  explicit Started(QCoro::Task<T> task) : runner_(run(std::move(task), state_)) {}
-  bool done() const { return state_->done; }
-  T result() const {
-    if (state_->error) std::rethrow_exception(state_->error);
-    return *state_->value;
-  }
-
- private:
-  struct State {
-    bool done = false;
-    std::optional<T> value;
-    std::exception_ptr error;
-  };
-  static QCoro::Task<void> run(QCoro::Task<T> task, std::shared_ptr<State> state) {
-    try {
-      state->value = co_await std::move(task);
-    } catch (...) {
-      state->error = std::current_exception();
-    }
-    state->done = true;
-  }
-  std::shared_ptr<State> state_ = std::make_shared<State>();
-  QCoro::Task<void> runner_;
-};
-
-QCoro::Task<bool> asValue(QCoro::Task<void> task) {
-  co_await std::move(task);
-  co_return true;
-}
-
-template <typename T>
-T await(QCoro::Task<T> task) {
-  Started<T> started(std::move(task));
-  processUntil([&] { return started.done(); });
-  return started.result();
-}
 
 std::filesystem::path makeVoice(const std::filesystem::path& dir) {
   const auto folder = dir / "Voice" / "voiceA";
@@ -121,12 +60,12 @@ struct Bench {
     const std::filesystem::path root = dir.path().toStdString();
     lang = makeLangDictionary(root);
     voice = makeVoice(root);
-    op = std::make_unique<EngineOperator>(std::make_shared<SilentLog>(), std::make_shared<StreamingSettings>(),
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<StreamingSettings>(),
                                           engineLibrary(), clock);
-    await(asValue(op->init()));
-    await(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
-    await(op->loadSystemDic("voiceA", voice.string(), SystemDictionaryTypeEnum::voice));
-    tuning = *await(op->textToTuningData(character, kText));
+    test::runToEnd(test::asValue(op->init()));
+    test::runToEnd(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
+    test::runToEnd(op->loadSystemDic("voiceA", voice.string(), SystemDictionaryTypeEnum::voice));
+    tuning = *test::runToEnd(op->textToTuningData(character, kText));
 
     binding = std::make_shared<MorvekBinding>(engineLibrary());
     Library(binding).initialize();
@@ -136,7 +75,7 @@ struct Bench {
   }
   ~Bench() {
     talker.reset();
-    await(asValue(op->dispose()));
+    test::runToEnd(test::asValue(op->dispose()));
   }
 
   QTemporaryDir dir;
@@ -191,8 +130,8 @@ Run runThroughOperator(Bench& b) {
         if (!first) first = Clock::now();
       });
   const auto start = Clock::now();
-  Started<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
-  processUntil([&] { return synthesis.done(); });
+  test::StartedTask<TesmoErrorCode> synthesis(b.op->tuningDataToAudioRawData(0, b.character, b.tuning, 0));
+  test::serveEventsUntil([&] { return synthesis.done(); });
   const auto end = Clock::now();
   return {secondsBetween(start, first.value_or(end)), secondsBetween(start, end)};
 }
@@ -260,7 +199,7 @@ BENCHMARK(BM_OperatorAgainstDirect)->Unit(benchmark::kMillisecond)->Iterations(4
 void BM_OperatorCommandRoundTrip(benchmark::State& state) {
   Bench& b = bench();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(await(b.op->getLangDicVersion("standard")));
+    benchmark::DoNotOptimize(test::runToEnd(b.op->getLangDicVersion("standard")));
   }
 }
 BENCHMARK(BM_OperatorCommandRoundTrip)->Unit(benchmark::kMicrosecond);
@@ -279,11 +218,11 @@ void BM_OperatorInit(benchmark::State& state) {
   Bench& b = bench();
   for (auto _ : state) {
     const auto start = Clock::now();
-    auto op = std::make_unique<EngineOperator>(std::make_shared<SilentLog>(), std::make_shared<StreamingSettings>(),
-                                               engineLibrary(), b.clock);
-    await(asValue(op->init()));
+    auto op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                               std::make_shared<StreamingSettings>(), engineLibrary(), b.clock);
+    test::runToEnd(test::asValue(op->init()));
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    await(asValue(op->dispose()));
+    test::runToEnd(test::asValue(op->dispose()));
   }
 }
 BENCHMARK(BM_OperatorInit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -22,6 +22,8 @@
 #include "project/combined_export_file.h"
 #include "project/operator_export_synthesizer.h"
 #include "standin_bench_setup.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 
 namespace tavrin {
 namespace {
@@ -30,14 +32,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBlocks = 100;
 constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
 
-class SilentEngineLog : public EngineLog {
- public:
-  void write(Level, const std::string&) override {}
-};
-class SilentLog : public LogSink {
- public:
-  void write(Level, const std::string&) override {}
-};
 class DefaultSettings : public EngineOperatorSettings {
  public:
   SynthesisSettings synthesisSettings() const override { return {}; }
@@ -58,7 +52,7 @@ class NoAlerts : public ExportAlerts {
   QCoro::Task<void> showErrorAlertDialog(QString) override { co_return; }
 };
 
-using bench::runToEnd;
+using test::runToEnd;
 
 std::string resamplerLibrary() {
   return (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "standin" / "resampler" /
@@ -75,7 +69,7 @@ struct ExportBench {
     std::filesystem::create_directories(voiceFolder);
     std::ofstream(voiceFolder / "voiceA.vaxovdic")
         << R"({"format":"vaxovdic","version":1,"name":"voiceA","sampleRate":22050})";
-    op = std::make_unique<EngineOperator>(std::make_shared<SilentEngineLog>(), std::make_shared<DefaultSettings>(),
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<DefaultSettings>(),
                                           bench::engineLibrary(), clock);
     runToEnd(op->init());
     runToEnd([](EngineOperator& o, std::string l, std::string v) -> QCoro::Task<void> {
@@ -152,7 +146,7 @@ struct ExportBench {
                                         .withSampleRate(22050);
   TuningData tuning;
   NoAlerts alerts;
-  SilentLog log;
+  test::SilentLog log;
   AudioDataConverter converter{resamplerLibrary()};
   AppSettingsSaveWave settings;
   std::unique_ptr<OperatorExportSynthesizer> synthesizer;

@@ -29,6 +29,7 @@
 #include "platform/qt_clock.h"
 #include "platform/registry.h"
 #include "standin_bench_setup.h"
+#include "support/started_task.h"
 #include "voice/character/character_state.h"
 #include "voice/character/engine_character_func.h"
 #include "voice/file_info_key_source.h"
@@ -50,13 +51,11 @@ class SilentLog : public LogSink {
   void write(Level, const std::string&) override {}
 };
 
-class Quiet : public AppAlerts, public ExternalAudioItems, public ProjectState {
+class Quiet : public AppAlerts, public ProjectState {
  public:
   bool isMainPageShown() const override { return false; }
   QCoro::Task<void> showInfoAlertDialog(std::string) override { co_return; }
   void showErrorAlertDialog(std::string) override {}
-  QCoro::Task<void> load(fs::path) override { co_return; }
-  QCoro::Task<void> unloadEkdic() override { co_return; }
   std::optional<fs::path> projectFilePath() const override { return std::nullopt; }
   bool isExportedProject() const override { return false; }
 };
@@ -169,7 +168,6 @@ struct World {
                                 clock,
                                 quiet,
                                 quiet,
-                                quiet,
                                 texts,
                                 keys,
                                 [this](std::shared_ptr<EngineOperatorSettings> settings) {
@@ -191,7 +189,7 @@ struct World {
                                 {},
                                 {}};
     model = std::make_unique<AppModel>(AppSettings{}, std::move(services));
-    bench::runToEnd(model->init());
+    test::runToEnd(model->init());
     while (!model->areVoicesLoaded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 
     const Character character{"ハナ", "hana", false, Fusion(), VoiceTuning(), Character::emptyIllust()};
@@ -200,7 +198,7 @@ struct World {
     auto block = std::make_shared<OneBlock>();
     const auto speaker =
         EngineCharacterFunc::fromCharacter(character, model->dictionary().voiceDictionaryManager().voiceAssetManager());
-    block->tuning = *bench::awaitValue(model->engine().engineOperator()->textToTuningData(speaker, kText));
+    block->tuning = *test::runToEnd(model->engine().engineOperator()->textToTuningData(speaker, kText));
     Registry::put<PlayTextBlocks>(block);
     Registry::put<CharacterState>(characters);
   }
@@ -209,9 +207,9 @@ struct World {
   Marks press() {
     marks = Marks{};
     const auto start = Clock::now();
-    bench::runToEnd(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+    test::runToEnd(model->play(PlayRequest{0, 0, 0, std::nullopt}));
     while (!marks.written) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    bench::runToEnd(model->playStop());
+    test::runToEnd(model->playStop());
     pressed = start;
     return marks;
   }

@@ -20,6 +20,8 @@
 #include "project/project_controller.h"
 #include "standin_bench_setup.h"
 #include "support/fake_host_window.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "text_blocks/operator_text_block_engine.h"
 #include "voice/voice_asset_manager.h"
 
@@ -31,21 +33,12 @@ using SteadyClock = std::chrono::steady_clock;
 const std::string kText = "今日はとても良い天気ですね。明日も晴れるといいのですが、どうでしょうか。雨かな。";
 constexpr int kBlocks = 10000;
 
-class SilentLog : public EngineLog {
- public:
-  void write(Level, const std::string&) override {}
-};
-class SilentSink : public LogSink {
- public:
-  void write(Level, const std::string&) override {}
-};
 class StreamingSettings : public EngineOperatorSettings {
  public:
   SynthesisSettings synthesisSettings() const override { return {SynthesisPlayMethod::streaming, 1.0}; }
 };
 
-using bench::awaitValue;
-using bench::runToEnd;
+using test::runToEnd;
 
 class QuietScreen : public ProjectScreen {
  public:
@@ -86,10 +79,10 @@ struct Standin {
   Standin() {
     bench::ensureApplication();
     const auto lang = bench::makeLangDictionary(dir.path().toStdString());
-    op = std::make_unique<EngineOperator>(std::make_shared<SilentLog>(), std::make_shared<StreamingSettings>(),
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<StreamingSettings>(),
                                           bench::engineLibrary(), clock);
     runToEnd(op->init());
-    awaitValue(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
+    runToEnd(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
     engine = std::make_unique<OperatorTextBlockEngine>(*op, voices);
   }
   ~Standin() {
@@ -115,7 +108,7 @@ struct World {
     dialogs.path =
         QString::fromStdString((std::filesystem::path(folder.path().toStdString()) / "big.vaxoeprojx").string());
   }
-  SilentSink log;
+  test::SilentLog log;
   CharacterState characters{log};
   TextBlockStore store;
   QuietScreen screen;
@@ -136,7 +129,7 @@ void BM_OpenAndSave10000Blocks(benchmark::State& state) {
   static Standin standin;
   World world(standin);
   const auto tuning =
-      *awaitValue(standin.engine->textToTuningData(Character().withName("alice").withVoiceName("voiceA"), kText));
+      *runToEnd(standin.engine->textToTuningData(Character().withName("alice").withVoiceName("voiceA"), kText));
   std::vector<TextBlock> blocks;
   blocks.reserve(kBlocks);
   for (int i = 0; i < kBlocks; ++i) {
@@ -155,7 +148,7 @@ void BM_OpenAndSave10000Blocks(benchmark::State& state) {
     runToEnd(world.controller.loadProject(path));
     const double open = std::chrono::duration<double>(SteadyClock::now() - start).count();
     start = SteadyClock::now();
-    const bool saved = awaitValue(world.controller.saveProject());
+    const bool saved = runToEnd(world.controller.saveProject());
     const double save = std::chrono::duration<double>(SteadyClock::now() - start).count();
     if (!saved || world.store.keys().size() != kBlocks) state.SkipWithError("open or save failed");
     openTotal += open;

@@ -8,9 +8,6 @@
 #include <string>
 
 #include <QCoreApplication>
-#include <QCoro/QCoroTask>
-#include <QElapsedTimer>
-#include <optional>
 
 namespace tavrin::bench {
 
@@ -45,28 +42,6 @@ inline std::filesystem::path makeLangDictionary(const std::filesystem::path& dir
   std::ofstream(path)
       << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
   return path;
-}
-
-// Runs the task, serving the event loop until it ends (at most ten minutes).
-inline void runToEnd(QCoro::Task<void> task) {
-  bool done = false;
-  auto runner = [](QCoro::Task<void> inner, bool& flag) -> QCoro::Task<void> {
-    co_await std::move(inner);
-    flag = true;
-  }(std::move(task), done);
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (!done && elapsed.elapsed() < 600000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-  }
-}
-
-template <typename T>
-T awaitValue(QCoro::Task<T> task) {
-  std::optional<T> value;
-  runToEnd([](QCoro::Task<T> inner, std::optional<T>& out) -> QCoro::Task<void> { out = co_await std::move(inner); }(
-                                                               std::move(task), value));
-  return *value;
 }
 
 }  // namespace tavrin::bench

@@ -21,6 +21,8 @@
 #include "engine/operator/engine_operator.h"
 #include "platform/qt_clock.h"
 #include "standin_bench_setup.h"
+#include "support/started_task.h"
+#include "support/recording_log.h"
 #include "text_blocks/operator_text_block_engine.h"
 #include "text_blocks/text_block_store.h"
 #include "voice/voice_asset_manager.h"
@@ -38,16 +40,6 @@ using SteadyClock = std::chrono::steady_clock;
 const std::string kTexts[2] = {"今日はとても良い天気ですね。明日も晴れるといいのですが、どうでしょうか。雨かな。",
                                "今日はとても良い天気ですね。明日も晴れるといいのですが、どうでしょうか。雪かな。"};
 
-class SilentLog : public EngineLog {
- public:
-  void write(Level, const std::string&) override {}
-};
-
-class SilentSink : public LogSink {
- public:
-  void write(Level, const std::string&) override {}
-};
-
 class StreamingSettings : public EngineOperatorSettings {
  public:
   SynthesisSettings synthesisSettings() const override { return {SynthesisPlayMethod::streaming, 1.0}; }
@@ -63,18 +55,17 @@ class ImmediateEngine : public TextBlockEngine {
   TuningData tuning;
 };
 
-using bench::awaitValue;
-using bench::runToEnd;
+using test::runToEnd;
 
 // The stand-in engine behind the real operator, with the standard language dictionary loaded.
 struct StandinEngine {
   StandinEngine() {
     ensureApplication();
     const auto lang = makeLangDictionary(dir.path().toStdString());
-    op = std::make_unique<EngineOperator>(std::make_shared<SilentLog>(), std::make_shared<StreamingSettings>(),
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<StreamingSettings>(),
                                           engineLibrary(), clock);
     runToEnd(op->init());
-    awaitValue(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
+    runToEnd(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
     adapter = std::make_unique<OperatorTextBlockEngine>(*op, voices);
   }
   ~StandinEngine() {
@@ -107,14 +98,14 @@ struct World {
     }
     store.keyList().init(blocks);
   }
-  SilentSink log;
+  test::SilentLog log;
   CharacterState characters{log};
   TextBlockStore store;
 };
 
 const TuningData& analysedTuning() {
   static const TuningData tuning = [] {
-    return *awaitValue(
+    return *runToEnd(
         standin().adapter->textToTuningData(Character().withName("alice").withVoiceName("voiceA"), kTexts[0]));
   }();
   return tuning;

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   seed("settings", "default.json", AppSettingsFunc::encode(AppSettings{}));
   {
     auto json = nlohmann::ordered_json::parse(readAll(root / "tests/app_model/golden/app_settings_every_field.json"));
-    AppSettings::_fixJson(json);
+    AppSettings::fixJson(json);
     seed("settings", "every_field.json", AppSettingsFunc::encode(AppSettings::fromJson(json)));
   }
 

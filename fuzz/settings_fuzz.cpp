@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     auto json = BoundedJson::parse(bytes);
     if (!json.is_object()) return 0;
-    AppSettings::_fixJson(json);
+    AppSettings::fixJson(json);
     const AppSettings settings = AppSettings::fromJson(json);
     (void)AppSettingsFunc::encode(settings);
   } catch (const std::exception&) {

@@ -27,13 +27,14 @@ class NoLipSync : public PlaybackLipSync {
   void endLipSync() override {}
 };
 
-std::optional<fs::path> storedPath(const interim::UserDataPath& stored, bool enabled) {
+std::optional<fs::path> storedPath(const UserDataPath& stored, bool enabled) {
   if (!enabled || !stored.path || stored.path->empty()) return std::nullopt;
-  return stored.path;
+  return fs::path(*stored.path);
 }
 
-interim::UserDataPath pathRecord(const std::optional<fs::path>& path, bool enabled) {
-  return enabled ? interim::UserDataPath{path} : interim::UserDataPath{};
+UserDataPath pathRecord(const std::optional<fs::path>& path, bool enabled) {
+  if (!enabled || !path) return UserDataPath{};
+  return UserDataPath{path->string()};
 }
 
 }  // namespace
@@ -41,8 +42,7 @@ interim::UserDataPath pathRecord(const std::optional<fs::path>& path, bool enabl
 AppModel::AppModel(AppSettings settings, Services services)
     : settings_(std::move(settings)),
       services_(std::move(services)),
-      logAdapter_(services_.log),
-      settingsFile_(AppVariousPath::defaultAppSettingsDir(), logAdapter_),
+      settingsFile_(AppVariousPath::defaultAppSettingsDir(), services_.log),
       loadedDicNames_(std::make_shared<LoadedDicNameListNotifier>()) {}
 
 AppModel::~AppModel() {
@@ -109,8 +109,8 @@ QCoro::Task<void> AppModel::init() {
           "tts");
 
   setOnce(dictionary_,
-          new AppModelDictionary({engine, log, logAdapter_, services_.project, services_.infoKeys, services_.alerts,
-                                  services_.texts, *loadedDicNames_}),
+          new AppModelDictionary({engine, log, services_.project, services_.infoKeys, services_.alerts, services_.texts,
+                                  *loadedDicNames_}),
           "dictionary");
   Registry::put<LoadedDicNameListNotifier>(loadedDicNames_);
   playback_ = std::make_unique<AppModelPlayback>(AppModelPlayback::Services{
@@ -184,8 +184,8 @@ AppSettings AppModel::withDictionaryPathsInUse() const {
   userdic.pdic = pathRecord(managers.phraseDictionaryManager().path(), Environment::pdic().enabled());
   userdic.sdic = pathRecord(managers.symbolPauseDictionaryManager().path(), Environment::sdic().enabled());
   // The master-word dictionary and tuning assets are not built; their entries stay empty.
-  userdic.masterWdic = interim::UserDataPath{};
-  userdic.tuningFile = interim::UserDataPath{};
+  userdic.masterWdic = UserDataPath{};
+  userdic.tuningFile = UserDataPath{};
   userdic.tuningFileCompatibility2 =
       pathRecord(managers.tuningAssetsManager().filePath(), Environment::tuningAssets().enabled());
   return settings_.withUserdic(userdic);

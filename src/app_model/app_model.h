@@ -12,7 +12,6 @@
 #include "app_model/app_model_dictionary.h"
 #include "app_model/app_model_playback.h"
 #include "app_model/app_model_tts.h"
-#include "app_model/internal/log_adapters.h"
 #include "app_model/play_request.h"
 #include "app_model/playing_state_manager.h"
 #include "app_model/playing_state_subject.h"
@@ -121,7 +120,6 @@ class AppModel : public EngineOperatorSettings {
 
   AppSettings settings_;
   Services services_;
-  app_model_internal::LogSinkAdapter logAdapter_;
   AppSettingsFunc settingsFile_;
   PlayingStateManager playingStateManager_;
   PlayingStateSubject playingStateSubject_;

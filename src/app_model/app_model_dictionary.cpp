@@ -39,7 +39,7 @@ QString qs(const fs::path& path) { return QString::fromStdString(path.string());
 AppModelDictionary::AppModelDictionary(Services services)
     : services_(services),
       writer_(services.engine.userDictionaryEngine()),
-      userDictionaries_(services.engine.userDictionaryEngine(), writer_, services.userDictionaryLog, services.project,
+      userDictionaries_(services.engine.userDictionaryEngine(), writer_, services.log, services.project,
                         AppVariousPath::binWdicPath(), AppVariousPath::tuningAssetsDir()),
       resolver_(services.project),
       langs_(services.log, services.engine),

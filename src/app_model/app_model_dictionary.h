@@ -47,7 +47,6 @@ class AppModelDictionary {
   struct Services {
     AppEngine& engine;
     LogSink& log;
-    UserDictionaryLog& userDictionaryLog;
     const ProjectFilePathSource& project;
     const InfoKeySource& infoKeys;
     AppAlerts& alerts;

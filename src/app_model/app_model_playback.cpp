@@ -217,9 +217,9 @@ PlaybackStart AppModelPlayback::startOf(const Character& character, int playback
   return bookmark ? PlaybackStart::playbackPosBookmark : PlaybackStart::blockStart;
 }
 
-std::shared_ptr<EngineLog> AppModelPlayback::pipelineLog() {
+std::shared_ptr<LogSink> AppModelPlayback::pipelineLog() {
   // The log outlives every run; the pipeline only borrows it.
-  return std::shared_ptr<EngineLog>(std::shared_ptr<void>(), &services_.log);
+  return std::shared_ptr<LogSink>(std::shared_ptr<void>(), &services_.log);
 }
 
 }  // namespace tavrin

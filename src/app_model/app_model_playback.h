@@ -70,7 +70,7 @@ class AppModelPlayback {
   // Ends a run that has nothing to play: the player ends the run once it has started.
   void endEmptyRun();
   PlaybackStart startOf(const Character& character, int playbackPosition) const;
-  std::shared_ptr<EngineLog> pipelineLog();
+  std::shared_ptr<LogSink> pipelineLog();
 
   Services services_;
   std::shared_ptr<CancellationTokenManager> cancellationTokenManager_;

@@ -12,12 +12,12 @@ namespace tavrin {
 // or the value the user gave.
 enum class LatencyMode { low, high, any };
 
-struct LatencyModeFunc {
-  // "low", "high", "any".
-  static std::string_view toText(LatencyMode mode);
-  // Throws AudioWorkerError for any other text.
-  static LatencyMode fromText(std::string_view text);
-};
+namespace LatencyModeFunc {
+// "low", "high", "any".
+std::string_view toText(LatencyMode mode);
+// Throws AudioWorkerError for any other text.
+LatencyMode fromText(std::string_view text);
+}  // namespace LatencyModeFunc
 
 // The audio worker's commands, one struct each. They cross to the worker thread as values; the
 // PCM of a write is moved, never copied or encoded.
@@ -76,14 +76,14 @@ using AudioCommand =
 
 // The commands' text form: a list of strings whose first element names the command, the PCM of a
 // write in standard base64. Kept for the log and for reading a command given as text.
-struct AudioCommandFunc {
-  static std::string_view name(const AudioCommand& command);
-  static std::vector<std::string> toTextForm(const AudioCommand& command);
-  // Throws AudioWorkerError for an empty list, a missing or malformed argument, an unknown latency
-  // mode or invalid base64. A final odd PCM byte is no whole sample and is dropped.
-  static AudioCommand fromTextForm(const std::vector<std::string>& text);
-  // Little-endian 16-bit samples; a final odd byte is dropped.
-  static std::vector<std::int16_t> samplesFromBytes(const std::uint8_t* bytes, std::size_t size);
-};
+namespace AudioCommandFunc {
+std::string_view name(const AudioCommand& command);
+std::vector<std::string> toTextForm(const AudioCommand& command);
+// Throws AudioWorkerError for an empty list, a missing or malformed argument, an unknown latency
+// mode or invalid base64. A final odd PCM byte is no whole sample and is dropped.
+AudioCommand fromTextForm(const std::vector<std::string>& text);
+// Little-endian 16-bit samples; a final odd byte is dropped.
+std::vector<std::int16_t> samplesFromBytes(const std::uint8_t* bytes, std::size_t size);
+}  // namespace AudioCommandFunc
 
 }  // namespace tavrin

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <utility>
 
-#include "audio/internal/json_field.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
@@ -53,10 +53,10 @@ nlohmann::ordered_json AudioDeviceInfo::toJson() const {
 }
 
 AudioDeviceInfo AudioDeviceInfo::fromJson(const nlohmann::ordered_json& json) {
-  return AudioDeviceInfo(
-      JsonField::valueOr<int>(json, "index", -1), JsonField::valueOr<std::string>(json, "name", kUnknownDeviceName),
-      JsonField::valueOr<int>(json, "maxChannels", -1), JsonField::valueOr<double>(json, "defaultSampleRate", -1.0),
-      JsonField::valueOr<std::string>(json, "hostApi", ""));
+  JsonField::requireObject(json, "AudioDeviceInfo");
+  return AudioDeviceInfo(JsonField::integer(json, "index", -1), JsonField::text(json, "name", kUnknownDeviceName),
+                         JsonField::integer(json, "maxChannels", -1), JsonField::real(json, "defaultSampleRate", -1.0),
+                         JsonField::text(json, "hostApi"));
 }
 
 std::string AudioDeviceInfo::toString() const {

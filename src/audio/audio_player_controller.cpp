@@ -7,12 +7,13 @@
 
 #include "audio/internal/port_audio_api.h"
 #include "audio/port_audio_worker.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
 using std::chrono::milliseconds;
 
-AudioPlayerController::AudioPlayerController(std::function<void()> onDeviceUnavailable, AudioLog& log, Clock& clock,
+AudioPlayerController::AudioPlayerController(std::function<void()> onDeviceUnavailable, LogSink& log, Clock& clock,
                                              std::unique_ptr<AudioWorkerStarter> starter,
                                              std::function<std::filesystem::path()> libraryPath,
                                              std::function<void(int)> movedFocus)
@@ -241,9 +242,9 @@ void AudioPlayerController::handleDeviceList(WorkerId id, const PortAudioResult&
   std::vector<AudioDeviceInfo> devices;
   try {
     const auto json = BoundedJson::parse(result.jsonStringOption());
-    if (!json.is_array()) throw nlohmann::json::type_error::create(302, "the device list is not an array", &json);
+    if (!json.is_array()) throw JsonFieldError("the device list is not an array");
     for (const auto& entry : json) devices.push_back(AudioDeviceInfo::fromJson(entry));
-  } catch (const nlohmann::json::exception& error) {
+  } catch (const std::exception& error) {  // unparsable text or a record of the wrong form
     log_.error("Audio Player unreadable device list: " + std::string(error.what()));
     closeWorker(id);
     return;

@@ -14,10 +14,10 @@
 
 #include "audio/audio_command.h"
 #include "audio/audio_device_info.h"
-#include "audio/audio_log.h"
 #include "audio/audio_player_state.h"
 #include "audio/audio_worker_starter.h"
 #include "audio/port_audio_result.h"
+#include "core/log_sink.h"
 #include "platform/clock.h"
 #include "platform/signal.h"
 #include "platform/subscription.h"
@@ -39,7 +39,7 @@ class AudioPlayerController {
   // `libraryPath` gives the PortAudio library to open (read at each `createPlayer`);
   // `movedFocus` moves the editor's focus to a block index; `onDeviceUnavailable` is called when
   // the chosen output device cannot be used.
-  AudioPlayerController(std::function<void()> onDeviceUnavailable, AudioLog& log, Clock& clock,
+  AudioPlayerController(std::function<void()> onDeviceUnavailable, LogSink& log, Clock& clock,
                         std::unique_ptr<AudioWorkerStarter> starter, std::function<std::filesystem::path()> libraryPath,
                         std::function<void(int)> movedFocus);
   ~AudioPlayerController();
@@ -121,7 +121,7 @@ class AudioPlayerController {
   void onPositionTick(int index);
 
   std::function<void()> onDeviceUnavailable_;
-  AudioLog& log_;
+  LogSink& log_;
   Clock& clock_;
   std::unique_ptr<AudioWorkerStarter> starter_;  // outlives the workers' links
   std::function<std::filesystem::path()> libraryPath_;

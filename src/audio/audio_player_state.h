@@ -7,9 +7,9 @@ namespace tavrin {
 // The audio player's state; `completed` once a run has ended, `stop` when the user stopped it.
 enum class AudioPlayerState { idle, ready, playing, stop, completed };
 
-struct AudioPlayerStateFunc {
-  // "AudioPlayerState." followed by the value's name.
-  static std::string toString(AudioPlayerState state);
-};
+namespace AudioPlayerStateFunc {
+// "AudioPlayerState." followed by the value's name.
+std::string toString(AudioPlayerState state);
+}  // namespace AudioPlayerStateFunc
 
 }  // namespace tavrin

@@ -107,8 +107,8 @@ void ExternalAudioManager::write(const fs::path& path, const ExternalAudioSettin
     return;
   }
   const std::string json = settings.withVersion(ExternalAudioSettings::kVersion).toJson().dump();
-  if (const auto error = AtomicFile::write(path, json)) {
-    failed(*error);
+  if (const Outcome written = AtomicFile::write(path, json); written.failed()) {
+    failed(written.error());
     return;
   }
   log_.info("ExternalAudioSettings file write success.");
@@ -151,9 +151,9 @@ QCoro::Task<void> ExternalAudioManager::createEkdic(std::optional<ExternalAudioS
     content += std::string(kSeparator) + "\n" + *json + "\n";
   }
   // The entries made before a failure are kept, as whole lines.
-  const auto writeError = AtomicFile::write(ekdicPath_, content);
-  if (entryError || writeError) {
-    failed(entryError ? *entryError : *writeError);
+  const Outcome written = AtomicFile::write(ekdicPath_, content);
+  if (entryError || written.failed()) {
+    failed(entryError ? *entryError : written.error());
     co_return;
   }
   log_.info("ExternalAudioSettings createDic success.");
@@ -238,9 +238,9 @@ void ExternalAudioManager::writeAsExportFormat(const fs::path& settingsFile) {
   }
 
   const std::string json = ExternalAudioSettings(ExternalAudioSettings::kVersion, copied).toJson().dump();
-  if (const auto error = AtomicFile::write(settingsFile, json)) {
+  if (const Outcome written = AtomicFile::write(settingsFile, json); written.failed()) {
     throw AppError("ExternalAudioSettings file write failed.\n    path: " + settingsFile.string() +
-                   "\n    error: " + *error);
+                   "\n    error: " + written.error());
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "audio/internal/json_field.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
@@ -48,10 +48,10 @@ nlohmann::ordered_json PortAudioResult::toJson() const {
 }
 
 PortAudioResult PortAudioResult::fromJson(const nlohmann::ordered_json& json) {
-  return PortAudioResult(JsonField::valueOr<std::string>(json, "name", "unknown"),
-                         JsonField::valueOr<int>(json, "code", -1), JsonField::valueOr<int>(json, "option", -1),
-                         JsonField::valueOr<int>(json, "subOption", -1),
-                         JsonField::valueOr<std::string>(json, "jsonStringOption", ""));
+  JsonField::requireObject(json, "PortAudioResult");
+  return PortAudioResult(JsonField::text(json, "name", "unknown"), JsonField::integer(json, "code", -1),
+                         JsonField::integer(json, "option", -1), JsonField::integer(json, "subOption", -1),
+                         JsonField::text(json, "jsonStringOption"));
 }
 
 std::string PortAudioResult::toString() const {

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace tavrin {
 
 namespace {
@@ -52,27 +54,27 @@ int AtomicFile::createSibling(const std::filesystem::path& target, std::string& 
   return fd;
 }
 
-std::optional<std::string> AtomicFile::write(const std::filesystem::path& target, std::string_view bytes) {
+Outcome AtomicFile::write(const std::filesystem::path& target, std::string_view bytes) {
   const auto sibling = siblingOf(target);
   std::string createError;
   const int fd = createSibling(target, createError);
-  if (fd < 0) return createError;
+  if (fd < 0) return Outcome::failure(createError);
 
   if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
     auto error = errnoText("Cannot write", sibling);
     ::close(fd);
     ::unlink(sibling.c_str());
-    return error;
+    return Outcome::failure(std::move(error));
   }
   if (::close(fd) != 0) {
     auto error = errnoText("Cannot close", sibling);
     ::unlink(sibling.c_str());
-    return error;
+    return Outcome::failure(std::move(error));
   }
   if (::rename(sibling.c_str(), target.c_str()) != 0) {
     auto error = errnoText("Cannot replace", target);
     ::unlink(sibling.c_str());
-    return error;
+    return Outcome::failure(std::move(error));
   }
   // Make the rename itself durable.
   const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -81,7 +83,7 @@ std::optional<std::string> AtomicFile::write(const std::filesystem::path& target
     ::fsync(dirFd);
     ::close(dirFd);
   }
-  return std::nullopt;
+  return Outcome::success();
 }
 
 }  // namespace tavrin

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/outcome.h"
 
 namespace tavrin {
 
@@ -13,8 +14,8 @@ namespace tavrin {
 // a stale one left by a crash is removed first (a link itself, not what it points at).
 class AtomicFile {
  public:
-  // Returns an error message on failure, nothing on success. Creates no folders.
-  static std::optional<std::string> write(const std::filesystem::path& target, std::string_view bytes);
+  // Fails with the step and the system's reason in the message. Creates no folders.
+  static Outcome write(const std::filesystem::path& target, std::string_view bytes);
 
   static std::filesystem::path siblingOf(const std::filesystem::path& target);
 

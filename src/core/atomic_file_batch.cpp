@@ -38,11 +38,11 @@ AtomicFileBatch::~AtomicFileBatch() {
   if (!staged_.empty()) commit();
 }
 
-std::optional<std::string> AtomicFileBatch::write(const std::filesystem::path& target, std::string_view bytes) {
+Outcome AtomicFileBatch::write(const std::filesystem::path& target, std::string_view bytes) {
   const auto sibling = AtomicFile::siblingOf(target);
   std::string createError;
   const int fd = AtomicFile::createSibling(target, createError);
-  if (fd < 0) return createError;
+  if (fd < 0) return Outcome::failure(createError);
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -54,10 +54,10 @@ std::optional<std::string> AtomicFileBatch::write(const std::filesystem::path& t
     auto error = errnoText("Cannot write", sibling);
     if (done < bytes.size()) ::close(fd);
     ::unlink(sibling.c_str());
-    return error;
+    return Outcome::failure(std::move(error));
   }
   if (stagedNames_.insert(target.string()).second) staged_.push_back(target);
-  return std::nullopt;
+  return Outcome::success();
 }
 
 std::vector<std::string> AtomicFileBatch::commit() {

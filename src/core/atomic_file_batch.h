@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/outcome.h"
+
 namespace tavrin {
 
 // Many files written with the guarantee of AtomicFile (each target is its old or its new content,
@@ -24,7 +26,7 @@ class AtomicFileBatch {
 
   // Writes `bytes` to the sibling of `target`. Returns an error message on failure (nothing is staged
   // then), nothing on success. Writing a staged target again replaces the staged bytes.
-  std::optional<std::string> write(const std::filesystem::path& target, std::string_view bytes);
+  Outcome write(const std::filesystem::path& target, std::string_view bytes);
 
   // Flushes and renames everything staged; returns one message per target that could not be
   // replaced (its sibling is removed and the target left as it was). The batch is empty afterwards.

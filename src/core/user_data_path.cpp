@@ -19,4 +19,8 @@ UserDataPath UserDataPath::fromJson(const nlohmann::ordered_json& json) {
   return UserDataPath{PathToJsonConverter::fromJsonValue(*it)};
 }
 
+std::string UserDataPath::toString() const {
+  return "UserDataPath(path: " + (path ? *path : std::string("null")) + ")";
+}
+
 }  // namespace tavrin

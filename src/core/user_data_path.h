@@ -15,6 +15,7 @@ struct UserDataPath {
   nlohmann::ordered_json toJson() const;
   // An absent or null "path" reads as no path; a "path" that is not a file URI fails.
   static UserDataPath fromJson(const nlohmann::ordered_json& json);
+  std::string toString() const;
 
   bool operator==(const UserDataPath&) const = default;
 };

@@ -64,8 +64,8 @@ void FatalErrorController::copyLogTo(const QString& path) {
   std::string error;
   const auto bytes = FileBytes::read(*logFile, error);
   if (!bytes) throw AppError("Failed to read the log file: " + error);
-  if (const auto failure = AtomicFile::write(path.toStdString(), *bytes)) {
-    throw AppError("Failed to save the log file: " + *failure);
+  if (const Outcome written = AtomicFile::write(path.toStdString(), *bytes); written.failed()) {
+    throw AppError("Failed to save the log file: " + written.error());
   }
 }
 

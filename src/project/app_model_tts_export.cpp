@@ -20,7 +20,7 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 // True when `bytes` are written to `target` (staged in `batch` when there is one).
 bool writeFile(const std::filesystem::path& target, std::string_view bytes, AtomicFileBatch* batch) {
-  return batch ? !batch->write(target, bytes) : !AtomicFile::write(target, bytes);
+  return (batch ? batch->write(target, bytes) : AtomicFile::write(target, bytes)).ok();
 }
 
 }  // namespace

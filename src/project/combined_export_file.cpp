@@ -139,7 +139,7 @@ QCoro::Task<void> CombinedExportFile::combineExportAudioFiles(std::filesystem::p
     failure = error.what();
   }
   if (!failure.empty()) {
-    services_.log.warning("Exception occurred in AppModel._combineExportAudioFiles: #0\n " + failure);
+    services_.log.warning("Exception occurred in CombinedExportFile::combineExportAudioFiles: #0\n " + failure);
     co_await services_.alerts.showFailureByPrivilegeDialog(false);
   }
 }
@@ -183,7 +183,9 @@ QCoro::Task<bool> CombinedExportFile::writeKind(Kind kind, const AppSettingsSave
       services_.log.warning(std::to_string(encoded.replacedCount) + " characters cannot be written in " +
                             ExportTextEncoder::charsetName(settings.textEncoding) + " and were replaced by \"?\"");
     }
-    if (const auto error = AtomicFile::write(target, encoded.bytes)) throw AppError(*error);
+    if (const Outcome written = AtomicFile::write(target, encoded.bytes); written.failed()) {
+      throw AppError(written.error());
+    }
   }
   co_return true;
 }

@@ -206,8 +206,8 @@ QCoro::Task<void> ProjectController::applyProjectSetting() {
     try {
       co_await applyDictionary(kind);
     } catch (const std::exception& error) {
-      services_.log.error(std::string("Exception occurred in _applyProjectSetting ") + keyOf(kind) + " \n " +
-                          error.what());
+      services_.log.error(std::string("Exception occurred in ProjectController::applyProjectSetting ") + keyOf(kind) +
+                          " \n " + error.what());
     }
   }
   co_await initTextBlockList();
@@ -245,8 +245,8 @@ QCoro::Task<void> ProjectController::applyDictionary(Kind kind) {
     try {
       co_await self->services_.dictionaries.load(kind, std::move(path));
     } catch (const std::exception& error) {
-      self->services_.log.error(std::string("Exception occurred in _applyProjectSetting ") + keyOf(kind) + " \n " +
-                                error.what());
+      self->services_.log.error(std::string("Exception occurred in ProjectController::applyProjectSetting ") +
+                                keyOf(kind) + " \n " + error.what());
     }
   }(this, kind, path));
 }
@@ -335,7 +335,9 @@ QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
     }
   }
   ProjectSetting setting = co_await gatherProjectSettingData(paths);
-  if (auto error = ProjectFile::write(path, setting)) throw AppError(*error);
+  if (const Outcome written = ProjectFile::write(path, setting); written.failed()) {
+    throw AppError(written.error());
+  }
 
   savedProjectSetting_ = std::move(setting);
   projectFilePath_ = std::move(path);

@@ -4,7 +4,7 @@
 
 namespace tavrin::ProjectFile {
 
-std::optional<std::string> write(const std::filesystem::path& path, const ProjectSetting& setting) {
+Outcome write(const std::filesystem::path& path, const ProjectSetting& setting) {
   return AtomicFile::write(path, setting.encode());
 }
 

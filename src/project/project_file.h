@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/outcome.h"
 #include "project/project_setting.h"
 
 namespace tavrin {
@@ -13,7 +14,7 @@ namespace tavrin {
 namespace ProjectFile {
 
 // Writes the record's file bytes (ProjectSetting::encode) over `path`. The error text on failure.
-std::optional<std::string> write(const std::filesystem::path& path, const ProjectSetting& setting);
+Outcome write(const std::filesystem::path& path, const ProjectSetting& setting);
 
 }  // namespace ProjectFile
 

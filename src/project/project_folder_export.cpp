@@ -71,8 +71,8 @@ ExportProjectFolderErrorCode ProjectFolderExport::writeFolder(const std::filesys
       }
     }
 
-    if (auto failure = ProjectFile::write(targetFolder / projectFileName, setting)) {
-      throw StepFailure(Code::failedUnknown, *failure);
+    if (const Outcome written = ProjectFile::write(targetFolder / projectFileName, setting); written.failed()) {
+      throw StepFailure(Code::failedUnknown, written.error());
     }
   } catch (const StepFailure& failure) {
     services_.log.error("Exception occurred in TesmoAPI.exportProjectFolder: " +

@@ -11,34 +11,33 @@ namespace tavrin {
 
 // A block and its record in the project file. Both wait for the engine; the character map and the
 // engine must outlive the tasks. UI thread only.
-struct TextBlockFunc {
-  // The record of the block's state at the start: the absolute whole-line values (character plus
-  // block) and the stored intermediate language of the absolute tuning. When the character is
-  // missing or the intermediate language cannot be made, the block's own slider differences and ""
-  // instead. A block read from a record while its character was missing, and not changed since,
-  // gives that record back unchanged, so that values which were absolute when saved are not written
-  // again as differences. Never fails.
-  static QCoro::Task<TextBlockForOutput> toOutputData(TextBlock block, const CharacterMap& characterMap,
-                                                      TextBlockEngine& engine);
+namespace TextBlockFunc {
+// The record of the block's state at the start: the absolute whole-line values (character plus
+// block) and the stored intermediate language of the absolute tuning. When the character is
+// missing or the intermediate language cannot be made, the block's own slider differences and ""
+// instead. A block read from a record while its character was missing, and not changed since,
+// gives that record back unchanged, so that values which were absolute when saved are not written
+// again as differences. Never fails.
+QCoro::Task<TextBlockForOutput> toOutputData(TextBlock block, const CharacterMap& characterMap,
+                                             TextBlockEngine& engine);
 
-  // A new block (new controller and focus handle, key "", ticked) from a record: the tuning read back
-  // from the intermediate language with the stored per-mora differences laid over it, and the slider
-  // values less the character's. When the character is missing, or the record does not read back,
-  // the empty tuning and the slider values taken as they stand; a block whose character is missing
-  // keeps the record (see toOutputData). Never fails.
-  static QCoro::Task<TextBlock> fromForOutput(TextBlockForOutput record, const CharacterMap& characterMap,
-                                              TextBlockEngine& engine);
+// A new block (new controller and focus handle, key "", ticked) from a record: the tuning read back
+// from the intermediate language with the stored per-mora differences laid over it, and the slider
+// values less the character's. When the character is missing, or the record does not read back,
+// the empty tuning and the slider values taken as they stand; a block whose character is missing
+// keeps the record (see toOutputData). Never fails.
+QCoro::Task<TextBlock> fromForOutput(TextBlockForOutput record, const CharacterMap& characterMap,
+                                     TextBlockEngine& engine);
 
-  // fromForOutput, telling also whether the record's tuning was read back with its character.
-  struct Restored {
-    TextBlock block;
-    bool readBack = false;
-  };
-  static QCoro::Task<Restored> restore(TextBlockForOutput record, const CharacterMap& characterMap,
-                                       TextBlockEngine& engine);
-
-  // Whether the block is still exactly what was read from its kept record.
-  static bool isAsStored(const TextBlock& block);
+// fromForOutput, telling also whether the record's tuning was read back with its character.
+struct Restored {
+  TextBlock block;
+  bool readBack = false;
 };
+QCoro::Task<Restored> restore(TextBlockForOutput record, const CharacterMap& characterMap, TextBlockEngine& engine);
+
+// Whether the block is still exactly what was read from its kept record.
+bool isAsStored(const TextBlock& block);
+}  // namespace TextBlockFunc
 
 }  // namespace tavrin

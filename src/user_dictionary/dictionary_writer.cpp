@@ -77,7 +77,7 @@ QCoro::Task<WriteUserDicResult> DictionaryWriter::replace(std::filesystem::path 
   DictionaryFile::removeTemporarySibling(path);
   try {
     const auto content = co_await build(path);
-    if (content && !AtomicFile::write(path, *content)) result.result = UserDicOperationResult::success;
+    if (content && AtomicFile::write(path, *content).ok()) result.result = UserDicOperationResult::success;
   } catch (const std::exception&) {
     result.result = UserDicOperationResult::failureUnknown;
   }

@@ -5,11 +5,11 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/log_sink.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/phrase_entry.h"
 #include "user_dictionary/read_user_dic_result.h"
 #include "user_dictionary/user_dictionary_engine.h"
-#include "user_dictionary/user_dictionary_log.h"
 #include "user_dictionary/write_user_dic_result.h"
 
 namespace tavrin {
@@ -18,8 +18,7 @@ namespace tavrin {
 // engine. Keeps no entries. The engine, writer and log must outlive this object's tasks; UI thread only.
 class PhraseDictionary {
  public:
-  PhraseDictionary(std::filesystem::path path, UserDictionaryEngine& engine, DictionaryWriter& writer,
-                   UserDictionaryLog& log)
+  PhraseDictionary(std::filesystem::path path, UserDictionaryEngine& engine, DictionaryWriter& writer, LogSink& log)
       : path_(std::move(path)), engine_(engine), writer_(writer), log_(log) {}
 
   const std::filesystem::path& path() const { return path_; }
@@ -38,7 +37,7 @@ class PhraseDictionary {
   std::filesystem::path path_;
   UserDictionaryEngine& engine_;
   DictionaryWriter& writer_;
-  UserDictionaryLog& log_;
+  LogSink& log_;
 };
 
 }  // namespace tavrin

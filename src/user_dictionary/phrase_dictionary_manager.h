@@ -8,13 +8,13 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/log_sink.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/phrase_dictionary.h"
 #include "user_dictionary/phrase_entry.h"
 #include "user_dictionary/read_user_dic_result.h"
 #include "user_dictionary/user_dic_operation_result.h"
 #include "user_dictionary/user_dictionary_engine.h"
-#include "user_dictionary/user_dictionary_log.h"
 #include "user_dictionary/user_dictionary_path_resolver.h"
 
 namespace tavrin {
@@ -29,7 +29,7 @@ enum class PhraseRestructure { enabled, disabled };
 // the manager outlives its tasks.
 class PhraseDictionaryManager {
  public:
-  PhraseDictionaryManager(UserDictionaryEngine& engine, DictionaryWriter& writer, UserDictionaryLog& log,
+  PhraseDictionaryManager(UserDictionaryEngine& engine, DictionaryWriter& writer, LogSink& log,
                           const UserDictionaryPathResolver& resolver)
       : engine_(engine), writer_(writer), log_(log), resolver_(resolver) {}
 
@@ -52,7 +52,7 @@ class PhraseDictionaryManager {
  private:
   UserDictionaryEngine& engine_;
   DictionaryWriter& writer_;
-  UserDictionaryLog& log_;
+  LogSink& log_;
   const UserDictionaryPathResolver& resolver_;
   std::optional<std::filesystem::path> path_;
   std::shared_ptr<PhraseDictionary> dictionary_;

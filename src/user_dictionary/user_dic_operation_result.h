@@ -13,10 +13,10 @@ enum class UserDicOperationResult {
   failureUnknown,  // also a write refused because another write is running
 };
 
-struct UserDicOperationResultStatusMethods {
-  static bool isNotSuccess(UserDicOperationResult result);
-  // "UserDicOperationResult." followed by the value's name, as logs print it.
-  static std::string text(UserDicOperationResult result);
-};
+namespace UserDicOperationResultStatusMethods {
+bool isNotSuccess(UserDicOperationResult result);
+// "UserDicOperationResult." followed by the value's name, as logs print it.
+std::string text(UserDicOperationResult result);
+}  // namespace UserDicOperationResultStatusMethods
 
 }  // namespace tavrin

@@ -2,8 +2,8 @@
 
 namespace tavrin {
 
-UserDictionariesManager::UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer,
-                                                 UserDictionaryLog& log, const ProjectFilePathSource& project,
+UserDictionariesManager::UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer, LogSink& log,
+                                                 const ProjectFilePathSource& project,
                                                  std::filesystem::path compiledWordDictionaryDir,
                                                  std::filesystem::path tuningAssetsDir)
     : resolver_(project),

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "core/log_sink.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/phrase_dictionary_manager.h"
 #include "user_dictionary/project_file_path_source.h"
 #include "user_dictionary/symbol_pause_dictionary_manager.h"
 #include "user_dictionary/tuning_assets_manager.h"
 #include "user_dictionary/user_dictionary_engine.h"
-#include "user_dictionary/user_dictionary_log.h"
 #include "user_dictionary/user_dictionary_path_resolver.h"
 #include "user_dictionary/word_dictionary_manager.h"
 
@@ -20,7 +20,7 @@ namespace tavrin {
 // The services must outlive the set. UI thread only.
 class UserDictionariesManager {
  public:
-  UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer, UserDictionaryLog& log,
+  UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer, LogSink& log,
                           const ProjectFilePathSource& project, std::filesystem::path compiledWordDictionaryDir,
                           std::filesystem::path tuningAssetsDir = {});
   UserDictionariesManager(const UserDictionariesManager&) = delete;

@@ -13,7 +13,7 @@ UserDicOperationResult UserDictionaryManager::readyLoad(const std::filesystem::p
       std::filesystem::create_directories(path.parent_path(), error);
       if (error) return UserDicOperationResult::failureUnknown;
     }
-    if (AtomicFile::write(path, "")) return UserDicOperationResult::failureUnknown;
+    if (AtomicFile::write(path, "").failed()) return UserDicOperationResult::failureUnknown;
   }
   path_ = path;
   return exists ? UserDicOperationResult::success : UserDicOperationResult::successCreated;

@@ -34,14 +34,14 @@ std::string InfoBinWriter::encipher(std::string_view xml, std::string_view passw
   return file;
 }
 
-std::optional<std::string> InfoBinWriter::write(const std::filesystem::path& target, const VoiceDicInfo& info,
-                                                const InfoKeySource& keySource) {
+Outcome InfoBinWriter::write(const std::filesystem::path& target, const VoiceDicInfo& info,
+                             const InfoKeySource& keySource) {
   const auto password = keySource.password();
-  if (!password) return std::string(InfoBin::noKeyMessage);
+  if (!password) return Outcome::failure(std::string(InfoBin::noKeyMessage));
   try {
     return AtomicFile::write(target, encipher(toXml(info), *password));
   } catch (const std::exception& e) {
-    return std::string(e.what());
+    return Outcome::failure(e.what());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/outcome.h"
 #include "voice/info_key_source.h"
 #include "voice/voice_dic_info.h"
 
@@ -24,8 +25,7 @@ struct InfoBinWriter {
 
   // Writes the record's info file through AtomicFile. Returns an error message on failure (the key
   // source giving nothing yields InfoBin::noKeyMessage), nothing on success.
-  static std::optional<std::string> write(const std::filesystem::path& target, const VoiceDicInfo& info,
-                                          const InfoKeySource& keySource);
+  static Outcome write(const std::filesystem::path& target, const VoiceDicInfo& info, const InfoKeySource& keySource);
 };
 
 }  // namespace tavrin

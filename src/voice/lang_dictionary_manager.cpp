@@ -6,7 +6,7 @@
 
 namespace tavrin {
 
-LangDictionaryManager::LangDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine)
+LangDictionaryManager::LangDictionaryManager(LogSink& log, SystemDictionaryOperator& engine)
     : log_(log), engine_(engine), assets_(std::make_shared<LangAssetManager>()) {}
 
 std::vector<LangAsset> LangDictionaryManager::genLangAssets(const std::vector<std::string>& folders) {

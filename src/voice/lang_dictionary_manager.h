@@ -8,9 +8,9 @@
 
 #include <QCoroTask>
 
+#include "core/log_sink.h"
 #include "engine/operator/system_dictionary_operator.h"
 #include "voice/lang_asset_manager.h"
-#include "voice/voice_log.h"
 
 namespace tavrin {
 
@@ -20,7 +20,7 @@ class LangDictionaryManager {
  public:
   static constexpr const char* dictionaryExtension = ".vaxoldic";
 
-  LangDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine);
+  LangDictionaryManager(LogSink& log, SystemDictionaryOperator& engine);
 
   LangAssetManager& langAssetManager() { return *assets_; }
   const LangAssetManager& langAssetManager() const { return *assets_; }
@@ -39,7 +39,7 @@ class LangDictionaryManager {
   QCoro::Task<std::optional<LangAsset>> unloadDictionary(std::string key);
 
  private:
-  VoiceLog& log_;
+  LogSink& log_;
   SystemDictionaryOperator& engine_;
   std::shared_ptr<LangAssetManager> assets_;
 };

@@ -60,24 +60,24 @@ struct VoiceDicEnumTexts<ChangeIllust> {
       {{ChangeIllust::allowed, "Allowed"}, {ChangeIllust::notAllowed, "NotAllowed"}}};
 };
 
-struct VoiceDicEnumFunc {
-  template <class E>
-  static constexpr std::string_view toText(E value) {
-    for (const auto& [v, text] : VoiceDicEnumTexts<E>::table) {
-      if (v == value) return text;
-    }
-    return {};
+namespace VoiceDicEnumFunc {
+template <class E>
+inline constexpr std::string_view toText(E value) {
+  for (const auto& [v, text] : VoiceDicEnumTexts<E>::table) {
+    if (v == value) return text;
   }
+  return {};
+}
 
-  // Exact, case-sensitive match; nothing for any other text.
-  template <class E>
-  static constexpr std::optional<E> fromText(std::string_view text) {
-    for (const auto& [v, t] : VoiceDicEnumTexts<E>::table) {
-      if (t == text) return v;
-    }
-    return std::nullopt;
+// Exact, case-sensitive match; nothing for any other text.
+template <class E>
+inline constexpr std::optional<E> fromText(std::string_view text) {
+  for (const auto& [v, t] : VoiceDicEnumTexts<E>::table) {
+    if (t == text) return v;
   }
-};
+  return std::nullopt;
+}
+}  // namespace VoiceDicEnumFunc
 
 // The value name of a dialect ("standard", "kansai"): the key of the language dictionary a voice needs.
 constexpr std::string_view dialectKey(Dialect dialect) { return dialect == Dialect::kansai ? "kansai" : "standard"; }

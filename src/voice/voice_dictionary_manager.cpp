@@ -4,7 +4,7 @@
 
 namespace tavrin {
 
-VoiceDictionaryManager::VoiceDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine,
+VoiceDictionaryManager::VoiceDictionaryManager(LogSink& log, SystemDictionaryOperator& engine,
                                                const InfoKeySource& keySource,
                                                LoadedDicNameListNotifier& loadedDicNames, VoiceScanLimit limit)
     : log_(log),

@@ -9,11 +9,11 @@
 #include <QCoroTask>
 
 #include "core/app_type.h"
+#include "core/log_sink.h"
 #include "engine/operator/system_dictionary_operator.h"
 #include "voice/info_key_source.h"
 #include "voice/loaded_dic_name_list_notifier.h"
 #include "voice/voice_asset_manager.h"
-#include "voice/voice_log.h"
 
 namespace tavrin {
 
@@ -21,19 +21,19 @@ namespace tavrin {
 // tools, which speak with one voice).
 enum class VoiceScanLimit { allVoices, firstVoiceOnly };
 
-struct VoiceScanLimitFunc {
-  // firstVoiceOnly for the tuning tools; allVoices for every other build (this editor included).
-  static VoiceScanLimit forAppType(AppType type) {
-    return type == AppType::tuningTool || type == AppType::serverTuningTool ? VoiceScanLimit::firstVoiceOnly
-                                                                            : VoiceScanLimit::allVoices;
-  }
-};
+namespace VoiceScanLimitFunc {
+// firstVoiceOnly for the tuning tools; allVoices for every other build (this editor included).
+inline VoiceScanLimit forAppType(AppType type) {
+  return type == AppType::tuningTool || type == AppType::serverTuningTool ? VoiceScanLimit::firstVoiceOnly
+                                                                          : VoiceScanLimit::allVoices;
+}
+}  // namespace VoiceScanLimitFunc
 
 // Turns voice folders into voice assets, keeps them in its VoiceAssetManager and loads or unloads
 // their dictionaries in the engine. UI thread only; everything it is given must outlive it.
 class VoiceDictionaryManager {
  public:
-  VoiceDictionaryManager(VoiceLog& log, SystemDictionaryOperator& engine, const InfoKeySource& keySource,
+  VoiceDictionaryManager(LogSink& log, SystemDictionaryOperator& engine, const InfoKeySource& keySource,
                          LoadedDicNameListNotifier& loadedDicNames, VoiceScanLimit limit = VoiceScanLimit::allVoices);
 
   VoiceAssetManager& voiceAssetManager() { return *assets_; }
@@ -56,7 +56,7 @@ class VoiceDictionaryManager {
   bool checkConfig(const std::string& folder);
 
  private:
-  VoiceLog& log_;
+  LogSink& log_;
   SystemDictionaryOperator& engine_;
   const InfoKeySource& keySource_;
   LoadedDicNameListNotifier& loadedDicNames_;

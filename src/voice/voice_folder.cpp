@@ -39,7 +39,7 @@ std::string VoiceFolder::illustPath(const std::string& folder) {
   return isFile(package) ? package : join(folder, "images");
 }
 
-bool VoiceFolder::checkConfig(const std::string& folder, VoiceLog& log) {
+bool VoiceFolder::checkConfig(const std::string& folder, LogSink& log) {
   const std::string infox = join(folder, "infox.bin");
   const std::string info = join(folder, "info.bin");
   const bool hasInfo = isFile(infox) || isFile(info);
@@ -50,7 +50,7 @@ bool VoiceFolder::checkConfig(const std::string& folder, VoiceLog& log) {
   return hasInfo && hasDictionary;
 }
 
-std::optional<VoiceAsset> VoiceFolder::toAsset(const std::string& folder, VoiceLog& log,
+std::optional<VoiceAsset> VoiceFolder::toAsset(const std::string& folder, LogSink& log,
                                                const InfoKeySource& keySource) {
   if (!checkConfig(folder, log)) {
     log.error("Illegal configuration.\n    " + folder);

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/log_sink.h"
 #include "voice/info_key_source.h"
 #include "voice/voice_asset.h"
-#include "voice/voice_log.h"
 
 namespace tavrin {
 
@@ -21,11 +21,11 @@ struct VoiceFolder {
   static std::string illustPath(const std::string& folder);
 
   // Whether F holds an info file and its dictionary file; logs at debug level what is missing.
-  static bool checkConfig(const std::string& folder, VoiceLog& log);
+  static bool checkConfig(const std::string& folder, LogSink& log);
 
   // The asset of the folder, or nothing (with the reason logged) when the folder is incomplete, its
   // info file does not read, the voice is not Japanese or its dictionary file fails the digest test.
-  static std::optional<VoiceAsset> toAsset(const std::string& folder, VoiceLog& log, const InfoKeySource& keySource);
+  static std::optional<VoiceAsset> toAsset(const std::string& folder, LogSink& log, const InfoKeySource& keySource);
 };
 
 }  // namespace tavrin

@@ -10,11 +10,11 @@
 #include "app_model/app_alerts.h"
 #include "app_model/app_engine.h"
 #include "app_model/project_state.h"
-#include "core/log_sink.h"
 #include "core/path_service.h"
 #include "fake_external_audio_engine.h"
 #include "fake_user_dictionary_engine.h"
 #include "platform/signal.h"
+#include "support/recording_log.h"
 
 namespace tavrin::test {
 
@@ -32,19 +32,14 @@ inline bool inOrder(const Trace& trace, const std::vector<std::string>& expected
   return true;
 }
 
-class TraceLog : public LogSink {
+// The recording log that also writes each entry into the trace.
+class TraceLog : public RecordingLog {
  public:
   explicit TraceLog(Trace& trace) : trace_(trace) {}
   void write(Level level, const std::string& message) override {
-    entries.push_back({level, message});
+    RecordingLog::write(level, message);
     trace_.push_back("log: " + message);
   }
-  bool contains(Level level, const std::string& part) const {
-    return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
-      return entry.first == level && entry.second.find(part) != std::string::npos;
-    });
-  }
-  std::vector<std::pair<Level, std::string>> entries;
 
  private:
   Trace& trace_;

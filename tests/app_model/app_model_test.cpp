@@ -13,6 +13,7 @@
 #include "platform/registry.h"
 #include "support/core_application.h"
 #include "support/manual_clock.h"
+#include "support/recording_log.h"
 #include "support/temp_dir.h"
 #include "voice/file_info_key_source.h"
 #include "voice_folder_maker.h"
@@ -99,12 +100,6 @@ class AppModelTest : public ::testing::Test {
     return player;
   }
 
-  struct QuietSettingsLog : SettingsLog {
-    void info(const std::string&) override {}
-    void warning(const std::string&) override {}
-    void error(const std::string&) override {}
-  };
-
   test::TempDir dir;
   test::Trace trace;
   test::TraceLog log{trace};
@@ -113,7 +108,7 @@ class AppModelTest : public ::testing::Test {
   test::FakeProject project;
   AppLocalizationsJa texts;
   FileInfoKeySource keys{TAVRIN_TEST_VOICE_INFO_KEY_FILE};
-  mutable QuietSettingsLog settingsLog;
+  mutable test::SilentLog settingsLog;
   std::vector<std::shared_ptr<test::ScriptedAudioWorker>> workers;
   test::FakeAppEngine* engine = nullptr;
   std::shared_ptr<EngineOperatorSettings> engineSettings;
@@ -132,7 +127,7 @@ TEST_F(AppModelTest, InitStartsEverythingInStartUpOrder) {
        "engine.loadUserDic external_audio.ekdic",
        "log: Voice Asset List is empty.", "log: Update settings.", "exportDialogs.register"}))
       << ::testing::PrintToString(trace);
-  EXPECT_TRUE(log.contains(Level::warning, "Voice folder is not exist."));
+  EXPECT_TRUE(log.containsText(Level::warning, "Voice folder is not exist."));
 }
 
 TEST_F(AppModelTest, InitRegistersTheLongLivedObjectsAndRunsOnce) {
@@ -241,7 +236,7 @@ TEST_F(AppModelTest, AMissingAudioLibraryIsReportedAndTheSavedDeviceStays) {
   EXPECT_FALSE(model->appSettings().general.usedDefaultAudioDevice);
   EXPECT_FALSE(fileSettings().general.usedDefaultAudioDevice);
   EXPECT_FALSE(player.useDefaultDevice());
-  EXPECT_TRUE(log.contains(Level::error, "/lib/libportaudio.so"));
+  EXPECT_TRUE(log.containsText(Level::error, "/lib/libportaudio.so"));
 }
 
 TEST_F(AppModelTest, UpdatedSettingsAreWhatTheFileGivesBack) {
@@ -370,7 +365,7 @@ TEST_F(AppModelTest, ADroppedVoiceWhoseKeyAnotherFolderProvidesIsRefusedBeforeCo
             (elsewhere / "Voice" / "voiceA" / "voiceA.vaxovdic").string());
   ASSERT_EQ(alerts.errors.size(), 1u);
   EXPECT_NE(alerts.errors[0].find("voiceA"), std::string::npos);
-  EXPECT_TRUE(log.contains(Level::debug, "voice asset が重複しています。"));
+  EXPECT_TRUE(log.containsText(Level::debug, "voice asset が重複しています。"));
 }
 
 }  // namespace

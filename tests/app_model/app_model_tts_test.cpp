@@ -49,7 +49,7 @@ TEST_P(AppModelTTSTest, TheOutcomeOfTheRequestIsLoggedAndOnlyAFailureEndsTheRun)
   play("こんにちは");
   EXPECT_EQ(trace.front(), "engine.synthesize hana 2");
   if (GetParam().level) {
-    EXPECT_TRUE(log.contains(*GetParam().level, GetParam().line)) << GetParam().line;
+    EXPECT_TRUE(log.containsText(*GetParam().level, GetParam().line)) << GetParam().line;
   }
   EXPECT_EQ(failures, GetParam().fails ? 1 : 0);
   EXPECT_EQ(alerts.errors.size(), GetParam().fails ? 1u : 0u);
@@ -76,14 +76,14 @@ TEST_F(AppModelTTSTest, AFailureTellsTheUserWhichCharacterAndText) {
   ASSERT_EQ(alerts.errors.size(), 1u);
   EXPECT_NE(alerts.errors[0].find("ハナ"), std::string::npos);
   EXPECT_NE(alerts.errors[0].find("こんにちは"), std::string::npos);
-  EXPECT_TRUE(log.contains(Level::debug, "serifTuning: "));
+  EXPECT_TRUE(log.containsText(Level::debug, "serifTuning: "));
 }
 
 TEST_F(AppModelTTSTest, BlankTextOrNoSentenceRequestsNothing) {
   play("  \u3000\n");
   play(std::nullopt, TuningData());
   EXPECT_TRUE(trace.size() == 1 && trace[0].rfind("log: ", 0) == 0) << ::testing::PrintToString(trace);
-  EXPECT_TRUE(log.contains(Level::info, "TTS:\n        Voice: ハナ\n        Sentence is empty."));
+  EXPECT_TRUE(log.containsText(Level::info, "TTS:\n        Voice: ハナ\n        Sentence is empty."));
 }
 
 }  // namespace

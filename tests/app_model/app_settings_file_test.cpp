@@ -12,13 +12,13 @@
 #include <set>
 #include <string>
 
-#include "recording_settings_log.h"
+#include "support/recording_log.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
 namespace {
 
-using test::RecordingSettingsLog;
+using test::RecordingLog;
 using test::TempDir;
 
 const std::string kGoldenDir = TAVRIN_APP_MODEL_GOLDEN_DIR;
@@ -48,7 +48,7 @@ class AppSettingsFileTest : public ::testing::Test {
   }
 
   TempDir dir_;
-  RecordingSettingsLog log_;
+  RecordingLog log_;
   std::chrono::system_clock::time_point now_ = std::chrono::system_clock::from_time_t(1709629620);  // 2024-03-05
 };
 
@@ -57,8 +57,8 @@ TEST_F(AppSettingsFileTest, FirstStartCreatesFolderAndTheDefaultFileByteForByte)
 
   EXPECT_EQ(settings, AppSettings{});
   EXPECT_EQ(TempDir::readFile(settingsPath()), golden("app_settings_default.json"));
-  EXPECT_TRUE(log_.has("info", settingsPath().string() + " is not exist. Create new file."));
-  EXPECT_TRUE(log_.has("info", "successfully wrote appSetting file.\n    " + settingsPath().string()));
+  EXPECT_TRUE(log_.has(LogSink::Level::info, settingsPath().string() + " is not exist. Create new file."));
+  EXPECT_TRUE(log_.has(LogSink::Level::info, "successfully wrote appSetting file.\n    " + settingsPath().string()));
   EXPECT_FALSE(std::filesystem::exists(settingsPath().string() + "_temp"));
 }
 
@@ -97,7 +97,7 @@ TEST_F(AppSettingsFileTest, EmptyObjectLoadsAsDefaultsAndIsLeftAlone) {
   EXPECT_EQ(loadText("{}"), AppSettings{});
   EXPECT_EQ(TempDir::readFile(settingsPath()), "{}");
   EXPECT_TRUE(setAsideNames(folder()).empty());
-  EXPECT_FALSE(log_.hasLevel("error"));
+  EXPECT_FALSE(log_.hasLevel(LogSink::Level::error));
 }
 
 TEST_F(AppSettingsFileTest, MajorVersionOneOrLowerLoadsAsStoredAndIsWrittenAsCurrent) {
@@ -119,10 +119,10 @@ TEST_F(AppSettingsFileTest, NewerMajorVersionIsSetAsideAndItsKnownKeysWrittenBac
 
   EXPECT_EQ(settings.version, "2.0");
   EXPECT_EQ(settings.general.latencyValue, 321);
-  EXPECT_TRUE(
-      log_.has("warning", "Warning: [load app_settings] This app_settings file version (V2.0) is Unsupported."));
-  EXPECT_TRUE(
-      log_.has("error", "Unable to read file. Don't have permission or broken.\n    " + settingsPath().string()));
+  EXPECT_TRUE(log_.has(LogSink::Level::warning,
+                       "Warning: [load app_settings] This app_settings file version (V2.0) is Unsupported."));
+  EXPECT_TRUE(log_.has(LogSink::Level::error,
+                       "Unable to read file. Don't have permission or broken.\n    " + settingsPath().string()));
 
   const auto aside = setAsideNames(folder());
   ASSERT_EQ(aside.size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(AppSettingsFileTest, VersionWithoutIntegerMajorIsSetAsideWithoutWarning) 
   const auto settings = loadText(original);
 
   EXPECT_EQ(settings.tuning.automationEditUnit, TuningAutomationEditUnit::mora);
-  EXPECT_FALSE(log_.hasLevel("warning"));
+  EXPECT_FALSE(log_.hasLevel(LogSink::Level::warning));
   const auto aside = setAsideNames(folder());
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(TempDir::readFile(folder() / *aside.begin()), original);
@@ -165,7 +165,7 @@ TEST_F(AppSettingsFileTest, BrokenFileIsSetAsideWithItsOriginalBytesAndReplacedB
   for (const auto& original : cases) {
     SCOPED_TRACE(original);
     TempDir dir;
-    RecordingSettingsLog log;
+    RecordingLog log;
     const auto path = dir / "app_settings.json";
     TempDir::writeFile(path, original);
 
@@ -176,9 +176,10 @@ TEST_F(AppSettingsFileTest, BrokenFileIsSetAsideWithItsOriginalBytesAndReplacedB
     const auto aside = setAsideNames(dir.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(TempDir::readFile(dir / *aside.begin()), original);
-    EXPECT_TRUE(log.has("error", "Unable to read file. Don't have permission or broken.\n    " + path.string()));
-    EXPECT_TRUE(log.has("info", "Evacuated broken file.\n    " + (dir / *aside.begin()).string()));
-    EXPECT_TRUE(log.has("info", "Create new file..."));
+    EXPECT_TRUE(
+        log.has(LogSink::Level::error, "Unable to read file. Don't have permission or broken.\n    " + path.string()));
+    EXPECT_TRUE(log.has(LogSink::Level::info, "Evacuated broken file.\n    " + (dir / *aside.begin()).string()));
+    EXPECT_TRUE(log.has(LogSink::Level::info, "Create new file..."));
   }
 }
 
@@ -254,9 +255,9 @@ TEST_F(AppSettingsFileTest, FailureToSetAsideKeepsTheFileAndGoesOnWithDefaults) 
   EXPECT_EQ(settings, AppSettings{});
   EXPECT_EQ(TempDir::readFile(settingsPath()), original);
   EXPECT_TRUE(setAsideNames(folder()).empty());
-  EXPECT_FALSE(log_.has("info", "Create new file..."));
+  EXPECT_FALSE(log_.has(LogSink::Level::info, "Create new file..."));
   ASSERT_FALSE(log_.entries.empty());
-  EXPECT_EQ(log_.entries.back().level, "error");
+  EXPECT_EQ(log_.entries.back().level, LogSink::Level::error);
 }
 
 // Guards the fault where the file was rewritten in place, so a failed write left it truncated.
@@ -268,8 +269,8 @@ TEST_F(AppSettingsFileTest, FailedWriteLeavesTheOldFileIntactAndIsLogged) {
   EXPECT_NO_THROW(func().write(AppSettings{}));
 
   EXPECT_EQ(TempDir::readFile(settingsPath()), old);
-  EXPECT_TRUE(log_.has("error", "Unable to create file.\n    " + settingsPath().string()));
-  EXPECT_FALSE(log_.hasLevel("info"));
+  EXPECT_TRUE(log_.has(LogSink::Level::error, "Unable to create file.\n    " + settingsPath().string()));
+  EXPECT_FALSE(log_.hasLevel(LogSink::Level::info));
 }
 
 TEST_F(AppSettingsFileTest, FolderThatCannotBeCreatedIsLogged) {
@@ -278,8 +279,8 @@ TEST_F(AppSettingsFileTest, FolderThatCannotBeCreatedIsLogged) {
 
   EXPECT_NO_THROW(blocked.write(AppSettings{}));
 
-  EXPECT_TRUE(log_.has(
-      "error", "Unable to create file.\n    " + (dir_ / "file" / "Preferences" / "app_settings.json").string()));
+  const auto target = dir_ / "file" / "Preferences" / "app_settings.json";
+  EXPECT_TRUE(log_.has(LogSink::Level::error, "Unable to create file.\n    " + target.string()));
 }
 
 }  // namespace

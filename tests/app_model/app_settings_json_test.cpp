@@ -144,7 +144,7 @@ TEST(AppSettingsJsonTest, MemoryOnlyAndUnknownKeysAreIgnoredAndNeverWritten) {
                              R"("morvek6SDK":{},"morvek6ServerTools":{},"future":{"x":1}})");
 
   EXPECT_EQ(settings, AppSettings{});
-  const auto json = settings.withUserdic(settings.userdic.withMasterWdic(interim::UserDataPath{"/m.dic"})).toJson();
+  const auto json = settings.withUserdic(settings.userdic.withMasterWdic(UserDataPath{"/m.dic"})).toJson();
   EXPECT_EQ(json["userdic"].dump(), R"({"wdic":{},"pdic":{},"sdic":{}})");
   EXPECT_EQ(json["tuning"].dump(), R"({"automationEditUnit":"accent_phrase"})");
   for (const char* key : {"restriction", "morvek6SDK", "morvek6ServerTools", "future"}) {
@@ -167,10 +167,10 @@ TEST(AppSettingsJsonTest, RepairRewritesOnlyUnknownFilePathSelectionModeTexts) {
   };
   for (const auto& c : cases) {
     auto json = Json::parse(c.text);
-    EXPECT_EQ(AppSettings::_fixJson(json).dump(), c.repaired) << c.text;
+    EXPECT_EQ(AppSettings::fixJson(json).dump(), c.repaired) << c.text;
   }
   auto numberMode = Json::parse(R"({"saveWave":{"filePathSelectionMode":2}})");
-  EXPECT_THROW(AppSettings::_fixJson(numberMode), AppSettingsFormatError);
+  EXPECT_THROW(AppSettings::fixJson(numberMode), AppSettingsFormatError);
 }
 
 TEST(AppSettingsJsonTest, CharacterListFilterStateReadsEachKeyByItself) {

@@ -6,7 +6,6 @@
 
 #include "app_model/app_model_dictionary.h"
 #include "app_model/internal/dictionary_folder_copy.h"
-#include "app_model/internal/log_adapters.h"
 #include "app_model_fakes.h"
 #include "core/app_various_path.h"
 #include "core/l10n/app_localizations_ja.h"
@@ -30,7 +29,7 @@ class DictionaryDropTest : public ::testing::Test {
     AppVariousPath::init(test::FolderPathService(dir.path()));
     installed = makeLang(AppVariousPath::langDir(), "standard", "installed");
     dictionary = std::make_unique<AppModelDictionary>(
-        AppModelDictionary::Services{engine, log, adapter, project, keys, alerts, texts, loaded});
+        AppModelDictionary::Services{engine, log, project, keys, alerts, texts, loaded});
     const std::vector<std::string> folders{installed.string()};
     QCoro::waitFor(dictionary->loadLangDictionaries(QCoro::waitFor(dictionary->genLangAssets(folders))));
   }
@@ -49,7 +48,6 @@ class DictionaryDropTest : public ::testing::Test {
   fs::path installed;
   test::Trace trace;
   test::TraceLog log{trace};
-  app_model_internal::LogSinkAdapter adapter{log};
   test::FakeAppEngine engine{trace};
   test::FakeAlerts alerts{trace};
   test::FakeProject project;
@@ -98,14 +96,14 @@ TEST_F(DictionaryDropTest, AFailedCopyLeavesTheInstalledDictionaryInPlaceAndLoad
   EXPECT_EQ(installedMarker(), "installed");
   EXPECT_FALSE(test::inOrder(trace, {"engine.unloadSystemDic standard"}));
   EXPECT_TRUE(dictionary->langDictionaryManager().langAssetManager().contains("standard"));
-  EXPECT_TRUE(log.contains(LogSink::Level::error, "Failed to copy"));
+  EXPECT_TRUE(log.containsText(LogSink::Level::error, "Failed to copy"));
 }
 
 TEST_F(DictionaryDropTest, AFileOrAMissingFolderInstallsNothing) {
   test::TempDir::writeFile(dir.path() / "note.txt", "x");
   trace.clear();
   drop({dir.path() / "note.txt", dir.path() / "gone"});
-  EXPECT_TRUE(log.contains(LogSink::Level::warning, "note.txt.vaxoldic が存在していません"));
+  EXPECT_TRUE(log.containsText(LogSink::Level::warning, "note.txt.vaxoldic が存在していません"));
   EXPECT_FALSE(test::inOrder(trace, {"engine.load"}));
   EXPECT_EQ(installedMarker(), "installed");
 }

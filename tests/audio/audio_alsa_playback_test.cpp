@@ -5,9 +5,9 @@
 
 #include "audio/audio_player_controller.h"
 #include "audio/isolate_audio_worker_starter.h"
-#include "audio/recording_audio_log.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
@@ -15,7 +15,7 @@ namespace {
 
 using test::CoreApplication;
 using test::TempDir;
-using Level = AudioLog::Level;
+using Level = LogSink::Level;
 
 // Plays through the system's PortAudio into ALSA's "file" plugin: the default PCM writes every
 // byte it is given to a file and passes it on to a null device, so the test reads back exactly
@@ -100,7 +100,7 @@ class AlsaPlaybackTest : public ::testing::Test {
   static inline TempDir* folder = nullptr;
 
   QtClock clock;
-  test::RecordingAudioLog log;
+  test::RecordingLog log;
   int unavailableCalls = 0;
   std::unique_ptr<AudioPlayerController> controller;
 };

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "audio/audio_player_controller.h"
-#include "audio/recording_audio_log.h"
 #include "audio/scripted_audio_worker.h"
 #include "support/manual_clock.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 using test::ScriptedAudioWorker;
-using Level = AudioLog::Level;
+using Level = LogSink::Level;
 using ::testing::ElementsAre;
 // A command as the log shows it: its name, then its arguments as text.
 using TextForm = std::vector<std::string>;
@@ -55,7 +55,7 @@ class AudioPlayerControllerTest : public ::testing::Test {
   static std::vector<std::uint8_t> pcm(std::size_t bytes) { return std::vector<std::uint8_t>(bytes, 1); }
 
   test::ManualClock clock;
-  test::RecordingAudioLog log;
+  test::RecordingLog log;
   std::vector<std::shared_ptr<ScriptedAudioWorker>> workers;
   std::vector<int> focus;
   int unavailableCalls = 0;

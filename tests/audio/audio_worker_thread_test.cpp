@@ -6,9 +6,9 @@
 #include "audio/audio_player_controller.h"
 #include "audio/fake_portaudio/fake_port_audio.h"
 #include "audio/isolate_audio_worker_starter.h"
-#include "audio/recording_audio_log.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {
@@ -56,7 +56,7 @@ class AudioWorkerThreadTest : public ::testing::Test {
 
   std::filesystem::path libraryPath = TAVRIN_FAKE_PORTAUDIO;
   QtClock clock;
-  test::RecordingAudioLog log;
+  test::RecordingLog log;
   int unavailableCalls = 0;
   std::unique_ptr<AudioPlayerController> controller;
   Subscription playingSubscription;
@@ -144,7 +144,7 @@ TEST_F(AudioWorkerThreadTest, ARunWhosePredecessorDoesNotShutDownInTimeFailsAndT
   const std::string reason =
       "Audio Player worker ended without a reply: Exception occurred in portAudioHandler: the previous audio worker "
       "has not shut down within 100 ms.";
-  ASSERT_TRUE(CoreApplication::processUntil([&] { return log.has(AudioLog::Level::error, reason); }));
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return log.has(LogSink::Level::error, reason); }));
   EXPECT_NE(controller->playerState(), AudioPlayerState::ready);
   EXPECT_EQ(indexOf(fake::calls(), "Pa_Initialize", 1), -1);
 

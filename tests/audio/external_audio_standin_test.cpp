@@ -13,12 +13,11 @@
 #include "audio/operator_external_audio_engine.h"
 #include "audio/wave_header.h"
 #include "engine/operator/engine_operator.h"
-#include "engine/operator/recording_engine_log.h"
+#include "support/recording_log.h"
 #include "engine/operator/standin_fixture.h"
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
-#include "support/recording_log.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
@@ -128,7 +127,7 @@ class ExternalAudioStandinTest : public ::testing::Test {
   }
 
   TempDir dir;
-  std::shared_ptr<test::RecordingEngineLog> engineLog = std::make_shared<test::RecordingEngineLog>();
+  std::shared_ptr<test::RecordingLog> engineLog = std::make_shared<test::RecordingLog>();
   test::RecordingLog log;
   QtClock clock;
   std::unique_ptr<EngineOperator> op;

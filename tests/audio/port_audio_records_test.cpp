@@ -4,6 +4,7 @@
 
 #include "audio/audio_device_info.h"
 #include "audio/port_audio_result.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 namespace {
@@ -29,7 +30,7 @@ TEST(PortAudioResultTest, MissingOrNullKeysTakeTheirDefaults) {
 
 TEST(PortAudioResultTest, RejectsValuesOfAnotherType) {
   for (const char* text : {R"({"code":"0"})", R"({"name":3})", R"({"option":1.5})", R"([1])"}) {
-    EXPECT_THROW(PortAudioResult::fromJson(Json::parse(text)), nlohmann::json::exception) << text;
+    EXPECT_THROW(PortAudioResult::fromJson(Json::parse(text)), JsonFieldError) << text;
   }
 }
 
@@ -58,7 +59,7 @@ TEST(AudioDeviceInfoTest, MissingKeysTakeTheirDefaultsAndAnyNumberIsASampleRate)
   EXPECT_EQ(
       AudioDeviceInfo::fromJson(Json::parse(R"({"index":1,"name":"a","defaultSampleRate":44100})")).defaultSampleRate(),
       44100.0);
-  EXPECT_THROW(AudioDeviceInfo::fromJson(Json::parse(R"({"name":1})")), nlohmann::json::exception);
+  EXPECT_THROW(AudioDeviceInfo::fromJson(Json::parse(R"({"name":1})")), JsonFieldError);
 }
 
 TEST(AudioDeviceInfoTest, SavedDeviceCarriesOnlyIndexAndName) {

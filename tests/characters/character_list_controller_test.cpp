@@ -97,7 +97,7 @@ TEST(CharacterListControllerTest, KeyByShowingIndexOnlyInsideTheList) {
 }
 
 TEST(CharacterListControllerTest, NoCharactersMeansNoSelectionAndTheFirstLoadedOneIsSelected) {
-  test::CharacterRecordingLog log;
+  test::RecordingLog log;
   CharacterState state(log);
   CharacterListController list({log, state}, {});
   EXPECT_TRUE(list.showingKeyListProvider().get().empty());

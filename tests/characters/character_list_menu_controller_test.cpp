@@ -3,7 +3,7 @@
 #include "character_pane_world.h"
 #include "characters/character_icon_func.h"
 #include "characters/character_summary.h"
-#include "user_dictionary/task_result.h"
+#include "support/started_task.h"
 
 namespace tavrin {
 namespace {

@@ -75,7 +75,7 @@ class CharacterPaneWorld {
   const Keys& showing() { return list.showingKeyListProvider().get(); }
 
   TempDir dir;
-  CharacterRecordingLog log;
+  RecordingLog log;
   CharacterState state{log};
   VoiceAssetManager voices;
   LangAssetManager langs;

@@ -21,7 +21,7 @@
 #include "controls/view/overflow_clipping.h"
 #include "controls/view/popup_menu.h"
 #include "controls/view/tooltip_icon_button.h"
-#include "user_dictionary/task_result.h"
+#include "support/started_task.h"
 #include "widget_fixture.h"
 
 namespace tavrin {
@@ -67,7 +67,7 @@ TEST_F(ControlsScreenshotTest, RendersEveryElement) {
   body->setFont(themeFont(12));
   CustomDialogOptions options;
   options.showFooterOkCancelButton = true;
-  test::Started<std::optional<CustomDialogResult>> shown(
+  test::StartedTask<std::optional<CustomDialogResult>> shown(
       dialog.showCustomDialog(body, navigator, QStringLiteral("確認"), options));
   shots.push_back(save(QStringLiteral("custom_dialog"), window->grab().toImage()));
   navigator.pop();

@@ -16,9 +16,9 @@
 #include "controls/view/selectable_table.h"
 #include "controls/view/tuning_slider_widget.h"
 #include "controls_test_app.h"
-#include "recording_log_sink.h"
 #include "support/fake_host_file_dialogs.h"
 #include "support/manual_clock.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {
@@ -163,7 +163,7 @@ TEST_F(ControlsScreenshots, HorizontalPlainSliders) {
 }
 
 TEST_F(ControlsScreenshots, SelectableTable) {
-  test::RecordingLogSink log;
+  test::RecordingLog log;
   SelectableTableController controller({u"見出し"_qs, u"読み"_qs, u"品詞"_qs, u"優先度"_qs}, {200, 260, 180, 100}, {},
                                        2,
                                        {{u"東京タワー"_qs, u"トウキョウタワー"_qs, u"固有名詞"_qs, u"9"_qs},

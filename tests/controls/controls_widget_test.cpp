@@ -22,9 +22,9 @@
 #include "controls/view/tuning_slider_widget.h"
 #include "controls/view/value_text_filed.h"
 #include "controls_test_app.h"
-#include "recording_log_sink.h"
 #include "support/fake_host_file_dialogs.h"
 #include "support/manual_clock.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {
@@ -237,7 +237,7 @@ TEST_F(ControlsWidgetTest, PressesOnTheFilledSliderJumpAndEndZonesSetTheEnds) {
 }
 
 TEST_F(ControlsWidgetTest, TableSortsOnHeaderTapsFiltersOnEnterAndSelectsByDataIndex) {
-  test::RecordingLogSink log;
+  test::RecordingLog log;
   std::vector<std::optional<int>> selected;
   SelectableTableController controller(
       {u"見出し"_qs, u"ポーズの長さ [msec]"_qs}, {200, 320}, [&](std::optional<int> i) { selected.push_back(i); },

@@ -8,7 +8,7 @@
 #include "controls/view/custom_dialog_frame.h"
 #include "controls/view/route_layer.h"
 #include "controls/view/tooltip_icon_button.h"
-#include "user_dictionary/task_result.h"
+#include "support/started_task.h"
 #include "widget_fixture.h"
 
 namespace tavrin {
@@ -16,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Result = std::optional<CustomDialogResult>;
-using test::Started;
+using test::StartedTask;
 
 // The pattern most dialogs use: closed only by the footer, Enter (ok) and Esc (cancel).
 CustomDialogOptions keyDialog(std::function<std::optional<bool>()> keysEnabled = [] { return true; }) {
@@ -66,7 +66,7 @@ TEST_F(CustomDialogTest, EachWayOfClosingGivesItsResult) {
     CustomDialogOptions options;
     options.closeByTapOutside = c.closeByTapOutside;
     options.showFooterOkCancelButton = true;
-    Started<Result> shown(
+    StartedTask<Result> shown(
         dialog.showCustomDialog(new QLabel(QStringLiteral("本文")), navigator, QStringLiteral("タイトル"), options));
     ASSERT_NE(frame(), nullptr);
     EXPECT_EQ(frame()->cancelButton()->text(), QStringLiteral("キャンセル"));
@@ -90,7 +90,7 @@ TEST_F(CustomDialogTest, EnterAndEscRunTheirActionsOnlyAfterTheKeyGuard) {
   for (const Case& c :
        {Case{Qt::Key_Return, CustomDialogResult::ok}, Case{Qt::Key_Escape, CustomDialogResult::cancel}}) {
     SCOPED_TRACE(c.key);
-    Started<Result> shown(
+    StartedTask<Result> shown(
         dialog.showCustomDialog(new QLabel(QStringLiteral("x")), navigator, std::nullopt, keyDialog()));
     // The frame takes the focus on display, so that keys work without a click.
     ASSERT_TRUE(frame()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == frame());
@@ -107,7 +107,7 @@ TEST_F(CustomDialogTest, EnterAndEscRunTheirActionsOnlyAfterTheKeyGuard) {
 
 TEST_F(CustomDialogTest, TypingIntoTheContentRestartsTheGuardAndTheKeypadEnterDoesNothing) {
   auto* field = new QLineEdit;
-  Started<Result> shown(
+  StartedTask<Result> shown(
       dialog.showCustomDialog(field, navigator, std::nullopt, keyDialog([] { return std::optional<bool>(); })));
   // Without a test yielding true the frame does not take the focus; the user clicks into the field.
   EXPECT_NE(QApplication::focusWidget(), frame());
@@ -133,7 +133,7 @@ TEST_F(CustomDialogTest, InputDisabledBlocksClicksAndKeys) {
   options.showFooterOkCancelButton = true;
   options.showHeaderCloseButton = true;
   options.isInputEnabledCallback = [&] { return std::optional<bool>(inputEnabled); };
-  Started<Result> shown(dialog.showCustomDialog(new QLabel(QStringLiteral("x")), navigator, std::nullopt, options));
+  StartedTask<Result> shown(dialog.showCustomDialog(new QLabel(QStringLiteral("x")), navigator, std::nullopt, options));
   clock.advance(1s);
   QTest::mouseClick(frame()->okButton(), Qt::LeftButton);
   QTest::mouseClick(frame()->closeButton(), Qt::LeftButton);
@@ -150,7 +150,7 @@ TEST_F(CustomDialogTest, InputDisabledBlocksClicksAndKeys) {
 }
 
 TEST_F(CustomDialogTest, FocusStaysInTheTopRouteAndTheWindowBehindGetsNoKeys) {
-  Started<Result> shown(dialog.showCustomDialog(new QLineEdit, navigator, std::nullopt, keyDialog()));
+  StartedTask<Result> shown(dialog.showCustomDialog(new QLineEdit, navigator, std::nullopt, keyDialog()));
   RouteLayer* layer = overlay->topLayer();
   ASSERT_NE(layer, nullptr);
   auto inLayer = [&] {
@@ -180,7 +180,7 @@ TEST_F(CustomDialogTest, FocusStaysInTheTopRouteAndTheWindowBehindGetsNoKeys) {
 
 TEST_F(CustomDialogTest, EachShowingRestartsTheGuardWindow) {
   for (int showing = 0; showing < 2; ++showing) {
-    Started<Result> shown(
+    StartedTask<Result> shown(
         dialog.showCustomDialog(new QLabel(QStringLiteral("x")), navigator, std::nullopt, keyDialog()));
     EXPECT_EQ(dialog.keyGuard().guardTime(), clock.now());
     pressKey(Qt::Key_Return);

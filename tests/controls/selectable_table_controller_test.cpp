@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/selectable_table_controller.h"
-#include "recording_log_sink.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {
@@ -38,7 +38,7 @@ class SelectableTableControllerTest : public testing::Test {
     controller.onSearchTextFieldSubmitted();
   }
 
-  test::RecordingLogSink log;
+  test::RecordingLog log;
   std::vector<std::optional<int>> reported;
   int redraws = 0;
 };
@@ -132,8 +132,8 @@ TEST_F(SelectableTableControllerTest, ARowWithoutTheSortedColumnStopsSortingAndI
   controller->onColumnHeaderTapped(1);
   EXPECT_EQ(firstColumn(*controller), (QStringList{u"b"_qs, u"a"_qs}));
   ASSERT_EQ(log.entries.size(), 1u);
-  EXPECT_EQ(log.entries[0].first, LogSink::Level::error);
-  EXPECT_EQ(log.entries[0].second.rfind("SelectableTableController applySearchFilters() ", 0), 0u);
+  EXPECT_EQ(log.entries[0].level, LogSink::Level::error);
+  EXPECT_EQ(log.entries[0].message.rfind("SelectableTableController applySearchFilters() ", 0), 0u);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ TEST(AtomicFileBatchTest, TargetsChangeOnlyAtCommit) {
   const auto newTarget = dir / "b.txt";
   TempDir::writeFile(oldTarget, "a much longer old content");
   AtomicFileBatch batch;
-  EXPECT_FALSE(batch.write(oldTarget, "new a"));
-  EXPECT_FALSE(batch.write(newTarget, "new b"));
+  EXPECT_TRUE(batch.write(oldTarget, "new a").ok());
+  EXPECT_TRUE(batch.write(newTarget, "new b").ok());
   EXPECT_EQ(TempDir::readFile(oldTarget), "a much longer old content");
   EXPECT_FALSE(std::filesystem::exists(newTarget));
 
@@ -36,9 +36,9 @@ TEST(AtomicFileBatchTest, LastWriteOfOneTargetWinsAcrossFolders) {
   std::filesystem::create_directory(dir / "sub");
   const auto target = dir / "sub" / "x.lab";
   AtomicFileBatch batch;
-  EXPECT_FALSE(batch.write(target, "first, longer"));
-  EXPECT_FALSE(batch.write(dir / "y.lab", "y"));
-  EXPECT_FALSE(batch.write(target, "second"));
+  EXPECT_TRUE(batch.write(target, "first, longer").ok());
+  EXPECT_TRUE(batch.write(dir / "y.lab", "y").ok());
+  EXPECT_TRUE(batch.write(target, "second").ok());
   EXPECT_EQ(batch.stagedCount(), 2u);
   EXPECT_TRUE(batch.commit().empty());
   EXPECT_EQ(TempDir::readFile(target), "second");
@@ -50,7 +50,7 @@ TEST(AtomicFileBatchTest, EndingTheBatchCommits) {
   TempDir dir;
   {
     AtomicFileBatch batch;
-    EXPECT_FALSE(batch.write(dir / "a.wav", "a"));
+    EXPECT_TRUE(batch.write(dir / "a.wav", "a").ok());
   }
   EXPECT_EQ(TempDir::readFile(dir / "a.wav"), "a");
 }
@@ -59,14 +59,14 @@ TEST(AtomicFileBatchTest, FailuresLeaveTheirTargetsAsTheyWere) {
   TempDir dir;
   AtomicFileBatch batch;
   // A missing folder fails at once and stages nothing.
-  EXPECT_TRUE(batch.write(dir / "missing" / "a.wav", "a"));
+  EXPECT_TRUE(batch.write(dir / "missing" / "a.wav", "a").failed());
   EXPECT_EQ(batch.stagedCount(), 0u);
 
   // A target that became a non-empty folder cannot be replaced: reported, its sibling removed, the
   // other files still committed.
   const auto blocked = dir / "blocked.wav";
-  EXPECT_FALSE(batch.write(blocked, "x"));
-  EXPECT_FALSE(batch.write(dir / "fine.wav", "fine"));
+  EXPECT_TRUE(batch.write(blocked, "x").ok());
+  EXPECT_TRUE(batch.write(dir / "fine.wav", "fine").ok());
   std::filesystem::create_directories(blocked / "inside");
   const auto errors = batch.commit();
   ASSERT_EQ(errors.size(), 1u);
@@ -84,7 +84,7 @@ TEST(AtomicFileBatchTest, StagedWriteNeverFollowsAPlantedLink) {
   TempDir::writeFile(elsewhere, "someone else's");
   std::filesystem::create_symlink(elsewhere, AtomicFile::siblingOf(target));
   AtomicFileBatch batch;
-  EXPECT_FALSE(batch.write(target, "new"));
+  EXPECT_TRUE(batch.write(target, "new").ok());
   EXPECT_TRUE(batch.commit().empty());
   EXPECT_EQ(TempDir::readFile(elsewhere), "someone else's");
   EXPECT_EQ(TempDir::readFile(target), "new");

@@ -12,7 +12,7 @@ using test::TempDir;
 TEST(AtomicFileTest, WritesNewFileAndLeavesNoSibling) {
   TempDir dir;
   const auto target = dir / "a.json";
-  EXPECT_FALSE(AtomicFile::write(target, "{\"a\":1}"));
+  EXPECT_TRUE(AtomicFile::write(target, "{\"a\":1}").ok());
   EXPECT_EQ(TempDir::readFile(target), "{\"a\":1}");
   EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(target)));
 }
@@ -21,7 +21,7 @@ TEST(AtomicFileTest, ReplacesExistingFileWhole) {
   TempDir dir;
   const auto target = dir / "a.txt";
   TempDir::writeFile(target, "a much longer old content");
-  EXPECT_FALSE(AtomicFile::write(target, "new"));
+  EXPECT_TRUE(AtomicFile::write(target, "new").ok());
   EXPECT_EQ(TempDir::readFile(target), "new");
 }
 
@@ -41,7 +41,7 @@ TEST(AtomicFileTest, StaleSiblingLinkIsReplacedNeverFollowed) {
       std::filesystem::create_hard_link(elsewhere, AtomicFile::siblingOf(target));
     }
 
-    EXPECT_FALSE(AtomicFile::write(target, "new"));
+    EXPECT_TRUE(AtomicFile::write(target, "new").ok());
 
     EXPECT_EQ(TempDir::readFile(elsewhere), "someone else's");
     EXPECT_EQ(TempDir::readFile(target), "new");
@@ -55,7 +55,7 @@ TEST(AtomicFileTest, DanglingSiblingLinkCreatesNothingWhereItPoints) {
   const auto target = dir / "a.json";
   const auto pointedAt = dir / "planted.txt";
   std::filesystem::create_symlink(pointedAt, AtomicFile::siblingOf(target));
-  EXPECT_FALSE(AtomicFile::write(target, "new"));
+  EXPECT_TRUE(AtomicFile::write(target, "new").ok());
   EXPECT_FALSE(std::filesystem::exists(pointedAt));
   EXPECT_EQ(TempDir::readFile(target), "new");
 }
@@ -67,15 +67,15 @@ TEST(AtomicFileTest, FailedWriteLeavesOldFileIntact) {
   TempDir::writeFile(target, "old");
   // A folder where the sibling must go makes the write fail (root ignores read-only folders).
   std::filesystem::create_directory(AtomicFile::siblingOf(target));
-  const auto error = AtomicFile::write(target, "new");
-  ASSERT_TRUE(error);
-  EXPECT_NE(error->find("a.txt_temp"), std::string::npos);
+  const Outcome written = AtomicFile::write(target, "new");
+  ASSERT_TRUE(written.failed());
+  EXPECT_NE(written.error().find("a.txt_temp"), std::string::npos);
   EXPECT_EQ(TempDir::readFile(target), "old");
 }
 
 TEST(AtomicFileTest, MissingFolderIsAnError) {
   TempDir dir;
-  EXPECT_TRUE(AtomicFile::write(dir / "missing" / "a.txt", "x"));
+  EXPECT_TRUE(AtomicFile::write(dir / "missing" / "a.txt", "x").failed());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "core/app_error.h"
 #include "core/l10n/app_localizations_ja.h"
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "main_window/app_main_editor_controller.h"
 #include "main_window/dictionary_drop_handler.h"
 #include "main_window/export_audio_all_button_controller.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/operator/started_task.h"
 #include "main_window/tesmo_api.h"
 #include "support/coroutine_gate.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
+#include "support/started_task.h"
 
 namespace tavrin::test {
 

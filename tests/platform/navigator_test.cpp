@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "user_dictionary/task_result.h"
+#include "support/started_task.h"
 
 namespace tavrin {
 namespace {
 
-using test::Started;
+using test::StartedTask;
 
 Route routeNamed(const char* name, BarrierDismissal dismissal = BarrierDismissal::dismissible) {
   Route route;
@@ -21,7 +21,7 @@ Route routeNamed(const char* name, BarrierDismissal dismissal = BarrierDismissal
 TEST(NavigatorTest, PushedRouteIsOpenUntilPoppedAndGivesThePoppedResult) {
   Navigator navigator;
   EXPECT_FALSE(navigator.canPop());
-  Started<QVariant> dialog(navigator.push(routeNamed("dialog")));
+  StartedTask<QVariant> dialog(navigator.push(routeNamed("dialog")));
   ASSERT_TRUE(navigator.canPop());
   EXPECT_EQ(navigator.top()->route.name, "dialog");
   EXPECT_FALSE(dialog.done());
@@ -44,7 +44,7 @@ TEST(NavigatorTest, BackdropPressClosesOnlyDismissibleTopRouteWithNoResult) {
                         Case{"refused", BarrierDismissal::notDismissible, false}}) {
     SCOPED_TRACE(c.name);
     Navigator navigator;
-    Started<QVariant> route(navigator.push(routeNamed(c.name, c.dismissal)));
+    StartedTask<QVariant> route(navigator.push(routeNamed(c.name, c.dismissal)));
     EXPECT_EQ(navigator.dismissByBarrier(), c.closes);
     EXPECT_EQ(route.done(), c.closes);
     EXPECT_EQ(navigator.canPop(), !c.closes);
@@ -56,8 +56,8 @@ TEST(NavigatorTest, BackdropPressClosesOnlyDismissibleTopRouteWithNoResult) {
 
 TEST(NavigatorTest, BackdropPressOnlyConcernsTheTopmostRoute) {
   Navigator navigator;
-  Started<QVariant> below(navigator.push(routeNamed("below")));
-  Started<QVariant> above(navigator.push(routeNamed("above", BarrierDismissal::notDismissible)));
+  StartedTask<QVariant> below(navigator.push(routeNamed("below")));
+  StartedTask<QVariant> above(navigator.push(routeNamed("above", BarrierDismissal::notDismissible)));
   EXPECT_FALSE(navigator.dismissByBarrier());
   EXPECT_FALSE(below.done());
   EXPECT_FALSE(above.done());
@@ -67,8 +67,8 @@ TEST(NavigatorTest, BackdropPressOnlyConcernsTheTopmostRoute) {
 TEST(NavigatorTest, RemoveClosesExactlyThatRouteAndKeepsTheOnesAbove) {
   Navigator navigator;
   RouteId overlayId = 0;
-  Started<QVariant> overlay(navigator.push(routeNamed("overlay", BarrierDismissal::notDismissible), overlayId));
-  Started<QVariant> dialog(navigator.push(routeNamed("dialog")));
+  StartedTask<QVariant> overlay(navigator.push(routeNamed("overlay", BarrierDismissal::notDismissible), overlayId));
+  StartedTask<QVariant> dialog(navigator.push(routeNamed("dialog")));
 
   EXPECT_TRUE(navigator.remove(overlayId));
   EXPECT_TRUE(overlay.done());
@@ -96,8 +96,8 @@ TEST(NavigatorTest, ClosedIsPublishedWithTheNewStackBeforeTheCallerResumes) {
 
 TEST(NavigatorTest, DestroyingTheNavigatorEndsOpenRoutesWithNoResult) {
   auto navigator = std::make_unique<Navigator>();
-  Started<QVariant> first(navigator->push(routeNamed("first")));
-  Started<QVariant> second(navigator->push(routeNamed("second")));
+  StartedTask<QVariant> first(navigator->push(routeNamed("first")));
+  StartedTask<QVariant> second(navigator->push(routeNamed("second")));
   navigator.reset();
   ASSERT_TRUE(first.done());
   ASSERT_TRUE(second.done());

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "support/core_application.h"
 
 namespace tavrin {
@@ -28,6 +30,8 @@ void upperCaseEcho(WorkerContext<std::string, std::string>& context) {
 class WorkerThreadTest : public ::testing::Test {
  protected:
   void SetUp() override { CoreApplication::ensure(); }
+  // Delivers every reply the worker has sent so far: a send posts its wake-up before it returns.
+  static void deliverSentReplies() { QCoreApplication::processEvents(); }
 };
 
 TEST_F(WorkerThreadTest, RepliesArriveOnTheOwnerThreadInOrderThenTheExitNotice) {
@@ -76,12 +80,14 @@ TEST_F(WorkerThreadTest, HandlerFailureEndsTheWorkerWithItsMessage) {
 TEST_F(WorkerThreadTest, CloseStopsBeforeTheNextMessageAndDropsLaterReplies) {
   std::atomic<int> handled = 0;
   std::atomic<bool> release = false;
+  std::atomic<bool> returned = false;
   WorkerThread<int, int> worker("slow", [&](WorkerContext<int, int>& context) {
     while (auto message = context.take()) {
       while (!release.load()) std::this_thread::yield();  // stands for a long native call
       ++handled;
       context.send(*message);
     }
+    returned = true;
   });
   std::vector<int> replies;
   std::vector<WorkerExit> exits;
@@ -92,7 +98,8 @@ TEST_F(WorkerThreadTest, CloseStopsBeforeTheNextMessageAndDropsLaterReplies) {
   worker.close();
   worker.close();  // no further effect
   release = true;
-  CoreApplication::processUntil([] { return false; }, std::chrono::milliseconds(50));
+  while (!returned.load()) std::this_thread::yield();
+  deliverSentReplies();
   EXPECT_TRUE(replies.empty());
   EXPECT_LE(handled.load(), 1);
   EXPECT_EQ(exits, (std::vector<WorkerExit>{WorkerExit{WorkerExitReason::closed, {}}}));
@@ -124,18 +131,24 @@ TEST_F(WorkerThreadTest, ListenerMayEndTheWorkerInTheMiddleOfABurst) {
         worker->close();
       }
     });
-    CoreApplication::processUntil([] { return false; }, std::chrono::milliseconds(50));
+    ASSERT_TRUE(CoreApplication::processUntil([&] { return !replies.empty(); })) << c.name;
+    deliverSentReplies();
     EXPECT_EQ(replies, std::vector<int>{1}) << c.name;
     r.reset();
   }
 }
 
 TEST_F(WorkerThreadTest, ReplyWithoutListenerIsLostAndALateListenerSeesOnlyLaterReplies) {
-  WorkerThread<int, int> worker("late", [](WorkerContext<int, int>& context) {
-    while (auto message = context.take()) context.send(*message);
+  std::atomic<int> sent = 0;
+  WorkerThread<int, int> worker("late", [&](WorkerContext<int, int>& context) {
+    while (auto message = context.take()) {
+      context.send(*message);
+      ++sent;
+    }
   });
   worker.add(1);
-  CoreApplication::processUntil([] { return false; }, std::chrono::milliseconds(50));
+  while (sent.load() < 1) std::this_thread::yield();
+  deliverSentReplies();
   std::vector<int> first;
   std::vector<int> second;
   auto a = worker.replies().listen([&](const int& v) { first.push_back(v); });

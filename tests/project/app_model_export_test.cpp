@@ -6,6 +6,7 @@
 #include "export_fakes.h"
 #include "support/fake_host_services.h"
 #include "support/manual_clock.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 #include "text_block_fakes.h"
 
@@ -25,25 +26,6 @@ class FakePlayback : public PlaybackControl {
   bool playing = false;
 };
 
-// Keeps a started task and its outcome while the manual clock drives it.
-struct StartedRun {
-  explicit StartedRun(QCoro::Task<void> task) : runner(start(std::move(task), state)) {}
-  struct State {
-    bool done = false;
-    std::exception_ptr error;
-  };
-  static QCoro::Task<void> start(QCoro::Task<void> task, std::shared_ptr<State> state) {
-    try {
-      co_await std::move(task);
-    } catch (...) {
-      state->error = std::current_exception();
-    }
-    state->done = true;
-  }
-  std::shared_ptr<State> state = std::make_shared<State>();
-  QCoro::Task<void> runner;
-};
-
 // The exporter over the text blocks' fakes, writing real files into a temporary folder. The
 // synthesis answers 100 ms of audio at 48000 Hz with one pair of markers.
 struct ExportWorld {
@@ -57,10 +39,10 @@ struct ExportWorld {
 
   // Runs `task` to its end, advancing the clock through its waits.
   void finish(QCoro::Task<void> task) {
-    StartedRun run(std::move(task));
-    for (int i = 0; i < 100 && !run.state->done; ++i) clock.advance(100ms);
-    ASSERT_TRUE(run.state->done);
-    if (run.state->error) std::rethrow_exception(run.state->error);
+    test::StartedTask<void> run(std::move(task));
+    for (int i = 0; i < 100 && !run.done(); ++i) clock.advance(100ms);
+    ASSERT_TRUE(run.done());
+    run.result();
   }
 
   std::vector<std::string> writtenFiles() const {
@@ -82,7 +64,7 @@ struct ExportWorld {
   test::FakeExportProgress progress;
   test::FakeHostKeyboardState keyboard;
   test::ManualClock clock;
-  test::ExportLog log;
+  test::RecordingLog log;
   AudioDataConverter converter;
   AppSettingsSaveWave settings;
   CommandBusyFlag busy;
@@ -125,7 +107,7 @@ TEST(AppModelExport, SavePanelWaitsWhileShiftIsHeld) {
   ExportWorld w;
   w.blocks.addBlock("text");
   w.keyboard.pressed = {Qt::Key_Shift};
-  StartedRun run(w.exporter.exportSelectedAudio());
+  test::StartedTask<void> run(w.exporter.exportSelectedAudio());
   w.clock.advance(2990ms);
   EXPECT_TRUE(w.dialogs.suggestedNames.empty());
   w.keyboard.pressed.clear();
@@ -137,7 +119,7 @@ TEST(AppModelExport, SavePanelOpensAfterThreeSecondsOfShift) {
   ExportWorld w;
   w.blocks.addBlock("text");
   w.keyboard.pressed = {Qt::Key_Shift};
-  StartedRun run(w.exporter.exportSelectedAudio());
+  test::StartedTask<void> run(w.exporter.exportSelectedAudio());
   w.clock.advance(3000ms);
   EXPECT_EQ(w.dialogs.suggestedNames.size(), 1u);
 }
@@ -187,7 +169,7 @@ TEST(AppModelExport, CancelledFolderWritesNothing) {
   w.dialogs.folder.reset();
   w.finish(w.exporter.exportAudioAll(std::nullopt));
   EXPECT_TRUE(w.writtenFiles().empty());
-  EXPECT_TRUE(w.log.contains("音声保存がユーザーによりキャンセルされました。"));
+  EXPECT_TRUE(w.log.containsText("音声保存がユーザーによりキャンセルされました。"));
 }
 
 TEST(AppModelExport, CombinedFileHasHeadOnlyOnTheFirstAndTailOnlyOnTheLastPosition) {

@@ -6,7 +6,7 @@
 
 #include "audio/audio_data_converter.h"
 #include "export_fakes.h"
-#include "run_at_once.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
@@ -23,14 +23,14 @@ struct TtsExportWorld {
   }
   void exportBlock(const std::filesystem::path& path, AppModelTtsExport::Options options = {},
                    AudioDataParameter parameter = AudioDataParameter::pcm16Mono(48000, true)) {
-    test::runAtOnce(tts.exportBlock(parameter, Character(), path, 0, TuningData{}, 0, "テキスト", options));
+    test::finish(tts.exportBlock(parameter, Character(), path, 0, TuningData{}, 0, "テキスト", options));
   }
 
   TempDir dir;
   test::FakeExportSynthesizer synthesizer;
   test::FakeExportAlerts alerts;
   AudioDataConverter converter;
-  test::ExportLog log;
+  test::RecordingLog log;
   AppSettingsSaveWave settings;
   AppModelTtsExport tts{{synthesizer, alerts, converter, log, [this] { return settings; }}};
 };
@@ -49,7 +49,7 @@ TEST(AppModelTtsExport, WritesAudioTextAndLabelFromTheSettings) {
   EXPECT_EQ(wave.size(), 44u + 9600u);
   EXPECT_EQ(TempDir::readFile(w.dir / "take.txt"), "\x83\x65\x83\x4C\x83\x58\x83\x67");
   EXPECT_EQ(TempDir::readFile(w.dir / "take.lab"), "100000 500000 a\n500000 1000000 i\n");
-  EXPECT_TRUE(w.log.contains("Save Audio Success."));
+  EXPECT_TRUE(w.log.containsText("Save Audio Success."));
   EXPECT_FALSE(std::filesystem::exists(w.dir / "take.wav_temp"));
 }
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "export_fakes.h"
-#include "run_at_once.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
@@ -30,7 +30,7 @@ struct CombineWorld {
     audio.push_back(base.string() + ".raw");
     texts.push_back(base.string() + ".txt");
   }
-  void combine() { test::runAtOnce(combiner.combineExportAudioFiles(out.path(), audio, pieces, texts)); }
+  void combine() { test::finish(combiner.combineExportAudioFiles(out.path(), audio, pieces, texts)); }
 
   TempDir out;
   TempDir temp;
@@ -38,7 +38,7 @@ struct CombineWorld {
   std::vector<std::filesystem::path> audio;
   std::vector<std::filesystem::path> texts;
   test::FakeExportAlerts alerts;
-  test::ExportLog log;
+  test::RecordingLog log;
   AppSettingsSaveWave settings;
   CombinedExportFile combiner{{alerts, log, [this] { return settings; }, [] { return std::string("proj"); },
                                [] { return std::optional<QDateTime>(); }}};
@@ -127,7 +127,7 @@ TEST(CombinedExportFile, FailureKeepsTheExistingFileWholeAndRemovesThePieces) {
   EXPECT_EQ(TempDir::readFile(w.out / "x.wav"), "previous take");
   EXPECT_FALSE(std::filesystem::exists(w.out / "x.wav_temp"));
   EXPECT_EQ(w.alerts.privilegeFailures, 1);
-  EXPECT_TRUE(w.log.contains("Exception occurred in AppModel._combineExportAudioFiles: #0\n "));
+  EXPECT_TRUE(w.log.containsText("Exception occurred in CombinedExportFile::combineExportAudioFiles: #0\n "));
   EXPECT_FALSE(std::filesystem::exists(w.pieces));
 }
 

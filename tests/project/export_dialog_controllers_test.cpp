@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "export_dialog_fakes.h"
 #include "project/edit_naming_rule_dialog_controller.h"
 #include "project/export_alerts_controller.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTest>
 
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "controls/view/custom_dialog_frame.h"
 #include "controls/view/path_text_field.h"
 #include "export_dialog_fakes.h"

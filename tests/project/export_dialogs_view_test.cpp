@@ -12,7 +12,7 @@
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/path_text_field.h"
 #include "controls/view/path_with_browse_button.h"
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "export_dialog_fakes.h"
 #include "project/project_folder_export.h"
 #include "project/view/export_dialogs.h"

@@ -6,25 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/log_sink.h"
 #include "project/export_alerts.h"
 #include "project/export_path_dialogs.h"
 #include "project/export_progress.h"
 #include "project/export_synthesizer.h"
+#include "support/recording_log.h"
 
 namespace tavrin::test {
-
-class ExportLog : public LogSink {
- public:
-  void write(Level level, const std::string& message) override { entries.emplace_back(level, message); }
-  bool contains(const std::string& text) const {
-    for (const auto& entry : entries) {
-      if (entry.second.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::pair<Level, std::string>> entries;
-};
 
 // Alerts answered at once from a script; keeps what was shown and the run state the real alerts
 // keep (apply-to-all, remembered answer, failure shown).

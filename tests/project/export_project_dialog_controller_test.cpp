@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "project/export_project_dialog_controller.h"
 #include "support/core_application.h"
 #include "support/coroutine_gate.h"

@@ -12,9 +12,10 @@
 #include "project/naming_rule.h"
 #include "project/operator_export_synthesizer.h"
 #include "standin_fixture.h"
-#include "started_task.h"
 #include "support/core_application.h"
 #include "support/fake_host_services.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 #include "text_block_fakes.h"
 
@@ -27,11 +28,6 @@ using test::TempDir;
 class DefaultSettings : public EngineOperatorSettings {
  public:
   SynthesisSettings synthesisSettings() const override { return {}; }
-};
-
-class SilentEngineLog : public EngineLog {
- public:
-  void write(Level, const std::string&) override {}
 };
 
 template <typename T>
@@ -82,7 +78,7 @@ class ExportStandinTest : public ::testing::Test {
     CoreApplication::ensure();
     const auto lang = test::StandinFixture::makeLangDictionary(dicts.path(), "standard");
     const auto voice = test::StandinFixture::makeVoice(dicts.path(), "voiceA", kVoiceRate);
-    op = std::make_unique<EngineOperator>(std::make_shared<SilentEngineLog>(), std::make_shared<DefaultSettings>(),
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<DefaultSettings>(),
                                           TAVRIN_STANDIN_ENGINE_PATH, clock);
     await(op->init());
     ASSERT_EQ(await(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang)), TesmoErrorCode::ok);

@@ -564,7 +564,7 @@ TEST_P(ProjectDictionaryPathTest, UsesOnlyDictionaryFilesInsideTheProjectFolder)
   w.run(w.controller.loadProject(file, ProjectLoadKind::first));
   const std::string expected = c.accepted ? std::string(c.stored) : "/settings/user.wdic";
   EXPECT_EQ(w.dictionaries.loadedPath(Kind::word), expected);
-  EXPECT_EQ(w.blocks.log.contains("is not a .wdic file inside the project folder"), !c.accepted);
+  EXPECT_EQ(w.blocks.log.containsText("is not a .wdic file inside the project folder"), !c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ProjectDictionaryPathTest,

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "project/project_folder_export.h"
 #include "project/project_folder_layout.h"
 #include "support/recording_log.h"

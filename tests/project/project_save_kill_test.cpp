@@ -22,7 +22,7 @@ TEST(ProjectSaveKillTest, AKilledSaveLeavesTheOldOrTheNewFile) {
   const std::string variants[2] = {test::savedProject(0).encode(), test::savedProject(1).encode()};
   int killedMidway = 0;
   for (int round = 0; round < 12; ++round) {
-    ASSERT_FALSE(ProjectFile::write(file, test::savedProject(1)));
+    ASSERT_TRUE(ProjectFile::write(file, test::savedProject(1)).ok());
     QProcess child;
     child.start(QStringLiteral(TAVRIN_PROJECT_SAVE_LOOP), {QString::fromStdString(file.string()), "1000"});
     ASSERT_TRUE(child.waitForStarted());
@@ -48,7 +48,7 @@ TEST(ProjectSaveKillTest, AKilledSaveLeavesTheOldOrTheNewFile) {
 TEST(ProjectSaveKillTest, AFullDiskLeavesTheOldFile) {
   TempDir dir;
   const auto file = dir / "p.vaxoeprojx";
-  ASSERT_FALSE(ProjectFile::write(file, test::savedProject(0)));
+  ASSERT_TRUE(ProjectFile::write(file, test::savedProject(0)).ok());
   const std::string before = TempDir::readFile(file);
   const int exitCode = QProcess::execute(QStringLiteral(TAVRIN_PROJECT_SAVE_LOOP),
                                          {QString::fromStdString(file.string()), "--file-size-limit", "4096"});

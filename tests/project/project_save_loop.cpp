@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
     const rlim_t limit = std::strtoull(argv[3], nullptr, 10);
     const rlimit size{limit, limit};
     if (setrlimit(RLIMIT_FSIZE, &size) != 0) return 3;
-    return tavrin::ProjectFile::write(path, tavrin::test::savedProject(1)) ? 0 : 1;
+    return tavrin::ProjectFile::write(path, tavrin::test::savedProject(1)).failed() ? 0 : 1;
   }
   const int count = std::atoi(argv[2]);
   for (int i = 0; i < count; ++i) {
-    if (tavrin::ProjectFile::write(path, tavrin::test::savedProject(i % 2))) return 1;
+    if (tavrin::ProjectFile::write(path, tavrin::test::savedProject(i % 2)).failed()) return 1;
     std::printf("%d\n", i + 1);
     std::fflush(stdout);
   }

@@ -1,7 +1,8 @@
 #include "support/core_application.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+
+#include "support/started_task.h"
 
 namespace tavrin::test {
 
@@ -15,12 +16,7 @@ void CoreApplication::ensure() {
 
 bool CoreApplication::processUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   ensure();
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (!done() && elapsed.elapsed() < timeout.count()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-  }
-  return done();
+  return serveEventsUntil(done, timeout);
 }
 
 }  // namespace tavrin::test

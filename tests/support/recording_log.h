@@ -29,6 +29,10 @@ class RecordingLog : public LogSink {
     return std::any_of(entries.begin(), entries.end(),
                        [&](const Entry& e) { return e.message.find(part) != std::string::npos; });
   }
+  bool containsText(Level level, const std::string& part) const {
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Entry& e) { return e.level == level && e.message.find(part) != std::string::npos; });
+  }
   std::vector<std::string> messages(Level level) const {
     std::vector<std::string> out;
     for (const auto& e : entries) {
@@ -38,6 +42,12 @@ class RecordingLog : public LogSink {
   }
 
   std::vector<Entry> entries;
+};
+
+// A log that keeps nothing, for tests and benchmarks that do not look at it.
+class SilentLog : public LogSink {
+ public:
+  void write(Level, const std::string&) override {}
 };
 
 }  // namespace tavrin::test

@@ -197,7 +197,7 @@ TEST(WriteOutTest, AFailedExportIsLoggedAndTheModeIsLeft) {
 
   world.start(world.controller.blockSelect().onPressedWriteOutButtonInBlockSelectMode());
 
-  EXPECT_TRUE(world.log.contains(
+  EXPECT_TRUE(world.log.containsText(
       "Exception occurred in TextBlockController.onPressedWriteOutButtonInBlockSelectMode #0: export failed"));
   EXPECT_FALSE(world.controller.isBlockSelectMode());
   EXPECT_TRUE(world.panes.othersEnabled);

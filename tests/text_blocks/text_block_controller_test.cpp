@@ -142,8 +142,8 @@ TEST(FocusTest, AnIndexOutsideTheListIsLoggedAndChangesNothing) {
   world.controller.goPreviousItem(0);
   world.frames.draw();
 
-  EXPECT_TRUE(world.log.contains("Exception occurred in TextBlockController.requestFocus #0: "));
-  EXPECT_TRUE(world.log.contains("Exception occurred in TextBlockController.goPreviousItem #0: "));
+  EXPECT_TRUE(world.log.containsText("Exception occurred in TextBlockController.requestFocus #0: "));
+  EXPECT_TRUE(world.log.containsText("Exception occurred in TextBlockController.goPreviousItem #0: "));
   EXPECT_EQ(world.focusedKey, -1);
   EXPECT_FALSE(world.controller.isProcessing());
 }
@@ -232,7 +232,7 @@ TEST(BlockSelectModeSetterTest, AFailingRebuildIsLoggedAndTheModeStillChanges) {
   world.controller.setBlockSelectMode(true);
 
   EXPECT_TRUE(world.controller.isBlockSelectMode());
-  EXPECT_TRUE(world.log.contains("Exception occurred in TextBlockController.isBlockSelectMode #0: gone"));
+  EXPECT_TRUE(world.log.containsText("Exception occurred in TextBlockController.isBlockSelectMode #0: gone"));
   EXPECT_FALSE(world.controller.isProcessing());
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/operator/started_task.h"
 #include "support/coroutine_gate.h"
 #include "support/manual_clock.h"
+#include "support/started_task.h"
 #include "text_block_fakes.h"
 #include "text_blocks/block_export.h"
 #include "text_blocks/command_busy_flag.h"

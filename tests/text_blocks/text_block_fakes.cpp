@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "voice/character/voice_style.h"
 #include "voice/character/voice_tuning.h"
 

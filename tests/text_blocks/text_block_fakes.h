@@ -9,8 +9,8 @@
 
 #include <QCoro/QCoroTask>
 
-#include "core/log_sink.h"
 #include "core/tuning/tuning_data.h"
+#include "support/recording_log.h"
 #include "text_blocks/text_block_engine.h"
 #include "text_blocks/text_block_store.h"
 #include "text_blocks/tuning_pane_link.h"
@@ -18,18 +18,6 @@
 #include "voice/character/character_state.h"
 
 namespace tavrin::test {
-
-class RecordingLog : public LogSink {
- public:
-  void write(Level level, const std::string& message) override { entries.push_back({level, message}); }
-  bool contains(const std::string& text) const {
-    for (const auto& entry : entries) {
-      if (entry.second.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::pair<Level, std::string>> entries;
-};
 
 // An engine that counts its analyses and answers with a tuning made from the text: one sentence
 // per "。"-ended piece, one phrase per sentence, one mora per character, the first mora of each

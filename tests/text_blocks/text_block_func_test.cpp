@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "text_block_fakes.h"
 #include "text_blocks/text_block_format_error.h"
 

@@ -67,8 +67,8 @@ TEST_P(HistoryLimitTest, KeepsTheNewestEntriesUpToTheSettingsLimit) {
   EXPECT_EQ(undo.back().slider.volume(), c.pushes - c.expectedSize);
   EXPECT_EQ(notifier->undoCount().get(), c.expectedSize);
   if (c.pushes > c.limit) {
-    EXPECT_TRUE(world.log.contains("履歴の最大数" + std::to_string(c.limit) +
-                                   "を超えたため、履歴（Undo）の最後の要素を削除しました。"));
+    EXPECT_TRUE(world.log.containsText("履歴の最大数" + std::to_string(c.limit) +
+                                       "を超えたため、履歴（Undo）の最後の要素を削除しました。"));
   }
 }
 
@@ -100,7 +100,7 @@ TEST(TextBlockHistoryTest, AnEditAfterUndoEmptiesTheRedoList) {
   notifier->saveHistory();  // what the tuning editor does before each edit
   notifier->setSliderParameter(volume(0.7));
   EXPECT_EQ(notifier->redoCount().get(), 0);
-  EXPECT_TRUE(world.log.contains("チューニング履歴（Redo）を初期化しました。"));
+  EXPECT_TRUE(world.log.containsText("チューニング履歴（Redo）を初期化しました。"));
 }
 
 TEST(TextBlockHistoryTest, UndoAfterATextChangeRestoresTheTextAndItsTuningAndCountsAsAnalysed) {

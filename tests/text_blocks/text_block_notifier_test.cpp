@@ -4,7 +4,7 @@
 
 #include "core/tuning/accent_phrase_func.h"
 #include "core/tuning/tuning_error.h"
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "text_block_fakes.h"
 
 namespace tavrin {
@@ -83,7 +83,7 @@ TEST(TextBlockNotifierTest, AnalysisWithoutAnswerOrWithoutCharacterLeavesTheEmpt
   world.engine.answerNothing = true;
   TextBlocksWorld::run(nothing->reanalyze());
   EXPECT_TRUE(nothing->state().diffInternalTuning().sentenceList().empty());
-  EXPECT_TRUE(world.log.contains("Analysis result is not exist."));
+  EXPECT_TRUE(world.log.containsText("Analysis result is not exist."));
 
   world.engine.answerNothing = false;
   auto orphan = world.addBlock("い。", "ghost");

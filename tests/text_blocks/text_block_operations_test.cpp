@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/operator/started_task.h"
+#include "support/started_task.h"
 #include "text_block_controller_world.h"
 
 namespace tavrin {
@@ -282,7 +282,7 @@ TEST(SplitOnEosTest, OnePieceAtTheEndReportsSuccessAndFocusesThePiece) {
   EXPECT_FALSE(world.store.contains(splitKey));
   EXPECT_EQ(world.focusedKey, world.store.keys()[1]);
   EXPECT_FALSE(world.project.saved);
-  EXPECT_FALSE(world.log.contains("Exception occurred"));
+  EXPECT_FALSE(world.log.containsText("Exception occurred"));
 }
 
 TEST(SplitOnEosTest, PiecesTakeTheCharacterZeroSlidersWithTheSameStylesAndNoTuning) {
@@ -436,7 +436,7 @@ TEST(ChangeCharacterTest, SameCharacterStillEmptiesTheHistories) {
   world.controller.operations().changeCharacter(0, "alice");
 
   EXPECT_TRUE(notifier->history().undoHistory().empty());
-  EXPECT_TRUE(world.log.contains("before: alice\nafter: alice"));
+  EXPECT_TRUE(world.log.containsText("before: alice\nafter: alice"));
 }
 
 TEST(ReorderTest, SelectsTheNewIndex) {
@@ -456,8 +456,8 @@ TEST(OperationFailureTest, IsLoggedWithTheOperationNameAndFreesTheBusyFlag) {
   world.start(world.controller.operations().deleteItem(3));
   world.controller.operations().bondWithPreviousItem(0);
 
-  EXPECT_TRUE(world.log.contains("Exception occurred in TextBlockController.delete #0: "));
-  EXPECT_TRUE(world.log.contains("Exception occurred in TextBlockController.bondWithPreviousItem #0: "));
+  EXPECT_TRUE(world.log.containsText("Exception occurred in TextBlockController.delete #0: "));
+  EXPECT_TRUE(world.log.containsText("Exception occurred in TextBlockController.bondWithPreviousItem #0: "));
   EXPECT_FALSE(world.controller.isProcessing());
   EXPECT_EQ(world.texts(), std::vector<std::string>{"A"});
 }

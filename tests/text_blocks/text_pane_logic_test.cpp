@@ -195,7 +195,7 @@ TEST(TextBlockTypingTest, AFailedAnalysisIsLoggedAndTheTextStays) {
   typing.onChanged(text);
   world.clock.advance(500ms);
   EXPECT_EQ(text->text(), "一z");
-  EXPECT_TRUE(world.log.contains("Exception occurred in TextBlockTextField.onChanged() #0: analysis failed"));
+  EXPECT_TRUE(world.log.containsText("Exception occurred in TextBlockTextField.onChanged() #0: analysis failed"));
 }
 
 TEST(TextBlockTypingTest, DestroyingTheFieldDropsThePendingAnalysis) {
@@ -331,7 +331,7 @@ TEST(BlockSelectKeyHandlerTest, SpacePastTheEndIsLoggedAndChangesNothing) {
   world.controller.selectedIndexProvider().set(5);
   EXPECT_EQ(world.key(Qt::Key_Space), KeyEventResult::ignored);
   EXPECT_EQ(world.ticks(), (std::vector<bool>{true, true, true}));
-  EXPECT_TRUE(world.log.contains("Exception occurred in TextBlockController.onKeyEvent #0: "));
+  EXPECT_TRUE(world.log.containsText("Exception occurred in TextBlockController.onKeyEvent #0: "));
 }
 
 // --- The character drag payload ---

@@ -2,8 +2,9 @@
 
 #include "fake_user_dictionary_engine.h"
 #include "imkana_fixtures.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
-#include "task_result.h"
 #include "user_dictionary/phrase_dictionary.h"
 #include "user_dictionary/symbol_pause_dictionary.h"
 
@@ -28,20 +29,12 @@ std::string joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-class RecordingLog : public UserDictionaryLog {
- public:
-  void warning(const std::string& text) override { warnings.push_back(text); }
-  void error(const std::string& text) override { errors.push_back(text); }
-  std::vector<std::string> warnings;
-  std::vector<std::string> errors;
-};
-
 class DictionaryObjectsTest : public testing::Test {
  protected:
   TempDir dir;
   test::FakeUserDictionaryEngine engine;
   DictionaryWriter writer{engine};
-  RecordingLog log;
+  test::RecordingLog log;
   std::filesystem::path phrasePath = dir / "user.pdic";
   std::filesystem::path symbolPath = dir / "user.sdic";
   PhraseDictionary phrases{phrasePath, engine, writer, log};
@@ -71,7 +64,7 @@ TEST_F(DictionaryObjectsTest, RestructureBringsAReadableFileIntoNormalForm) {
                                      "\r\n------\r\n" + osaka + "\r\n------\r\n");
   finish(phrases.restructure());
   EXPECT_EQ(TempDir::readFile(phrasePath), joined({kHeader, kSep, tokyo, kSep, osaka}));
-  EXPECT_TRUE(log.warnings.empty());
+  EXPECT_TRUE(log.messages(LogSink::Level::warning).empty());
 }
 
 TEST_F(DictionaryObjectsTest, RestructureOfAnEmptyFileWritesTheHeader) {
@@ -86,11 +79,11 @@ TEST_F(DictionaryObjectsTest, RestructureLeavesAFileItCannotReadUntouched) {
                                   std::string(R"({"some":"user data"})"),
                                   joined({kHeader, kSep, "{broken"})}) {
     TempDir::writeFile(phrasePath, text);
-    log.warnings.clear();
+    log.entries.clear();
     finish(phrases.restructure());
     EXPECT_EQ(TempDir::readFile(phrasePath), text);
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_EQ(log.warnings[0],
+    ASSERT_EQ(log.messages(LogSink::Level::warning).size(), 1u);
+    EXPECT_EQ(log.messages(LogSink::Level::warning)[0],
               "Exception occurred in PhraseDictionary.loadDic() #1: UserDicOperationResult.failureBadFormat");
   }
 }
@@ -101,8 +94,9 @@ TEST_F(DictionaryObjectsTest, RestructureThatCannotWriteLogsAndKeepsTheFile) {
   engine.failEncode = true;
   finish(phrases.restructure());
   EXPECT_EQ(TempDir::readFile(phrasePath), text);
-  EXPECT_EQ(log.warnings,
-            (std::vector<std::string>{"Exception occurred in PhraseDictionary.loadDic() #0: UserDicOperationResult.failureUnknown"}));
+  EXPECT_EQ(log.messages(LogSink::Level::warning),
+            (std::vector<std::string>{
+                "Exception occurred in PhraseDictionary.loadDic() #0: UserDicOperationResult.failureUnknown"}));
 }
 
 TEST_F(DictionaryObjectsTest, PhraseEditsGoToItsFile) {

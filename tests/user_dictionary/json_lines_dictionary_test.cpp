@@ -3,8 +3,8 @@
 #include "core/atomic_file.h"
 #include "fake_user_dictionary_engine.h"
 #include "imkana_fixtures.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
-#include "task_result.h"
 #include "user_dictionary/dictionary_reader.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/word_dictionary.h"
@@ -16,7 +16,7 @@ using test::finish;
 using test::Json;
 using test::phraseLine;
 using test::sentenceOf;
-using test::Started;
+using test::StartedTask;
 using test::symbolLine;
 using test::TempDir;
 using R = UserDicOperationResult;
@@ -263,7 +263,7 @@ TEST_F(JsonLinesTest, WriteGuardRefusesAConcurrentWrite) {
   TempDir::writeFile(words, "#h\n");
 
   engine.closeGate();
-  Started first(writer.writePdicElement(path, std::nullopt, newEntry("東京", {"ト", "ウ", "キョ", "ウ"})));
+  StartedTask first(writer.writePdicElement(path, std::nullopt, newEntry("東京", {"ト", "ウ", "キョ", "ウ"})));
   ASSERT_FALSE(first.done());
   EXPECT_TRUE(writer.isBusy());
 

@@ -2,7 +2,7 @@
 
 #include "fake_user_dictionary_engine.h"
 #include "imkana_fixtures.h"
-#include "task_result.h"
+#include "support/started_task.h"
 #include "user_dictionary/phrase_entry.h"
 #include "user_dictionary/symbol_pause_entry.h"
 

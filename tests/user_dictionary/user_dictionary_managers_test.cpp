@@ -6,8 +6,9 @@
 
 #include "fake_user_dictionary_engine.h"
 #include "imkana_fixtures.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
-#include "task_result.h"
 #include "user_dictionary/operator_user_dictionary_engine.h"
 #include "user_dictionary/user_dictionaries_manager.h"
 
@@ -20,14 +21,6 @@ using test::TempDir;
 using R = UserDicOperationResult;
 
 const std::string kEkdicHeader = R"({"contentType":"ekdic","version":[1,0,0]})";
-
-class QuietLog : public UserDictionaryLog {
- public:
-  void warning(const std::string& text) override { warnings.push_back(text); }
-  void error(const std::string& text) override { errors.push_back(text); }
-  std::vector<std::string> warnings;
-  std::vector<std::string> errors;
-};
 
 class FakeProject : public ProjectFilePathSource {
  public:
@@ -92,7 +85,7 @@ class ManagersTest : public testing::Test {
   TempDir dir;
   test::FakeUserDictionaryEngine engine;
   DictionaryWriter writer{engine};
-  QuietLog log;
+  test::SilentLog log;
   FakeProject project;
   fs::path binDir = dir / "bin";
   UserDictionariesManager set{engine, writer, log, project, binDir};

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/operator/engine_operator.h"
-#include "engine/operator/recording_engine_log.h"
 #include "engine/operator/standin_fixture.h"
-#include "engine/operator/started_task.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 #include "user_dictionary/operator_user_dictionary_engine.h"
 #include "user_dictionary/user_dictionaries_manager.h"
@@ -26,14 +26,6 @@ using Json = nlohmann::ordered_json;
 class FixedSettings : public EngineOperatorSettings {
  public:
   SynthesisSettings synthesisSettings() const override { return {}; }
-};
-
-class QuietLog : public UserDictionaryLog {
- public:
-  void warning(const std::string& text) override { warnings.push_back(text); }
-  void error(const std::string& text) override { errors.push_back(text); }
-  std::vector<std::string> warnings;
-  std::vector<std::string> errors;
 };
 
 class NoProject : public ProjectFilePathSource {
@@ -124,13 +116,13 @@ class UserDictionaryStandinTest : public ::testing::Test {
   }
 
   test::TempDir dir;
-  std::shared_ptr<test::RecordingEngineLog> engineLog = std::make_shared<test::RecordingEngineLog>();
+  std::shared_ptr<test::RecordingLog> engineLog = std::make_shared<test::RecordingLog>();
   std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
   std::unique_ptr<OperatorUserDictionaryEngine> engine;
   std::unique_ptr<DictionaryWriter> writer;
-  QuietLog log;
+  test::SilentLog log;
   NoProject project;
   std::unique_ptr<UserDictionariesManager> set;
   const EngineCharacter character = EngineCharacter{}

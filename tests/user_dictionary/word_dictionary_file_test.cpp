@@ -2,8 +2,8 @@
 
 #include "core/atomic_file.h"
 #include "fake_user_dictionary_engine.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
-#include "task_result.h"
 #include "user_dictionary/dictionary_reader.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/word_dictionary.h"

@@ -18,7 +18,7 @@
 namespace tavrin {
 namespace {
 
-using Level = VoiceLog::Level;
+using Level = LogSink::Level;
 using Queue = test::FakeDictionaryOperator::Queue;
 using Command = test::FakeDictionaryOperator::Command;
 using test::TempDir;
@@ -45,7 +45,7 @@ class DictionaryManagerTest : public ::testing::Test {
   // The maker names every voice's product; this clears the name in the folder's info file.
   std::string emptyFeatureName(const std::string& folder) {
     const std::string info = VoiceFolder::infoPath(folder);
-    EXPECT_EQ(InfoBinWriter::write(info, InfoBin::read(info, keys).withFeatureName(""), keys), std::nullopt);
+    EXPECT_EQ(InfoBinWriter::write(info, InfoBin::read(info, keys).withFeatureName(""), keys), Outcome::success());
     return folder;
   }
 

@@ -28,7 +28,7 @@ class InfoBinTest : public ::testing::Test {
  protected:
   std::filesystem::path writeInfo(const std::string& name, const VoiceDicInfo& info) {
     const auto path = dir / name;
-    EXPECT_EQ(InfoBinWriter::write(path, info, keys), std::nullopt);
+    EXPECT_EQ(InfoBinWriter::write(path, info, keys), Outcome::success());
     return path;
   }
 

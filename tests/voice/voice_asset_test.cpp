@@ -4,12 +4,12 @@
 #include <sstream>
 #include <string>
 
+#include "core/my_logger_log_sink.h"
 #include "illust/illust_model_converter.h"
 #include "support/temp_dir.h"
 #include "voice/info_bin.h"
 #include "voice/info_bin_writer.h"
 #include "voice/lang_asset_manager.h"
-#include "voice/logger_voice_log.h"
 #include "voice/voice_asset_manager.h"
 #include "voice/voice_folder.h"
 #include "voice_folder_maker.h"
@@ -18,7 +18,7 @@
 namespace tavrin {
 namespace {
 
-using Level = VoiceLog::Level;
+using Level = LogSink::Level;
 using test::TempDir;
 namespace fs = std::filesystem;
 
@@ -41,7 +41,7 @@ class VoiceFolderTest : public ::testing::Test {
   // Rewrites the folder's info file with a changed record.
   void rewriteInfo(const std::string& folder, const std::function<VoiceDicInfo(VoiceDicInfo)>& change) {
     const std::string path = VoiceFolder::infoPath(folder);
-    ASSERT_EQ(InfoBinWriter::write(path, change(InfoBin::read(path, keys)), keys), std::nullopt);
+    ASSERT_EQ(InfoBinWriter::write(path, change(InfoBin::read(path, keys)), keys), Outcome::success());
   }
 
   TempDir dir;
@@ -67,7 +67,8 @@ TEST_F(VoiceFolderTest, CompleteFolderYieldsItsAsset) {
 TEST_F(VoiceFolderTest, InfoxWinsOverInfo) {
   const std::string folder = make("aoi", IllustStorage::none, InfoType::infox);
   // An older info.bin beside it names the voice differently.
-  ASSERT_EQ(InfoBinWriter::write(fs::path(folder) / "info.bin", VoiceDicInfo().withName("old"), keys), std::nullopt);
+  ASSERT_EQ(InfoBinWriter::write(fs::path(folder) / "info.bin", VoiceDicInfo().withName("old"), keys),
+            Outcome::success());
   const auto asset = VoiceFolder::toAsset(folder, log, keys);
   ASSERT_TRUE(asset);
   EXPECT_EQ(asset->info().infoType(), InfoType::infox);
@@ -237,7 +238,7 @@ TEST(LoggerVoiceLogTest, EntriesReachTheApplicationLogAboveDebug) {
   std::ostringstream console;
   {
     auto logger = MyLogger::create(dir / "app.log", console);
-    LoggerVoiceLog log(*logger);
+    MyLoggerLogSink log(*logger);
     log.debug("hidden line");
     log.error("Illegal configuration.");
     logger->close();

@@ -10,6 +10,7 @@
 #include "platform/qt_clock.h"
 #include "platform/registry.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
 #include "support/temp_dir.h"
 #include "voice/info_bin.h"
 #include "voice/info_bin_writer.h"
@@ -22,12 +23,7 @@ namespace tavrin {
 namespace {
 
 namespace fs = std::filesystem;
-using Level = VoiceLog::Level;
-
-class QuietEngineLog : public EngineLog {
- public:
-  void write(Level, const std::string&) override {}
-};
+using Level = LogSink::Level;
 
 class FixedSettings : public EngineOperatorSettings {
  public:
@@ -84,7 +80,7 @@ class VoiceStandinTest : public ::testing::Test {
   test::TempDir dir;
   FileInfoKeySource keys = test::repositoryKeySource();
   test::RecordingLog log;
-  std::shared_ptr<QuietEngineLog> engineLog = std::make_shared<QuietEngineLog>();
+  std::shared_ptr<test::SilentLog> engineLog = std::make_shared<test::SilentLog>();
   std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
@@ -148,7 +144,7 @@ TEST_F(VoiceStandinTest, AVoiceTheEngineRefusesStaysRegisteredButUnplayable) {
                                  VoiceDicInfo().withFeatureName("broken").withHashCodeString(
                                      InfoBin::digestOf(folder / "broken.vaxovdic")),
                                  keys),
-            std::nullopt);
+            Outcome::success());
   VoiceDictionaryManager voices(log, *op, keys, loaded);
   QCoro::waitFor(voices.loadDictionaries([&](const VoiceAsset& a) { loaded.addDicName(a.dicName()); },
                                          voices.genVoiceAssets({folder.string()})));

@@ -9,9 +9,9 @@
 
 #include <QCoroTimer>
 
-#include "voice/file_info_key_source.h"
 #include "engine/operator/system_dictionary_operator.h"
-#include "voice/voice_log.h"
+#include "support/recording_log.h"
+#include "voice/file_info_key_source.h"
 
 namespace tavrin::test {
 
@@ -25,30 +25,6 @@ class FixedKeySource : public InfoKeySource {
 
  private:
   std::optional<std::string> key_;
-};
-
-class RecordingLog : public VoiceLog {
- public:
-  struct Entry {
-    Level level;
-    std::string message;
-    bool operator==(const Entry&) const = default;
-  };
-
-  void write(Level level, const std::string& message) override { entries.push_back({level, message}); }
-
-  bool has(Level level, const std::string& message) const {
-    return std::find(entries.begin(), entries.end(), Entry{level, message}) != entries.end();
-  }
-  std::vector<std::string> messages(Level level) const {
-    std::vector<std::string> out;
-    for (const auto& e : entries) {
-      if (e.level == level) out.push_back(e.message);
-    }
-    return out;
-  }
-
-  std::vector<Entry> entries;
 };
 
 // The engine operator's dictionary operations over an imagined engine. Each call yields to the event

@@ -67,7 +67,9 @@ VoiceDicInfo info(const VoiceFolderSpec& voice, std::string digest) {
 unsigned rgbOf(const std::string& color) { return static_cast<unsigned>(std::stoul(color, nullptr, 16) & 0xffffffu); }
 
 void writeOrThrow(const fs::path& target, const std::string& bytes) {
-  if (auto failure = AtomicFile::write(target, bytes)) throw std::runtime_error(*failure);
+  if (const Outcome written = AtomicFile::write(target, bytes); written.failed()) {
+    throw std::runtime_error(written.error());
+  }
 }
 
 void writeIllust(const fs::path& folder, const VoiceFolderSpec& voice) {
@@ -149,14 +151,17 @@ std::optional<std::filesystem::path> VoiceFolderMaker::make(const std::filesyste
     const fs::path folder = dictionaryDir / "Voice" / voice.key;
     fs::create_directories(folder);
     const fs::path voiceFile = folder / (voice.key + ".vaxovdic");
-    if (auto failure = standin::VoiceFile::write(voiceFile, voiceParameters(voice))) return fail(*failure);
+    if (const auto written = standin::VoiceFile::write(voiceFile, voiceParameters(voice)); written.failed()) {
+      return fail(written.error());
+    }
 
     const bool infox = voice.infoType == InfoType::infox;
     std::error_code ignored;
     fs::remove(folder / (infox ? "info.bin" : "infox.bin"), ignored);
-    if (auto failure = InfoBinWriter::write(folder / (infox ? "infox.bin" : "info.bin"),
-                                            info(voice, InfoBin::digestOf(voiceFile)), keySource)) {
-      return fail(*failure);
+    if (const Outcome written = InfoBinWriter::write(folder / (infox ? "infox.bin" : "info.bin"),
+                                                     info(voice, InfoBin::digestOf(voiceFile)), keySource);
+        written.failed()) {
+      return fail(written.error());
     }
     writeIllust(folder, voice);
     return folder;

@@ -1,17 +1,17 @@
 #include "app_model/settings/already_read_info.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 std::string AlreadyReadInfo::defaultVersion() { return TAVRIN_APP_VERSION; }
 
 AlreadyReadInfo AlreadyReadInfo::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AlreadyReadInfo");
+  JsonField::requireObject(json, "AlreadyReadInfo");
   AlreadyReadInfo record;
-  record.version = SettingsJson::readString(json, "version", record.version);
-  record.notification = SettingsJson::readInt(json, "notification", record.notification);
+  record.version = JsonField::text(json, "version", record.version);
+  record.notification = JsonField::integer(json, "notification", record.notification);
   return record;
 }
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_model/settings/app_settings_format_error.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
@@ -16,7 +16,7 @@ struct AlreadyReadInfo {
   // The highest notice identifier already read.
   int notification = -1;
 
-  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AlreadyReadInfo fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;

@@ -1,11 +1,11 @@
 #include "app_model/settings/app_settings.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
-nlohmann::ordered_json& AppSettings::_fixJson(nlohmann::ordered_json& json) {
+nlohmann::ordered_json& AppSettings::fixJson(nlohmann::ordered_json& json) {
   if (!json.is_object()) throw AppSettingsFormatError("AppSettings must be a JSON object");
   const auto saveWave = json.find("saveWave");
   if (saveWave == json.end() || saveWave->is_null()) return json;
@@ -18,24 +18,25 @@ nlohmann::ordered_json& AppSettings::_fixJson(nlohmann::ordered_json& json) {
 }
 
 AppSettings AppSettings::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettings");
-  // Only the part the repair touches is copied: the rest is read where it stands.
-  auto saveWavePart = nlohmann::ordered_json::object();
-  if (const auto saveWave = json.find("saveWave"); saveWave != json.end()) saveWavePart["saveWave"] = *saveWave;
-  _fixJson(saveWavePart);
-  AppSettings record;
-  record.version = SettingsJson::readString(json, "version", record.version);
-  record.general = SettingsJson::readRecord<AppSettingsGeneral>(json, "general");
-  record.tuning = SettingsJson::readRecord<AppSettingsTuning>(json, "tuning");
-  record.saveWave = SettingsJson::readRecord<AppSettingsSaveWave>(saveWavePart, "saveWave");
-  record.engineSpecific = SettingsJson::readRecord<AppSettingsEngineSpecific>(json, "engineSpecific");
-  record.internal = SettingsJson::readRecord<AppSettingsInternal>(json, "internal");
-  record.view = SettingsJson::readRecord<AppSettingsView>(json, "view");
-  record.alreadyReadInfo = SettingsJson::readRecord<AlreadyReadInfo>(json, "alreadyReadInfo");
-  record.characterListFilterState =
-      SettingsJson::readRecord<CharacterListFilterState>(json, "characterListFilterState");
-  record.userdic = SettingsJson::readRecord<AppUserDictionary>(json, "userdic");
-  return record;
+  return JsonField::withError<AppSettingsFormatError>([&] {
+    JsonField::requireObject(json, "AppSettings");
+    // Only the part the repair touches is copied: the rest is read where it stands.
+    auto saveWavePart = nlohmann::ordered_json::object();
+    if (const auto saveWave = json.find("saveWave"); saveWave != json.end()) saveWavePart["saveWave"] = *saveWave;
+    fixJson(saveWavePart);
+    AppSettings record;
+    record.version = JsonField::text(json, "version", record.version);
+    record.general = JsonField::record<AppSettingsGeneral>(json, "general");
+    record.tuning = JsonField::record<AppSettingsTuning>(json, "tuning");
+    record.saveWave = JsonField::record<AppSettingsSaveWave>(saveWavePart, "saveWave");
+    record.engineSpecific = JsonField::record<AppSettingsEngineSpecific>(json, "engineSpecific");
+    record.internal = JsonField::record<AppSettingsInternal>(json, "internal");
+    record.view = JsonField::record<AppSettingsView>(json, "view");
+    record.alreadyReadInfo = JsonField::record<AlreadyReadInfo>(json, "alreadyReadInfo");
+    record.characterListFilterState = JsonField::record<CharacterListFilterState>(json, "characterListFilterState");
+    record.userdic = JsonField::record<AppUserDictionary>(json, "userdic");
+    return record;
+  });
 }
 
 nlohmann::ordered_json AppSettings::toJson() const {

@@ -50,7 +50,7 @@ struct AppSettings {
 
   // Mends what older files may hold, in place: a "filePathSelectionMode" text outside its table
   // becomes "dialog". Throws AppSettingsFormatError when that value is not a text.
-  static nlohmann::ordered_json& _fixJson(nlohmann::ordered_json& json);
+  static nlohmann::ordered_json& fixJson(nlohmann::ordered_json& json);
 
   AppSettings withVersion(std::string value) const {
     auto copy = *this;

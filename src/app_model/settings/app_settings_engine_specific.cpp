@@ -1,14 +1,14 @@
 #include "app_model/settings/app_settings_engine_specific.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 AppSettingsEngineSpecific AppSettingsEngineSpecific::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettingsEngineSpecific");
+  JsonField::requireObject(json, "AppSettingsEngineSpecific");
   AppSettingsEngineSpecific record;
-  record.morvek = SettingsJson::readRecord<AppSettingsEngineSpecificMorvek>(json, "morvek");
+  record.morvek = JsonField::record<AppSettingsEngineSpecificMorvek>(json, "morvek");
   return record;
 }
 

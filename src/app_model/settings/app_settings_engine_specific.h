@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app_model/settings/app_settings_engine_specific_morvek.h"
-#include "app_model/settings/app_settings_format_error.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
@@ -14,7 +14,7 @@ namespace tavrin {
 struct AppSettingsEngineSpecific {
   AppSettingsEngineSpecificMorvek morvek;
 
-  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsEngineSpecific fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;

@@ -1,14 +1,14 @@
 #include "app_model/settings/app_settings_engine_specific_morvek.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 AppSettingsEngineSpecificMorvek AppSettingsEngineSpecificMorvek::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettingsEngineSpecificMorvek");
+  JsonField::requireObject(json, "AppSettingsEngineSpecificMorvek");
   AppSettingsEngineSpecificMorvek record;
-  record.masterVolume = SettingsJson::readReal(json, "masterVolume", record.masterVolume);
+  record.masterVolume = JsonField::real(json, "masterVolume", record.masterVolume);
   return record;
 }
 

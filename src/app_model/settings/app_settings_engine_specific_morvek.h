@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_model/settings/app_settings_format_error.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
@@ -14,7 +14,7 @@ struct AppSettingsEngineSpecificMorvek {
   // Loudness factor of synthesised speech, for playback and export; unbounded as read.
   double masterVolume = 1.0;
 
-  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsEngineSpecificMorvek fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <stdexcept>
+#include "core/app_error.h"
 
 namespace tavrin {
 
 // A value of the wrong JSON type somewhere in the settings tree: the whole file counts as unreadable.
-class AppSettingsFormatError : public std::runtime_error {
+class AppSettingsFormatError : public AppError {
  public:
-  using std::runtime_error::runtime_error;
+  using AppError::AppError;
 };
 
 }  // namespace tavrin

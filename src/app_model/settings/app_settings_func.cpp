@@ -62,7 +62,7 @@ class UnsupportedVersion : public std::runtime_error {
 
 }  // namespace
 
-AppSettingsFunc::AppSettingsFunc(std::filesystem::path settingsFolder, SettingsLog& log, Clock now)
+AppSettingsFunc::AppSettingsFunc(std::filesystem::path settingsFolder, LogSink& log, Clock now)
     : folder_(std::move(settingsFolder)), log_(log), now_(std::move(now)) {}
 
 std::filesystem::path AppSettingsFunc::settingsPath() const { return folder_ / kFileName; }
@@ -98,7 +98,7 @@ AppSettings AppSettingsFunc::load() const {
     if (bytes->find('\0') != std::string::npos) throw AppSettingsFormatError("The settings file holds a NUL byte");
     auto json = BoundedJson::parse(*bytes);
     if (!json.is_object()) throw AppSettingsFormatError("The settings file does not hold a JSON object");
-    AppSettings::_fixJson(json);
+    AppSettings::fixJson(json);
     read = AppSettings::fromJson(json);
 
     const std::string version = read->version.empty() ? "1.0" : read->version;
@@ -136,12 +136,12 @@ void AppSettingsFunc::write(const AppSettings& settings) const {
   const auto path = settingsPath();
   std::error_code folderError;
   std::filesystem::create_directories(folder_, folderError);
-  const auto failure =
-      folderError ? std::optional<std::string>("Cannot create " + folder_.string() + ": " + folderError.message())
-                  : AtomicFile::write(path, encode(settings));
-  if (failure) {
+  const Outcome written = folderError
+                              ? Outcome::failure("Cannot create " + folder_.string() + ": " + folderError.message())
+                              : AtomicFile::write(path, encode(settings));
+  if (written.failed()) {
     log_.error("Unable to create file.\n    " + path.string());
-    log_.error(*failure);
+    log_.error(written.error());
     return;
   }
   log_.info("successfully wrote appSetting file.\n    " + path.string());

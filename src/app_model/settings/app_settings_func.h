@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app_model/settings/app_settings.h"
-#include "app_model/settings/settings_log.h"
+#include "core/log_sink.h"
 
 namespace tavrin {
 
@@ -23,8 +23,7 @@ class AppSettingsFunc {
   // AppVariousPath::_defaultAppSettingsDir once it is set); `log` must outlive this object.
   // `now` gives the local time stamped into the name of a set-aside copy.
   AppSettingsFunc(
-      std::filesystem::path settingsFolder, SettingsLog& log,
-      Clock now = [] { return std::chrono::system_clock::now(); });
+      std::filesystem::path settingsFolder, LogSink& log, Clock now = [] { return std::chrono::system_clock::now(); });
 
   std::filesystem::path settingsPath() const;
 
@@ -44,7 +43,7 @@ class AppSettingsFunc {
 
  private:
   std::filesystem::path folder_;
-  SettingsLog& log_;
+  LogSink& log_;
   Clock now_;
 };
 

@@ -1,36 +1,36 @@
 #include "app_model/settings/app_settings_general.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 AppSettingsGeneral AppSettingsGeneral::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettingsGeneral");
+  JsonField::requireObject(json, "AppSettingsGeneral");
   AppSettingsGeneral record;
-  record.language = SettingsJson::readEnum(json, "language", record.language);
-  record.theme = SettingsJson::readEnum(json, "theme", record.theme);
-  record.logLevel = SettingsJson::readEnum(json, "logLevel", record.logLevel);
-  record.enableEngineLogging = SettingsJson::readBool(json, "enableEngineLogging", record.enableEngineLogging);
-  record.effectExpansion = SettingsJson::readBool(json, "effectExpansion", record.effectExpansion);
-  record.playMethod = SettingsJson::readEnum(json, "playMethod", record.playMethod);
-  record.usedDefaultAudioDevice = SettingsJson::readBool(json, "usedDefaultAudioDevice", record.usedDefaultAudioDevice);
-  record.latencyMode = SettingsJson::readEnum(json, "latencyMode", record.latencyMode);
-  record.latencyValue = SettingsJson::readInt(json, "latencyValue", record.latencyValue);
-  record.audioDevice = SettingsJson::readRecord<AppSettingsGeneralAudioDevice>(json, "audioDevice");
+  record.language = EnumText::read(json, "language", record.language);
+  record.theme = EnumText::read(json, "theme", record.theme);
+  record.logLevel = EnumText::read(json, "logLevel", record.logLevel);
+  record.enableEngineLogging = JsonField::boolean(json, "enableEngineLogging", record.enableEngineLogging);
+  record.effectExpansion = JsonField::boolean(json, "effectExpansion", record.effectExpansion);
+  record.playMethod = EnumText::read(json, "playMethod", record.playMethod);
+  record.usedDefaultAudioDevice = JsonField::boolean(json, "usedDefaultAudioDevice", record.usedDefaultAudioDevice);
+  record.latencyMode = EnumText::read(json, "latencyMode", record.latencyMode);
+  record.latencyValue = JsonField::integer(json, "latencyValue", record.latencyValue);
+  record.audioDevice = JsonField::record<AppSettingsGeneralAudioDevice>(json, "audioDevice");
   return record;
 }
 
 nlohmann::ordered_json AppSettingsGeneral::toJson() const {
   auto json = nlohmann::ordered_json::object();
-  json["language"] = SettingsJson::enumJson(language);
-  json["theme"] = SettingsJson::enumJson(theme);
-  json["logLevel"] = SettingsJson::enumJson(logLevel);
+  json["language"] = EnumText::toJson(language);
+  json["theme"] = EnumText::toJson(theme);
+  json["logLevel"] = EnumText::toJson(logLevel);
   json["enableEngineLogging"] = enableEngineLogging;
   json["effectExpansion"] = effectExpansion;
-  json["playMethod"] = SettingsJson::enumJson(playMethod);
+  json["playMethod"] = EnumText::toJson(playMethod);
   json["usedDefaultAudioDevice"] = usedDefaultAudioDevice;
-  json["latencyMode"] = SettingsJson::enumJson(latencyMode);
+  json["latencyMode"] = EnumText::toJson(latencyMode);
   json["latencyValue"] = latencyValue;
   json["audioDevice"] = audioDevice.toJson();
   return json;

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_model/settings/app_settings_format_error.h"
 #include "app_model/settings/app_settings_general_audio_device.h"
 #include "app_model/settings/app_settings_general_enums.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
@@ -26,7 +26,7 @@ struct AppSettingsGeneral {
   int latencyValue = 100;
   AppSettingsGeneralAudioDevice audioDevice;
 
-  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsGeneral fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;

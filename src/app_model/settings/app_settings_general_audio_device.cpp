@@ -1,15 +1,15 @@
 #include "app_model/settings/app_settings_general_audio_device.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 AppSettingsGeneralAudioDevice AppSettingsGeneralAudioDevice::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettingsGeneralAudioDevice");
+  JsonField::requireObject(json, "AppSettingsGeneralAudioDevice");
   AppSettingsGeneralAudioDevice record;
-  record.index = SettingsJson::readInt(json, "index", record.index);
-  record.name = SettingsJson::readString(json, "name", record.name);
+  record.index = JsonField::integer(json, "index", record.index);
+  record.name = JsonField::text(json, "name", record.name);
   return record;
 }
 

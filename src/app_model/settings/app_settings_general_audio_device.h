@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_model/settings/app_settings_format_error.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
@@ -17,7 +17,7 @@ struct AppSettingsGeneralAudioDevice {
   // The device name as the device list gives it.
   std::string name = "不明なスピーカーデバイス";
 
-  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsGeneralAudioDevice fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;

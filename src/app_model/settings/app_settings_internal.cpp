@@ -1,21 +1,25 @@
 #include "app_model/settings/app_settings_internal.h"
 
-#include "app_model/settings/interim/path_list_to_json_converter.h"
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
+#include "core/path_list_to_json_converter.h"
 
 namespace tavrin {
 
 AppSettingsInternal AppSettingsInternal::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettingsInternal");
+  JsonField::requireObject(json, "AppSettingsInternal");
   AppSettingsInternal record;
-  record.recentProjectPath = SettingsJson::readPathList(json, "recentProjectPath");
+  if (const auto* paths = JsonField::find(json, "recentProjectPath")) {
+    for (auto& path : PathListToJsonConverter::fromJson(*paths)) record.recentProjectPath.emplace_back(std::move(path));
+  }
   return record;
 }
 
 nlohmann::ordered_json AppSettingsInternal::toJson() const {
   auto json = nlohmann::ordered_json::object();
-  json["recentProjectPath"] = interim::PathListToJsonConverter::toJson(recentProjectPath);
+  std::vector<std::string> paths;
+  for (const auto& path : recentProjectPath) paths.push_back(path.string());
+  json["recentProjectPath"] = PathListToJsonConverter::toJson(paths);
   return json;
 }
 

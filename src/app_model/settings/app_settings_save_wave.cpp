@@ -1,34 +1,34 @@
 #include "app_model/settings/app_settings_save_wave.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 AppSettingsSaveWave AppSettingsSaveWave::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettingsSaveWave");
+  JsonField::requireObject(json, "AppSettingsSaveWave");
   AppSettingsSaveWave record;
-  record.settingViewVisible = SettingsJson::readBool(json, "settingViewVisible", record.settingViewVisible);
-  record.format = SettingsJson::readEnum(json, "format", record.format);
-  record.exportAllAction = SettingsJson::readEnum(json, "exportAllAction", record.exportAllAction);
-  record.saveText = SettingsJson::readBool(json, "saveText", record.saveText);
-  record.textEncoding = SettingsJson::readEnum(json, "textEncoding", record.textEncoding);
-  record.saveLab = SettingsJson::readBool(json, "saveLab", record.saveLab);
-  record.filePathSelectionMode = SettingsJson::readEnum(json, "filePathSelectionMode", record.filePathSelectionMode);
-  record.namingRule = SettingsJson::readRecord<AppSettingsSaveWaveNamingRule>(json, "namingRule");
-  record.customPause = SettingsJson::readRecord<GeneralAppSettingsSaveWaveCustomPause>(json, "customPause");
+  record.settingViewVisible = JsonField::boolean(json, "settingViewVisible", record.settingViewVisible);
+  record.format = EnumText::read(json, "format", record.format);
+  record.exportAllAction = EnumText::read(json, "exportAllAction", record.exportAllAction);
+  record.saveText = JsonField::boolean(json, "saveText", record.saveText);
+  record.textEncoding = EnumText::read(json, "textEncoding", record.textEncoding);
+  record.saveLab = JsonField::boolean(json, "saveLab", record.saveLab);
+  record.filePathSelectionMode = EnumText::read(json, "filePathSelectionMode", record.filePathSelectionMode);
+  record.namingRule = JsonField::record<AppSettingsSaveWaveNamingRule>(json, "namingRule");
+  record.customPause = JsonField::record<GeneralAppSettingsSaveWaveCustomPause>(json, "customPause");
   return record;
 }
 
 nlohmann::ordered_json AppSettingsSaveWave::toJson() const {
   auto json = nlohmann::ordered_json::object();
   json["settingViewVisible"] = settingViewVisible;
-  json["format"] = SettingsJson::enumJson(format);
-  json["exportAllAction"] = SettingsJson::enumJson(exportAllAction);
+  json["format"] = EnumText::toJson(format);
+  json["exportAllAction"] = EnumText::toJson(exportAllAction);
   json["saveText"] = saveText;
-  json["textEncoding"] = SettingsJson::enumJson(textEncoding);
+  json["textEncoding"] = EnumText::toJson(textEncoding);
   json["saveLab"] = saveLab;
-  json["filePathSelectionMode"] = SettingsJson::enumJson(filePathSelectionMode);
+  json["filePathSelectionMode"] = EnumText::toJson(filePathSelectionMode);
   json["namingRule"] = namingRule.toJson();
   json["customPause"] = customPause.toJson();
   return json;

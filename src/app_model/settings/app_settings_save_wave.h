@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_model/settings/app_settings_format_error.h"
 #include "app_model/settings/app_settings_save_wave_naming_rule.h"
 #include "app_model/settings/general_app_settings_save_wave_custom_pause.h"
 #include "app_model/settings/general_save_wave_format.h"
 #include "app_model/settings/save_wave_enums.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
@@ -28,7 +28,7 @@ struct AppSettingsSaveWave {
   AppSettingsSaveWaveNamingRule namingRule;
   GeneralAppSettingsSaveWaveCustomPause customPause;
 
-  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsSaveWave fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_model/settings/app_settings_format_error.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
@@ -23,7 +23,7 @@ struct AppSettingsSaveWaveNamingRule {
   // Carried along unchanged.
   int numberStart = 1;
 
-  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsSaveWaveNamingRule fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;

@@ -1,20 +1,20 @@
 #include "app_model/settings/app_settings_tuning.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 AppSettingsTuning AppSettingsTuning::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettingsTuning");
+  JsonField::requireObject(json, "AppSettingsTuning");
   AppSettingsTuning record;
-  record.automationEditUnit = SettingsJson::readEnum(json, "automationEditUnit", record.automationEditUnit);
+  record.automationEditUnit = EnumText::read(json, "automationEditUnit", record.automationEditUnit);
   return record;
 }
 
 nlohmann::ordered_json AppSettingsTuning::toJson() const {
   auto json = nlohmann::ordered_json::object();
-  json["automationEditUnit"] = SettingsJson::enumJson(automationEditUnit);
+  json["automationEditUnit"] = EnumText::toJson(automationEditUnit);
   return json;
 }
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_model/settings/app_settings_format_error.h"
 #include "app_model/settings/tuning_automation_edit_unit.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
@@ -16,7 +16,7 @@ struct AppSettingsTuning {
   // Never stored: every record holds 20.
   int maxUndoHistoryCount = 20;
 
-  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsTuning fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;

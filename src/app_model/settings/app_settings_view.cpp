@@ -1,14 +1,14 @@
 #include "app_model/settings/app_settings_view.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 AppSettingsView AppSettingsView::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettingsView");
+  JsonField::requireObject(json, "AppSettingsView");
   AppSettingsView record;
-  record.window = SettingsJson::readRecord<AppSettingsViewWindow>(json, "window");
+  record.window = JsonField::record<AppSettingsViewWindow>(json, "window");
   return record;
 }
 

@@ -1,21 +1,21 @@
 #include "app_model/settings/app_settings_view_window.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 AppSettingsViewWindow AppSettingsViewWindow::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettingsViewWindow");
+  JsonField::requireObject(json, "AppSettingsViewWindow");
   AppSettingsViewWindow record;
-  record.mode = SettingsJson::readEnum(json, "mode", record.mode);
-  record.previous = SettingsJson::readRecord<AppSettingsViewWindowPrevious>(json, "previous");
+  record.mode = EnumText::read(json, "mode", record.mode);
+  record.previous = JsonField::record<AppSettingsViewWindowPrevious>(json, "previous");
   return record;
 }
 
 nlohmann::ordered_json AppSettingsViewWindow::toJson() const {
   auto json = nlohmann::ordered_json::object();
-  json["mode"] = SettingsJson::enumJson(mode);
+  json["mode"] = EnumText::toJson(mode);
   json["previous"] = previous.toJson();
   return json;
 }

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_model/settings/app_settings_format_error.h"
 #include "app_model/settings/app_settings_view_window_previous.h"
 #include "app_model/settings/view_window_setup_location_mode.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
@@ -16,7 +16,7 @@ struct AppSettingsViewWindow {
   ViewWindowSetupLocationMode mode = ViewWindowSetupLocationMode::keepPrevious;
   AppSettingsViewWindowPrevious previous;
 
-  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsViewWindow fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;

@@ -1,30 +1,38 @@
 #include "app_model/settings/app_settings_view_window_previous.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
+namespace {
+
+nlohmann::ordered_json realOrNull(const std::optional<double>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+}  // namespace
+
 AppSettingsViewWindowPrevious AppSettingsViewWindowPrevious::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettingsViewWindowPrevious");
+  JsonField::requireObject(json, "AppSettingsViewWindowPrevious");
   AppSettingsViewWindowPrevious record;
-  record.isMaximized = SettingsJson::readBool(json, "isMaximized", record.isMaximized);
-  record.x = SettingsJson::readOptionalReal(json, "x");
-  record.y = SettingsJson::readOptionalReal(json, "y");
-  record.width = SettingsJson::readOptionalReal(json, "width");
-  record.height = SettingsJson::readOptionalReal(json, "height");
+  record.isMaximized = JsonField::boolean(json, "isMaximized", record.isMaximized);
+  record.x = JsonField::optionalReal(json, "x");
+  record.y = JsonField::optionalReal(json, "y");
+  record.width = JsonField::optionalReal(json, "width");
+  record.height = JsonField::optionalReal(json, "height");
   record.painDividerPosition =
-      SettingsJson::readRecord<AppSettingsViewWindowPreviousPainDividerPosition>(json, "painDividerPosition");
+      JsonField::record<AppSettingsViewWindowPreviousPainDividerPosition>(json, "painDividerPosition");
   return record;
 }
 
 nlohmann::ordered_json AppSettingsViewWindowPrevious::toJson() const {
   auto json = nlohmann::ordered_json::object();
   json["isMaximized"] = isMaximized;
-  json["x"] = SettingsJson::optionalReal(x);
-  json["y"] = SettingsJson::optionalReal(y);
-  json["width"] = SettingsJson::optionalReal(width);
-  json["height"] = SettingsJson::optionalReal(height);
+  json["x"] = realOrNull(x);
+  json["y"] = realOrNull(y);
+  json["width"] = realOrNull(width);
+  json["height"] = realOrNull(height);
   json["painDividerPosition"] = painDividerPosition.toJson();
   return json;
 }

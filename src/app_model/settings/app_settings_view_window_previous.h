@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_model/settings/app_settings_format_error.h"
 #include "app_model/settings/app_settings_view_window_previous_pain_divider_position.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
@@ -21,7 +21,7 @@ struct AppSettingsViewWindowPrevious {
   std::optional<double> height;
   AppSettingsViewWindowPreviousPainDividerPosition painDividerPosition;
 
-  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsViewWindowPrevious fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;

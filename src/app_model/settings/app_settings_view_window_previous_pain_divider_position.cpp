@@ -1,20 +1,20 @@
 #include "app_model/settings/app_settings_view_window_previous_pain_divider_position.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 AppSettingsViewWindowPreviousPainDividerPosition AppSettingsViewWindowPreviousPainDividerPosition::fromJson(
     const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppSettingsViewWindowPreviousPainDividerPosition");
+  JsonField::requireObject(json, "AppSettingsViewWindowPreviousPainDividerPosition");
   AppSettingsViewWindowPreviousPainDividerPosition record;
-  record.characterListViewHorizontalProportion = SettingsJson::readReal(json, "characterListViewHorizontalProportion",
-                                                                        record.characterListViewHorizontalProportion);
-  record.illustViewInMultiViewHorizontalProportion = SettingsJson::readReal(
-      json, "illustViewInMultiViewHorizontalProportion", record.illustViewInMultiViewHorizontalProportion);
+  record.characterListViewHorizontalProportion =
+      JsonField::real(json, "characterListViewHorizontalProportion", record.characterListViewHorizontalProportion);
+  record.illustViewInMultiViewHorizontalProportion = JsonField::real(json, "illustViewInMultiViewHorizontalProportion",
+                                                                     record.illustViewInMultiViewHorizontalProportion);
   record.tuningViewVerticalProportion =
-      SettingsJson::readReal(json, "tuningViewVerticalProportion", record.tuningViewVerticalProportion);
+      JsonField::real(json, "tuningViewVerticalProportion", record.tuningViewVerticalProportion);
   return record;
 }
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_model/settings/app_settings_format_error.h"
+#include "core/json/json_field_error.h"
 
 namespace tavrin {
 
@@ -16,7 +16,7 @@ struct AppSettingsViewWindowPreviousPainDividerPosition {
   double illustViewInMultiViewHorizontalProportion = 0.25;
   double tuningViewVerticalProportion = 0.38;
 
-  // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
+  // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsViewWindowPreviousPainDividerPosition fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;

@@ -1,16 +1,16 @@
 #include "app_model/settings/app_user_dictionary.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 AppUserDictionary AppUserDictionary::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "AppUserDictionary");
+  JsonField::requireObject(json, "AppUserDictionary");
   AppUserDictionary record;
-  record.wdic = SettingsJson::readRecord<interim::UserDataPath>(json, "wdic");
-  record.pdic = SettingsJson::readRecord<interim::UserDataPath>(json, "pdic");
-  record.sdic = SettingsJson::readRecord<interim::UserDataPath>(json, "sdic");
+  record.wdic = JsonField::record<UserDataPath>(json, "wdic");
+  record.pdic = JsonField::record<UserDataPath>(json, "pdic");
+  record.sdic = JsonField::record<UserDataPath>(json, "sdic");
   return record;
 }
 

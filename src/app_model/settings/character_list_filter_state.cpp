@@ -1,20 +1,22 @@
 #include "app_model/settings/character_list_filter_state.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 CharacterListFilterState CharacterListFilterState::fromJson(const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "CharacterListFilterState");
-  CharacterListFilterState record;
-  record.filterText = SettingsJson::readString(json, "filterText", record.filterText);
-  record.settingsVisibility = SettingsJson::readBool(json, "settingsVisibility", record.settingsVisibility);
-  record.standardCharacterVisibility =
-      SettingsJson::readBool(json, "standardCharacterVisibility", record.standardCharacterVisibility);
-  record.userCharacterVisibility =
-      SettingsJson::readBool(json, "userCharacterVisibility", record.userCharacterVisibility);
-  return record;
+  return JsonField::withError<AppSettingsFormatError>([&] {
+    JsonField::requireObject(json, "CharacterListFilterState");
+    CharacterListFilterState record;
+    record.filterText = JsonField::text(json, "filterText", record.filterText);
+    record.settingsVisibility = JsonField::boolean(json, "settingsVisibility", record.settingsVisibility);
+    record.standardCharacterVisibility =
+        JsonField::boolean(json, "standardCharacterVisibility", record.standardCharacterVisibility);
+    record.userCharacterVisibility =
+        JsonField::boolean(json, "userCharacterVisibility", record.userCharacterVisibility);
+    return record;
+  });
 }
 
 nlohmann::ordered_json CharacterListFilterState::toJson() const {

@@ -1,17 +1,17 @@
 #include "app_model/settings/general_app_settings_save_wave_custom_pause.h"
 
-#include "app_model/settings/internal/settings_json.h"
 #include "app_model/settings/internal/text_form.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
 GeneralAppSettingsSaveWaveCustomPause GeneralAppSettingsSaveWaveCustomPause::fromJson(
     const nlohmann::ordered_json& json) {
-  SettingsJson::expectObject(json, "GeneralAppSettingsSaveWaveCustomPause");
+  JsonField::requireObject(json, "GeneralAppSettingsSaveWaveCustomPause");
   GeneralAppSettingsSaveWaveCustomPause record;
-  record.enable = SettingsJson::readBool(json, "enable", record.enable);
-  record.head = SettingsJson::readInt(json, "head", record.head);
-  record.tail = SettingsJson::readInt(json, "tail", record.tail);
+  record.enable = JsonField::boolean(json, "enable", record.enable);
+  record.head = JsonField::integer(json, "head", record.head);
+  record.tail = JsonField::integer(json, "tail", record.tail);
   return record;
 }
 

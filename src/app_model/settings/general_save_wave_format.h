@@ -32,12 +32,12 @@ struct EnumInfo<GeneralSaveWaveFormat> {
   }};
 };
 
-struct GeneralSaveWaveFormatFunc {
-  // The text the format menu shows.
-  static std::string_view displayText(GeneralSaveWaveFormat format);
-  static int sampleRate(GeneralSaveWaveFormat format);  // Hz
-  // What the audio export writes for the format: PCM with a WAV header, 16 bit, mono.
-  static AudioDataParameter parameter(GeneralSaveWaveFormat format);
-};
+namespace GeneralSaveWaveFormatFunc {
+// The text the format menu shows.
+std::string_view displayText(GeneralSaveWaveFormat format);
+int sampleRate(GeneralSaveWaveFormat format);  // Hz
+// What the audio export writes for the format: PCM with a WAV header, 16 bit, mono.
+AudioDataParameter parameter(GeneralSaveWaveFormat format);
+}  // namespace GeneralSaveWaveFormatFunc
 
 }  // namespace tavrin

@@ -138,8 +138,8 @@ QCoro::Task<> ChangeIllustDialogController::addIllustPackage() {
     rebuild();
     co_return;
   }
-  if (const auto writeError = AtomicFile::write(target, *bytes)) {
-    services_.log.warning("Failed to add illust package.\n    path: " + target.string() + "\n    " + *writeError);
+  if (const Outcome written = AtomicFile::write(target, *bytes); written.failed()) {
+    services_.log.warning("Failed to add illust package.\n    path: " + target.string() + "\n    " + written.error());
     rebuild();
     co_return;
   }

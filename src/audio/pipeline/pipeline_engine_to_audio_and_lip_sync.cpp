@@ -10,7 +10,7 @@ namespace tavrin {
 namespace {
 
 constexpr double kPlaybackSamplesPerMsec = MorvekSynthesisDataExtension::kPlaybackRate / 1000.0;
-constexpr const char* kBookmarkSite = "Exception occurred in _subscribeListenerWithPlaybackPosBookmarkId #";
+constexpr const char* kBookmarkSite = "Exception occurred in PipelineEngineToAudioAndLipSync::openStream #";
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -25,7 +25,7 @@ Bytes bytesFrom(const Bytes& piece, std::size_t offset) {
 class PipelineEngineToAudioAndLipSync::Run {
  public:
   Run(PipelineEngineToAudioAndLipSync& pipeline, ChangePlayingState changePlayingState, PlaybackStart start,
-      int lastTextBlockIndex, std::shared_ptr<EngineLog> log)
+      int lastTextBlockIndex, std::shared_ptr<LogSink> log)
       : pipeline_(pipeline),
         changePlayingState_(std::move(changePlayingState)),
         start_(start),
@@ -167,7 +167,7 @@ class PipelineEngineToAudioAndLipSync::Run {
   ChangePlayingState changePlayingState_;
   PlaybackStart start_;
   int lastTextBlockIndex_;
-  std::shared_ptr<EngineLog> log_;
+  std::shared_ptr<LogSink> log_;
   StreamRateConverter converter_;
   bool unitStart_ = true;
 
@@ -190,7 +190,7 @@ PipelineEngineToAudioAndLipSync::PipelineEngineToAudioAndLipSync(SynthesizedData
 PipelineEngineToAudioAndLipSync::~PipelineEngineToAudioAndLipSync() = default;
 
 void PipelineEngineToAudioAndLipSync::openStream(ChangePlayingState changePlayingState, PlaybackStart start,
-                                                 int lastTextBlockIndex, std::shared_ptr<EngineLog> log) {
+                                                 int lastTextBlockIndex, std::shared_ptr<LogSink> log) {
   subscription_.reset();
   // The listener owns its run, so a run that ends itself from inside its listener stays alive
   // until the listener returns.

@@ -11,7 +11,7 @@
 #include "audio/pipeline/pipeline_lip_sync.h"
 #include "audio/pipeline/playing_state_set_type.h"
 #include "audio/pipeline/stream_rate_converter.h"
-#include "engine/operator/engine_log.h"
+#include "core/log_sink.h"
 #include "engine/operator/engine_operator.h"
 #include "platform/subscription.h"
 
@@ -49,7 +49,7 @@ class PipelineEngineToAudioAndLipSync {
   // Opens a run; a run still open is closed first. `lastTextBlockIndex` is the block whose end
   // ends the run.
   void openStream(ChangePlayingState changePlayingState, PlaybackStart start, int lastTextBlockIndex,
-                  std::shared_ptr<EngineLog> log);
+                  std::shared_ptr<LogSink> log);
   // Stops the open run's chunks from arriving; does nothing when none is open.
   void closeStream();
   // Whether a run is open: the application model stops queueing blocks once it is not.

@@ -10,10 +10,10 @@ namespace tavrin {
 // text. Each overload is called on the fresh record with the stored one; the result is the fresh record
 // with the stored per-mora parameters. Any difference of shape or mora text throws TuningError
 // "引数エラー" and nothing partial is returned.
-struct ProjectControllerFunc {
-  static TuningData updateNonJsonFields(const TuningData& fresh, const TuningData& stored);
-  static Sentence updateNonJsonFields(const Sentence& fresh, const Sentence& stored);
-  static AccentPhrase updateNonJsonFields(const AccentPhrase& fresh, const AccentPhrase& stored);
-};
+namespace ProjectControllerFunc {
+TuningData updateNonJsonFields(const TuningData& fresh, const TuningData& stored);
+Sentence updateNonJsonFields(const Sentence& fresh, const Sentence& stored);
+AccentPhrase updateNonJsonFields(const AccentPhrase& fresh, const AccentPhrase& stored);
+}  // namespace ProjectControllerFunc
 
 }  // namespace tavrin

@@ -7,11 +7,9 @@ namespace tavrin {
 // Turning whole-line differences into absolute values and back. No limits, full precision; styles
 // follow SerifStylesFunc (the receiver's order and names lead). Throws TuningError on clashing
 // style names.
-struct SerifSliderParameterFunc {
-  static SerifSliderParameter toAddUpParameter(const SerifSliderParameter& parameter,
-                                               const SerifSliderParameter& other);
-  static SerifSliderParameter toSubtractParameter(const SerifSliderParameter& parameter,
-                                                  const SerifSliderParameter& other);
-};
+namespace SerifSliderParameterFunc {
+SerifSliderParameter toAddUpParameter(const SerifSliderParameter& parameter, const SerifSliderParameter& other);
+SerifSliderParameter toSubtractParameter(const SerifSliderParameter& parameter, const SerifSliderParameter& other);
+}  // namespace SerifSliderParameterFunc
 
 }  // namespace tavrin

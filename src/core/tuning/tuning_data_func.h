@@ -7,9 +7,9 @@
 
 namespace tavrin {
 
-struct TuningDataFunc {
-  // SentenceListFunc::getRealMoraParam on the tuning's sentences.
-  static MoraParameter getRealMoraParam(const TuningData& tuning, std::size_t sentenceIndex);
-};
+namespace TuningDataFunc {
+// SentenceListFunc::getRealMoraParam on the tuning's sentences.
+MoraParameter getRealMoraParam(const TuningData& tuning, std::size_t sentenceIndex);
+}  // namespace TuningDataFunc
 
 }  // namespace tavrin

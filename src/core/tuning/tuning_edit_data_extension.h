@@ -11,15 +11,15 @@ namespace tavrin {
 enum class FirstMoraNull { disabled, enabled };
 
 // Absolute per-mora values from an edited tuning.
-struct TuningEditDataExtension {
-  // The absolute tuning spoken with the character's whole-line values: each mora's value is the
-  // character's value plus the block's whole-line difference plus the mora's difference, limited to
-  // volume 0–2, speed 0.5–4, pitch 0.5–2, emphasis 0–2 and style weights 0–1. The whole-line sums are
-  // not limited. Style keys are the character's then the block's; mora style keys outside them are
-  // dropped. Throws TuningError when a style's display names differ between the two.
-  static TuningData getAbsTuningDataByCharacterSliderParameter(
-      const TuningEditData& editData, const SerifSliderParameter& characterParameter,
-      FirstMoraNull enableFirstMoraNull = FirstMoraNull::disabled);
-};
+namespace TuningEditDataExtension {
+// The absolute tuning spoken with the character's whole-line values: each mora's value is the
+// character's value plus the block's whole-line difference plus the mora's difference, limited to
+// volume 0–2, speed 0.5–4, pitch 0.5–2, emphasis 0–2 and style weights 0–1. The whole-line sums are
+// not limited. Style keys are the character's then the block's; mora style keys outside them are
+// dropped. Throws TuningError when a style's display names differ between the two.
+TuningData getAbsTuningDataByCharacterSliderParameter(const TuningEditData& editData,
+                                                      const SerifSliderParameter& characterParameter,
+                                                      FirstMoraNull enableFirstMoraNull = FirstMoraNull::disabled);
+}  // namespace TuningEditDataExtension
 
 }  // namespace tavrin

@@ -4,6 +4,7 @@
 #include <regex>
 #include <string_view>
 
+#include "core/json/json_field.h"
 #include "core/tuning/tuning_enum_symbols.h"
 #include "engine/interlanguage/im_kana_error.h"
 #include "engine/interlanguage/im_kana_tag.h"
@@ -15,21 +16,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const Json kEmptyArray = Json::array();
-
-const Json& listOr(const Json& object, const char* key) {
-  const auto it = object.find(key);
-  return it == object.end() ? kEmptyArray : *it;
-}
-
-int intOr(const Json& object, const char* key, int fallback) {
-  const auto it = object.find(key);
-  return it == object.end() ? fallback : it->get<int>();
-}
-
 std::vector<std::string> tagsOf(const Json& control) {
   std::vector<std::string> tags;
-  for (const auto& tag : listOr(control, "tags")) tags.push_back(tag.get<std::string>());
+  for (const auto& tag : JsonField::list(control, "tags")) tags.push_back(tag.get<std::string>());
   return tags;
 }
 
@@ -74,7 +63,7 @@ int integerAfterEquals(std::string_view text) {
 Json* firstControlAt(Json& sentence, int position) {
   if (!sentence.contains("controls")) return nullptr;
   for (auto& control : sentence["controls"]) {
-    if (intOr(control, "position", 0) == position) return &control;
+    if (JsonField::integer(control, "position", 0) == position) return &control;
   }
   return nullptr;
 }
@@ -113,7 +102,7 @@ void moveTags(const std::vector<std::string>& sourceTags, Json& target) {
 void relocateTagsOnPause(Json& sentences) {
   for (size_t s = 0; s < sentences.size(); ++s) {
     if (!sentences[s].contains("controls")) continue;
-    const size_t timelineLength = listOr(sentences[s], "timeline").size();
+    const size_t timelineLength = JsonField::list(sentences[s], "timeline").size();
     for (size_t i = 0; i < timelineLength; ++i) {
       const Json& element = sentences[s]["timeline"][i];
       if (!isPause(element) || isEosPause(element)) continue;
@@ -123,7 +112,7 @@ void relocateTagsOnPause(Json& sentences) {
       if (i + 1 == timelineLength) continue;
       auto& controls = sentences[s]["controls"];
       const auto source = std::find_if(controls.begin(), controls.end(), [i](const Json& control) {
-        return intOr(control, "position", 0) == static_cast<int>(i);
+        return JsonField::integer(control, "position", 0) == static_cast<int>(i);
       });
       if (source == controls.end()) continue;
       const std::vector<std::string> sourceTags = tagsOf(*source);
@@ -132,7 +121,7 @@ void relocateTagsOnPause(Json& sentences) {
       // The next mora, or end pause, from here on, crossing into later sentences.
       std::optional<std::pair<size_t, size_t>> target;
       for (size_t ts = s, ti = i + 1; ts < sentences.size() && !target; ++ts, ti = 0) {
-        const Json& timeline = listOr(sentences[ts], "timeline");
+        const Json& timeline = JsonField::list(sentences[ts], "timeline");
         for (; ti < timeline.size(); ++ti) {
           if (isMora(timeline[ti]) || isEosPause(timeline[ti])) {
             target = std::make_pair(ts, ti);
@@ -237,7 +226,7 @@ void replaceRevertTagsInSentence(Json& sentence, const TuningDataFromJsonConvert
 void replaceEosRevertTags(Json& sentences, const TuningDataFromJsonConverter::StyleNames& styleNames) {
   for (size_t s = sentences.size(); s-- > 0;) {
     Json& sentence = sentences[s];
-    const int last = static_cast<int>(listOr(sentence, "timeline").size()) - 1;
+    const int last = static_cast<int>(JsonField::list(sentence, "timeline").size()) - 1;
     Json* control = firstControlAt(sentence, last);
     if (!control || !control->contains("tags")) continue;
     const auto marked = removeRevertTags((*control)["tags"]);
@@ -247,7 +236,7 @@ void replaceEosRevertTags(Json& sentences, const TuningDataFromJsonConverter::St
     }
     if (std::none_of(marked.begin(), marked.end(), [](bool m) { return m; })) continue;
     for (size_t next = s + 1; next < sentences.size(); ++next) {
-      const Json& timeline = listOr(sentences[next], "timeline");
+      const Json& timeline = JsonField::list(sentences[next], "timeline");
       if (std::none_of(timeline.begin(), timeline.end(), isMora)) continue;
       Json& nextSentence = sentences[next];
       if (!nextSentence.contains("controls")) nextSentence["controls"] = Json::array();
@@ -370,15 +359,17 @@ AccentPhrase accentPhraseFromJson(const Json& timeline, std::vector<const Json*>
                 ? Pause(PauseTypeEnum::any, std::min(pause.msec() + *followingSilence, 120000))
                 : Pause(PauseTypeEnum::any, *followingSilence);
   }
-  return AccentPhrase(std::move(moras), intOr(accent, "accentUp", 0), intOr(accent, "accentDown", 0), pause,
+  return AccentPhrase(std::move(moras), JsonField::integer(accent, "accentUp", 0),
+                      JsonField::integer(accent, "accentDown", 0), pause,
                       BoundTypeEnumBySymbol::toBoundTypeEnum(accent.at("bound").get<std::string>()));
 }
 
 std::vector<AccentPhrase> accentPhraseListFromJson(const Json& timeline, const Json& accents, const Json& controls) {
   std::vector<AccentPhrase> phrases;
   for (size_t k = 0; k < accents.size(); ++k) {
-    const int begin = intOr(accents[k], "begin", 0);
-    const int end = k + 1 < accents.size() ? intOr(accents[k + 1], "begin", 0) : static_cast<int>(timeline.size());
+    const int begin = JsonField::integer(accents[k], "begin", 0);
+    const int end =
+        k + 1 < accents.size() ? JsonField::integer(accents[k + 1], "begin", 0) : static_cast<int>(timeline.size());
     if (begin < 0 || begin > static_cast<int>(timeline.size())) {
       throw std::out_of_range("accent phrase begins outside the timeline: " + std::to_string(begin));
     }
@@ -404,7 +395,7 @@ std::vector<ExternalAudio> externalAudioFromJson(const Json& controls) {
   std::vector<ExternalAudio> insertions;
   int counter = 0;
   for (const auto& control : controls) {
-    const int position = intOr(control, "position", 0);
+    const int position = JsonField::integer(control, "position", 0);
     const auto tags = tagsOf(control);
     const bool hasSilence = std::any_of(tags.begin(), tags.end(), isSilenceTag);
     if (hasSilence && tags.size() == 1) {
@@ -434,8 +425,8 @@ Sentence TuningDataFromJsonConverter::sentenceFromJson(Json& sentence, const Sty
   if (!bosType) throw ImKanaError("Unknown sentence start: " + bosName);
   if (!eosType) throw ImKanaError("Unknown sentence end: " + eosName);
 
-  const Json& timeline = listOr(sentence, "timeline");
-  const Json& controls = listOr(sentence, "controls");
+  const Json& timeline = JsonField::list(sentence, "timeline");
+  const Json& controls = JsonField::list(sentence, "controls");
   const auto silenceAt = [&](int position) {
     return asWrongAnalysis([&] {
       return controls.empty() ? 0 : extractPauseTypeAnyMsec(controls, position).value_or(0);
@@ -443,7 +434,7 @@ Sentence TuningDataFromJsonConverter::sentenceFromJson(Json& sentence, const Sty
   };
   const Bos bos(*bosType, silenceAt(0));
   const Eos eos(*eosType, MoraParameter(), silenceAt(static_cast<int>(timeline.size()) - 1));
-  auto accentList = accentPhraseListFromJson(timeline, listOr(sentence, "accents"), controls);
+  auto accentList = accentPhraseListFromJson(timeline, JsonField::list(sentence, "accents"), controls);
   auto externalAudioList = sentence.contains("controls") ? externalAudioFromJson(controls) : std::vector<ExternalAudio>{};
   return Sentence(bos, eos, *eosType, std::move(accentList), std::move(externalAudioList));
 }
@@ -455,7 +446,7 @@ TuningData TuningDataFromJsonConverter::fromJson(Json& document, const StyleName
     try {
       relocateTagsOnPause(sentences);
     } catch (const std::exception& e) {
-      if (debugLog) debugLog(std::string("Exception occurred in _relocateTagsOnPause: ") + e.what());
+      if (debugLog) debugLog(std::string("Exception occurred in relocateTagsOnPause: ") + e.what());
     }
     if (revertTags == RevertTagHandling::rewriteToDefaults) replaceEosRevertTags(sentences, revertTargetStyleTagList);
     std::vector<Sentence> result;
@@ -490,7 +481,7 @@ bool TuningDataFromJsonConverter::addBookmarkTag(Json& document, int startPhrase
   if (!position) return false;
   Json& controls = document.at("body").at("sentences").at(0).at("controls");
   for (auto& control : controls) {
-    if (intOr(control, "position", 0) == *position) {
+    if (JsonField::integer(control, "position", 0) == *position) {
       control["tags"].push_back(ImKanaTag::kBookmarkTag);
       return true;
     }

@@ -26,15 +26,15 @@ enum class ErrorCode {
   semnFormat,
 };
 
-struct ErrorCodeFunc {
-  // Maps the engine's 32-bit result. A value outside the table throws MorvekError
-  // (enumUnsupported, "Enum Unsupported"): an unknown code must never pass for a known one.
-  static ErrorCode getErrorCode(std::int32_t engineValue);
-  static std::int32_t engineValue(ErrorCode code);
-  // The bare value name ("noLoaded"), as the code crosses the worker boundary.
-  static std::string_view name(ErrorCode code);
-  // "ErrorCode.noLoaded".
-  static std::string toString(ErrorCode code);
-};
+namespace ErrorCodeFunc {
+// Maps the engine's 32-bit result. A value outside the table throws MorvekError
+// (enumUnsupported, "Enum Unsupported"): an unknown code must never pass for a known one.
+ErrorCode getErrorCode(std::int32_t engineValue);
+std::int32_t engineValue(ErrorCode code);
+// The bare value name ("noLoaded"), as the code crosses the worker boundary.
+std::string_view name(ErrorCode code);
+// "ErrorCode.noLoaded".
+std::string toString(ErrorCode code);
+}  // namespace ErrorCodeFunc
 
 }  // namespace tavrin

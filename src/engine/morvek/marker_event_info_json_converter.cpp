@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/morvek/json_field.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
@@ -27,29 +27,31 @@ nlohmann::ordered_json MarkerEventInfoJsonConverter::toJsonList(const std::vecto
 }
 
 std::vector<MarkerEventInfo> MarkerEventInfoJsonConverter::fromJsonList(const nlohmann::ordered_json& list) {
-  if (!list.is_array()) throw std::invalid_argument("Marker list is not a JSON array");
-  std::vector<MarkerEventInfo> markers;
-  markers.reserve(list.size());
-  for (const auto& item : list) {
-    const auto& o = JsonField::object(item, "Marker");
-    const std::string typeName = JsonField::text(o, "type");
-    const auto type = MarkerTypeFunc::fromName(typeName);
-    if (!type) throw std::invalid_argument("Unknown marker type \"" + typeName + "\"");
-    markers.push_back(MarkerEventInfo{
-        *type,
-        JsonField::integer(o, "audioSamplePos"),
-        JsonField::integer(o, "inputTextPos"),
-        JsonField::integer(o, "inputTextSize"),
-        JsonField::text(o, "bookmarkId"),
-        JsonField::integer(o, "bookmarkIdSize"),
-        JsonField::text(o, "phoneme"),
-        JsonField::integer(o, "phonemeSize"),
-        JsonField::integer(o, "accentIndex"),
-        JsonField::integer(o, "phraseIndex"),
-        JsonField::integer(o, "phonemeDuration"),
-    });
-  }
-  return markers;
+  return JsonField::withError<std::invalid_argument>([&] {
+    if (!list.is_array()) throw std::invalid_argument("Marker list is not a JSON array");
+    std::vector<MarkerEventInfo> markers;
+    markers.reserve(list.size());
+    for (const auto& item : list) {
+      const auto& o = JsonField::requireObject(item, "Marker");
+      const std::string typeName = JsonField::requiredText(o, "type");
+      const auto type = MarkerTypeFunc::fromName(typeName);
+      if (!type) throw std::invalid_argument("Unknown marker type \"" + typeName + "\"");
+      markers.push_back(MarkerEventInfo{
+          *type,
+          JsonField::requiredInteger(o, "audioSamplePos"),
+          JsonField::requiredInteger(o, "inputTextPos"),
+          JsonField::requiredInteger(o, "inputTextSize"),
+          JsonField::requiredText(o, "bookmarkId"),
+          JsonField::requiredInteger(o, "bookmarkIdSize"),
+          JsonField::requiredText(o, "phoneme"),
+          JsonField::requiredInteger(o, "phonemeSize"),
+          JsonField::requiredInteger(o, "accentIndex"),
+          JsonField::requiredInteger(o, "phraseIndex"),
+          JsonField::requiredInteger(o, "phonemeDuration"),
+      });
+    }
+    return markers;
+  });
 }
 
 }  // namespace tavrin

@@ -16,14 +16,14 @@ enum class MarkerType : std::int32_t {
   phrase = 3,
 };
 
-struct MarkerTypeFunc {
-  static std::int32_t engineNumber(MarkerType type) { return static_cast<std::int32_t>(type); }
-  // Nothing for a number outside 0 to 3.
-  static std::optional<MarkerType> fromEngineNumber(std::int32_t number);
-  static std::string name(MarkerType type);
-  // Reads "accent" or "MarkerType.accent"; any other text (other letter case too) gives nothing.
-  static std::optional<MarkerType> fromName(std::string_view text);
-  static std::string toString(MarkerType type) { return "MarkerType." + name(type); }
-};
+namespace MarkerTypeFunc {
+inline std::int32_t engineNumber(MarkerType type) { return static_cast<std::int32_t>(type); }
+// Nothing for a number outside 0 to 3.
+std::optional<MarkerType> fromEngineNumber(std::int32_t number);
+std::string name(MarkerType type);
+// Reads "accent" or "MarkerType.accent"; any other text (other letter case too) gives nothing.
+std::optional<MarkerType> fromName(std::string_view text);
+inline std::string toString(MarkerType type) { return "MarkerType." + name(type); }
+}  // namespace MarkerTypeFunc
 
 }  // namespace tavrin

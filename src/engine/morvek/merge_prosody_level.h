@@ -14,12 +14,12 @@ enum class MergeProsodyLevel : std::int32_t {
   level2 = 1,
 };
 
-struct MergeProsodyLevelFunc {
-  static std::int32_t engineNumber(MergeProsodyLevel level) { return static_cast<std::int32_t>(level); }
-  static std::string name(MergeProsodyLevel level);
-  // "level1" or "level2"; anything else gives nothing.
-  static std::optional<MergeProsodyLevel> fromName(std::string_view text);
-  static std::string toString(MergeProsodyLevel level) { return "MergeProsodyLevel." + name(level); }
-};
+namespace MergeProsodyLevelFunc {
+inline std::int32_t engineNumber(MergeProsodyLevel level) { return static_cast<std::int32_t>(level); }
+std::string name(MergeProsodyLevel level);
+// "level1" or "level2"; anything else gives nothing.
+std::optional<MergeProsodyLevel> fromName(std::string_view text);
+inline std::string toString(MergeProsodyLevel level) { return "MergeProsodyLevel." + name(level); }
+}  // namespace MergeProsodyLevelFunc
 
 }  // namespace tavrin

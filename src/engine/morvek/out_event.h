@@ -36,10 +36,10 @@ enum class OutEventHandlerMode : std::int32_t {
   stream = 1,  // deliver every filled buffer at `bufdone`
 };
 
-struct OutEventIdFunc {
-  // Nothing for a number outside 0 to 7.
-  static std::optional<OutEventId> fromEngineNumber(std::int32_t number);
-};
+namespace OutEventIdFunc {
+// Nothing for a number outside 0 to 7.
+std::optional<OutEventId> fromEngineNumber(std::int32_t number);
+}  // namespace OutEventIdFunc
 
 // Audio and markers that a handler delivers: the request's id, 16-bit PCM bytes at the voice's
 // rate, and the markers written with them, in engine order.

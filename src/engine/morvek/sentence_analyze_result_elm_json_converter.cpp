@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/morvek/json_field.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
 
@@ -21,14 +21,17 @@ nlohmann::ordered_json SentenceAnalyzeResultElmJsonConverter::toJsonList(
 
 std::vector<SentenceAnalyzeResultElm> SentenceAnalyzeResultElmJsonConverter::fromJsonList(
     const nlohmann::ordered_json& list) {
-  if (!list.is_array()) throw std::invalid_argument("Sentence list is not a JSON array");
-  std::vector<SentenceAnalyzeResultElm> elements;
-  elements.reserve(list.size());
-  for (const auto& item : list) {
-    const auto& o = JsonField::object(item, "Sentence");
-    elements.push_back({JsonField::text(o, "text"), JsonField::integer(o, "offset"), JsonField::integer(o, "size")});
-  }
-  return elements;
+  return JsonField::withError<std::invalid_argument>([&] {
+    if (!list.is_array()) throw std::invalid_argument("Sentence list is not a JSON array");
+    std::vector<SentenceAnalyzeResultElm> elements;
+    elements.reserve(list.size());
+    for (const auto& item : list) {
+      const auto& o = JsonField::requireObject(item, "Sentence");
+      elements.push_back({JsonField::requiredText(o, "text"), JsonField::requiredInteger(o, "offset"),
+                          JsonField::requiredInteger(o, "size")});
+    }
+    return elements;
+  });
 }
 
 }  // namespace tavrin

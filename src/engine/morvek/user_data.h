@@ -22,20 +22,20 @@ static_assert(offsetof(UserData, markerBufferCount) == 16);
 static_assert(offsetof(UserData, isCancel) == 24);
 static_assert(offsetof(UserData, talkerId) == 32);
 
-struct UserDataFunc {
-  static constexpr std::int64_t kAudioBufferSize = 131072;
-  static constexpr std::int64_t kMarkerBufferCount = 8192;
+namespace UserDataFunc {
+inline constexpr std::int64_t kAudioBufferSize = 131072;
+inline constexpr std::int64_t kMarkerBufferCount = 8192;
 
-  // Any thread.
-  static bool isCancel(const UserData& data) {
-    return std::atomic_ref<std::uint8_t>(const_cast<std::uint8_t&>(data.isCancel)).load(std::memory_order_acquire) != 0;
-  }
-  // Any thread; the flag only ever goes from 0 to 1.
-  static void setCancel(UserData& data) {
-    std::atomic_ref<std::uint8_t>(data.isCancel).store(1, std::memory_order_release);
-  }
-  // "" for a block without an id text.
-  static std::string talkerId(const UserData& data) { return data.talkerId ? std::string(data.talkerId) : std::string(); }
-};
+// Any thread.
+inline bool isCancel(const UserData& data) {
+  return std::atomic_ref<std::uint8_t>(const_cast<std::uint8_t&>(data.isCancel)).load(std::memory_order_acquire) != 0;
+}
+// Any thread; the flag only ever goes from 0 to 1.
+inline void setCancel(UserData& data) {
+  std::atomic_ref<std::uint8_t>(data.isCancel).store(1, std::memory_order_release);
+}
+// "" for a block without an id text.
+inline std::string talkerId(const UserData& data) { return data.talkerId ? std::string(data.talkerId) : std::string(); }
+}  // namespace UserDataFunc
 
 }  // namespace tavrin

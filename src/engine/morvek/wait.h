@@ -13,11 +13,11 @@ enum class Wait : std::int32_t {
   eos = 5,
 };
 
-struct WaitFunc {
-  static std::int32_t engineNumber(Wait wait) { return static_cast<std::int32_t>(wait); }
-  static std::string name(Wait wait);
-  // "Wait.long".
-  static std::string toString(Wait wait) { return "Wait." + name(wait); }
-};
+namespace WaitFunc {
+inline std::int32_t engineNumber(Wait wait) { return static_cast<std::int32_t>(wait); }
+std::string name(Wait wait);
+// "Wait.long".
+inline std::string toString(Wait wait) { return "Wait." + name(wait); }
+}  // namespace WaitFunc
 
 }  // namespace tavrin

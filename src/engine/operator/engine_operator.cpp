@@ -12,7 +12,7 @@ namespace tavrin {
 // Commands are built in named variables before a co_await: a braced temporary inside a co_await
 // expression is destroyed twice by the compiler in use.
 
-EngineOperator::EngineOperator(std::shared_ptr<EngineLog> log, std::shared_ptr<EngineOperatorSettings> settings,
+EngineOperator::EngineOperator(std::shared_ptr<LogSink> log, std::shared_ptr<EngineOperatorSettings> settings,
                                std::filesystem::path engineLibraryPath, Clock& clock, MorvekOperator::Handler handler)
     : log_(std::move(log)),
       settings_(std::move(settings)),
@@ -50,10 +50,9 @@ Subscription EngineOperator::listenSynthesizedData(std::function<void(const Morv
   return morvek_.synthesizedDataSubject().listen(std::move(listener));
 }
 
-std::string EngineOperator::newSynthesisRequestId() const { return morvek_._getNewUserDataId();
-}
+std::string EngineOperator::newSynthesisRequestId() const { return morvek_.getNewUserDataId(); }
 
-TesmoErrorCode EngineOperator::_toTesmoErrorCode(ErrorCode code) {
+TesmoErrorCode EngineOperator::toTesmoErrorCode(ErrorCode code) {
   switch (code) {
     case ErrorCode::ok: return TesmoErrorCode::ok;
     case ErrorCode::format: return TesmoErrorCode::formatError;
@@ -69,8 +68,8 @@ TesmoErrorCode EngineOperator::_toTesmoErrorCode(ErrorCode code) {
 }
 
 QCoro::Task<TesmoErrorCode> EngineOperator::sendForCode(MorvekCommand command, MorvekIsolateQueuePriority priority) {
-  const MorvekIsolateResult result = co_await morvek_._sendToMorvekIsolate(std::move(command), priority);
-  co_return _toTesmoErrorCode(result.errorCode());
+  const MorvekIsolateResult result = co_await morvek_.sendToMorvekIsolate(std::move(command), priority);
+  co_return toTesmoErrorCode(result.errorCode());
 }
 
 QCoro::Task<TesmoErrorCode> EngineOperator::loadSystemDic(std::string key, std::string path,
@@ -93,7 +92,7 @@ QCoro::Task<TesmoErrorCode> EngineOperator::unloadSystemDic(std::string key, Sys
 
 QCoro::Task<std::optional<std::string>> EngineOperator::getLangDicVersion(std::string key) {
   MorvekCommand command = MorvekKeyCommand{MorvekCommandKind::getLangDicVersion, key};
-  const auto result = co_await morvek_._sendToMorvekIsolate(std::move(command));
+  const auto result = co_await morvek_.sendToMorvekIsolate(std::move(command));
   const std::string* version = result.text("version");
   co_return version ? std::optional<std::string>(*version) : std::nullopt;
 }
@@ -101,7 +100,7 @@ QCoro::Task<std::optional<std::string>> EngineOperator::getLangDicVersion(std::s
 QCoro::Task<void> EngineOperator::unloadDics(std::vector<std::string> keyList) {
   try {
     MorvekCommand command = MorvekUnloadDicsCommand{keyList};
-    const auto result = co_await morvek_._sendToMorvekIsolate(std::move(command));
+    const auto result = co_await morvek_.sendToMorvekIsolate(std::move(command));
     if (result.errorCode() != ErrorCode::ok) {
       log_->error(ErrorCodeFunc::toString(result.errorCode()) + ": Failed unload Morvek dictionaries.");
     }
@@ -149,7 +148,7 @@ QCoro::Task<std::vector<std::string>> EngineOperator::getSplitTextList(std::stri
   std::vector<SentenceAnalyzeResultElm> elements;
   try {
     MorvekCommand command = MorvekTextToAnalyzedSentenceCommand{text};
-    const auto result = co_await morvek_._sendToMorvekIsolate(std::move(command));
+    const auto result = co_await morvek_.sendToMorvekIsolate(std::move(command));
     if (result.errorCode() == ErrorCode::ok) {
       if (const auto* typed = result.analyzedSentences()) {
         elements = *typed;
@@ -176,7 +175,7 @@ QCoro::Task<EngineOperator::CodeAndValue> EngineOperator::protect(MorvekCommandK
   std::optional<MorvekIsolateResult> result;
   try {
     MorvekCommand command = MorvekProtectCommand{kind, std::move(input)};
-    result = co_await morvek_._sendToMorvekIsolate(std::move(command));
+    result = co_await morvek_.sendToMorvekIsolate(std::move(command));
   } catch (const std::exception&) {
     log_->info(ErrorCodeFunc::toString(ErrorCode::internalError));
     co_return CodeAndValue{ErrorCode::internalError, std::nullopt};
@@ -233,7 +232,7 @@ QCoro::Task<std::optional<TuningData>> EngineOperator::textToTuningData(EngineCh
     std::optional<std::string> analysis;
     try {
       MorvekCommand command = MorvekTextToJsonImStrCommand{text, character.vaxoldicKey};
-      const auto result = co_await morvek_._sendToMorvekIsolate(std::move(command));
+      const auto result = co_await morvek_.sendToMorvekIsolate(std::move(command));
       if (result.errorCode() == ErrorCode::userCanceled) {
         log_->debug("返されたimKanaはnullです。");
         log_->info("User Canceled.");
@@ -270,7 +269,7 @@ QCoro::Task<TesmoErrorCode> EngineOperator::tuningDataToAudioRawData(int playbac
   const ErrorCode code = co_await morvek_.tuningDataToSynthesizedData(playbackPosition, std::move(character),
                                                                       std::move(tuningData), textBlockIndex, settings,
                                                                       std::move(requestId));
-  co_return _toTesmoErrorCode(code);
+  co_return toTesmoErrorCode(code);
 }
 
 }  // namespace tavrin

@@ -9,17 +9,17 @@
 
 #include <QCoro/QCoroTask>
 
+#include "core/log_sink.h"
 #include "core/tuning/tuning_data.h"
 #include "engine/morvek/error_code.h"
 #include "engine/operator/engine_character.h"
-#include "engine/operator/engine_log.h"
 #include "engine/operator/engine_operator_settings.h"
 #include "engine/operator/morvek_operator.h"
 #include "engine/operator/morvek_synthesis_data.h"
+#include "engine/operator/system_dictionary_operator.h"
+#include "engine/operator/user_dictionary_type_enum.h"
 #include "platform/clock.h"
 #include "platform/subscription.h"
-#include "engine/operator/user_dictionary_type_enum.h"
-#include "engine/operator/system_dictionary_operator.h"
 
 namespace tavrin {
 
@@ -37,7 +37,7 @@ class EngineOperator : public SystemDictionaryOperator {
 
   // `engineLibraryPath`: the engine library of the standard paths. `handler` is the worker's
   // body; tests pass scripted ones.
-  EngineOperator(std::shared_ptr<EngineLog> log, std::shared_ptr<EngineOperatorSettings> settings,
+  EngineOperator(std::shared_ptr<LogSink> log, std::shared_ptr<EngineOperatorSettings> settings,
                  std::filesystem::path engineLibraryPath, Clock& clock,
                  MorvekOperator::Handler handler = &MorvekIsolate::morvekHandler);
 
@@ -88,7 +88,7 @@ class EngineOperator : public SystemDictionaryOperator {
                                                        TuningData tuningData, int textBlockIndex,
                                                        std::optional<std::string> requestId = std::nullopt);
 
-  TesmoErrorCode _toTesmoErrorCode(ErrorCode code);
+  TesmoErrorCode toTesmoErrorCode(ErrorCode code);
 
   MorvekOperator& morvekOperator() { return morvek_; }
 
@@ -103,7 +103,7 @@ class EngineOperator : public SystemDictionaryOperator {
   QCoro::Task<TesmoErrorCode> sendForCode(MorvekCommand command,
                                           MorvekIsolateQueuePriority priority = MorvekIsolateQueuePriority::normal);
 
-  std::shared_ptr<EngineLog> log_;
+  std::shared_ptr<LogSink> log_;
   std::shared_ptr<EngineOperatorSettings> settings_;
   std::filesystem::path engineLibraryPath_;
   MorvekOperator morvek_;

@@ -10,17 +10,17 @@ namespace tavrin {
 // ends a command.
 enum class IsolateProcessEnum { processing, complete };
 
-struct IsolateProcessEnumFunc {
-  static std::string_view name(IsolateProcessEnum value) {
-    return value == IsolateProcessEnum::processing ? "processing" : "complete";
-  }
-  // Nothing for any text but the two names.
-  static std::optional<IsolateProcessEnum> fromName(std::string_view text) {
-    if (text == "processing") return IsolateProcessEnum::processing;
-    if (text == "complete") return IsolateProcessEnum::complete;
-    return std::nullopt;
-  }
-  static std::string toString(IsolateProcessEnum value) { return "IsolateProcessEnum." + std::string(name(value)); }
-};
+namespace IsolateProcessEnumFunc {
+inline std::string_view name(IsolateProcessEnum value) {
+  return value == IsolateProcessEnum::processing ? "processing" : "complete";
+}
+// Nothing for any text but the two names.
+inline std::optional<IsolateProcessEnum> fromName(std::string_view text) {
+  if (text == "processing") return IsolateProcessEnum::processing;
+  if (text == "complete") return IsolateProcessEnum::complete;
+  return std::nullopt;
+}
+inline std::string toString(IsolateProcessEnum value) { return "IsolateProcessEnum." + std::string(name(value)); }
+}  // namespace IsolateProcessEnumFunc
 
 }  // namespace tavrin

@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "engine/morvek/json_field.h"
+#include "core/json/json_field.h"
 #include "engine/operator/record_text.h"
 
 namespace tavrin {
@@ -40,16 +40,18 @@ nlohmann::ordered_json MarkerInfo::toJson() const {
 }
 
 MarkerInfo MarkerInfo::fromJson(const nlohmann::ordered_json& json) {
-  JsonField::object(json, "marker");
-  const auto type = SynthesizedMarkerTypeFunc::fromName(JsonField::text(json, "type"));
-  if (!type) throw std::invalid_argument("unknown marker type");
-  return MarkerInfo{*type,
-                    JsonField::integer(json, "audioSamplePos"),
-                    JsonField::integer(json, "inputTextPos"),
-                    JsonField::integer(json, "inputTextSize"),
-                    JsonField::text(json, "bookmarkId"),
-                    JsonField::integer(json, "accentIndex"),
-                    JsonField::integer(json, "phraseIndex")};
+  return JsonField::withError<std::invalid_argument>([&] {
+    JsonField::requireObject(json, "marker");
+    const auto type = SynthesizedMarkerTypeFunc::fromName(JsonField::requiredText(json, "type"));
+    if (!type) throw std::invalid_argument("unknown marker type");
+    return MarkerInfo{*type,
+                      JsonField::requiredInteger(json, "audioSamplePos"),
+                      JsonField::requiredInteger(json, "inputTextPos"),
+                      JsonField::requiredInteger(json, "inputTextSize"),
+                      JsonField::requiredText(json, "bookmarkId"),
+                      JsonField::requiredInteger(json, "accentIndex"),
+                      JsonField::requiredInteger(json, "phraseIndex")};
+  });
 }
 
 }  // namespace tavrin

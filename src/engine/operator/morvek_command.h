@@ -55,14 +55,14 @@ struct MorvekCommandKindInfo {
 };
 
 // The one table of command kinds: each kind's name on the wire and how its replies are routed.
-struct MorvekCommandKindFunc {
-  static constexpr std::size_t kCount = static_cast<std::size_t>(MorvekCommandKind::other) + 1;
-  static const std::array<MorvekCommandKindInfo, kCount>& table();
-  static std::string_view name(MorvekCommandKind kind);
-  static MorvekReplyRoute route(MorvekCommandKind kind);
-  // `other` for a name outside the table.
-  static MorvekCommandKind fromName(std::string_view name);
-};
+namespace MorvekCommandKindFunc {
+inline constexpr std::size_t kCount = static_cast<std::size_t>(MorvekCommandKind::other) + 1;
+const std::array<MorvekCommandKindInfo, kCount>& table();
+std::string_view name(MorvekCommandKind kind);
+MorvekReplyRoute route(MorvekCommandKind kind);
+// `other` for a name outside the table.
+MorvekCommandKind fromName(std::string_view name);
+}  // namespace MorvekCommandKindFunc
 
 // One command per struct; a struct shared by several kinds carries its kind.
 struct MorvekInitCommand {
@@ -171,18 +171,18 @@ using MorvekCommand =
                  MorvekTextToJsonImStrCommand, MorvekVaxoKanaCommand, MorvekImKanaToImPhonemeCommand,
                  MorvekSynthesisCommand, MorvekProtectCommand, MorvekInterrupt, MorvekOtherCommand>;
 
-struct MorvekCommandFunc {
-  // The kind a command runs as; an interrupt counts as `other`.
-  static MorvekCommandKind kindOf(const MorvekCommand& command);
-  // The command's name as the worker's reply carries it ("cancel" for that interrupt).
-  static std::string nameOf(const MorvekCommand& command);
-  static bool isInterrupt(const MorvekCommand& command) { return std::holds_alternative<MorvekInterrupt>(command); }
+namespace MorvekCommandFunc {
+// The kind a command runs as; an interrupt counts as `other`.
+MorvekCommandKind kindOf(const MorvekCommand& command);
+// The command's name as the worker's reply carries it ("cancel" for that interrupt).
+std::string nameOf(const MorvekCommand& command);
+inline bool isInterrupt(const MorvekCommand& command) { return std::holds_alternative<MorvekInterrupt>(command); }
 
-  // The command map: "cmd" first, then the arguments by their names (for logs and tests).
-  static nlohmann::ordered_json toJson(const MorvekCommand& command);
-  // Reads a command map. Throws std::invalid_argument for a missing "cmd", a missing argument or
-  // one of the wrong type; a struct shared by several kinds is checked against its kind.
-  static MorvekCommand fromJson(const nlohmann::ordered_json& json);
-};
+// The command map: "cmd" first, then the arguments by their names (for logs and tests).
+nlohmann::ordered_json toJson(const MorvekCommand& command);
+// Reads a command map. Throws std::invalid_argument for a missing "cmd", a missing argument or
+// one of the wrong type; a struct shared by several kinds is checked against its kind.
+MorvekCommand fromJson(const nlohmann::ordered_json& json);
+}  // namespace MorvekCommandFunc
 
 }  // namespace tavrin

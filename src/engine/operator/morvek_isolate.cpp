@@ -135,7 +135,7 @@ class MorvekWorker {
 
   void handle(const MorvekUnloadDicsCommand& c) {
     ErrorCode code = ErrorCode::ok;
-    for (const auto& key : c.keyList) code = ttsEngine()._unloadDic(talker(), key);
+    for (const auto& key : c.keyList) code = ttsEngine().unloadDic(talker(), key);
     send(complete(nameOf(Kind::unloadDics), code));
   }
 

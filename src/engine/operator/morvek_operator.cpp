@@ -36,9 +36,10 @@ struct MorvekOperator::Pending {
   std::function<void()> wake;
 };
 
-MorvekOperator::MorvekOperator(EngineLog& log, Clock& /*clock*/, Handler handler)
+MorvekOperator::MorvekOperator(LogSink& log, Clock& /*clock*/, Handler handler)
     : log_(log), handler_(std::move(handler)) {
-  _returnMsgSubjectListener = returnMsg_.listen([this](const MorvekIsolateResult& result) { completeInFlight(result); });
+  returnMsgSubjectListener_ =
+      returnMsg_.listen([this](const MorvekIsolateResult& result) { completeInFlight(result); });
 }
 
 MorvekOperator::~MorvekOperator() {
@@ -47,24 +48,24 @@ MorvekOperator::~MorvekOperator() {
   repliesListener_.reset();
   // Destroying the controller closes the worker and waits for its thread, so no block below is
   // still in use by a native call when it is freed.
-  _morvekIsolate.reset();
+  morvekIsolate_.reset();
   userData_.clear();
 }
 
 QCoro::Task<ErrorCode> MorvekOperator::init(std::string dllPath) {
-  if (_morvekIsolate) throw std::logic_error("the engine worker has been started already");
-  _morvekIsolate = Isolate::spawn(handler_, MorvekIsolate::kDebugName);
-  _listenMorvekIsolate();
-  finishedListener_ = _morvekIsolate->finished().listen([this](const WorkerExit& exit) { onWorkerEnded(exit); });
+  if (morvekIsolate_) throw std::logic_error("the engine worker has been started already");
+  morvekIsolate_ = Isolate::spawn(handler_, MorvekIsolate::kDebugName);
+  listenMorvekIsolate();
+  finishedListener_ = morvekIsolate_->finished().listen([this](const WorkerExit& exit) { onWorkerEnded(exit); });
 
   MorvekCommand command = MorvekInitCommand{std::move(dllPath)};
-  const MorvekIsolateResult result = co_await _sendToMorvekIsolate(std::move(command));
+  const MorvekIsolateResult result = co_await sendToMorvekIsolate(std::move(command));
   if (result.errorCode() != ErrorCode::ok) log_.error(result.toString());
   co_return result.errorCode();
 }
 
-void MorvekOperator::_listenMorvekIsolate() {
-  repliesListener_ = _morvekIsolate->replies().listen([this](const MorvekIsolateResult& result) { route(result); });
+void MorvekOperator::listenMorvekIsolate() {
+  repliesListener_ = morvekIsolate_->replies().listen([this](const MorvekIsolateResult& result) { route(result); });
 }
 
 void MorvekOperator::route(const MorvekIsolateResult& result) {
@@ -103,7 +104,7 @@ void MorvekOperator::onWorkerEnded(const WorkerExit& exit) {
 }
 
 void MorvekOperator::post(MorvekCommand command) {
-  if (_morvekIsolate && !_morvekIsolate->isClosed()) _morvekIsolate->add(std::move(command));
+  if (morvekIsolate_ && !morvekIsolate_->isClosed()) morvekIsolate_->add(std::move(command));
 }
 
 bool MorvekOperator::mayGo(const std::shared_ptr<Pending>& pending, MorvekIsolateQueuePriority priority) const {
@@ -133,7 +134,7 @@ void MorvekOperator::wakeNext() {
   if (auto wake = std::exchange(queue.front()->wake, nullptr)) wake();
 }
 
-QCoro::Task<MorvekIsolateResult> MorvekOperator::_sendToMorvekIsolate(MorvekCommand command,
+QCoro::Task<MorvekIsolateResult> MorvekOperator::sendToMorvekIsolate(MorvekCommand command,
                                                                      MorvekIsolateQueuePriority priority) {
   auto& queue = priority == MorvekIsolateQueuePriority::low ? lowQueue_ : normalQueue_;
   auto pending = std::make_shared<Pending>();
@@ -159,13 +160,13 @@ QCoro::Task<MorvekIsolateResult> MorvekOperator::_sendToMorvekIsolate(MorvekComm
   } turn{*this, queue};
 
   if (cancelling_ > 0) co_return localRecord(cmd, ErrorCode::userCanceled);
-  if (!_morvekIsolate) throw std::logic_error("the engine worker has not been started");
-  if (workerEnded_ || _morvekIsolate->isClosed()) {
+  if (!morvekIsolate_) throw std::logic_error("the engine worker has not been started");
+  if (workerEnded_ || morvekIsolate_->isClosed()) {
     co_return localRecord(cmd, ErrorCode::internalError, "The engine worker is not running");
   }
   co_return co_await CallbackAwaiter<MorvekIsolateResult>([this, &command](auto complete) {
     _returnMsgCompleter = std::move(complete);
-    _morvekIsolate->add(std::move(command));
+    morvekIsolate_->add(std::move(command));
   });
 }
 
@@ -182,24 +183,24 @@ QCoro::Task<void> MorvekOperator::abort() {
   for (UserData* block : blocks) UserDataFunc::setCancel(*block);
 
   MorvekCommand command = MorvekOtherCommand{"confirm"};
-  co_await _sendToMorvekIsolate(std::move(command));
+  co_await sendToMorvekIsolate(std::move(command));
   post(MorvekInterrupt{"resume", 1});
 }
 
 QCoro::Task<ErrorCode> MorvekOperator::dispose() {
   co_await abort();
   MorvekCommand command = MorvekPlainCommand{MorvekCommandKind::dispose};
-  const MorvekIsolateResult result = co_await _sendToMorvekIsolate(std::move(command));
+  const MorvekIsolateResult result = co_await sendToMorvekIsolate(std::move(command));
   if (result.errorCode() != ErrorCode::ok) log_.error(result.toString());
   closed_ = true;
-  _returnMsgSubjectListener.reset();
+  returnMsgSubjectListener_.reset();
   repliesListener_.reset();
   finishedListener_.reset();
-  if (_morvekIsolate) _morvekIsolate->close();
+  if (morvekIsolate_) morvekIsolate_->close();
   co_return result.errorCode();
 }
 
-std::string MorvekOperator::_getNewUserDataId() const {
+std::string MorvekOperator::getNewUserDataId() const {
   std::string id;
   do {
     id = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
@@ -207,14 +208,14 @@ std::string MorvekOperator::_getNewUserDataId() const {
   return id;
 }
 
-UserData* MorvekOperator::_createUserData(const std::string& id) {
+UserData* MorvekOperator::createUserData(const std::string& id) {
   auto block = std::make_unique<UserDataBlock>(id);
   UserData* data = block->get();
   userData_[id] = std::move(block);
   return data;
 }
 
-void MorvekOperator::_removeUserData(const std::string& id) { userData_.erase(id); }
+void MorvekOperator::removeUserData(const std::string& id) { userData_.erase(id); }
 
 QCoro::Task<ErrorCode> MorvekOperator::tuningDataToSynthesizedData(int playbackPosition, EngineCharacter character,
                                                                    TuningData tuningData, int textBlockIndex,
@@ -265,13 +266,13 @@ QCoro::Task<ErrorCode> MorvekOperator::tuningDataToSynthesizedData(int playbackP
   }
   log_.debug("中間かな（合成）：\n    " + jsonImStr);
 
-  const std::string id = requestId.value_or(_getNewUserDataId());
-  UserData* userData = _createUserData(id);
+  const std::string id = requestId.value_or(getNewUserDataId());
+  UserData* userData = createUserData(id);
   // The block is freed after the final reply, and also when sending fails.
   struct Release {
     MorvekOperator& self;
     std::string id;
-    ~Release() { self._removeUserData(id); }
+    ~Release() { self.removeUserData(id); }
   } release{*this, id};
 
   MorvekSynthesisCommand command;
@@ -294,7 +295,7 @@ QCoro::Task<ErrorCode> MorvekOperator::tuningDataToSynthesizedData(int playbackP
     command.talker.level = character.pitchBase == character.voiceKey ? "level1" : "level2";
   }
 
-  const MorvekIsolateResult result = co_await _sendToMorvekIsolate(std::move(command));
+  const MorvekIsolateResult result = co_await sendToMorvekIsolate(std::move(command));
   if (result.errorCode() != ErrorCode::ok) log_.info("Synthesis failed.");
   co_return result.errorCode();
 }

@@ -12,12 +12,12 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include "core/log_sink.h"
 #include "core/tuning/tuning_data.h"
 #include "engine/isolate/isolate_controller.h"
 #include "engine/morvek/error_code.h"
 #include "engine/morvek/user_data_block.h"
 #include "engine/operator/engine_character.h"
-#include "engine/operator/engine_log.h"
 #include "engine/operator/engine_operator_settings.h"
 #include "engine/operator/morvek_isolate.h"
 #include "engine/operator/morvek_isolate_queue_priority.h"
@@ -42,7 +42,7 @@ class MorvekOperator {
   using Isolate = IsolateController<MorvekCommand, MorvekIsolateResult>;
 
   // `handler` is the worker's body; tests pass scripted ones. Nothing here waits on the clock.
-  MorvekOperator(EngineLog& log, Clock& clock, Handler handler = &MorvekIsolate::morvekHandler);
+  MorvekOperator(LogSink& log, Clock& clock, Handler handler = &MorvekIsolate::morvekHandler);
   ~MorvekOperator();
   MorvekOperator(const MorvekOperator&) = delete;
   MorvekOperator& operator=(const MorvekOperator&) = delete;
@@ -53,8 +53,8 @@ class MorvekOperator {
 
   // Queues one command and gives the record that ends it. Throws std::logic_error when the worker
   // was never started; if the worker has ended, the command ends with internalError unsent.
-  QCoro::Task<MorvekIsolateResult> _sendToMorvekIsolate(MorvekCommand command,
-                                                        MorvekIsolateQueuePriority priority = MorvekIsolateQueuePriority::normal);
+  QCoro::Task<MorvekIsolateResult> sendToMorvekIsolate(
+      MorvekCommand command, MorvekIsolateQueuePriority priority = MorvekIsolateQueuePriority::normal);
 
   // Cancels the command in flight (a running synthesis stops at its next engine event) and every
   // normal command queued before the barrier; returns once the barrier has been answered. Low
@@ -74,10 +74,10 @@ class MorvekOperator {
   // Streamed chunks and the end-of-unit records of syntheses that ended ok.
   Signal<MorvekSynthesisRecord>& synthesizedDataSubject() { return synthesizedData_; }
 
-  std::string _getNewUserDataId() const;
-  // The new block's address; the block stays owned here until _removeUserData.
-  UserData* _createUserData(const std::string& id);
-  void _removeUserData(const std::string& id);
+  std::string getNewUserDataId() const;
+  // The new block's address; the block stays owned here until removeUserData.
+  UserData* createUserData(const std::string& id);
+  void removeUserData(const std::string& id);
 
   std::size_t userDataCount() const { return userData_.size(); }
   bool isInFlight() const { return inFlight_; }
@@ -87,7 +87,7 @@ class MorvekOperator {
  private:
   struct Pending;
 
-  void _listenMorvekIsolate();
+  void listenMorvekIsolate();
   void route(const MorvekIsolateResult& result);
   void onWorkerEnded(const WorkerExit& exit);
   void completeInFlight(const MorvekIsolateResult& result);
@@ -96,17 +96,17 @@ class MorvekOperator {
   void scheduleWake();
   void wakeNext();
 
-  EngineLog& log_;
+  LogSink& log_;
   Handler handler_;
   QObject waker_;  // context of the queued wake-ups; dropping it drops those still pending
-  std::unique_ptr<Isolate> _morvekIsolate;
+  std::unique_ptr<Isolate> morvekIsolate_;
   std::deque<std::shared_ptr<Pending>> normalQueue_;
   std::deque<std::shared_ptr<Pending>> lowQueue_;
   Signal<MorvekIsolateResult> returnMsg_;
   Signal<MorvekSynthesisRecord> synthesizedData_;
   std::function<void(MorvekIsolateResult)> _returnMsgCompleter;
   std::string inFlightCmd_;
-  Subscription _returnMsgSubjectListener;
+  Subscription returnMsgSubjectListener_;
   Subscription repliesListener_;
   Subscription finishedListener_;
   std::map<std::string, std::unique_ptr<UserDataBlock>> userData_;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "engine/morvek/json_field.h"
+#include "core/json/json_field.h"
 #include "engine/morvek/marker_event_info_json_converter.h"
 #include "engine/operator/record_text.h"
 
@@ -37,24 +37,27 @@ nlohmann::ordered_json MorvekSynthesisData::toJson() const {
 }
 
 MorvekSynthesisData MorvekSynthesisData::fromJson(const nlohmann::ordered_json& json) {
-  JsonField::object(json, "synthesis data");
-  MorvekSynthesisData data;
-  data.talkerId = JsonField::text(json, "talkerId");
-  if (const auto audio = json.find("audioRawData"); audio != json.end()) {
-    if (!audio->is_array()) throw std::invalid_argument("\"audioRawData\" must be an array");
-    data.audioRawData.reserve(audio->size());
-    for (const auto& byte : *audio) {
-      if (!byte.is_number_unsigned() || byte.get<std::uint64_t>() > 255) throw std::invalid_argument("not a byte value");
-      data.audioRawData.push_back(static_cast<std::uint8_t>(byte.get<std::uint64_t>()));
+  return JsonField::withError<std::invalid_argument>([&] {
+    JsonField::requireObject(json, "synthesis data");
+    MorvekSynthesisData data;
+    data.talkerId = JsonField::requiredText(json, "talkerId");
+    if (const auto audio = json.find("audioRawData"); audio != json.end()) {
+      if (!audio->is_array()) throw std::invalid_argument("\"audioRawData\" must be an array");
+      data.audioRawData.reserve(audio->size());
+      for (const auto& byte : *audio) {
+        if (!byte.is_number_unsigned() || byte.get<std::uint64_t>() > 255)
+          throw std::invalid_argument("not a byte value");
+        data.audioRawData.push_back(static_cast<std::uint8_t>(byte.get<std::uint64_t>()));
+      }
     }
-  }
-  if (const auto markers = json.find("markerList"); markers != json.end()) {
-    data.markerList = MarkerEventInfoJsonConverter::fromJsonList(*markers);
-  }
-  if (const auto lipSync = json.find("lipSyncList"); lipSync != json.end()) {
-    data.lipSyncList = LipSyncMarker::fromJsonList(*lipSync);
-  }
-  return data;
+    if (const auto markers = json.find("markerList"); markers != json.end()) {
+      data.markerList = MarkerEventInfoJsonConverter::fromJsonList(*markers);
+    }
+    if (const auto lipSync = json.find("lipSyncList"); lipSync != json.end()) {
+      data.lipSyncList = LipSyncMarker::fromJsonList(*lipSync);
+    }
+    return data;
+  });
 }
 
 }  // namespace tavrin

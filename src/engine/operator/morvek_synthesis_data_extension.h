@@ -8,17 +8,18 @@
 
 namespace tavrin {
 
-struct MorvekSynthesisDataExtension {
-  // PCM bytes at `fromRate` to PCM bytes at `toRate` (the audio data converter's resampling).
-  using Resample = std::function<std::vector<std::uint8_t>(const std::vector<std::uint8_t>& pcm, int fromRate, int toRate)>;
+namespace MorvekSynthesisDataExtension {
+// PCM bytes at `fromRate` to PCM bytes at `toRate` (the audio data converter's resampling).
+using Resample =
+    std::function<std::vector<std::uint8_t>(const std::vector<std::uint8_t>& pcm, int fromRate, int toRate)>;
 
-  static constexpr int kPlaybackRate = 48000;
+inline constexpr int kPlaybackRate = 48000;
 
-  // The chunk at 48000 Hz: audio resampled, every sample position scaled to the new rate and
-  // rounded half away from zero; start times and the id unchanged. A 48000 Hz chunk comes back
-  // as it is. Runs on the UI side.
-  static MorvekSynthesisData convertIntoAnotherSampleRate(const MorvekSynthesisData& data, int sampleRate,
-                                                          const Resample& resample);
-};
+// The chunk at 48000 Hz: audio resampled, every sample position scaled to the new rate and
+// rounded half away from zero; start times and the id unchanged. A 48000 Hz chunk comes back
+// as it is. Runs on the UI side.
+MorvekSynthesisData convertIntoAnotherSampleRate(const MorvekSynthesisData& data, int sampleRate,
+                                                 const Resample& resample);
+}  // namespace MorvekSynthesisDataExtension
 
 }  // namespace tavrin

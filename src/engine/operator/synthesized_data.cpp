@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "engine/morvek/json_field.h"
+#include "core/json/json_field.h"
 #include "engine/operator/record_text.h"
 
 namespace tavrin {
@@ -46,22 +46,25 @@ nlohmann::ordered_json SynthesizedData::toJson() const {
 }
 
 SynthesizedData SynthesizedData::fromJson(const nlohmann::ordered_json& json) {
-  JsonField::object(json, "synthesized data");
-  const auto audio = json.find("audioRawData");
-  const auto lipSync = json.find("lipSyncMarkerList");
-  const auto markers = json.find("markerList");
-  if (audio == json.end() || !audio->is_array()) throw std::invalid_argument("\"audioRawData\" must be an array");
-  if (lipSync == json.end()) throw std::invalid_argument("\"lipSyncMarkerList\" is required");
-  if (markers == json.end() || !markers->is_array()) throw std::invalid_argument("\"markerList\" must be an array");
-  SynthesizedData data;
-  for (const auto& byte : *audio) {
-    if (!byte.is_number_unsigned() || byte.get<std::uint64_t>() > 255) throw std::invalid_argument("not a byte value");
-    data.audioRawData.push_back(static_cast<std::uint8_t>(byte.get<std::uint64_t>()));
-  }
-  data.sampleRate = static_cast<int>(JsonField::integer(json, "sampleRate"));
-  data.lipSyncMarkerList = LipSyncMarker::fromJsonList(*lipSync);
-  for (const auto& marker : *markers) data.markerList.push_back(MarkerInfo::fromJson(marker));
-  return data;
+  return JsonField::withError<std::invalid_argument>([&] {
+    JsonField::requireObject(json, "synthesized data");
+    const auto audio = json.find("audioRawData");
+    const auto lipSync = json.find("lipSyncMarkerList");
+    const auto markers = json.find("markerList");
+    if (audio == json.end() || !audio->is_array()) throw std::invalid_argument("\"audioRawData\" must be an array");
+    if (lipSync == json.end()) throw std::invalid_argument("\"lipSyncMarkerList\" is required");
+    if (markers == json.end() || !markers->is_array()) throw std::invalid_argument("\"markerList\" must be an array");
+    SynthesizedData data;
+    for (const auto& byte : *audio) {
+      if (!byte.is_number_unsigned() || byte.get<std::uint64_t>() > 255)
+        throw std::invalid_argument("not a byte value");
+      data.audioRawData.push_back(static_cast<std::uint8_t>(byte.get<std::uint64_t>()));
+    }
+    data.sampleRate = static_cast<int>(JsonField::requiredInteger(json, "sampleRate"));
+    data.lipSyncMarkerList = LipSyncMarker::fromJsonList(*lipSync);
+    for (const auto& marker : *markers) data.markerList.push_back(MarkerInfo::fromJson(marker));
+    return data;
+  });
 }
 
 }  // namespace tavrin

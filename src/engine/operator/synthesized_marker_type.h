@@ -12,13 +12,13 @@ namespace tavrin {
 // binding's MarkerType, converted by position.
 enum class SynthesizedMarkerType { bookmark, lipsync, accent, phrase };
 
-struct SynthesizedMarkerTypeFunc {
-  static SynthesizedMarkerType fromMorvek(MarkerType type);
-  // "bookmark", "lipsync", "accent", "phrase".
-  static std::string_view name(SynthesizedMarkerType type);
-  static std::optional<SynthesizedMarkerType> fromName(std::string_view text);
-  // "MarkerType.bookmark", as the records' text forms write it.
-  static std::string toString(SynthesizedMarkerType type) { return "MarkerType." + std::string(name(type)); }
-};
+namespace SynthesizedMarkerTypeFunc {
+SynthesizedMarkerType fromMorvek(MarkerType type);
+// "bookmark", "lipsync", "accent", "phrase".
+std::string_view name(SynthesizedMarkerType type);
+std::optional<SynthesizedMarkerType> fromName(std::string_view text);
+// "MarkerType.bookmark", as the records' text forms write it.
+inline std::string toString(SynthesizedMarkerType type) { return "MarkerType." + std::string(name(type)); }
+}  // namespace SynthesizedMarkerTypeFunc
 
 }  // namespace tavrin

@@ -19,10 +19,10 @@ enum class TesmoErrorCode {
   unknownError
 };
 
-struct TesmoErrorCodeFunc {
-  static std::string_view name(TesmoErrorCode code);
-  // "TesmoErrorCode." followed by the value name, as the log writes it.
-  static std::string qualifiedName(TesmoErrorCode code) { return "TesmoErrorCode." + std::string(name(code)); }
-};
+namespace TesmoErrorCodeFunc {
+std::string_view name(TesmoErrorCode code);
+// "TesmoErrorCode." followed by the value name, as the log writes it.
+inline std::string qualifiedName(TesmoErrorCode code) { return "TesmoErrorCode." + std::string(name(code)); }
+}  // namespace TesmoErrorCodeFunc
 
 }  // namespace tavrin

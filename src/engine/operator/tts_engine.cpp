@@ -8,11 +8,11 @@
 
 namespace tavrin {
 
-TtsEngine::TtsEngine(std::shared_ptr<Library> library) : _library(std::move(library)) {}
+TtsEngine::TtsEngine(std::shared_ptr<Library> library) : library_(std::move(library)) {}
 
 ErrorCode TtsEngine::init() {
   try {
-    const ErrorCode code = _library->initialize();
+    const ErrorCode code = library_->initialize();
     return code == ErrorCode::alreadyInitialized ? ErrorCode::ok : code;
   } catch (...) {
     return ErrorCode::internalError;
@@ -21,13 +21,13 @@ ErrorCode TtsEngine::init() {
 
 ErrorCode TtsEngine::dispose() {
   try {
-    return _library->terminate();
+    return library_->terminate();
   } catch (...) {
     return ErrorCode::internalError;
   }
 }
 
-ErrorCode TtsEngine::_unloadDic(Talker& talker, std::string_view key) {
+ErrorCode TtsEngine::unloadDic(Talker& talker, std::string_view key) {
   const ErrorCode code = talker.unloadDic(key);
   if (code == ErrorCode::ok || code == ErrorCode::noLoaded) return code;
   throw std::runtime_error("[Morvek Error: " + std::string(ErrorCodeFunc::name(code)) + "] : Talker.unloadDic() - " +

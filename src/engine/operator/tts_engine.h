@@ -22,12 +22,12 @@ class TtsEngine {
   ErrorCode dispose();
   // ok or noLoaded; any other code throws std::runtime_error
   // "[Morvek Error: <code>] : Talker.unloadDic() - <key>".
-  ErrorCode _unloadDic(Talker& talker, std::string_view key);
+  ErrorCode unloadDic(Talker& talker, std::string_view key);
   // ok or noLoaded; any other code throws "[Morvek Error: <code>] : Talker.unloadAllVoiceDic()".
   ErrorCode unloadAllDic(Talker& talker);
 
  private:
-  std::shared_ptr<Library> _library;
+  std::shared_ptr<Library> library_;
 };
 
 }  // namespace tavrin

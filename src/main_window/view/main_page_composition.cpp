@@ -124,7 +124,6 @@ struct MainPageComposition::Objects : MenuBarCommands {
   SystemRandomSource random;
   std::shared_ptr<MyLogger> logger;
   std::unique_ptr<PageLogSink> log;
-  std::unique_ptr<app_model_internal::LogSinkAdapter> settingsLog;
   Navigator navigator;
   QPointer<NavigatorOverlay> overlay;
   std::unique_ptr<LoadingController> loading;
@@ -274,7 +273,6 @@ MainPageComposition::MainPageComposition(HostServices& host, QWidget* page)
     Registry::put<MyLogger>(o.logger);
   }
   o.log = std::make_unique<PageLogSink>(o.logger);
-  o.settingsLog = std::make_unique<app_model_internal::LogSinkAdapter>(*o.log);
   o.overlay = new NavigatorOverlay(o.navigator, host.view);
   o.loading = std::make_unique<LoadingController>(o.navigator);
   o.dialogs = std::make_unique<MainPageDialogs>(o.navigator, *o.loading, o.clock);
@@ -306,7 +304,7 @@ void MainPageComposition::initPaths() { AppVariousPath::init(HostFolderPathServi
 
 AppSettings MainPageComposition::loadSettings() {
   Objects& o = *objects_;
-  o.loadedSettings = AppSettingsFunc(AppVariousPath::defaultAppSettingsDir(), *o.settingsLog).load();
+  o.loadedSettings = AppSettingsFunc(AppVariousPath::defaultAppSettingsDir(), *o.log).load();
   o.proportions = std::make_unique<PaneProportions>(o.loadedSettings.view.window);
   return o.loadedSettings;
 }
@@ -330,7 +328,7 @@ void MainPageComposition::createAppModel(const AppSettings& settings) {
           .infoKeys = *o.infoKeys,
           .makeEngine =
               [&log, &clock](std::shared_ptr<EngineOperatorSettings> engineSettings) {
-                std::shared_ptr<EngineLog> engineLog(std::shared_ptr<void>(), &log);
+                std::shared_ptr<LogSink> engineLog(std::shared_ptr<void>(), &log);
                 return std::make_unique<OperatorAppEngine>(std::make_shared<EngineOperator>(
                     engineLog, std::move(engineSettings), AppVariousPath::defaultAppDynamicLibrary(), clock));
               },
@@ -634,7 +632,7 @@ MainPageClose::Services MainPageComposition::closeServices(std::function<bool()>
       .shares = [&o] { return o.proportions->current(); },
       .writeSettings =
           [&o](const AppSettings& settings) {
-            AppSettingsFunc(AppVariousPath::defaultAppSettingsDir(), *o.settingsLog).write(settings);
+            AppSettingsFunc(AppVariousPath::defaultAppSettingsDir(), *o.log).write(settings);
           },
       .updateAppSettings = [&o](AppSettings settings) { return o.appModel->updateAppSettings(std::move(settings)); },
       .dispose = [this] { return dispose(); },

@@ -33,7 +33,8 @@ UserDicOperationResult DictionaryFile::replaceWhole(const std::filesystem::path&
     return error ? UserDicOperationResult::failureUnknown : UserDicOperationResult::failureNotExist;
   }
   removeTemporarySibling(target);
-  return AtomicFile::write(target, text) ? UserDicOperationResult::failureUnknown : UserDicOperationResult::success;
+  return AtomicFile::write(target, text).ok() ? UserDicOperationResult::success
+                                              : UserDicOperationResult::failureUnknown;
 }
 
 }  // namespace tavrin

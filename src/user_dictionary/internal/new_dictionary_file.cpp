@@ -16,7 +16,9 @@ bool NewDictionaryFile::ensure(const std::filesystem::path& path, const std::str
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) throw std::runtime_error(path.parent_path().string() + ": " + error.message());
   }
-  if (const auto failure = AtomicFile::write(path, headerLine + "\n")) throw std::runtime_error(*failure);
+  if (const Outcome written = AtomicFile::write(path, headerLine + "\n"); written.failed()) {
+    throw std::runtime_error(written.error());
+  }
   return true;
 }
 

@@ -1,12 +1,10 @@
 #include "voice/character/character.h"
 
-#include "voice/character/character_format_error.h"
-#include "voice/character/internal/json_fields.h"
+#include "core/json/json_field.h"
 #include "illust/illust_model_converter.h"
+#include "voice/character/character_format_error.h"
 
 namespace tavrin {
-
-using character_internal::JsonFields;
 
 namespace {
 
@@ -79,22 +77,24 @@ nlohmann::ordered_json Character::toJson() const {
   return json;
 }
 
-Character Character::fromJson(const nlohmann::ordered_json& json, VoiceLog* log) {
-  JsonFields::requireObject(json, "A character");
-  const auto* fusion = JsonFields::object(json, "fusion");
-  const auto* tuning = JsonFields::object(json, "tuning");
-  const auto* illust = JsonFields::object(json, "userIllust");
-  std::shared_ptr<const IllustModel> userIllust;
-  if (illust) {
-    try {
-      userIllust = IllustModelConverter::fromJson(*illust, log);
-    } catch (const std::exception& e) {
-      throw CharacterFormatError(std::string("\"userIllust\" is not a package record: ") + e.what());
+Character Character::fromJson(const nlohmann::ordered_json& json, LogSink* log) {
+  return JsonField::withError<CharacterFormatError>([&] {
+    JsonField::requireObject(json, "A character");
+    const auto* fusion = JsonField::object(json, "fusion");
+    const auto* tuning = JsonField::object(json, "tuning");
+    const auto* illust = JsonField::object(json, "userIllust");
+    std::shared_ptr<const IllustModel> userIllust;
+    if (illust) {
+      try {
+        userIllust = IllustModelConverter::fromJson(*illust, log);
+      } catch (const std::exception& e) {
+        throw CharacterFormatError(std::string("\"userIllust\" is not a package record: ") + e.what());
+      }
     }
-  }
-  return Character(JsonFields::text(json, "name"), JsonFields::text(json, "voice"),
-                   JsonFields::boolean(json, "userCustom", false), fusion ? Fusion::fromJson(*fusion) : Fusion(),
-                   tuning ? VoiceTuning::fromJson(*tuning) : VoiceTuning(), std::move(userIllust));
+    return Character(JsonField::text(json, "name"), JsonField::text(json, "voice"),
+                     JsonField::boolean(json, "userCustom", false), fusion ? Fusion::fromJson(*fusion) : Fusion(),
+                     tuning ? VoiceTuning::fromJson(*tuning) : VoiceTuning(), std::move(userIllust));
+  });
 }
 
 }  // namespace tavrin

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/log_sink.h"
+#include "illust/illust_model.h"
 #include "voice/character/fusion.h"
 #include "voice/character/voice_tuning.h"
-#include "illust/illust_model.h"
-#include "voice/voice_log.h"
 
 namespace tavrin {
 
@@ -48,7 +48,7 @@ class Character {
   // Every key optional. An illustration package is loaded at once (warnings to `log`, which may be
   // null); one that no longer exists reads as the empty illustration. Throws CharacterFormatError for a
   // value of the wrong kind.
-  static Character fromJson(const nlohmann::ordered_json& json, VoiceLog* log);
+  static Character fromJson(const nlohmann::ordered_json& json, LogSink* log);
 
  private:
   std::string name_;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/list_notifier.h"
+#include "core/log_sink.h"
 #include "voice/character/character.h"
 #include "voice/character/character_map.h"
-#include "voice/voice_log.h"
 
 namespace tavrin {
 
@@ -15,7 +15,7 @@ namespace tavrin {
 // log must outlive the notifier. UI thread only.
 class CharacterKeyListNotifier : public ListNotifier<std::string> {
  public:
-  CharacterKeyListNotifier(CharacterMap& characterMap, VoiceLog& log) : characterMap_(characterMap), log_(log) {}
+  CharacterKeyListNotifier(CharacterMap& characterMap, LogSink& log) : characterMap_(characterMap), log_(log) {}
 
   // Replaces the list and the whole map; of two characters of one name the later one's value is kept.
   void init(const std::vector<Character>& characters);
@@ -31,7 +31,7 @@ class CharacterKeyListNotifier : public ListNotifier<std::string> {
 
  private:
   CharacterMap& characterMap_;
-  VoiceLog& log_;
+  LogSink& log_;
 };
 
 }  // namespace tavrin

@@ -92,7 +92,7 @@ void CharacterNotifier::setFusion(std::vector<std::string> additionalNameList, s
   settings.save();
 }
 
-void CharacterNotifier::setIllust(const std::string& path, VoiceLog* log, ProjectCharacterSettings& project) {
+void CharacterNotifier::setIllust(const std::string& path, LogSink* log, ProjectCharacterSettings& project) {
   const Character next = value().withUserIllust(std::make_shared<const IllustModel>(path, log));
   setValue(next);
   auto& settings = project.characterSettings();

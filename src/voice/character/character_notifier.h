@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/log_sink.h"
 #include "platform/cell.h"
 #include "voice/character/character.h"
 #include "voice/character/character_map.h"
 #include "voice/character/project_character_settings.h"
 #include "voice/voice_asset_manager.h"
-#include "voice/voice_log.h"
 
 namespace tavrin {
 
@@ -59,7 +59,7 @@ class CharacterNotifier {
                  ProjectCharacterSettings& project);
   // Sets the illustration package at `path` (the empty illustration when nothing can be loaded from
   // it), hands the character to the project's character settings controller and saves.
-  void setIllust(const std::string& path, VoiceLog* log, ProjectCharacterSettings& project);
+  void setIllust(const std::string& path, LogSink* log, ProjectCharacterSettings& project);
 
  private:
   void setTuning(VoiceTuning tuning);

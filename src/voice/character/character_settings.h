@@ -32,7 +32,7 @@ class CharacterSettings {
   nlohmann::ordered_json toJson() const;
   // "version" must be a text (any text is accepted); "characters" absent or null gives none. Throws
   // CharacterFormatError for anything else that is not the stored form.
-  static CharacterSettings fromJson(const nlohmann::ordered_json& json, VoiceLog* log);
+  static CharacterSettings fromJson(const nlohmann::ordered_json& json, LogSink* log);
 
  private:
   std::string version_ = currentVersion;

@@ -32,7 +32,7 @@ std::string CharacterSettingsController::defaultSettingFilePath() {
   return (AppVariousPath::defaultAppDocumentsDir() / fileName).string();
 }
 
-std::string CharacterSettingsController::choosePath(VoiceLog& log, const std::string& defaultPath,
+std::string CharacterSettingsController::choosePath(LogSink& log, const std::string& defaultPath,
                                                     const std::string& projectFilePath, const std::string& storedPath) {
   if (storedPath.empty()) return defaultPath;
   std::string resolved;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/log_sink.h"
 #include "voice/character/character.h"
 #include "voice/character/character_list_pane.h"
 #include "voice/character/character_map.h"
@@ -11,7 +12,6 @@
 #include "voice/character/info_alert_context.h"
 #include "voice/character/text_block_characters.h"
 #include "voice/voice_asset_manager.h"
-#include "voice/voice_log.h"
 
 namespace tavrin {
 
@@ -31,7 +31,7 @@ class CharacterSettingsController {
   static constexpr const char* invalidFileMessage = "設定ファイル(.vpcx) が不正です。";
 
   struct Services {
-    VoiceLog& log;
+    LogSink& log;
     CharacterState& state;
     CharacterListPane& pane;
     TextBlockCharacters& textBlocks;
@@ -94,7 +94,7 @@ class CharacterSettingsController {
   CharacterSettings readSettings();
   void addCharacterSettingsMap(const Character& character, InfoAlertContext& context);
   std::string getNameWithNumbers(const std::string& name) const;
-  static std::string choosePath(VoiceLog& log, const std::string& defaultPath, const std::string& projectFilePath,
+  static std::string choosePath(LogSink& log, const std::string& defaultPath, const std::string& projectFilePath,
                                 const std::string& storedPath);
 
   Services services_;

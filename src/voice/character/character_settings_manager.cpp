@@ -17,7 +17,7 @@ constexpr const char* kUnreadableMessage = "キャラクター設定ファイル
 constexpr const char* kNotCharacterFileMessage = "キャラクター設定ファイル(.vpcx) ではありません。";
 constexpr const char* kSetAsideMessage = "壊れたキャラクター設定ファイル(.vpcx) を退避できません。";
 
-CharacterSettings parse(const std::string& bytes, VoiceLog& log) {
+CharacterSettings parse(const std::string& bytes, LogSink& log) {
   // The parser would take a NUL byte for the end of the text and ignore what follows.
   if (bytes.find('\0') != std::string::npos) throw CharacterFormatError("The file holds a NUL byte");
   nlohmann::ordered_json json;
@@ -31,7 +31,7 @@ CharacterSettings parse(const std::string& bytes, VoiceLog& log) {
 
 }  // namespace
 
-CharacterSettingsManager::CharacterSettingsManager(VoiceLog& log, Clock now) : log_(log), now_(std::move(now)) {}
+CharacterSettingsManager::CharacterSettingsManager(LogSink& log, Clock now) : log_(log), now_(std::move(now)) {}
 
 std::string CharacterSettingsManager::encode(const CharacterSettings& settings) {
   return settings.withVersion(CharacterSettings::currentVersion)
@@ -85,18 +85,15 @@ CharacterSettings CharacterSettingsManager::read(const std::filesystem::path& pa
 }
 
 bool CharacterSettingsManager::write(const std::filesystem::path& path, const CharacterSettings& settings) const {
-  std::optional<std::string> failure;
   const auto folder = path.parent_path();
   std::error_code folderError;
   if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
-  if (folderError) {
-    failure = "Cannot create " + folder.string() + ": " + folderError.message();
-  } else {
-    failure = AtomicFile::write(path, encode(settings));
-  }
-  if (failure) {
+  const Outcome written = folderError
+                              ? Outcome::failure("Cannot create " + folder.string() + ": " + folderError.message())
+                              : AtomicFile::write(path, encode(settings));
+  if (written.failed()) {
     log_.error("Unable to create vpcx.\n    " + path.string());
-    log_.error(*failure);
+    log_.error(written.error());
     return false;
   }
   log_.info("Wrote vpcx.\n    " + path.string());

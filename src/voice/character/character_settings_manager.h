@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/log_sink.h"
 #include "voice/character/character_settings.h"
-#include "voice/voice_log.h"
 
 namespace tavrin {
 
@@ -27,7 +27,7 @@ class CharacterSettingsManager {
   using Clock = std::function<std::chrono::system_clock::time_point()>;
 
   explicit CharacterSettingsManager(
-      VoiceLog& log, Clock now = [] { return std::chrono::system_clock::now(); });
+      LogSink& log, Clock now = [] { return std::chrono::system_clock::now(); });
 
   // A missing file is created with the default settings, which are returned. A malformed file is copied
   // aside (its original bytes, under "<name>_<yyyyMMddHm>_broken.vpcx", never over an earlier copy) and
@@ -44,7 +44,7 @@ class CharacterSettingsManager {
   static std::string encode(const CharacterSettings& settings);
 
  private:
-  VoiceLog& log_;
+  LogSink& log_;
   Clock now_;
 };
 

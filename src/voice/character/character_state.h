@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "core/log_sink.h"
 #include "voice/character/character_key_list_notifier.h"
 #include "voice/character/character_map.h"
 #include "voice/character/character_notifier.h"
-#include "voice/voice_log.h"
 
 namespace tavrin {
 
@@ -16,7 +16,7 @@ namespace tavrin {
 // kept in the registry; it must outlive every cell it hands out. UI thread only.
 class CharacterState {
  public:
-  explicit CharacterState(VoiceLog& log) : keyList_(characterMap_, log) {}
+  explicit CharacterState(LogSink& log) : keyList_(characterMap_, log) {}
   CharacterState(const CharacterState&) = delete;
   CharacterState& operator=(const CharacterState&) = delete;
 

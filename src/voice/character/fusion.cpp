@@ -1,10 +1,8 @@
 #include "voice/character/fusion.h"
 
-#include "voice/character/internal/json_fields.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
-
-using character_internal::JsonFields;
 
 nlohmann::ordered_json Fusion::toJson() const {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
@@ -14,8 +12,8 @@ nlohmann::ordered_json Fusion::toJson() const {
 }
 
 Fusion Fusion::fromJson(const nlohmann::ordered_json& json) {
-  JsonFields::requireObject(json, "\"fusion\"");
-  return Fusion(JsonFields::textList(json, "additional"), JsonFields::text(json, "pitchBase"));
+  JsonField::requireObject(json, "\"fusion\"");
+  return Fusion(JsonField::textList(json, "additional"), JsonField::text(json, "pitchBase"));
 }
 
 }  // namespace tavrin

@@ -8,10 +8,10 @@
 
 namespace tavrin {
 
-struct FusionFunc {
-  // One voice per fused key, in order: the installed voice, or the placeholder of a voice that is not
-  // installed.
-  static std::vector<VoiceAsset> additional(const Fusion& fusion, const VoiceAssetManager& voices);
-};
+namespace FusionFunc {
+// One voice per fused key, in order: the installed voice, or the placeholder of a voice that is not
+// installed.
+std::vector<VoiceAsset> additional(const Fusion& fusion, const VoiceAssetManager& voices);
+}  // namespace FusionFunc
 
 }  // namespace tavrin

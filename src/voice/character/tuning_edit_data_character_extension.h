@@ -9,9 +9,9 @@ namespace tavrin {
 
 // The absolute tuning of an edited tuning spoken by a character (see
 // TuningEditDataExtension::getAbsTuningDataByCharacterSliderParameter for the sums and limits).
-struct TuningEditDataCharacterExtension {
-  static TuningData getAbsTuningDataByCharacter(const TuningEditData& editData, const Character& character,
-                                                FirstMoraNull enableFirstMoraNull = FirstMoraNull::disabled);
-};
+namespace TuningEditDataCharacterExtension {
+TuningData getAbsTuningDataByCharacter(const TuningEditData& editData, const Character& character,
+                                       FirstMoraNull enableFirstMoraNull = FirstMoraNull::disabled);
+}  // namespace TuningEditDataCharacterExtension
 
 }  // namespace tavrin

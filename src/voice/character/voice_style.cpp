@@ -1,10 +1,8 @@
 #include "voice/character/voice_style.h"
 
-#include "voice/character/internal/json_fields.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
-
-using character_internal::JsonFields;
 
 nlohmann::ordered_json VoiceStyle::toJson() const {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
@@ -15,11 +13,11 @@ nlohmann::ordered_json VoiceStyle::toJson() const {
 }
 
 VoiceStyle VoiceStyle::fromJson(const nlohmann::ordered_json& json) {
-  JsonFields::requireObject(json, "A style");
-  const auto* components = JsonFields::object(json, "components");
-  return VoiceStyle("", JsonFields::text(json, "id"),
+  JsonField::requireObject(json, "A style");
+  const auto* components = JsonField::object(json, "components");
+  return VoiceStyle("", JsonField::text(json, "id"),
                     components ? VoiceStyleComponent::fromJson(*components) : VoiceStyleComponent(),
-                    JsonFields::real(json, "value", 0.0));
+                    JsonField::real(json, "value", 0.0));
 }
 
 }  // namespace tavrin

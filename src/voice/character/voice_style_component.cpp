@@ -1,10 +1,8 @@
 #include "voice/character/voice_style_component.h"
 
-#include "voice/character/internal/json_fields.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
-
-using character_internal::JsonFields;
 
 nlohmann::ordered_json VoiceStyleComponent::toJson() const {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
@@ -16,9 +14,9 @@ nlohmann::ordered_json VoiceStyleComponent::toJson() const {
 }
 
 VoiceStyleComponent VoiceStyleComponent::fromJson(const nlohmann::ordered_json& json) {
-  JsonFields::requireObject(json, "\"components\"");
-  return VoiceStyleComponent(JsonFields::text(json, "voice"), JsonFields::text(json, "style", "D"),
-                             JsonFields::real(json, "spectrumAlpha", 1.0), JsonFields::real(json, "prosodyAlpha", 1.0));
+  JsonField::requireObject(json, "\"components\"");
+  return VoiceStyleComponent(JsonField::text(json, "voice"), JsonField::text(json, "style", "D"),
+                             JsonField::real(json, "spectrumAlpha", 1.0), JsonField::real(json, "prosodyAlpha", 1.0));
 }
 
 }  // namespace tavrin

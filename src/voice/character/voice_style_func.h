@@ -12,12 +12,12 @@ enum class StyleDisplayNames { fill, leaveEmpty };
 
 // A voice's full style set as character styles: one per style definition, in the definitions' order,
 // id = the definition's name, value 0.
-struct VoiceStyleFunc {
-  // The form of a new standard character and of styles added at load: the component names the voice
-  // and the definition (weights 1.0).
-  static std::vector<VoiceStyle> loadForm(const VoiceAsset& voice, StyleDisplayNames names);
-  // The form of a fusion: display names filled, the default component.
-  static std::vector<VoiceStyle> fusionForm(const VoiceAsset& voice);
-};
+namespace VoiceStyleFunc {
+// The form of a new standard character and of styles added at load: the component names the voice
+// and the definition (weights 1.0).
+std::vector<VoiceStyle> loadForm(const VoiceAsset& voice, StyleDisplayNames names);
+// The form of a fusion: display names filled, the default component.
+std::vector<VoiceStyle> fusionForm(const VoiceAsset& voice);
+}  // namespace VoiceStyleFunc
 
 }  // namespace tavrin

@@ -1,11 +1,8 @@
 #include "voice/character/voice_tuning.h"
 
-#include "voice/character/character_format_error.h"
-#include "voice/character/internal/json_fields.h"
+#include "core/json/json_field.h"
 
 namespace tavrin {
-
-using character_internal::JsonFields;
 
 nlohmann::ordered_json VoiceTuning::toJson() const {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
@@ -23,18 +20,14 @@ nlohmann::ordered_json VoiceTuning::toJson() const {
 }
 
 VoiceTuning VoiceTuning::fromJson(const nlohmann::ordered_json& json) {
-  JsonFields::requireObject(json, "\"tuning\"");
+  JsonField::requireObject(json, "\"tuning\"");
   std::vector<VoiceStyle> styles;
-  const auto it = json.find("styles");
-  if (it != json.end() && !it->is_null()) {
-    if (!it->is_array()) throw CharacterFormatError("\"styles\" must be a list");
-    for (const auto& entry : *it) styles.push_back(VoiceStyle::fromJson(entry));
-  }
-  return VoiceTuning(JsonFields::real(json, "volume", 1.0), JsonFields::real(json, "pitch", 1.0),
-                     JsonFields::real(json, "speed", 1.0), JsonFields::real(json, "emph", 1.0),
-                     JsonFields::integer(json, "middlePause", defaultMiddlePauseMs),
-                     JsonFields::integer(json, "longPause", defaultLongPauseMs),
-                     JsonFields::integer(json, "sentencePause", defaultSentencePauseMs), std::move(styles));
+  for (const auto& entry : JsonField::list(json, "styles")) styles.push_back(VoiceStyle::fromJson(entry));
+  return VoiceTuning(JsonField::real(json, "volume", 1.0), JsonField::real(json, "pitch", 1.0),
+                     JsonField::real(json, "speed", 1.0), JsonField::real(json, "emph", 1.0),
+                     JsonField::integer(json, "middlePause", defaultMiddlePauseMs),
+                     JsonField::integer(json, "longPause", defaultLongPauseMs),
+                     JsonField::integer(json, "sentencePause", defaultSentencePauseMs), std::move(styles));
 }
 
 }  // namespace tavrin

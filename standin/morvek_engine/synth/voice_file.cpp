@@ -191,7 +191,7 @@ std::string VoiceFile::toJsonText(const VoiceParameters& v) {
   return doc.dump();
 }
 
-std::optional<std::string> VoiceFile::write(const std::filesystem::path& path, const VoiceParameters& voice) {
+tavrin::Outcome VoiceFile::write(const std::filesystem::path& path, const VoiceParameters& voice) {
   return tavrin::AtomicFile::write(path, toJsonText(voice));
 }
 

@@ -6,6 +6,12 @@
 #include <string_view>
 #include <vector>
 
+// The editor's result type; only the writer's users need its definition ("core/outcome.h"), so the
+// stand-in engine itself does not see the editor's sources.
+namespace tavrin {
+class Outcome;
+}
+
 namespace standin {
 
 // One named style of a voice: a change to the voice's parameters that a style weight of 1.0
@@ -128,8 +134,8 @@ class VoiceFile {
   // differently each time; such variants are spoken by the flutter-free variant of their kind
   // (female ones by "shelby", the others by "Lee"), so the same input gives the same samples.
   static std::string speakingVariant(std::string_view variant);
-  // Written through the project's atomic write. Returns an error message on failure.
-  static std::optional<std::string> write(const std::filesystem::path& path, const VoiceParameters& voice);
+  // Written through the project's atomic write; a failure carries its message.
+  static tavrin::Outcome write(const std::filesystem::path& path, const VoiceParameters& voice);
 };
 
 }  // namespace standin

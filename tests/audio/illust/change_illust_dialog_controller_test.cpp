@@ -102,7 +102,7 @@ class ChangeIllustDialogControllerTest : public ::testing::Test {
   TempDir dir;
   fs::path folder = dir / "Preferences" / "IllustPackages";
   fs::path settingsPath = dir / "Documents" / "characters.vpcx";
-  test::CharacterRecordingLog log;
+  test::RecordingLog log;
   CharacterState state{log};
   test::FakeCharacterListPane pane;
   test::FakeTextBlocks blocks{state.characterMap()};

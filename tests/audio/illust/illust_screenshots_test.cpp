@@ -144,7 +144,7 @@ TEST(IllustScreenshots, ChangeIllustDialog) {
   std::filesystem::create_directories(folder);
   ZipFixture::write(folder / "サンプル.zip", drawnPackage());
   ZipFixture::write(folder / "壊れたパッケージ.zip", {{"icon.png", "x"}});
-  test::CharacterRecordingLog log;
+  test::RecordingLog log;
   CharacterState state{log};
   test::FakeCharacterListPane listPane;
   test::FakeTextBlocks blocks{state.characterMap()};

@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 
-#include "audio/recording_audio_log.h"
 #include "audio/scripted_audio_worker.h"
 #include "support/manual_clock.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {
@@ -20,7 +20,7 @@ class ControllerAudioPlayerTest : public ::testing::Test {
   }
 
   test::ManualClock clock;
-  test::RecordingAudioLog log;
+  test::RecordingLog log;
   std::vector<std::shared_ptr<test::ScriptedAudioWorker>> workers;
 };
 

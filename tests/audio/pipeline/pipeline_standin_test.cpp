@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_data_converter.h"
-#include "engine/operator/recording_engine_log.h"
 #include "engine/operator/standin_fixture.h"
-#include "engine/operator/started_task.h"
 #include "platform/qt_clock.h"
 #include "recording_pipeline_fakes.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
@@ -97,7 +97,7 @@ class PipelineStandinTest : public ::testing::Test {
   }
 
   test::TempDir dir;
-  std::shared_ptr<test::RecordingEngineLog> log = std::make_shared<test::RecordingEngineLog>();
+  std::shared_ptr<test::RecordingLog> log = std::make_shared<test::RecordingLog>();
   std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
   QtClock clock;
   std::unique_ptr<EngineOperator> op;

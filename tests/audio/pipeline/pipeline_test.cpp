@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "engine/operator/recording_engine_log.h"
 #include "platform/signal.h"
 #include "recording_pipeline_fakes.h"
+#include "support/recording_log.h"
 
 namespace tavrin {
 namespace {
@@ -71,7 +71,7 @@ class PipelineTest : public ::testing::Test {
   std::shared_ptr<test::PipelineCallLog> calls = std::make_shared<test::PipelineCallLog>();
   std::shared_ptr<test::RecordingPlayer> player = std::make_shared<test::RecordingPlayer>(calls);
   std::shared_ptr<test::RecordingLipSync> lipSync = std::make_shared<test::RecordingLipSync>(calls);
-  std::shared_ptr<test::RecordingEngineLog> log = std::make_shared<test::RecordingEngineLog>();
+  std::shared_ptr<test::RecordingLog> log = std::make_shared<test::RecordingLog>();
   MorvekSynthesisDataExtension::Resample resample = [](const Bytes& pcm, int, int) { return pcm; };
   PipelineEngineToAudioAndLipSync pipeline{
       [this](EngineOperator::SynthesizedDataCallback callback) { return chunks.listen(std::move(callback)); },
@@ -266,8 +266,8 @@ TEST_F(PipelineTest, AFailedPlayFromTheBookmarkIsLoggedAndTheRunGoesOn) {
   sendAudio(0, 96000, {bookmarkAt(36000)});
   sendEnd(0, 2000.0);
 
-  EXPECT_TRUE(log->has(EngineLog::Level::error,
-                       "Exception occurred in _subscribeListenerWithPlaybackPosBookmarkId #1: device gone"));
+  EXPECT_TRUE(log->has(LogSink::Level::error,
+                       "Exception occurred in PipelineEngineToAudioAndLipSync::openStream #1: device gone"));
   EXPECT_EQ(calls->of(Kind::play).back().pcm, Bytes(9600, 0));
 }
 
@@ -287,7 +287,7 @@ TEST_F(PipelineTest, ConvertsAnotherRateTo48000HzBeforeSlicing) {
 
   resample = [](const Bytes&, int, int) -> Bytes { throw std::runtime_error("no resampler"); };
   chunks.publish(0, false, std::nullopt, MorvekSynthesisData{"t", runAudio(0, 1000), {}, {}}, 24000);
-  EXPECT_TRUE(log->has(EngineLog::Level::error,
+  EXPECT_TRUE(log->has(LogSink::Level::error,
                        "Exception occurred in PipelineEngineToAudioAndLipSync.convert #0: no resampler"));
   EXPECT_EQ(calls->of(Kind::play).back().pcm, Bytes(2000, 0)) << "silence keeps the block's timing";
 }

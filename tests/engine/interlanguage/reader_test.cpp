@@ -176,7 +176,9 @@ TEST(ImKanaReaderTest, MalformedDocumentsFail) {
   for (const auto& [sentences, message] : cases) {
     const auto text = messageOf([&] { read(sentences); });
     EXPECT_NE(text, "(no error)") << sentences;
-    if (message) EXPECT_EQ(text, message) << sentences;
+    if (message) {
+      EXPECT_EQ(text, message) << sentences;
+    }
   }
   auto noBody = Json::parse("{}");
   EXPECT_THROW(TuningDataFromJsonConverter::fromJson(noBody, {}), ImKanaError);

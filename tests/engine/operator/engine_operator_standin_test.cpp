@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt_clock.h"
-#include "recording_engine_log.h"
 #include "standin_fixture.h"
-#include "started_task.h"
 #include "support/core_application.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
@@ -67,7 +67,7 @@ class EngineOperatorStandinTest : public ::testing::Test {
   }
 
   test::TempDir dir;
-  std::shared_ptr<test::RecordingEngineLog> log = std::make_shared<test::RecordingEngineLog>();
+  std::shared_ptr<test::RecordingLog> log = std::make_shared<test::RecordingLog>();
   std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
@@ -165,7 +165,7 @@ TEST_F(EngineOperatorStandinTest, OverlappingRequestsEachCollectOnlyTheirOwnSamp
     std::vector<std::uint8_t> samples;
     bool ended = false;
   };
-  Collected a{op->newSynthesisRequestId()}, b{op->newSynthesisRequestId()};
+  Collected a{op->newSynthesisRequestId(), {}}, b{op->newSynthesisRequestId(), {}};
   ASSERT_NE(a.id, b.id);
   auto collect = [](Collected& into) {
     return [&into](const MorvekSynthesisRecord& record) {

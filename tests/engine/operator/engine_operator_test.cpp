@@ -4,17 +4,17 @@
 
 #include "core/tuning/tuning_test_data.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
-#include "support/manual_clock.h"
-#include "recording_engine_log.h"
 #include "scripted_worker.h"
-#include "started_task.h"
 #include "support/core_application.h"
+#include "support/manual_clock.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 
 namespace tavrin {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Level = EngineLog::Level;
+using Level = LogSink::Level;
 using test::CoreApplication;
 using test::StartedTask;
 
@@ -56,7 +56,7 @@ class EngineOperatorTest : public ::testing::Test {
     return lastCommand();
   }
 
-  std::shared_ptr<test::RecordingEngineLog> log = std::make_shared<test::RecordingEngineLog>();
+  std::shared_ptr<test::RecordingLog> log = std::make_shared<test::RecordingLog>();
   std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
   test::ManualClock clock;  // never advanced: nothing may wait on it
   test::ScriptedWorker worker;
@@ -118,7 +118,7 @@ TEST_F(EngineOperatorTest, DictionaryOperationsSendTheirCommands) {
 TEST_F(EngineOperatorTest, AVoiceLoadIsSentAfterEveryNormalCommand) {
   start();
   worker.hold("A");
-  StartedTask<MorvekIsolateResult> a(op->morvekOperator()._sendToMorvekIsolate(MorvekOtherCommand{"A"}));
+  StartedTask<MorvekIsolateResult> a(op->morvekOperator().sendToMorvekIsolate(MorvekOtherCommand{"A"}));
   ASSERT_TRUE(CoreApplication::processUntil([&] { return worker.hasReceived("A"); }));
   StartedTask<TesmoErrorCode> voice(op->loadSystemDic("v", "/v", SystemDictionaryTypeEnum::voice));
   StartedTask<TesmoErrorCode> lang(op->loadSystemDic("s", "/s", SystemDictionaryTypeEnum::lang));
@@ -151,7 +151,7 @@ TEST_F(EngineOperatorTest, EngineCodesMapToOperatorCodes) {
       {ErrorCode::unsupported, TesmoErrorCode::unknownError},
       {ErrorCode::nomem, TesmoErrorCode::unknownError},
   };
-  for (const auto& [engine, expected] : table) EXPECT_EQ(op->_toTesmoErrorCode(engine), expected);
+  for (const auto& [engine, expected] : table) EXPECT_EQ(op->toTesmoErrorCode(engine), expected);
   EXPECT_TRUE(log->has(Level::debug, "Morvek Engine ErrorCode: ErrorCode.nomem"));
 }
 
@@ -212,7 +212,7 @@ TEST_F(EngineOperatorTest, AFailedRelocationOfTagsOnPausesIsLogged) {
   reads(op->jsonImStrToTuningData("C", {}));
   const auto logged = [&] {
     for (const auto& [level, message] : log->entries) {
-      if (level == Level::debug && message.rfind("Exception occurred in _relocateTagsOnPause: ", 0) == 0) return true;
+      if (level == Level::debug && message.rfind("Exception occurred in relocateTagsOnPause: ", 0) == 0) return true;
     }
     return false;
   };

@@ -4,11 +4,11 @@
 
 #include <chrono>
 
-#include "support/manual_clock.h"
-#include "recording_engine_log.h"
 #include "scripted_worker.h"
-#include "started_task.h"
 #include "support/core_application.h"
+#include "support/manual_clock.h"
+#include "support/recording_log.h"
+#include "support/started_task.h"
 
 namespace tavrin {
 namespace {
@@ -40,7 +40,7 @@ class MorvekOperatorTest : public ::testing::Test {
   std::unique_ptr<Result> send(const std::string& cmd, Priority priority = Priority::normal) {
     MorvekCommand command = MorvekOtherCommand{cmd};
     if (cmd == "loadVoiceDic") command = MorvekKeyPathCommand{MorvekCommandKind::loadVoiceDic, "voice", "voice.vaxovdic"};
-    return std::make_unique<Result>(op->_sendToMorvekIsolate(std::move(command), priority));
+    return std::make_unique<Result>(op->sendToMorvekIsolate(std::move(command), priority));
   }
 
   // Lets the event loop run a little; used only to show that something does NOT happen.
@@ -54,7 +54,7 @@ class MorvekOperatorTest : public ::testing::Test {
     return out;
   }
 
-  test::RecordingEngineLog log;
+  test::RecordingLog log;
   // Never advanced: a command waiting for its turn must be woken by the one before it.
   test::ManualClock clock;
   test::ScriptedWorker worker;
@@ -159,7 +159,7 @@ TEST_F(MorvekOperatorTest, AFailedSynthesisPublishesNoEndOfUnit) {
   ASSERT_TRUE(CoreApplication::processUntil([&] { return synthesis.done(); }));
   EXPECT_EQ(synthesis.result(), ErrorCode::internalError);
   EXPECT_EQ(records.size(), 2u);
-  EXPECT_TRUE(log.has(EngineLog::Level::info, "Synthesis failed."));
+  EXPECT_TRUE(log.has(LogSink::Level::info, "Synthesis failed."));
 }
 
 TEST_F(MorvekOperatorTest, AbortStopsARunningSynthesisThroughItsCancelByte) {
@@ -197,7 +197,7 @@ TEST_F(MorvekOperatorTest, CommandsInFlightAndQueuedFailWhenTheWorkerDies) {
   EXPECT_EQ(queued->result().errorCode(), ErrorCode::internalError);
   EXPECT_EQ(op->userDataCount(), 0u);
   EXPECT_FALSE(worker.hasReceived("B"));
-  EXPECT_TRUE(log.has(EngineLog::Level::error, "The engine worker ended unexpectedly: worker broke"));
+  EXPECT_TRUE(log.has(LogSink::Level::error, "The engine worker ended unexpectedly: worker broke"));
 }
 
 // A synthesis whose command could not be sent used to leak its native block.
@@ -228,7 +228,7 @@ TEST_F(MorvekOperatorTest, EveryTableCommandEndsWithItsOwnRecord) {
     if (row.route != MorvekReplyRoute::ownRecord) continue;
     const std::string name(row.name);
     worker.answer(name, ErrorCode::noent, Json{{"from", name}});
-    StartedTask<MorvekIsolateResult> reply(op->_sendToMorvekIsolate(MorvekOtherCommand{name}));
+    StartedTask<MorvekIsolateResult> reply(op->sendToMorvekIsolate(MorvekOtherCommand{name}));
     ASSERT_TRUE(CoreApplication::processUntil([&] { return reply.done(); })) << name;
     EXPECT_EQ(reply.result(), MorvekIsolateResult(name, IsolateProcessEnum::complete, "", ErrorCode::noent, "",
                                                   Json{{"from", name}}))
@@ -238,7 +238,7 @@ TEST_F(MorvekOperatorTest, EveryTableCommandEndsWithItsOwnRecord) {
 
 TEST_F(MorvekOperatorTest, ASynthesisRequestIdThatIsStillRunningIsRefused) {
   start();
-  op->_createUserData("busy");
+  op->createUserData("busy");
   StartedTask<ErrorCode> synthesis(
       op->tuningDataToSynthesizedData(0, EngineCharacter{}, TuningData{}, 1, {}, std::string("busy")));
   ASSERT_TRUE(CoreApplication::processUntil([&] { return synthesis.done(); }));
@@ -248,17 +248,17 @@ TEST_F(MorvekOperatorTest, ASynthesisRequestIdThatIsStillRunningIsRefused) {
 }
 
 TEST_F(MorvekOperatorTest, SynthesisIdsAreFreshUuidsAndBlocksStartEmpty) {
-  const std::string id = op->_getNewUserDataId();
+  const std::string id = op->getNewUserDataId();
   EXPECT_EQ(id.size(), 36u);
   EXPECT_EQ(id[14], '4');
-  UserData* block = op->_createUserData(id);
-  EXPECT_NE(op->_getNewUserDataId(), id);
+  UserData* block = op->createUserData(id);
+  EXPECT_NE(op->getNewUserDataId(), id);
   EXPECT_EQ(block->unitTotalMsec, 0.0);
   EXPECT_EQ(block->audioBufferSize, 131072);
   EXPECT_EQ(block->markerBufferCount, 8192);
   EXPECT_EQ(block->isCancel, 0);
   EXPECT_EQ(UserDataFunc::talkerId(*block), id);
-  op->_removeUserData(id);
+  op->removeUserData(id);
   EXPECT_EQ(op->userDataCount(), 0u);
 }
 

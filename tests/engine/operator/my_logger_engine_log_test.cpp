@@ -1,4 +1,4 @@
-#include "engine/operator/my_logger_engine_log.h"
+#include "core/my_logger_log_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST(MyLoggerEngineLogTest, WritesInfoAndAboveToTheApplicationLogAndDropsDebug) 
   test::TempDir dir;
   std::ostringstream console;
   auto logger = MyLogger::create(dir / "app.log", console);
-  MyLoggerEngineLog log(logger);
+  MyLoggerLogSink log(logger);
   log.debug("hidden line");
   log.info("Synthesis failed.");
   log.error("ErrorCode.noent: Failed Morvek disposed.");

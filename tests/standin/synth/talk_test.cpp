@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/outcome.h"
 #include "engine_library.h"
 #include "imkana_builder.h"
 #include "morvek_engine.h"
@@ -137,7 +138,7 @@ class TalkTest : public ::testing::Test {
 
   void SetUp() override {
     const auto voiceFile = dir_ / "test.vaxovdic";
-    ASSERT_FALSE(VoiceFile::write(voiceFile, VoiceParameters{}.withName("test").withBasePitchHz(150)).has_value());
+    ASSERT_TRUE(VoiceFile::write(voiceFile, VoiceParameters{}.withName("test").withBasePitchHz(150)).ok());
     talker_ = fn<decltype(&vaxo_Talker_new)>("vaxo_Talker_new")();
     ASSERT_NE(talker_, nullptr);
     ASSERT_EQ(
@@ -420,7 +421,7 @@ TEST_F(TalkTest, CompilesThePhonemeForm) {
 
 TEST_F(TalkTest, MergedVoiceTakesTheProsodyOfTheVoiceTheLevelNames) {
   const auto highFile = dir_ / "high.vaxovdic";
-  ASSERT_FALSE(VoiceFile::write(highFile, VoiceParameters{}.withName("high").withBasePitchHz(260)).has_value());
+  ASSERT_TRUE(VoiceFile::write(highFile, VoiceParameters{}.withName("high").withBasePitchHz(260)).ok());
   ASSERT_EQ(fn<decltype(&vaxo_Talker_loadVoiceDic)>("vaxo_Talker_loadVoiceDic")(talker_, "high", highFile.c_str(), 1),
             0);
   auto merge = fn<decltype(&vaxo_Talker_generateMergedVoiceDic)>("vaxo_Talker_generateMergedVoiceDic");

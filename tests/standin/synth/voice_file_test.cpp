@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/outcome.h"
 #include "support/temp_dir.h"
 
 namespace standin {
@@ -22,7 +23,7 @@ VoiceParameters sample() {
 TEST(VoiceFileTest, WriteThenReadGivesTheSameVoiceAndBytes) {
   tavrin::test::TempDir dir;
   const auto path = dir / "sakura.vaxovdic";
-  ASSERT_FALSE(VoiceFile::write(path, sample()).has_value());
+  ASSERT_TRUE(VoiceFile::write(path, sample()).ok());
   const auto read = VoiceFile::read(path);
   ASSERT_TRUE(read.voice.has_value()) << read.error;
   EXPECT_EQ(*read.voice, sample());

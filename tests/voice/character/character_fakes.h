@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/recording_log.h"
 #include "voice/character/character_list_pane.h"
 #include "voice/character/character_map.h"
 #include "voice/character/character_settings_controller.h"
@@ -14,28 +15,8 @@
 #include "voice/character/project_character_settings.h"
 #include "voice/character/text_block_characters.h"
 #include "voice/voice_asset.h"
-#include "voice/voice_log.h"
 
 namespace tavrin::test {
-
-class CharacterRecordingLog : public VoiceLog {
- public:
-  struct Entry {
-    Level level;
-    std::string message;
-    bool operator==(const Entry&) const = default;
-  };
-
-  void write(Level level, const std::string& message) override { entries.push_back({level, message}); }
-  bool has(Level level, const std::string& message) const {
-    return std::find(entries.begin(), entries.end(), Entry{level, message}) != entries.end();
-  }
-  bool hasAt(Level level) const {
-    return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.level == level; });
-  }
-
-  std::vector<Entry> entries;
-};
 
 // The character pane's state as the controller writes it.
 class FakeCharacterListPane : public CharacterListPane {

@@ -68,7 +68,7 @@ class CharacterSettingsControllerTest : public ::testing::Test {
 
   TempDir dir;
   fs::path defaultPath = dir / "Documents" / "characters.vpcx";
-  test::CharacterRecordingLog log;
+  test::RecordingLog log;
   CharacterState state{log};
   test::FakeCharacterListPane pane;
   test::FakeTextBlocks blocks{state.characterMap()};
@@ -127,7 +127,7 @@ TEST_F(CharacterSettingsControllerTest, TwoStandardCharactersOfOneNameFailTheLoa
   } catch (const AppError& e) {
     EXPECT_STREQ(e.what(), "設定ファイル(.vpcx) が不正です。");
   }
-  EXPECT_TRUE(log.has(VoiceLog::Level::error, "Loaded settings file (.vpcx) is invalid..."));
+  EXPECT_TRUE(log.has(LogSink::Level::error, "Loaded settings file (.vpcx) is invalid..."));
   EXPECT_EQ(TempDir::readFile(defaultPath), bytes);
   EXPECT_EQ(keys(), before);
   EXPECT_TRUE(state.characterMap().contains("Keep"));
@@ -160,7 +160,7 @@ TEST_F(CharacterSettingsControllerTest, EachInstalledVoiceGetsAStandardCharacter
 TEST_F(CharacterSettingsControllerTest, NoVoiceAndNoCharactersGiveAnEmptyListAndAnEmptyFile) {
   controller->load(alerts);  // the file does not exist yet
   EXPECT_TRUE(keys().empty());
-  EXPECT_TRUE(log.has(VoiceLog::Level::info, "Character/Speaker is not exist."));
+  EXPECT_TRUE(log.has(LogSink::Level::info, "Character/Speaker is not exist."));
   EXPECT_EQ(TempDir::readFile(defaultPath), R"({"version":"2.1","characters":[]})");
 }
 
@@ -266,7 +266,7 @@ TEST_F(CharacterSettingsControllerTest, RenameRepointsTheBlocksOfTheOldName) {
   EXPECT_EQ(TempDir::readFile(defaultPath), bytes);
   EXPECT_EQ(keys(), (Strings{"A", "B", "Std"}));
   EXPECT_FALSE(controller->rename(Character().withName("Nobody"), "Q"));
-  EXPECT_TRUE(log.has(VoiceLog::Level::error, "No rename target"));
+  EXPECT_TRUE(log.has(LogSink::Level::error, "No rename target"));
 
   EXPECT_TRUE(controller->rename(*state.characterMap().find("A"), "Z"));
   EXPECT_EQ(keys(), (Strings{"Z", "B", "Std"}));
@@ -314,7 +314,7 @@ TEST_F(CharacterSettingsControllerTest, SaveWithAListedKeyMissingFromTheMapWrite
   } catch (const AppError& e) {
     EXPECT_STREQ(e.what(), "対象のキー \"Std\" が存在しません。");
   }
-  EXPECT_TRUE(log.has(VoiceLog::Level::error, "The target key \"Std\" does not exist."));
+  EXPECT_TRUE(log.has(LogSink::Level::error, "The target key \"Std\" does not exist."));
   EXPECT_EQ(TempDir::readFile(defaultPath), bytes);
 }
 

@@ -17,7 +17,7 @@ namespace tavrin {
 namespace {
 
 namespace fs = std::filesystem;
-using test::CharacterRecordingLog;
+using test::RecordingLog;
 using test::TempDir;
 
 const std::string kDefaultBytes = R"({"version":"2.1","characters":[]})";
@@ -30,7 +30,7 @@ class CharacterSettingsManagerTest : public ::testing::Test {
 
   TempDir dir;
   fs::path path = dir / "characters.vpcx";
-  CharacterRecordingLog log;
+  RecordingLog log;
   CharacterSettingsManager manager{log, [this] { return now; }};
 };
 
@@ -38,7 +38,7 @@ TEST_F(CharacterSettingsManagerTest, AMissingFileIsCreatedWithTheDefaultsAtOnce)
   EXPECT_EQ(manager.read(path), CharacterSettings());
   // Written before read returns, so no later save can race it.
   EXPECT_EQ(TempDir::readFile(path), kDefaultBytes);
-  EXPECT_TRUE(log.has(VoiceLog::Level::info, path.string() + " is not exist. Create new vpcx."));
+  EXPECT_TRUE(log.has(LogSink::Level::info, path.string() + " is not exist. Create new vpcx."));
 }
 
 TEST_F(CharacterSettingsManagerTest, BrokenContentIsSetAsideByteForByteAndReplaced) {
@@ -61,7 +61,7 @@ TEST_F(CharacterSettingsManagerTest, BrokenContentIsSetAsideByteForByteAndReplac
     EXPECT_EQ(TempDir::readFile(setAsideOf(target)), bytes) << text;
     EXPECT_EQ(TempDir::readFile(target), kDefaultBytes) << text;
   }
-  EXPECT_TRUE(log.hasAt(VoiceLog::Level::error));
+  EXPECT_TRUE(log.hasLevel(LogSink::Level::error));
 }
 
 TEST_F(CharacterSettingsManagerTest, ANulByteInTheMiddleMakesTheFileBroken) {
@@ -145,7 +145,7 @@ TEST_F(CharacterSettingsManagerTest, WriteCreatesMissingFoldersAndGoesThroughASi
   EXPECT_TRUE(manager.write(deep, settings));
   EXPECT_EQ(manager.read(deep), settings);
   EXPECT_FALSE(fs::exists(AtomicFile::siblingOf(deep)));
-  EXPECT_TRUE(log.has(VoiceLog::Level::info, "Wrote vpcx.\n    " + deep.string()));
+  EXPECT_TRUE(log.has(LogSink::Level::info, "Wrote vpcx.\n    " + deep.string()));
 }
 
 // Fault: the file was written over in one write, so a failed write could leave it cut short.
@@ -155,7 +155,7 @@ TEST_F(CharacterSettingsManagerTest, AFailedWriteLeavesThePreviousFileWholeAndIs
   fs::create_directories(AtomicFile::siblingOf(path));  // the sibling cannot be created
   EXPECT_FALSE(manager.write(path, CharacterSettings()));
   EXPECT_EQ(manager.read(path), previous);
-  EXPECT_TRUE(log.has(VoiceLog::Level::error, "Unable to create vpcx.\n    " + path.string()));
+  EXPECT_TRUE(log.has(LogSink::Level::error, "Unable to create vpcx.\n    " + path.string()));
 
   // A folder that cannot be made (its parent is a regular file) is only logged too.
   TempDir::writeFile(dir / "file", "x");

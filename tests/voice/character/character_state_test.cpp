@@ -11,13 +11,13 @@
 namespace tavrin {
 namespace {
 
-using test::CharacterRecordingLog;
+using test::RecordingLog;
 
 Character named(const std::string& name) { return Character().withName(name).withVoiceName("V"); }
 
 class CharacterStateTest : public ::testing::Test {
  protected:
-  CharacterRecordingLog log;
+  RecordingLog log;
   CharacterState state{log};
   CharacterKeyListNotifier& keys = state.characterKeyListProvider();
 };
@@ -27,7 +27,7 @@ TEST_F(CharacterStateTest, InitWithNoCharactersLogsAndEmptiesTheMap) {
   int published = 0;
   auto subscription = keys.listen([&](const auto&) { ++published; });
   keys.init({});
-  EXPECT_TRUE(log.has(VoiceLog::Level::info, "Character/Speaker is not exist."));
+  EXPECT_TRUE(log.has(LogSink::Level::info, "Character/Speaker is not exist."));
   EXPECT_TRUE(state.characterMap().empty());
   EXPECT_TRUE(keys.get().empty());
   EXPECT_EQ(published, 1);
@@ -147,7 +147,7 @@ class CharacterNotifierControllerTest : public ::testing::Test {
   using TempDir = test::TempDir;
   TempDir dir;
   std::filesystem::path path = dir / "characters.vpcx";
-  CharacterRecordingLog log;
+  RecordingLog log;
   CharacterState state{log};
   test::FakeCharacterListPane pane;
   test::FakeTextBlocks blocks{state.characterMap()};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "core/my_logger_log_sink.h"
-
-namespace tavrin {
-
-using MyLoggerAudioLog = MyLoggerLogSink;
-
-}  // namespace tavrin

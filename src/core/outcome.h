@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace tavrin {
+
+// The result of an operation whose failure is an expected outcome (a file that cannot be written):
+// success, or failure with a message for the log. It has no conversion to bool on purpose, so a
+// success never reads as false.
+class Outcome {
+ public:
+  static Outcome success() { return Outcome(); }
+  static Outcome failure(std::string message) {
+    Outcome outcome;
+    outcome.error_ = std::move(message);
+    return outcome;
+  }
+
+  bool ok() const { return !error_.has_value(); }
+  bool failed() const { return error_.has_value(); }
+  // The failure's message; empty on success.
+  const std::string& error() const {
+    static const std::string kNone;
+    return error_ ? *error_ : kNone;
+  }
+
+  bool operator==(const Outcome&) const = default;
+
+ private:
+  Outcome() = default;
+  std::optional<std::string> error_;
+};
+
+}  // namespace tavrin
