@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "audio/audio_data_converter.h"
+#include "core/atomic_file_batch.h"
 #include "core/log_sink.h"
 #include "engine/operator/engine_operator.h"
 #include "platform/qt_clock.h"
@@ -105,12 +107,15 @@ struct ExportBench {
 
   double exportSeparate(const std::filesystem::path& folder) {
     const auto start = Clock::now();
+    // As the export of all blocks writes: staged in one batch, committed at the end.
     runToEnd([](ExportBench& b, std::filesystem::path out) -> QCoro::Task<void> {
+      AtomicFileBatch batch;
       for (int i = 0; i < kBlocks; ++i) {
         co_await b.tts->exportBlock(AudioDataParameter::pcm16Mono(48000, true), Character(),
                                     out / (std::to_string(i) + "_block.wav"), 0, b.tuning, 0, kText,
-                                    AppModelTtsExport::Options{true, {}, {}, {}});
+                                    AppModelTtsExport::Options{true, {}, {}, {}, &batch});
       }
+      if (!batch.commit().empty()) throw std::runtime_error("the export's files could not be committed");
     }(*this, folder));
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
@@ -122,14 +127,16 @@ struct ExportBench {
       std::filesystem::create_directories(pieces);
       std::vector<std::filesystem::path> audio;
       std::vector<std::filesystem::path> text;
+      AtomicFileBatch batch;
       for (int i = 0; i < kBlocks; ++i) {
         const auto base = pieces / std::to_string(i);
         co_await b.tts->exportBlock(AudioDataParameter::pcm16Mono(48000, false), Character(), base.string() + ".raw", 0,
                                     b.tuning, 0, kText,
-                                    AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8});
+                                    AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8, &batch});
         audio.push_back(base.string() + ".raw");
         text.push_back(base.string() + ".txt");
       }
+      if (!batch.commit().empty()) throw std::runtime_error("the pieces could not be committed");
       co_await b.combiner->combineExportAudioFiles(out, audio, pieces, text);
     }(*this, folder));
     return std::chrono::duration<double>(Clock::now() - start).count();

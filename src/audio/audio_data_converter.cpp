@@ -25,11 +25,15 @@ std::optional<std::vector<uint8_t>> AudioDataConverter::rawToWave(const std::vec
 
 std::vector<double> AudioDataConverter::toSamples(const uint8_t* bytes, size_t size) {
   std::vector<double> samples(size / 2);
-  for (size_t i = 0; i < samples.size(); ++i) {
+  toSamples(bytes, size, samples.data());
+  return samples;
+}
+
+void AudioDataConverter::toSamples(const uint8_t* bytes, size_t size, double* samples) {
+  for (size_t i = 0; i < size / 2; ++i) {
     const auto value = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
     samples[i] = std::clamp(value / 32768.0, -1.0, 1.0);
   }
-  return samples;
 }
 
 std::vector<uint8_t> AudioDataConverter::toBytes(const double* samples, size_t count) {
@@ -59,12 +63,13 @@ std::vector<uint8_t> AudioDataConverter::Session::resamplingRawData(const std::v
   if (!library_) library_ = std::make_unique<ResamplerLibrary>(resamplerLibraryPath_);
   const ResamplerLibrary& library = *library_;
 
-  std::vector<double> input = toSamples(pcm.data(), pcm.size());
-  const size_t inputLength = input.size();
-  std::vector<double> output;
+  std::vector<double>& input = input_;
+  std::vector<double>& output = output_;
+  const size_t inputLength = pcm.size() / 2;
   try {
     // One second of silence lets the filter flush its tail; it is trimmed off again below.
-    input.resize(inputLength + static_cast<size_t>(inRate), 0.0);
+    input.assign(inputLength + static_cast<size_t>(inRate), 0.0);
+    toSamples(pcm.data(), inputLength * 2, input.data());
     const int32_t maxOut = library.getMaxOutLen()(inRate, outRate, static_cast<int32_t>(input.size()));
     output.assign(static_cast<size_t>(std::max(maxOut, 0)), 0.0);
   } catch (const std::bad_alloc&) {
@@ -78,7 +83,12 @@ std::vector<uint8_t> AudioDataConverter::Session::resamplingRawData(const std::v
   const double inputSeconds = static_cast<double>(inputLength) / inRate;
   const auto longest = static_cast<size_t>(std::floor(inputSeconds * outRate + 1e-9));
   kept = std::min(kept, longest);
-  return toBytes(output.data(), kept);
+  std::vector<uint8_t> bytes = toBytes(output.data(), kept);
+  // Buffers of a very long input are not held on to.
+  constexpr size_t kKeptSamples = size_t{1} << 22;
+  if (input.capacity() > kKeptSamples) std::vector<double>().swap(input);
+  if (output.capacity() > kKeptSamples) std::vector<double>().swap(output);
+  return bytes;
 }
 
 }  // namespace tavrin

@@ -38,6 +38,9 @@ class AudioDataConverter {
    private:
     std::filesystem::path resamplerLibraryPath_;
     std::unique_ptr<ResamplerLibrary> library_;
+    // Kept between calls: fresh buffers of this size cost more in page faults than the resampling.
+    std::vector<double> input_;
+    std::vector<double> output_;
   };
 
   // PCM at `outRate`, never longer in time than the input. Opens the resampler library on every
@@ -48,6 +51,8 @@ class AudioDataConverter {
   Session openSession() const { return Session(resamplerLibraryPath_); }
 
   static std::vector<double> toSamples(const uint8_t* bytes, size_t size);
+  // Into `samples`, which holds size / 2 values.
+  static void toSamples(const uint8_t* bytes, size_t size, double* samples);
   static std::vector<uint8_t> toBytes(const double* samples, size_t count);
 
  private:

@@ -1,4 +1,5 @@
 #include "audio/audio_player_controller.h"
+#include "core/json/bounded_json.h"
 
 #include <algorithm>
 
@@ -239,7 +240,7 @@ void AudioPlayerController::handleDeviceList(WorkerId id, const PortAudioResult&
   log_.info("Audio Player get Device List");
   std::vector<AudioDeviceInfo> devices;
   try {
-    const auto json = nlohmann::ordered_json::parse(result.jsonStringOption());
+    const auto json = BoundedJson::parse(result.jsonStringOption());
     if (!json.is_array()) throw nlohmann::json::type_error::create(302, "the device list is not an array", &json);
     for (const auto& entry : json) devices.push_back(AudioDeviceInfo::fromJson(entry));
   } catch (const nlohmann::json::exception& error) {

@@ -7,6 +7,7 @@
 
 #include "core/app_error.h"
 #include "core/atomic_file.h"
+#include "core/json/bounded_json.h"
 #include "core/path_to_json_converter.h"
 #include "user_dictionary/user_dictionary_header_morvek.h"
 
@@ -83,7 +84,7 @@ ExternalAudioSettings ExternalAudioManager::readSettingJsonFile(const fs::path& 
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw AppError("Cannot read the file.");
-    settings = ExternalAudioSettings::fromJson(nlohmann::ordered_json::parse(text.str()));
+    settings = ExternalAudioSettings::fromJson(BoundedJson::parse(text.str()));
     if (!ExternalAudioSettingsFunc::isSupportedVersion(settings.version())) {
       log_.error("ExternalAudioSettings version is not supported.\n    path: " + path.string() +
                  "\n    version: " + settings.version() + "\n    Create new file.");

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 
 #include "audio/internal/isolate_audio_worker_link.h"
+#include "audio/audio_worker_error.h"
 #include "audio/port_audio_isolate.h"
 
 namespace tavrin {
@@ -29,7 +31,8 @@ class EndMark {
 
 }  // namespace
 
-IsolateAudioWorkerStarter::IsolateAudioWorkerStarter() = default;
+IsolateAudioWorkerStarter::IsolateAudioWorkerStarter(std::chrono::milliseconds previousShutdownLimit)
+    : previousShutdownLimit_(previousShutdownLimit) {}
 
 IsolateAudioWorkerStarter::~IsolateAudioWorkerStarter() {
   for (auto& worker : workers_) worker->close();
@@ -38,13 +41,25 @@ IsolateAudioWorkerStarter::~IsolateAudioWorkerStarter() {
 
 std::shared_ptr<AudioWorkerLink> IsolateAudioWorkerStarter::start() {
   reapEnded();
+  std::erase_if(unfinished_, [](const std::shared_future<void>& end) {
+    return end.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   auto ended = std::make_shared<std::promise<void>>();
   auto done = std::make_shared<std::atomic<bool>>(false);
-  std::shared_future<void> previous = std::exchange(lastWorkerEnded_, ended->get_future().share());
+  std::vector<std::shared_future<void>> earlier = unfinished_;
+  unfinished_.push_back(ended->get_future().share());
   std::function<void(const PortAudioPayload&, PortAudioContext&)> handler =
-      [previous, ended, done](const PortAudioPayload& payload, PortAudioContext& context) {
+      [earlier = std::move(earlier), limit = previousShutdownLimit_, ended, done](const PortAudioPayload& payload,
+                                                                                 PortAudioContext& context) {
         EndMark mark(ended, done);
-        if (previous.valid()) previous.wait();
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (const auto& end : earlier) {
+          if (end.wait_until(deadline) != std::future_status::ready) {
+            throw AudioWorkerError(
+                "Exception occurred in portAudioHandler: the previous audio worker has not shut down within " +
+                std::to_string(limit.count()) + " ms.");
+          }
+        }
         PortAudioIsolate::portAudioHandler(payload, context);
       };
   auto controller = IsolateAudioWorkerLink::Controller::spawn<PortAudioPayload>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <vector>
@@ -15,12 +16,16 @@ class IsolateAudioWorkerLink;
 //
 // PortAudio keeps process-wide state that is not safe to initialise or terminate from two threads
 // at once, and a device is free only once the previous stream is closed; so each new worker
-// waits, on its own thread, until the worker started before it has wound down. The UI never
-// waits: closed workers are kept here until their thread has ended and are joined later (at the
-// next start, or when the starter goes). UI thread only.
+// waits, on its own thread, until every worker started before it has wound down. That wait is
+// bounded: a worker stuck in a native call would otherwise hold back every later run, so past
+// `previousShutdownLimit` the new worker gives up, and its run fails with the reason in the log.
+// The UI never waits: closed workers are kept here until their thread has ended and are joined
+// later (at the next start, or when the starter goes). UI thread only.
 class IsolateAudioWorkerStarter : public AudioWorkerStarter {
  public:
-  IsolateAudioWorkerStarter();
+  static constexpr std::chrono::milliseconds kPreviousShutdownLimit{5000};
+
+  explicit IsolateAudioWorkerStarter(std::chrono::milliseconds previousShutdownLimit = kPreviousShutdownLimit);
   // Closes every worker still running and waits for their threads.
   ~IsolateAudioWorkerStarter() override;
 
@@ -32,8 +37,10 @@ class IsolateAudioWorkerStarter : public AudioWorkerStarter {
  private:
   void reapEnded();
 
+  std::chrono::milliseconds previousShutdownLimit_;
   std::vector<std::shared_ptr<IsolateAudioWorkerLink>> workers_;
-  std::shared_future<void> lastWorkerEnded_;
+  // The ends of the workers whose handler may still run, oldest first.
+  std::vector<std::shared_future<void>> unfinished_;
 };
 
 }  // namespace tavrin

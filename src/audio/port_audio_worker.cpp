@@ -51,10 +51,16 @@ void PortAudioWorker::windDown() {
 }
 
 PortAudioResult PortAudioWorker::init(const AudioInitCommand& command) {
-  libraryPath_ = command.libraryPath;
   // The library stays loaded for the worker's life: PortAudio may hold state in it until the
-  // last Pa_Terminate, so a second "init" keeps the library it already has.
+  // last Pa_Terminate, so a second "init" naming another library is refused rather than answered
+  // by the library already loaded.
+  if (library_ && command.libraryPath != libraryPath_) {
+    return PortAudioResult("init", -1, -1, -1,
+                           "PortAudio is already loaded from " + libraryPath_.string() + "; " +
+                               command.libraryPath + " cannot replace it in the same worker.");
+  }
   if (!library_) {
+    libraryPath_ = command.libraryPath;
     // Told apart from a device that cannot be opened, so the user's saved device is not blamed.
     try {
       library_ = std::make_unique<PortAudioLibrary>(libraryPath_);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavrin {
@@ -34,10 +35,28 @@ std::filesystem::path AtomicFile::siblingOf(const std::filesystem::path& target)
   return std::filesystem::path(target.string() + "_temp");
 }
 
+int AtomicFile::createSibling(const std::filesystem::path& target, std::string& error) {
+  const auto sibling = siblingOf(target);
+  constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(sibling.c_str(), flags, 0644);
+  if (fd < 0 && errno == EEXIST) {
+    // Left by a crash, or planted. O_EXCL never follows a link, and unlink removes the link itself;
+    // a folder in its place stays and the write fails.
+    struct stat status {};
+    if (::lstat(sibling.c_str(), &status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))) {
+      ::unlink(sibling.c_str());
+    }
+    fd = ::open(sibling.c_str(), flags, 0644);
+  }
+  if (fd < 0) error = errnoText("Cannot create", sibling);
+  return fd;
+}
+
 std::optional<std::string> AtomicFile::write(const std::filesystem::path& target, std::string_view bytes) {
   const auto sibling = siblingOf(target);
-  const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return errnoText("Cannot create", sibling);
+  std::string createError;
+  const int fd = createSibling(target, createError);
+  if (fd < 0) return createError;
 
   if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
     auto error = errnoText("Cannot write", sibling);

@@ -9,13 +9,18 @@ namespace tavrin {
 
 // The one way the editor writes a file: the bytes go to a sibling named like the target plus
 // "_temp", are flushed to disk, and the sibling is renamed over the target. A failure at any step
-// leaves the old target as it was.
+// leaves the old target as it was. The sibling is always created anew, never opened through a link:
+// a stale one left by a crash is removed first (a link itself, not what it points at).
 class AtomicFile {
  public:
   // Returns an error message on failure, nothing on success. Creates no folders.
   static std::optional<std::string> write(const std::filesystem::path& target, std::string_view bytes);
 
   static std::filesystem::path siblingOf(const std::filesystem::path& target);
+
+  // Creates the sibling of `target` exclusively and returns its descriptor open for writing, or -1
+  // with `error` set. The caller closes it and renames or removes the sibling.
+  static int createSibling(const std::filesystem::path& target, std::string& error);
 };
 
 }  // namespace tavrin

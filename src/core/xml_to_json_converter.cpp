@@ -3,12 +3,18 @@
 #include <pugixml.hpp>
 
 #include "core/app_error.h"
+#include "core/json/bounded_json.h"
 
 namespace tavrin {
 
 namespace {
 
-nlohmann::ordered_json convert(const pugi::xml_node& element) {
+// Deeper elements are refused: the conversion, and everything that later walks the tree it makes,
+// recurses once per level.
+constexpr std::size_t kMaxDepth = BoundedJson::maxDepth;
+
+nlohmann::ordered_json convert(const pugi::xml_node& element, std::size_t depth) {
+  if (depth > kMaxDepth) throw ArgumentError("Invalid XML: nested deeper than " + std::to_string(kMaxDepth) + " levels");
   bool hasChildElements = false;
   for (const auto& child : element.children()) {
     if (child.type() == pugi::node_element) {
@@ -21,7 +27,7 @@ nlohmann::ordered_json convert(const pugi::xml_node& element) {
     for (const auto& child : element.children()) {
       if (child.type() != pugi::node_element) continue;
       const std::string name = child.name();
-      auto value = convert(child);
+      auto value = convert(child, depth + 1);
       auto it = object.find(name);
       if (it == object.end()) {
         object[name] = std::move(value);
@@ -55,7 +61,7 @@ nlohmann::ordered_json XmlToJsonConverter::toJson(const std::string& xml) {
   const auto root = document.document_element();
   if (!root) throw ArgumentError("Invalid XML: no root element");
   auto json = nlohmann::ordered_json::object();
-  json[root.name()] = convert(root);
+  json[root.name()] = convert(root, 1);
   return json;
 }
 

@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include "app_model/settings/general_save_wave_format.h"
+#include "core/atomic_file_batch.h"
 #include "platform/delay.h"
 #include "project/naming_rule.h"
 
@@ -176,6 +177,9 @@ QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>>
     }
   }
 
+  // Every file of the run is flushed once, when it is committed, not one by one: after the pieces
+  // (before they are joined) and at the end. On an early way out the batch commits what it holds.
+  AtomicFileBatch batch;
   const auto [pauseHead, pauseTail] = pauseOf(current);
   const AudioDataParameter parameter = GeneralSaveWaveFormatFunc::parameter(current.format);
   for (int i = 0; i < count; ++i) {
@@ -194,23 +198,26 @@ QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>>
       const std::filesystem::path piece = pieces.path / std::to_string(i);
       co_await services_.tts.exportBlock(parameter.withHasHeader(false), candidate->character, piece.string() + ".raw",
                                          i == 0 ? pauseHead : 0, tuning, i == count - 1 ? pauseTail : 0, text,
-                                         AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8});
+                                         AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8, &batch});
       audioPieces.push_back(piece.string() + ".raw");
       textPieces.push_back(piece.string() + ".txt");
     } else if (current.filePathSelectionMode == GeneralFilePathSelectionMode::namingRule) {
       const auto path = co_await namingRulePath(*candidate, current.namingRule.withDirectory(*exportDirectory), i);
       if (path) {
         co_await services_.tts.exportBlock(parameter, candidate->character, *path, pauseHead, tuning, pauseTail, text,
-                                           AppModelTtsExport::Options{true, {}, {}, {}});
+                                           AppModelTtsExport::Options{true, {}, {}, {}, &batch});
       }
     } else {
       co_await services_.tts.exportBlock(parameter, candidate->character,
                                          *exportDirectory / (candidate->defaultFileName + ".wav"), pauseHead, tuning,
-                                         pauseTail, text, AppModelTtsExport::Options{true, {}, {}, {}});
+                                         pauseTail, text, AppModelTtsExport::Options{true, {}, {}, {}, &batch});
     }
     run.stream().publish(static_cast<double>(i) / count);
   }
 
+  const std::vector<std::string> failures = batch.commit();
+  for (const auto& failure : failures) services_.log.error("Save Audio Failed.\n    " + failure);
+  if (!failures.empty()) co_await services_.alerts.showFailureByPrivilegeDialog(false);
   if (combine) {
     co_await services_.combiner.combineExportAudioFiles(*exportDirectory, audioPieces, pieces.path, textPieces);
   }

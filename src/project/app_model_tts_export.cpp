@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/atomic_file.h"
+#include "core/atomic_file_batch.h"
 #include "project/export_audio_data.h"
 #include "project/export_label_data.h"
 #include "project/export_text_encoder.h"
@@ -16,6 +17,11 @@ namespace tavrin {
 namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// True when `bytes` are written to `target` (staged in `batch` when there is one).
+bool writeFile(const std::filesystem::path& target, std::string_view bytes, AtomicFileBatch* batch) {
+  return batch ? !batch->write(target, bytes) : !AtomicFile::write(target, bytes);
+}
 
 }  // namespace
 
@@ -64,24 +70,24 @@ QCoro::Task<void> AppModelTtsExport::exportBlock(AudioDataParameter parameter, C
     }
     std::vector<std::uint8_t> audio;
     try {
-      audio = ExportAudioData::build(synthesized.data, parameter, headMs, tailMs, services_.converter);
+      audio = ExportAudioData::build(synthesized.data, parameter, headMs, tailMs, resampler_);
     } catch (const ExportTooLargeError& error) {
       // Too long for a WAV file: the audio is left out, the text and label files still follow.
       services_.log.error(std::string("Save Audio Failed.\n    ") + error.what());
       tooLarge = true;
     }
-    if (!tooLarge) co_await exportAudioFile(audio, parameter.hasHeader, path);
+    if (!tooLarge) co_await exportAudioFile(audio, parameter.hasHeader, path, options.batch);
     if (exportText) {
       const ExportTextEncoder::Encoded encoded = ExportTextEncoder::encode(text, encoding);
       if (encoded.replacedCount > 0) {
         services_.log.warning(std::to_string(encoded.replacedCount) + " characters cannot be written in " +
                               ExportTextEncoder::charsetName(encoding) + " and were replaced by \"?\"");
       }
-      co_await writeOrOffer(changeExtension(path, "txt"), encoded.bytes);
+      co_await writeOrOffer(changeExtension(path, "txt"), encoded.bytes, options.batch);
     }
     if (exportLab) {
-      co_await writeOrOffer(changeExtension(path, "lab"),
-                            ExportLabelData::toLabFileData(synthesized.data.lipSyncMarkerList, headMs));
+      const std::string label = ExportLabelData::toLabFileData(synthesized.data.lipSyncMarkerList, headMs);
+      co_await writeOrOffer(changeExtension(path, "lab"), label, options.batch);
     }
   } catch (const std::exception& error) {
     failure = error.what();
@@ -95,14 +101,15 @@ QCoro::Task<void> AppModelTtsExport::exportBlock(AudioDataParameter parameter, C
 }
 
 QCoro::Task<void> AppModelTtsExport::exportAudioFile(const std::vector<std::uint8_t>& bytes, bool hasHeader,
-                                                     const std::filesystem::path& path) {
+                                                     const std::filesystem::path& path, AtomicFileBatch* batch) {
   services_.log.debug(hasHeader ? "wav-pcmヘッダー付与" : "ヘッダー付与なし(raw)");
   co_await writeOrOffer(changeExtension(path, hasHeader ? "wav" : "raw"),
-                        std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), batch);
 }
 
-QCoro::Task<void> AppModelTtsExport::writeOrOffer(std::filesystem::path target, std::string bytes) {
-  if (canOpenForWriting(target) && !AtomicFile::write(target, bytes)) co_return;
+QCoro::Task<void> AppModelTtsExport::writeOrOffer(std::filesystem::path target, std::string_view bytes,
+                                                  AtomicFileBatch* batch) {
+  if (canOpenForWriting(target) && writeFile(target, bytes, batch)) co_return;
 
   const std::string extension = target.extension().string();
   const std::string base = target.stem().string();
@@ -116,7 +123,7 @@ QCoro::Task<void> AppModelTtsExport::writeOrOffer(std::filesystem::path target, 
   }
   if (answer == OverrideAlertDialogResult::skip) co_return;
   const auto alternativePath = target.parent_path() / alternative;
-  if (canOpenForWriting(alternativePath) && !AtomicFile::write(alternativePath, bytes)) co_return;
+  if (canOpenForWriting(alternativePath) && writeFile(alternativePath, bytes, batch)) co_return;
   co_await alerts.showFailureByPrivilegeDialog(alerts.isApplyToAll());
 }
 

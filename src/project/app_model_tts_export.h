@@ -4,11 +4,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QCoro/QCoroTask>
 
 #include "app_model/settings/app_settings_save_wave.h"
+#include "audio/audio_data_converter.h"
 #include "core/app_error.h"
 #include "core/audio_data_parameter.h"
 #include "core/log_sink.h"
@@ -19,7 +21,7 @@
 
 namespace tavrin {
 
-class AudioDataConverter;
+class AtomicFileBatch;
 
 // A synthesis that failed for another reason than a voice dictionary that is not loaded.
 class ExportSynthesisError : public AppError {
@@ -48,9 +50,13 @@ class AppModelTtsExport {
     std::optional<bool> isExportText;
     std::optional<bool> isExportLab;
     std::optional<GeneralTextEncoding> textEncode;
+    // When set, the files are staged in it and appear when it is committed (bulk exports); otherwise
+    // each file is flushed and in place when exportBlock returns.
+    AtomicFileBatch* batch = nullptr;
   };
 
-  explicit AppModelTtsExport(Services services) : services_(std::move(services)) {}
+  explicit AppModelTtsExport(Services services)
+      : services_(std::move(services)), resampler_(services_.converter.openSession()) {}
 
   // Synthesises `tuningData` with `character`'s voice and writes the files beside `path` (its
   // extension replaced). Throws ExportSynthesisError only for a failed synthesis; a voice
@@ -68,12 +74,15 @@ class AppModelTtsExport {
 
  private:
   QCoro::Task<void> exportAudioFile(const std::vector<std::uint8_t>& bytes, bool hasHeader,
-                                    const std::filesystem::path& path);
-  // Writes `bytes` to `target`, or when it cannot be written, under the alternative name the user
-  // accepts.
-  QCoro::Task<void> writeOrOffer(std::filesystem::path target, std::string bytes);
+                                    const std::filesystem::path& path, AtomicFileBatch* batch);
+  // Writes `bytes` to `target` (staged in `batch` when there is one), or when it cannot be written,
+  // under the alternative name the user accepts. The caller keeps `bytes` until it ends.
+  QCoro::Task<void> writeOrOffer(std::filesystem::path target, std::string_view bytes, AtomicFileBatch* batch);
 
   Services services_;
+  // Opened at the first block that needs it and kept: loading the resampler again for every block
+  // costs more than resampling it.
+  AudioDataConverter::Session resampler_;
 };
 
 }  // namespace tavrin

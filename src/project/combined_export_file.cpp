@@ -1,8 +1,13 @@
 #include "project/combined_export_file.h"
 
+#include <cstdio>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app_model/settings/general_save_wave_format.h"
 #include "audio/wave_header.h"
@@ -50,18 +55,33 @@ void writeJoinedAudio(const std::filesystem::path& target, const std::vector<std
   const auto sibling = AtomicFile::siblingOf(target);
   try {
     {
-      std::ofstream out(sibling, std::ios::binary | std::ios::trunc);
-      if (!out) throw AppError("Cannot create " + sibling.string());
-      out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
+      std::string createError;
+      const int fd = AtomicFile::createSibling(target, createError);
+      if (fd < 0) throw AppError(createError);
+      const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(::fdopen(fd, "wb"), &std::fclose);
+      if (!out) {
+        ::close(fd);
+        throw AppError("Cannot create " + sibling.string());
+      }
+      bool written = std::fwrite(header.data(), 1, header.size(), out.get()) == header.size();
       for (const auto& piece : pieces) {
         std::ifstream in(piece, std::ios::binary);
         if (!in) throw AppError("Cannot read " + piece.string());
-        out << in.rdbuf();
+        char buffer[65536];
+        while (written && in) {
+          in.read(buffer, sizeof buffer);
+          const auto count = static_cast<std::size_t>(in.gcount());
+          written = std::fwrite(buffer, 1, count, out.get()) == count;
+        }
         if (in.bad()) throw AppError("Cannot read " + piece.string());
       }
-      out.flush();
-      if (!out) throw AppError("Cannot write " + sibling.string());
+      if (!written || std::fflush(out.get()) != 0) throw AppError("Cannot write " + sibling.string());
     }
+    // Flushed before the rename, as the atomic writer does, so a crash leaves the old file or the new.
+    const int fd = ::open(sibling.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!flushed) throw AppError("Cannot write " + sibling.string());
     std::filesystem::rename(sibling, target);
   } catch (...) {
     std::error_code ignored;

@@ -25,9 +25,15 @@ void checkDataLength(std::uint64_t dataLength) {
 
 std::vector<std::uint8_t> build(const SynthesizedData& data, const AudioDataParameter& parameter, int headMs,
                                 int tailMs, const AudioDataConverter& converter) {
+  AudioDataConverter::Session session = converter.openSession();
+  return build(data, parameter, headMs, tailMs, session);
+}
+
+std::vector<std::uint8_t> build(const SynthesizedData& data, const AudioDataParameter& parameter, int headMs,
+                                int tailMs, AudioDataConverter::Session& session) {
   const int rate = parameter.sampleRate;
   const std::vector<std::uint8_t> converted =
-      rate != data.sampleRate ? converter.resamplingRawData(data.audioRawData, data.sampleRate, rate)
+      rate != data.sampleRate ? session.resamplingRawData(data.audioRawData, data.sampleRate, rate)
                               : data.audioRawData;
   const std::uint64_t head = silenceBytes(rate, headMs);
   const std::uint64_t tail = silenceBytes(rate, tailMs);

@@ -5,11 +5,10 @@
 
 #include "core/app_error.h"
 #include "core/audio_data_parameter.h"
+#include "audio/audio_data_converter.h"
 #include "engine/operator/synthesized_data.h"
 
 namespace tavrin {
-
-class AudioDataConverter;
 
 // Audio longer than a WAV header can describe. Nothing is written for it.
 class ExportTooLargeError : public AppError {
@@ -35,6 +34,9 @@ void checkDataLength(std::uint64_t dataLength);
 // padded with silence, after a 44-byte header when `parameter.hasHeader`.
 std::vector<std::uint8_t> build(const SynthesizedData& data, const AudioDataParameter& parameter, int headMs,
                                 int tailMs, const AudioDataConverter& converter);
+// As above with the resampler of `session`, which stays open for the next blocks.
+std::vector<std::uint8_t> build(const SynthesizedData& data, const AudioDataParameter& parameter, int headMs,
+                                int tailMs, AudioDataConverter::Session& session);
 
 }  // namespace ExportAudioData
 

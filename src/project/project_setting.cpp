@@ -1,6 +1,8 @@
 #include "project/project_setting.h"
+#include "core/json/bounded_json.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "project/internal/compact_json_text.h"
@@ -124,30 +126,59 @@ ProjectSetting ProjectSetting::fromJson(const Json& json) {
 }
 
 ProjectSetting ProjectSetting::decode(const std::string& text) {
+  // The blocks are most of a project file. Each is read into its record as soon as the parser has
+  // it and then dropped from the tree, so the whole file never stands in memory as a JSON tree.
+  // A block's error is kept and thrown after the checks of the keys before it, as when reading the
+  // whole tree.
+  std::vector<TextBlockForOutput> blocks;
+  std::optional<std::string> blockError;
+  bool inBlocks = false;
+  std::string rootKey;
+  const Json::parser_callback_t takeBlocks = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    using Event = Json::parse_event_t;
+    if (depth == 1 && event == Event::key) {
+      rootKey = parsed.get<std::string>();
+      // A repeated key replaces the value before it.
+      if (rootKey == "textblocks") {
+        blocks.clear();
+        blockError.reset();
+      }
+      return true;
+    }
+    if (depth == 1 && rootKey == "textblocks" && (event == Event::array_start || event == Event::array_end)) {
+      inBlocks = event == Event::array_start;
+      return true;
+    }
+    if (!inBlocks || depth != 2 ||
+        (event != Event::object_end && event != Event::array_end && event != Event::value)) {
+      return true;
+    }
+    if (blockError) return false;
+    try {
+      std::string imkana;
+      if (parsed.is_object()) {
+        if (auto it = parsed.find("imkana"); it != parsed.end() && it->is_string()) {
+          imkana = std::move(it->get_ref<std::string&>());
+          *it = nullptr;
+        }
+      }
+      blocks.push_back(TextBlockForOutput::fromJson(parsed));
+      if (!imkana.empty()) blocks.back().imkana = std::move(imkana);
+    } catch (const std::exception& error) {
+      blockError = error.what();
+    }
+    return false;
+  };
+
   Json json;
   try {
-    json = Json::parse(text);
+    json = BoundedJson::parseWith(text, takeBlocks);
   } catch (const std::exception& error) {
     throw ProjectSettingFormatError(std::string("project: not JSON: ") + error.what());
   }
-  // The stored intermediate language is most of a project file: moved out of the tree, not copied.
-  std::vector<std::string> imkanas;
-  if (auto blocks = json.is_object() ? json.find("textblocks") : json.end();
-      blocks != json.end() && blocks->is_array()) {
-    imkanas.resize(blocks->size());
-    for (std::size_t i = 0; i < blocks->size(); ++i) {
-      auto& block = (*blocks)[i];
-      if (!block.is_object()) continue;
-      if (auto imkana = block.find("imkana"); imkana != block.end() && imkana->is_string()) {
-        imkanas[i] = std::move(imkana->get_ref<std::string&>());
-        *imkana = nullptr;
-      }
-    }
-  }
   ProjectSetting result = fromJson(json);
-  for (std::size_t i = 0; i < imkanas.size() && i < result.textblocks.size(); ++i) {
-    if (!imkanas[i].empty()) result.textblocks[i].imkana = std::move(imkanas[i]);
-  }
+  if (blockError) throw ProjectSettingFormatError(std::string("project: ") + *blockError);
+  if (json.contains("textblocks") && json["textblocks"].is_array()) result.textblocks = std::move(blocks);
   return result;
 }
 

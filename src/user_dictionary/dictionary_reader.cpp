@@ -60,9 +60,10 @@ QCoro::Task<ReadUserDicResult<T>> readJsonLines(UserDictionaryEngine& engine, st
     if (!made.ok()) co_return Result::failed(UserDicOperationResult::failureBadFormat, compatibility);
     entries.push_back(std::move(*made.entry));
   } else if (!headerRead && !isBlank(buffer)) {
-    // A file without any separator must at least be a header. Reading anything else as an empty
-    // dictionary would let the next restructure replace the user's text by the header alone.
-    if (!EkdicHeader::readCompatibility(buffer, &compatibility)) {
+    // A file without any separator must be a header and nothing else. Reading anything else as an
+    // empty dictionary would let the next restructure replace the user's text by the header alone.
+    // A lone header counts for nothing, its compatibility included.
+    if (!EkdicHeader::isExactlyHeader(buffer)) {
       co_return Result::failed(UserDicOperationResult::failureBadFormat, compatibility);
     }
   }

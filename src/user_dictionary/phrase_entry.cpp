@@ -1,4 +1,5 @@
 #include "user_dictionary/phrase_entry.h"
+#include "core/json/bounded_json.h"
 
 #include <array>
 #include <utility>
@@ -92,7 +93,7 @@ QCoro::Task<EntryOutcome<PhraseEntry>> PhraseEntry::fromMorvek(UserDictionaryEng
   std::string headline;
   std::string stored;
   try {
-    const auto object = Json::parse(json);
+    const auto object = BoundedJson::parse(json);
     if (!object.is_object()) co_return EntryOutcome<PhraseEntry>::failed("entry is not a JSON object");
     const auto keyword = object.find("keyword");
     if (keyword == object.end() || !keyword->is_string()) {
@@ -113,7 +114,7 @@ QCoro::Task<EntryOutcome<PhraseEntry>> PhraseEntry::fromMorvek(UserDictionaryEng
   if (!plain.ok()) co_return EntryOutcome<PhraseEntry>::failed(plain.error);
 
   try {
-    const auto document = Json::parse(plain.text);
+    const auto document = BoundedJson::parse(plain.text);
     const auto& sentence = document.at("body").at("sentences").at(0);
     if (const auto problem = ImkanaSentence::problem(sentence)) co_return EntryOutcome<PhraseEntry>::failed(*problem);
     const auto info = PhraseEntryTailRevertInfo::fromSentenceJsonMap(sentence);
@@ -143,7 +144,7 @@ QCoro::Task<std::optional<std::string>> PhraseEntry::getJsonString(UserDictionar
   try {
     const Json object = {
         {"keyword", entry.headline},
-        {"replace", {{"imkana", Json::parse(stored.text)}, {"bound", {"$2_2", "$2_2"}}}},
+        {"replace", {{"imkana", BoundedJson::parse(stored.text)}, {"bound", {"$2_2", "$2_2"}}}},
         {"matchmode", "boundary"}};
     co_return object.dump();
   } catch (const std::exception&) {

@@ -1,4 +1,5 @@
 #include "user_dictionary/symbol_pause_entry.h"
+#include "core/json/bounded_json.h"
 
 #include <utility>
 
@@ -41,7 +42,7 @@ QCoro::Task<EntryOutcome<SymbolPauseEntry>> SymbolPauseEntry::fromMorvek(UserDic
   std::string headline;
   std::string stored;
   try {
-    const auto object = Json::parse(json);
+    const auto object = BoundedJson::parse(json);
     if (!object.is_object()) co_return Outcome::failed("entry is not a JSON object");
     const auto keyword = object.find("keyword");
     if (keyword == object.end() || !keyword->is_string()) co_return Outcome::failed("\"keyword\" is not a text");
@@ -60,7 +61,7 @@ QCoro::Task<EntryOutcome<SymbolPauseEntry>> SymbolPauseEntry::fromMorvek(UserDic
   if (!plain.ok()) co_return Outcome::failed(plain.error);
 
   try {
-    const auto document = Json::parse(plain.text);
+    const auto document = BoundedJson::parse(plain.text);
     const auto& sentence = document.at("body").at("sentences").at(0);
     if (const auto problem = ImkanaSentence::problem(sentence)) co_return Outcome::failed(*problem);
     co_return Outcome::made(make(index, std::move(headline), ImkanaSentence::eosMsec(sentence)));
@@ -74,7 +75,7 @@ QCoro::Task<std::optional<std::string>> SymbolPauseEntry::getJsonString(UserDict
   const auto stored = co_await engine.encodeImStr(plainDocument(entry.pauseLength));
   if (!stored.ok()) co_return std::nullopt;
   try {
-    auto imkana = Json::parse(stored.text);
+    auto imkana = BoundedJson::parse(stored.text);
     if (!imkana.is_object()) co_return std::nullopt;
     const Json object = {{"keyword", entry.headline},
                          {"replace", {{"imkana", std::move(imkana)}, {"bound", {"|0", "|0"}}}},

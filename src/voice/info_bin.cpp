@@ -47,7 +47,7 @@ VoiceDicInfo InfoBin::read(const std::filesystem::path& path, const InfoKeySourc
         InfoCipher::deriveKey(InfoCipher::passwordBytes(*password), all.substr(0, InfoCipher::saltSize));
     const std::string plain =
         InfoCipher::decrypt(all.substr(header), key, all.substr(InfoCipher::saltSize, InfoCipher::ivSize));
-    const std::string xml = InfoCipher::inflateRaw(plain);
+    const std::string xml = InfoCipher::inflateRaw(plain, maxDocumentBytes);
     requireUtf8(xml);
     return VoiceDicInfo::fromJson(XmlToJsonConverter::toJson(xml));
   } catch (const InfoBinError&) {

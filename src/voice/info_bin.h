@@ -24,6 +24,8 @@ struct InfoBin {
   static constexpr const char* noKeyMessage = "keyを取得できませんでした";
   // Only this much of a dictionary file takes part in its digest.
   static constexpr std::size_t hashedPrefixBytes = 1048576;
+  // An info document is a few kilobytes; one that inflates past this is refused.
+  static constexpr std::size_t maxDocumentBytes = 1048576;
 
   // Layout: 16 bytes of salt, 16 bytes of initialisation vector, then the cipher text of a raw DEFLATE
   // stream of the UTF-8 XML document. Throws InfoBinError.

@@ -32,7 +32,7 @@ StyleDefinition StyleDefinition::withDisplayName(std::string value) const {
 
 StyleDefinition StyleDefinition::withColor(std::string value) const {
   StyleDefinition copy = *this;
-  copy.color_ = std::move(value);
+  copy.color_ = ColorText{std::move(value)};
   return copy;
 }
 
@@ -40,7 +40,7 @@ nlohmann::ordered_json StyleDefinition::toJson() const {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   json["Name"] = name_;
   json["DisplayName"] = displayName_;
-  json["Color"] = ColorConverter::toJson(color_);
+  json["Color"] = ColorConverter::toJson(color_.text);
   return json;
 }
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "voice/color_text.h"
+
 namespace tavrin {
 
 // One speaking style that a voice offers. `name` is the key of the style's weight in tuning data and
@@ -12,11 +14,11 @@ class StyleDefinition {
  public:
   StyleDefinition() = default;
   StyleDefinition(std::string name, std::string displayName, std::string color)
-      : name_(std::move(name)), displayName_(std::move(displayName)), color_(std::move(color)) {}
+      : name_(std::move(name)), displayName_(std::move(displayName)), color_{std::move(color)} {}
 
   const std::string& name() const { return name_; }
   const std::string& displayName() const { return displayName_; }
-  const std::string& color() const { return color_; }
+  const std::string& color() const { return color_.text; }
 
   StyleDefinition withName(std::string value) const;
   StyleDefinition withDisplayName(std::string value) const;
@@ -32,7 +34,7 @@ class StyleDefinition {
  private:
   std::string name_;
   std::string displayName_;
-  std::string color_;
+  ColorText color_;
 };
 
 }  // namespace tavrin

@@ -63,7 +63,7 @@ VoiceDicInfo VoiceDicInfo::withDialect(Dialect value) const { return with(&Voice
 VoiceDicInfo VoiceDicInfo::withName(std::string value) const { return with(&VoiceDicInfo::name_, std::move(value)); }
 VoiceDicInfo VoiceDicInfo::withGender(Gender value) const { return with(&VoiceDicInfo::gender_, value); }
 VoiceDicInfo VoiceDicInfo::withBackgroundColor(std::string value) const {
-  return with(&VoiceDicInfo::backgroundColor_, std::move(value));
+  return with(&VoiceDicInfo::backgroundColor_, ColorText{std::move(value)});
 }
 VoiceDicInfo VoiceDicInfo::withStyles(std::vector<StyleDefinition> value) const {
   return with(&VoiceDicInfo::styles_, std::move(value));
@@ -100,7 +100,7 @@ nlohmann::ordered_json VoiceDicInfo::toJson() const {
   json["Dialect"] = VoiceDicEnumFunc::toText(dialect_);
   json["Name"] = name_;
   json["Gender"] = VoiceDicEnumFunc::toText(gender_);
-  json["BackgroundColor"] = ColorConverter::toJson(backgroundColor_);
+  json["BackgroundColor"] = ColorConverter::toJson(backgroundColor_.text);
   json["Styles"] = StyleDefinitionListConverter::toJson(styles_);
   json["ProsodyInjection"] = VoiceDicEnumFunc::toText(prosodyInjection_);
   json["FeatureID"] = std::to_string(featureID_);
@@ -131,7 +131,7 @@ VoiceDicInfo VoiceDicInfo::fromJson(const nlohmann::ordered_json& document) {
   info.dialect_ = enumField(o, "Dialect", info.dialect_);
   info.name_ = stringField(o, "Name", info.name_);
   info.gender_ = enumField(o, "Gender", info.gender_);
-  if (const Json* color = present(o, "BackgroundColor")) info.backgroundColor_ = ColorConverter::fromJson(*color);
+  if (const Json* color = present(o, "BackgroundColor")) info.backgroundColor_ = ColorText{ColorConverter::fromJson(*color)};
   info.styles_ = listField<StyleDefinitionListConverter>(o, "Styles");
   info.prosodyInjection_ = enumField(o, "ProsodyInjection", info.prosodyInjection_);
   info.featureID_ = integerField(o, "FeatureID", info.featureID_);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "voice/color_text.h"
 #include "voice/style_definition.h"
 #include "voice/voice_dic_enums.h"
 
@@ -25,7 +26,7 @@ class VoiceDicInfo {
   Dialect dialect() const { return dialect_; }
   const std::string& name() const { return name_; }
   Gender gender() const { return gender_; }
-  const std::string& backgroundColor() const { return backgroundColor_; }
+  const std::string& backgroundColor() const { return backgroundColor_.text; }
   const std::vector<StyleDefinition>& styles() const { return styles_; }
   ProsodyInjection prosodyInjection() const { return prosodyInjection_; }
   std::int64_t featureID() const { return featureID_; }
@@ -80,7 +81,7 @@ class VoiceDicInfo {
   Dialect dialect_ = Dialect::standard;
   std::string name_;
   Gender gender_ = Gender::female;
-  std::string backgroundColor_ = "FFFFFFFF";
+  ColorText backgroundColor_{"FFFFFFFF"};
   std::vector<StyleDefinition> styles_;
   ProsodyInjection prosodyInjection_ = ProsodyInjection::disabled;
   std::int64_t featureID_ = 0;

@@ -159,6 +159,8 @@ TEST_F(AppSettingsFileTest, BrokenFileIsSetAsideWithItsOriginalBytesAndReplacedB
       R"({"general":{"enableEngineLogging":"true"}})",
       R"({"saveWave":{"filePathSelectionMode":2}})",
       R"({"view":{"window":{"previous":{"isMaximized":"true"}}}})",
+      // Nested far too deep: this crashed the reader with a stack overflow.
+      "{\"general\":" + std::string(50000, '[') + std::string(50000, ']') + ",\"view\":{}}",
   };
   for (const auto& original : cases) {
     SCOPED_TRACE(original);

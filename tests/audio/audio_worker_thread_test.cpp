@@ -124,6 +124,41 @@ TEST_F(AudioWorkerThreadTest, TheNextWorkerWaitsUntilThePreviousOneHasLeftTheDev
   EXPECT_EQ(unavailableCalls, 0);
 }
 
+// Guards the fault where a new worker waited without a limit for a previous one stuck in a native
+// call, so every later run hung.
+TEST_F(AudioWorkerThreadTest, ARunWhosePredecessorDoesNotShutDownInTimeFailsAndTheNextOnePlays) {
+  playingSubscription.reset();
+  controller = std::make_unique<AudioPlayerController>(
+      [this] { ++unavailableCalls; }, log, clock,
+      std::make_unique<IsolateAudioWorkerStarter>(std::chrono::milliseconds(100)), [this] { return libraryPath; },
+      [](int) {});
+  startRun();
+  fake::holdWrites(true);
+  controller->play(pattern(9600, 5), -1);
+  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::waitingWrites() == 1; }));
+  controller->stop();
+
+  auto second = controller->createPlayer();
+  controller->setDevice("low", 100);
+  controller->ready();
+  const std::string reason =
+      "Audio Player worker ended without a reply: Exception occurred in portAudioHandler: the previous audio worker "
+      "has not shut down within 100 ms.";
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return log.has(AudioLog::Level::error, reason); }));
+  EXPECT_NE(controller->playerState(), AudioPlayerState::ready);
+  EXPECT_EQ(indexOf(fake::calls(), "Pa_Initialize", 1), -1);
+
+  // Once the first has wound down, a run plays again.
+  fake::holdWrites(false);
+  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::initializations() == 0; }));
+  auto third = controller->createPlayer();
+  controller->setDevice("low", 100);
+  controller->ready();
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::ready; }));
+  const auto calls = fake::calls();
+  EXPECT_LT(indexOf(calls, "Pa_Terminate"), indexOf(calls, "Pa_Initialize", 1));
+}
+
 // Guards two faults: a missing library left the run open, and it was reported as an unusable
 // device (which would switch the user's saved device at every start).
 TEST_F(AudioWorkerThreadTest, AMissingLibraryWindsTheRunDownAndTheNextRunPlays) {

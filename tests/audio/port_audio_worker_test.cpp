@@ -61,6 +61,16 @@ TEST_F(PortAudioWorkerTest, InitAnswersPaInitializeResult) {
   EXPECT_EQ(init(), PortAudioResult("init", -9999));
 }
 
+// Guards the fault where a second "init" naming another library was answered by the first one.
+TEST_F(PortAudioWorkerTest, ASecondInitWithAnotherLibraryIsRefused) {
+  EXPECT_EQ(init(), PortAudioResult("init", 0));
+  const PortAudioResult other = handle({"init", "/elsewhere/libportaudio.so"});
+  EXPECT_EQ(other.code(), -1);
+  EXPECT_THAT(other.jsonStringOption(), HasSubstr("/elsewhere/libportaudio.so cannot replace it"));
+  EXPECT_EQ(countCalls("Pa_Initialize"), 1);
+  EXPECT_EQ(init(), PortAudioResult("init", 0)) << "the same library again is fine";
+}
+
 TEST_F(PortAudioWorkerTest, StartAndWriteBeforeAnyDeviceAreRefused) {
   init();
   EXPECT_EQ(handle({"start"}), PortAudioResult("start", -1));

@@ -25,6 +25,41 @@ TEST(AtomicFileTest, ReplacesExistingFileWhole) {
   EXPECT_EQ(TempDir::readFile(target), "new");
 }
 
+// Guards the fault where a stale sibling that was a link was followed: the write went into the
+// link's target and the link was then renamed over the file. Hard links shared the same fate.
+TEST(AtomicFileTest, StaleSiblingLinkIsReplacedNeverFollowed) {
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    TempDir dir;
+    const auto target = dir / "a.json";
+    const auto elsewhere = dir / "elsewhere.txt";
+    TempDir::writeFile(target, "old");
+    TempDir::writeFile(elsewhere, "someone else's");
+    if (symbolic) {
+      std::filesystem::create_symlink(elsewhere, AtomicFile::siblingOf(target));
+    } else {
+      std::filesystem::create_hard_link(elsewhere, AtomicFile::siblingOf(target));
+    }
+
+    EXPECT_FALSE(AtomicFile::write(target, "new"));
+
+    EXPECT_EQ(TempDir::readFile(elsewhere), "someone else's");
+    EXPECT_EQ(TempDir::readFile(target), "new");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(target)));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(AtomicFile::siblingOf(target))));
+  }
+}
+
+TEST(AtomicFileTest, DanglingSiblingLinkCreatesNothingWhereItPoints) {
+  TempDir dir;
+  const auto target = dir / "a.json";
+  const auto pointedAt = dir / "planted.txt";
+  std::filesystem::create_symlink(pointedAt, AtomicFile::siblingOf(target));
+  EXPECT_FALSE(AtomicFile::write(target, "new"));
+  EXPECT_FALSE(std::filesystem::exists(pointedAt));
+  EXPECT_EQ(TempDir::readFile(target), "new");
+}
+
 // Guards against deleting the target before the new content is safely in place.
 TEST(AtomicFileTest, FailedWriteLeavesOldFileIntact) {
   TempDir dir;

@@ -83,6 +83,7 @@ TEST_F(DictionaryObjectsTest, RestructureOfAnEmptyFileWritesTheHeader) {
 // Guards against a file without separators reading as empty and being rewritten to the header alone.
 TEST_F(DictionaryObjectsTest, RestructureLeavesAFileItCannotReadUntouched) {
   for (const std::string& text : {kHeader + "\n" + tokyo + "\n", std::string("メモ：大事な言葉\n"),
+                                  std::string(R"({"some":"user data"})"),
                                   joined({kHeader, kSep, "{broken"})}) {
     TempDir::writeFile(phrasePath, text);
     log.warnings.clear();

@@ -114,6 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A separator line lost: the header and the entry run together and are no header.
         ReadCase{"NoSeparatorButEntryText", joined({kHeader, kEntry}), R::failureBadFormat, 1, 0},
         ReadCase{"NoSeparatorPlainText", "これは辞書ではありません\n", R::failureBadFormat, 1, 0},
+        // Any JSON object passed for a header here, and the restructure then emptied the file.
+        ReadCase{"NoSeparatorOtherObject", R"({"some":"user data"})", R::failureBadFormat, 1, 0},
+        ReadCase{"NoSeparatorHeaderWithMore", R"({"contentType":"ekdic","words":["語"]})", R::failureBadFormat, 1, 0},
+        ReadCase{"NoSeparatorOtherContentType", R"({"contentType":"imkana"})", R::failureBadFormat, 1, 0},
+        ReadCase{"OldHeaderOnlyCountsForNothing", kOldHeader, R::success, 1, 0},
         ReadCase{"OnlyBlankLines", "\n \n", R::success, 1, 0}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 

@@ -136,6 +136,19 @@ TEST_F(WordDictionaryFileTest, StaleTemporarySiblingIsReplacedAndRemoved) {
   EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(path)));
 }
 
+// Guards the fault where a stale sibling that was a symbolic link was written through and then
+// renamed over the dictionary.
+TEST_F(WordDictionaryFileTest, StaleTemporarySiblingLinkIsNotFollowed) {
+  write(std::string(kHeader) + "\n");
+  const auto elsewhere = path.parent_path() / "elsewhere.txt";
+  TempDir::writeFile(elsewhere, "someone else's");
+  std::filesystem::create_symlink(elsewhere, AtomicFile::siblingOf(path));
+  EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kTokyo))).result, R::success);
+  EXPECT_EQ(TempDir::readFile(elsewhere), "someone else's");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kTokyo + "\n");
+}
+
 // Guards against the old procedure that deleted the target before the rename: a failed write must leave
 // the old file whole.
 TEST_F(WordDictionaryFileTest, FailedWriteLeavesTheOldFileIntact) {

@@ -106,11 +106,33 @@ TEST_F(InfoBinTest, DamagedFilesFail) {
       {"another root element", InfoBinWriter::encipher("<Voice><Name>a</Name></Voice>", password)},
       {"a field that does not read",
        InfoBinWriter::encipher("<VoiceDicInfo><Gender>x</Gender></VoiceDicInfo>", password)},
+      // This crashed the reader with a stack overflow.
+      {"nested 50,000 levels deep",
+       [&] {
+         std::string xml = "<VoiceDicInfo>";
+         for (int i = 0; i < 50000; ++i) xml += "<a>";
+         for (int i = 0; i < 50000; ++i) xml += "</a>";
+         return InfoBinWriter::encipher(xml + "<Name>n</Name></VoiceDicInfo>", password);
+       }()},
   };
   for (const auto& c : cases) {
     TempDir::writeFile(dir / "info.bin", c.bytes);
     EXPECT_THROW(InfoBin::read(dir / "info.bin", keys), InfoBinError) << c.what;
   }
+}
+
+// Guards the fault where a small info file inflated without a limit (past 2 GB from 611 kB).
+TEST_F(InfoBinTest, DocumentThatInflatesPastTheCapIsRefused) {
+  const std::string password = *keys.password();
+  std::string padded = InfoBinWriter::toXml(VoiceDicInfo().withName("a"));
+  const auto close = padded.rfind("</");
+  const std::string atCap = padded.substr(0, close) + std::string(InfoBin::maxDocumentBytes - padded.size(), ' ') +
+                            padded.substr(close);
+  TempDir::writeFile(dir / "info.bin", InfoBinWriter::encipher(atCap, password));
+  EXPECT_EQ(InfoBin::read(dir / "info.bin", keys).name(), "a");
+
+  TempDir::writeFile(dir / "info.bin", InfoBinWriter::encipher(atCap + " ", password));
+  EXPECT_NE(messageOf(dir / "info.bin", keys).find("larger than 1048576 bytes"), std::string::npos);
 }
 
 TEST(InfoBinHashTest, DigestIsBase64OfSha512) {

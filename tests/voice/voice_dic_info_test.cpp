@@ -161,11 +161,20 @@ TEST(VoiceDicInfoTest, WrittenXmlReadsBackAsTheSameRecord) {
           .withHashCodeString("abc+/==")
           .withInfoType(InfoType::infox)
           .withChangeIllust(ChangeIllust::notAllowed);
-  for (const VoiceDicInfo& info : {VoiceDicInfo().withBackgroundColor("ffffffff"), full,
-                                   full.withStyles({StyleDefinition("s", "S", "ffffffff")})}) {
+  // The default colour and upper-case colours were not equal to themselves after a write and a read.
+  for (const VoiceDicInfo& info : {VoiceDicInfo(), VoiceDicInfo().withBackgroundColor("ffffffff"), full,
+                                   full.withStyles({StyleDefinition("s", "S", "ffffffff")}),
+                                   full.withBackgroundColor("80FF00AA").withStyles({StyleDefinition("s", "S", "FF0A0B0C")})}) {
     EXPECT_EQ(VoiceDicInfo::fromJson(XmlToJsonConverter::toJson(InfoBinWriter::toXml(info))), info)
         << InfoBinWriter::toXml(info);
   }
+}
+
+TEST(VoiceDicInfoTest, ColoursCompareByValue) {
+  EXPECT_EQ(VoiceDicInfo(), VoiceDicInfo().withBackgroundColor("ffffffff"));
+  EXPECT_NE(VoiceDicInfo(), VoiceDicInfo().withBackgroundColor("fffffffe"));
+  EXPECT_EQ(StyleDefinition("a", "A", "FF00AB00"), StyleDefinition("a", "A", "ff00ab00"));
+  EXPECT_NE(StyleDefinition("a", "A", "FF00AB00"), StyleDefinition("a", "A", "ff00ab0"));
 }
 
 }  // namespace

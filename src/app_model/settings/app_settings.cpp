@@ -19,20 +19,22 @@ nlohmann::ordered_json& AppSettings::_fixJson(nlohmann::ordered_json& json) {
 
 AppSettings AppSettings::fromJson(const nlohmann::ordered_json& json) {
   SettingsJson::expectObject(json, "AppSettings");
-  auto fixed = json;
-  _fixJson(fixed);
+  // Only the part the repair touches is copied: the rest is read where it stands.
+  auto saveWavePart = nlohmann::ordered_json::object();
+  if (const auto saveWave = json.find("saveWave"); saveWave != json.end()) saveWavePart["saveWave"] = *saveWave;
+  _fixJson(saveWavePart);
   AppSettings record;
-  record.version = SettingsJson::readString(fixed, "version", record.version);
-  record.general = SettingsJson::readRecord<AppSettingsGeneral>(fixed, "general");
-  record.tuning = SettingsJson::readRecord<AppSettingsTuning>(fixed, "tuning");
-  record.saveWave = SettingsJson::readRecord<AppSettingsSaveWave>(fixed, "saveWave");
-  record.engineSpecific = SettingsJson::readRecord<AppSettingsEngineSpecific>(fixed, "engineSpecific");
-  record.internal = SettingsJson::readRecord<AppSettingsInternal>(fixed, "internal");
-  record.view = SettingsJson::readRecord<AppSettingsView>(fixed, "view");
-  record.alreadyReadInfo = SettingsJson::readRecord<AlreadyReadInfo>(fixed, "alreadyReadInfo");
+  record.version = SettingsJson::readString(json, "version", record.version);
+  record.general = SettingsJson::readRecord<AppSettingsGeneral>(json, "general");
+  record.tuning = SettingsJson::readRecord<AppSettingsTuning>(json, "tuning");
+  record.saveWave = SettingsJson::readRecord<AppSettingsSaveWave>(saveWavePart, "saveWave");
+  record.engineSpecific = SettingsJson::readRecord<AppSettingsEngineSpecific>(json, "engineSpecific");
+  record.internal = SettingsJson::readRecord<AppSettingsInternal>(json, "internal");
+  record.view = SettingsJson::readRecord<AppSettingsView>(json, "view");
+  record.alreadyReadInfo = SettingsJson::readRecord<AlreadyReadInfo>(json, "alreadyReadInfo");
   record.characterListFilterState =
-      SettingsJson::readRecord<CharacterListFilterState>(fixed, "characterListFilterState");
-  record.userdic = SettingsJson::readRecord<AppUserDictionary>(fixed, "userdic");
+      SettingsJson::readRecord<CharacterListFilterState>(json, "characterListFilterState");
+  record.userdic = SettingsJson::readRecord<AppUserDictionary>(json, "userdic");
   return record;
 }
 

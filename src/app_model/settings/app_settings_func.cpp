@@ -1,4 +1,5 @@
 #include "app_model/settings/app_settings_func.h"
+#include "core/json/bounded_json.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -95,7 +96,7 @@ AppSettings AppSettingsFunc::load() const {
     // The parser rejects bytes that are not UTF-8, inside strings and out, but would take a NUL
     // byte for the end of the text and ignore whatever follows it.
     if (bytes->find('\0') != std::string::npos) throw AppSettingsFormatError("The settings file holds a NUL byte");
-    auto json = nlohmann::ordered_json::parse(*bytes);
+    auto json = BoundedJson::parse(*bytes);
     if (!json.is_object()) throw AppSettingsFormatError("The settings file does not hold a JSON object");
     AppSettings::_fixJson(json);
     read = AppSettings::fromJson(json);

@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/interlanguage/im_kana_error.h"
 
@@ -15,11 +13,13 @@ std::string_view ImKanaTag::text(std::string_view tag) {
 }
 
 double ImKanaTag::parseReal(std::string_view text) {
-  const std::string copy(text);
-  char* end = nullptr;
-  const double value = copy.empty() ? 0.0 : std::strtod(copy.c_str(), &end);
-  if (copy.empty() || end != copy.c_str() + copy.size() || std::isspace(static_cast<unsigned char>(copy.front()))) {
-    throw ImKanaError("Invalid number: " + copy);
+  // from_chars reads the decimal point whatever the user's locale; it takes no leading '+', so one
+  // is skipped here.
+  const std::string_view digits = text.size() > 1 && text.front() == '+' && text[1] != '-' ? text.substr(1) : text;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+    throw ImKanaError("Invalid number: " + std::string(text));
   }
   return value;
 }
@@ -42,9 +42,10 @@ std::string ImKanaTag::formatReal(double value) {
 }
 
 std::string ImKanaTag::formatWeight(double value) {
+  // Two decimals with a point, whatever the user's locale.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  return buffer;
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  return std::string(buffer, result.ptr);
 }
 
 }  // namespace tavrin

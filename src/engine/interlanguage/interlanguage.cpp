@@ -1,5 +1,6 @@
 #include "engine/interlanguage/interlanguage.h"
 
+#include "core/json/bounded_json.h"
 #include "engine/interlanguage/im_kana_error.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "engine/interlanguage/tuning_data_to_json_converter.h"
@@ -19,16 +20,16 @@ std::string Interlanguage::toJsonImKanaStr() const {
   return TuningDataToJsonConverter().toJson(TuningData()).dump();
 }
 
-TuningData Interlanguage::toTuningData(const std::vector<std::string>& styleNames,
-                                       RevertTagHandling revertTags) const {
+TuningData Interlanguage::toTuningData(const std::vector<std::string>& styleNames, RevertTagHandling revertTags,
+                                       const std::function<void(const std::string&)>& debugLog) const {
   const std::string text = toJsonImKanaStr();
   nlohmann::ordered_json document;
   try {
-    document = nlohmann::ordered_json::parse(text);
+    document = BoundedJson::parse(text);
   } catch (const nlohmann::json::exception& e) {
     throw ImKanaError(e.what());
   }
-  return TuningDataFromJsonConverter::fromJson(document, styleNames, revertTags);
+  return TuningDataFromJsonConverter::fromJson(document, styleNames, revertTags, debugLog);
 }
 
 }  // namespace tavrin

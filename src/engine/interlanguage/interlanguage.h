@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,8 +25,10 @@ class Interlanguage {
   std::string toJsonImKanaStr() const;
 
   // Reads the text back with the voice's style names (used only when revert tags are rewritten).
+  // `debugLog` receives a failure of the relocation of tags on pauses, which the reading survives.
   TuningData toTuningData(const std::vector<std::string>& styleNames,
-                          RevertTagHandling revertTags = RevertTagHandling::refuse) const;
+                          RevertTagHandling revertTags = RevertTagHandling::refuse,
+                          const std::function<void(const std::string&)>& debugLog = {}) const;
 
   const std::map<std::string, std::string>& data() const { return data_; }
   TtsEngineEnum engine() const { return engine_; }

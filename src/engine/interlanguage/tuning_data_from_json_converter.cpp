@@ -117,6 +117,10 @@ void relocateTagsOnPause(Json& sentences) {
     for (size_t i = 0; i < timelineLength; ++i) {
       const Json& element = sentences[s]["timeline"][i];
       if (!isPause(element) || isEosPause(element)) continue;
+      // A pause that ends its sentence keeps its tags: they are that sentence's end silence, as the
+      // writer puts it there. Moved on, they became the next sentence's start silence, and that
+      // sentence's insertions moved by one.
+      if (i + 1 == timelineLength) continue;
       auto& controls = sentences[s]["controls"];
       const auto source = std::find_if(controls.begin(), controls.end(), [i](const Json& control) {
         return intOr(control, "position", 0) == static_cast<int>(i);

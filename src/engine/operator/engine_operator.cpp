@@ -197,6 +197,10 @@ QCoro::Task<std::string> EngineOperator::encodeImStr(std::string plain) {
   co_return result.value.value_or("");
 }
 
+std::function<void(const std::string&)> EngineOperator::relocationLog() const {
+  return [log = log_](const std::string& message) { log->debug(message); };
+}
+
 QCoro::Task<std::string> EngineOperator::decodeImStr(std::string cipher) {
   log_->debug("中間言語： デコード開始\n    cipher: " + cipher);
   const CodeAndValue result = co_await protect(MorvekCommandKind::decodeImKana, cipher);
@@ -215,7 +219,7 @@ QCoro::Task<std::string> EngineOperator::tuningDataToJsonImStr(TuningData tuning
 
 QCoro::Task<TuningData> EngineOperator::jsonImStrToTuningData(std::string stored, std::vector<std::string> styleNames) {
   const std::string plain = co_await decodeImStr(std::move(stored));
-  co_return Interlanguage({{Interlanguage::kImKanaKey, plain}}, TtsEngineEnum::morvek).toTuningData(styleNames);
+  co_return Interlanguage({{Interlanguage::kImKanaKey, plain}}, TtsEngineEnum::morvek).toTuningData(styleNames, RevertTagHandling::refuse, relocationLog());
 }
 
 QCoro::Task<std::optional<TuningData>> EngineOperator::textToTuningData(EngineCharacter character, std::string text) {
@@ -250,7 +254,7 @@ QCoro::Task<std::optional<TuningData>> EngineOperator::textToTuningData(EngineCh
     if (analysis) data[Interlanguage::kImKanaKey] = *analysis;
     interlanguage.emplace(std::move(data), TtsEngineEnum::morvek);
   }
-  co_return interlanguage->toTuningData(character.styleNames);
+  co_return interlanguage->toTuningData(character.styleNames, RevertTagHandling::refuse, relocationLog());
 }
 
 QCoro::Task<TesmoErrorCode> EngineOperator::tuningDataToAudioRawData(int playbackPosition, EngineCharacter character,

@@ -98,6 +98,8 @@ class EngineOperator : public SystemDictionaryOperator {
     std::optional<std::string> value;
   };
   QCoro::Task<CodeAndValue> protect(MorvekCommandKind kind, std::string input);
+  // Where the reader of the intermediate language reports a relocation it had to give up.
+  std::function<void(const std::string&)> relocationLog() const;
   QCoro::Task<TesmoErrorCode> sendForCode(MorvekCommand command,
                                           MorvekIsolateQueuePriority priority = MorvekIsolateQueuePriority::normal);
 

@@ -1,4 +1,5 @@
 #include "engine/operator/morvek_isolate_result.h"
+#include "core/json/bounded_json.h"
 
 #include <functional>
 #include <stdexcept>
@@ -207,7 +208,7 @@ MorvekIsolateResult MorvekIsolateResult::fromJson(const Json& json) {
 }
 
 MorvekIsolateResult MorvekIsolateResult::fromJsonText(const std::string& text) {
-  return fromJson(Json::parse(text));
+  return fromJson(BoundedJson::parse(text));
 }
 
 }  // namespace tavrin

@@ -1,4 +1,5 @@
 #include "engine/operator/morvek_operator.h"
+#include "core/json/bounded_json.h"
 
 #include <chrono>
 #include <exception>
@@ -17,6 +18,10 @@ namespace tavrin {
 // Commands are built in named variables before a co_await: a braced temporary inside a co_await
 // expression is destroyed twice by the compiler in use.
 namespace {
+
+std::string startOutOfRangeMessage(int playbackPosition) {
+  return "The start phrase " + std::to_string(playbackPosition) + " has no mora to start from; playing from the start.";
+}
 
 using Json = nlohmann::ordered_json;
 
@@ -235,15 +240,23 @@ QCoro::Task<ErrorCode> MorvekOperator::tuningDataToSynthesizedData(int playbackP
   if (playbackPosition != 0) {
     if (character.playbackStart == PlaybackStartKind::bookmark) {
       try {
-        Json document = Json::parse(jsonImStr);
-        if (TuningDataFromJsonConverter::addBookmarkTag(document, playbackPosition)) jsonImStr = document.dump();
+        Json document = BoundedJson::parse(jsonImStr);
+        if (!TuningDataFromJsonConverter::addBookmarkTag(document, playbackPosition)) {
+          // The player holds everything back until the bookmark comes: without one nothing would
+          // play, so it goes to the start instead.
+          log_.warning(startOutOfRangeMessage(playbackPosition));
+          TuningDataFromJsonConverter::addBookmarkTag(document, 0);
+        }
+        jsonImStr = document.dump();
       } catch (const std::exception&) {
         log_.error("Exception occurred in tuningDataToSynthesizedData addBookmarkTag()");
       }
     } else {
       // A start phrase without moras, or a tuning without sentences, plays from the beginning.
       try {
-        timelineOffset = TuningDataFromJsonConverter::calculateTimeLineOffset(tuningData, playbackPosition).value_or(0);
+        const auto offset = TuningDataFromJsonConverter::calculateTimeLineOffset(tuningData, playbackPosition);
+        if (!offset) log_.warning(startOutOfRangeMessage(playbackPosition));
+        timelineOffset = offset.value_or(0);
       } catch (const std::exception& error) {
         log_.error(std::string("Exception occurred in tuningDataToSynthesizedData calculateTimeLineOffset(): ") +
                    error.what());

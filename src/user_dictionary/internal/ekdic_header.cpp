@@ -4,10 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/bounded_json.h"
+
 namespace tavrin {
 
 bool EkdicHeader::readCompatibility(const std::string& text, int* compatibility) {
-  const auto header = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const auto header = BoundedJson::parseOrDiscarded(text);
   if (!header.is_object()) return false;
   const auto metadata = header.find("metadata");
   if (metadata == header.end() || metadata->is_null()) return true;
@@ -29,6 +31,18 @@ bool EkdicHeader::readCompatibility(const std::string& text, int* compatibility)
   }
   *compatibility = number->get<int>();
   return true;
+}
+
+bool EkdicHeader::isExactlyHeader(const std::string& text) {
+  const auto header = BoundedJson::parseOrDiscarded(text);
+  if (!header.is_object()) return false;
+  for (const auto& [key, value] : header.items()) {
+    if (key != "contentType" && key != "version" && key != "metadata") return false;
+  }
+  const auto type = header.find("contentType");
+  if (type == header.end() || *type != "ekdic") return false;
+  int compatibility = 1;
+  return readCompatibility(text, &compatibility);
 }
 
 }  // namespace tavrin

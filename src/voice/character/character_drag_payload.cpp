@@ -1,4 +1,5 @@
 #include "voice/character/character_drag_payload.h"
+#include "core/json/bounded_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,7 @@ QByteArray CharacterDragPayload::toBytes() const {
 }
 
 std::optional<CharacterDragPayload> CharacterDragPayload::fromBytes(const QByteArray& bytes) {
-  const auto json = nlohmann::ordered_json::parse(bytes.toStdString(), nullptr, false);
+  const auto json = BoundedJson::parseOrDiscarded(bytes.toStdString());
   if (!json.is_object()) return std::nullopt;
   const auto index = json.find("showingIndex");
   const auto key = json.find("key");

@@ -1,4 +1,5 @@
 #include "voice/character/character_settings_manager.h"
+#include "core/json/bounded_json.h"
 
 #include <system_error>
 
@@ -21,7 +22,7 @@ CharacterSettings parse(const std::string& bytes, VoiceLog& log) {
   if (bytes.find('\0') != std::string::npos) throw CharacterFormatError("The file holds a NUL byte");
   nlohmann::ordered_json json;
   try {
-    json = nlohmann::ordered_json::parse(bytes);
+    json = BoundedJson::parse(bytes);
   } catch (const nlohmann::json::exception& e) {
     throw CharacterFormatError(e.what());
   }

@@ -92,7 +92,7 @@ std::string InfoCipher::encrypt(std::string_view plain, std::string_view key, st
   return runCipher(plain, key, iv, 1);
 }
 
-std::string InfoCipher::inflateRaw(std::string_view compressed) {
+std::string InfoCipher::inflateRaw(std::string_view compressed, std::size_t maxOutputBytes) {
   ZStream stream(false);
   stream->next_in = const_cast<Bytef*>(reinterpret_cast<const Bytef*>(compressed.data()));
   stream->avail_in = static_cast<uInt>(compressed.size());
@@ -104,7 +104,11 @@ std::string InfoCipher::inflateRaw(std::string_view compressed) {
     stream->avail_out = sizeof buffer;
     result = inflate(stream.get(), Z_NO_FLUSH);
     if (result != Z_OK && result != Z_STREAM_END) throw std::runtime_error("Broken DEFLATE stream");
-    output.append(buffer, sizeof buffer - stream->avail_out);
+    const std::size_t produced = sizeof buffer - stream->avail_out;
+    if (produced > maxOutputBytes - output.size()) {
+      throw std::runtime_error("The inflated document is larger than " + std::to_string(maxOutputBytes) + " bytes");
+    }
+    output.append(buffer, produced);
     if (result == Z_OK && stream->avail_in == 0 && stream->avail_out != 0) {
       throw std::runtime_error("Broken DEFLATE stream: it ends early");
     }

@@ -23,7 +23,9 @@ struct InfoCipher {
   static std::string decrypt(std::string_view cipherText, std::string_view key, std::string_view iv);
   static std::string encrypt(std::string_view plain, std::string_view key, std::string_view iv);
 
-  static std::string inflateRaw(std::string_view compressed);
+  // Stops with an error once the output would pass maxOutputBytes: a few hundred kilobytes of
+  // DEFLATE can stand for gigabytes.
+  static std::string inflateRaw(std::string_view compressed, std::size_t maxOutputBytes);
   static std::string deflateRaw(std::string_view plain);
 
   static std::string randomBytes(std::size_t count);

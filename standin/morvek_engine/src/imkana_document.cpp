@@ -1,11 +1,12 @@
 #include "imkana_document.h"
+#include "core/json/bounded_json.h"
 
 #include <nlohmann/json.hpp>
 
 namespace standin {
 
 std::optional<std::string> ImKanaDocument::normalize(const std::string& text) {
-    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto document = tavrin::BoundedJson::parseOrDiscarded(text);
     if (document.is_discarded() || !document.is_object()) return std::nullopt;
     const auto header = document.find("header");
     if (header != document.end()) {

@@ -1,4 +1,5 @@
 #include "imkana_protector.h"
+#include "core/json/bounded_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -91,7 +92,7 @@ bool isProtectedDocument(const nlohmann::ordered_json& document) {
 const char* ImKanaProtector::scheme() { return kScheme; }
 
 std::optional<std::string> ImKanaProtector::encode(const std::string& plain) {
-    const auto document = nlohmann::ordered_json::parse(plain, nullptr, false);
+    const auto document = tavrin::BoundedJson::parseOrDiscarded(plain);
     if (document.is_discarded()) return std::nullopt;
     if (isProtectedDocument(document)) return plain; // already in stored form
     nlohmann::ordered_json out;
@@ -101,7 +102,7 @@ std::optional<std::string> ImKanaProtector::encode(const std::string& plain) {
 }
 
 std::optional<std::string> ImKanaProtector::decode(const std::string& text) {
-    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto document = tavrin::BoundedJson::parseOrDiscarded(text);
     if (document.is_discarded()) return std::nullopt;
     if (!isProtectedDocument(document)) return text;
     const auto body = document.find("body");
@@ -114,7 +115,7 @@ std::optional<std::string> ImKanaProtector::decode(const std::string& text) {
 }
 
 bool ImKanaProtector::isProtected(const std::string& text) {
-    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto document = tavrin::BoundedJson::parseOrDiscarded(text);
     return !document.is_discarded() && isProtectedDocument(document);
 }
 

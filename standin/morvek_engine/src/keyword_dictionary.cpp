@@ -1,4 +1,5 @@
 #include "keyword_dictionary.h"
+#include "core/json/bounded_json.h"
 
 #include "analysis/utf8.h"
 #include "file_text.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr const char* kSeparator = "------";
 
 bool readEntry(const std::string& text, KeywordEntry& out) {
-    const auto entry = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto entry = tavrin::BoundedJson::parseOrDiscarded(text);
     if (entry.is_discarded() || !entry.is_object()) return false;
     const auto keyword = entry.find("keyword");
     const auto replace = entry.find("replace");
@@ -23,7 +24,7 @@ bool readEntry(const std::string& text, KeywordEntry& out) {
     if (imkana == replace->end() || !imkana->is_object()) return false;
     const auto plain = ImKanaProtector::decode(imkana->dump());
     if (!plain) return false;
-    const auto document = nlohmann::ordered_json::parse(*plain, nullptr, false);
+    const auto document = tavrin::BoundedJson::parseOrDiscarded(*plain);
     if (document.is_discarded() || !document.is_object()) return false;
     const auto body = document.find("body");
     if (body == document.end() || !body->is_object()) return false;
@@ -53,7 +54,7 @@ ResultCode KeywordDictionary::parse(const std::string& text, std::shared_ptr<con
     bool headerRead = false;
     auto closeBlock = [&]() -> bool {
         if (!headerRead) {
-            const auto header = nlohmann::ordered_json::parse(buffer, nullptr, false);
+            const auto header = tavrin::BoundedJson::parseOrDiscarded(buffer);
             if (header.is_discarded() || !header.is_object()) return false;
             headerRead = true;
         } else {

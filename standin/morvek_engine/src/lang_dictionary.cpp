@@ -1,4 +1,5 @@
 #include "lang_dictionary.h"
+#include "core/json/bounded_json.h"
 
 #include "analysis/morph_analyzer.h"
 #include "file_text.h"
@@ -11,7 +12,7 @@ ResultCode LangDictionary::load(const std::string& key, const std::filesystem::p
                                 std::shared_ptr<const LangDictionary>& out) {
     const auto text = FileText::read(path);
     if (!text) return ResultCode::noent;
-    const auto document = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const auto document = tavrin::BoundedJson::parseOrDiscarded(*text);
     if (document.is_discarded() || !document.is_object()) return ResultCode::format;
     if (document.value("contentType", std::string()) != "vaxoldic") return ResultCode::format;
     const auto analysis = document.find("analysisDictionary");

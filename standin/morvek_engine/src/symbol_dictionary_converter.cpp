@@ -1,4 +1,5 @@
 #include "symbol_dictionary_converter.h"
+#include "core/json/bounded_json.h"
 
 #include "analysis/utf8.h"
 #include "file_text.h"
@@ -23,7 +24,7 @@ std::string entryLine(const std::string& symbol, int milliseconds) {
                         {"timeline", {{{"type", "pause"}, {"pause", "eos"}}}},
                         {"accents", nlohmann::ordered_json::array()},
                         {"controls", {{{"position", 0}, {"tags", {"SILENCE msec=" + std::to_string(milliseconds)}}}}}}}}};
-    const auto stored = nlohmann::ordered_json::parse(*ImKanaProtector::encode(plain.dump()));
+    const auto stored = tavrin::BoundedJson::parse(*ImKanaProtector::encode(plain.dump()));
     nlohmann::ordered_json entry;
     entry["keyword"] = symbol;
     entry["replace"] = {{"imkana", stored}, {"bound", {"|0", "|0"}}};

@@ -1,8 +1,9 @@
 #include "talker_config.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 namespace standin {
 
@@ -21,10 +22,13 @@ std::optional<std::vector<StyleWeight>> TalkerConfigFunc::parseStyleColor(const 
         const size_t colon = item.rfind(':');
         if (colon == std::string::npos || colon == 0 || colon + 1 == item.size()) return std::nullopt;
         const std::string number = item.substr(colon + 1);
-        char* endPtr = nullptr;
-        errno = 0;
-        const double weight = std::strtod(number.c_str(), &endPtr);
-        if (errno != 0 || endPtr != number.c_str() + number.size() || !std::isfinite(weight)) return std::nullopt;
+        // The decimal point whatever the host's locale (strtod would read "0,5" under a German one).
+        std::string_view digits(number);
+        digits.remove_prefix(std::min(digits.size(), digits.find_first_not_of(" \t\n\v\f\r")));
+        if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
+        double weight = 0.0;
+        const auto [endPtr, error] = std::from_chars(digits.data(), digits.data() + digits.size(), weight);
+        if (error != std::errc() || endPtr != digits.data() + digits.size() || !std::isfinite(weight)) return std::nullopt;
         out.push_back({item.substr(0, colon), weight});
     }
     return out;

@@ -1,4 +1,5 @@
 #include "user_word_dictionary.h"
+#include "core/json/bounded_json.h"
 
 #include "analysis/mora_splitter.h"
 #include "analysis/utf8.h"
@@ -130,7 +131,7 @@ ResultCode UserWordDictionary::compile(const std::filesystem::path& textPath, co
 ResultCode UserWordDictionary::load(const std::filesystem::path& binPath, std::shared_ptr<const UserWordDictionary>& out) {
     const auto text = FileText::read(binPath);
     if (!text) return ResultCode::noent;
-    const auto document = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const auto document = tavrin::BoundedJson::parseOrDiscarded(*text);
     if (document.is_discarded() || !document.is_object() || document.value("contentType", std::string()) != kCompiledType)
         return ResultCode::format;
     const auto words = document.find("words");

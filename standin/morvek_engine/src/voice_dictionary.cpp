@@ -1,4 +1,5 @@
 #include "voice_dictionary.h"
+#include "core/json/bounded_json.h"
 
 #include "file_text.h"
 
@@ -12,7 +13,7 @@ ResultCode VoiceDictionary::load(const std::string& key, const std::filesystem::
                                  std::shared_ptr<const VoiceDictionary>& out) {
     const auto text = FileText::read(path);
     if (!text) return ResultCode::noent;
-    auto document = nlohmann::ordered_json::parse(*text, nullptr, false);
+    auto document = tavrin::BoundedJson::parseOrDiscarded(*text);
     if (document.is_discarded() || !document.is_object()) return ResultCode::format;
 #if MORVEK_HAS_SYNTH
     // A voice the synthesis could not speak with is refused at load, not at the first talk.

@@ -1,4 +1,5 @@
 #include "synth/imkana_reader.h"
+#include "core/json/bounded_json.h"
 
 #include <charconv>
 #include <cmath>
@@ -360,7 +361,7 @@ ProsodySentence readSentence(const Json& s, ProsodyValues& inForce) {
 
 ImKanaReadResult ImKanaReader::read(std::string_view json, size_t sentenceOffset, size_t timelineOffset) {
   ImKanaReadResult result;
-  const Json doc = Json::parse(json.begin(), json.end(), nullptr, false);
+  const Json doc = tavrin::BoundedJson::parseOrDiscarded(json);
   try {
     if (doc.is_discarded() || !doc.is_object()) throw FormatError{"the document is not a JSON object"};
     auto body = doc.find("body");

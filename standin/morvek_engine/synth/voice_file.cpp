@@ -1,4 +1,5 @@
 #include "voice_file.h"
+#include "core/json/bounded_json.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,7 @@ const VoiceStyle* VoiceParameters::findStyle(std::string_view styleName) const {
 
 VoiceFileResult VoiceFile::parse(std::string_view jsonText) {
   VoiceFileResult result;
-  Json doc = Json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
+  Json doc = tavrin::BoundedJson::parseOrDiscarded(jsonText);
   if (doc.is_discarded() || !doc.is_object()) {
     result.error = "the voice file is not a JSON object";
     return result;

@@ -184,6 +184,47 @@ TEST_F(EngineOperatorTest, EncodeAndDecodeReturnTheirTextOrRaise) {
   EXPECT_TRUE(log->has(Level::info, "ErrorCode.noent(): "));
 }
 
+// Guards the fault where the reader's relocation failures went nowhere: no log function was passed.
+TEST_F(EngineOperatorTest, AFailedRelocationOfTagsOnPausesIsLogged) {
+  start();
+  // A tag on a pause that is not a text: the relocation gives up on it.
+  const Json document = {
+      {"header", {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}}},
+      {"body",
+       {{"sentences",
+         {{{"bos", "S"},
+           {"eos", "F"},
+           {"timeline",
+            {{{"type", "mora"}, {"mora", "ア"}, {"devoice", "auto"}},
+             {{"type", "pause"}, {"pause", "_1"}},
+             {{"type", "mora"}, {"mora", "イ"}, {"devoice", "auto"}}}},
+           {"accents", Json::array()},
+           {"controls", {{{"position", 1}, {"tags", {7}}}}}}}}}}};
+  const auto reads = [&](auto task) {
+    const auto done = run(std::move(task));
+    try {
+      done.result();
+    } catch (const std::exception&) {
+      // Whether the reading then succeeds is not the point here.
+    }
+  };
+  worker.answer("decodeImKana", ErrorCode::ok, {{"plain", document.dump()}});
+  reads(op->jsonImStrToTuningData("C", {}));
+  const auto logged = [&] {
+    for (const auto& [level, message] : log->entries) {
+      if (level == Level::debug && message.rfind("Exception occurred in _relocateTagsOnPause: ", 0) == 0) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(logged());
+
+  log->entries.clear();
+  worker.answer("textToJsonImStr", ErrorCode::ok, {{"jsonImStr", "C"}});
+  worker.answer("decodeImKana", ErrorCode::ok, {{"plain", document.dump()}});
+  reads(op->textToTuningData(character, "あ"));
+  EXPECT_TRUE(logged());
+}
+
 TEST_F(EngineOperatorTest, SplittingKeepsEmptySentencesAndTreatsCancelAsNoSentences) {
   start();
   const std::string text = "あ。 　 い。";
@@ -240,6 +281,27 @@ TEST_F(EngineOperatorTest, APlaybackStartIsABookmarkOrATimelineOffsetByVoiceKind
   ASSERT_TRUE(expected.has_value());
   EXPECT_GT(*expected, 0);
   EXPECT_EQ(offset.at("timelineOffset"), *expected);
+}
+
+// Guards the fault where a start phrase past the end dropped the bookmark without a word while the
+// player waited for it, so nothing played.
+TEST_F(EngineOperatorTest, AStartPhraseOutOfRangeIsLoggedAndPlaysFromTheStartOnBothVoiceKinds) {
+  start();
+  const std::string message = "The start phrase 9 has no mora to start from; playing from the start.";
+  const Json bookmark = synthesisCommand(9, character, tuning);
+  Json document = Json::parse(bookmark.at("jsonImStr").get<std::string>());
+  const auto& controls = document["body"]["sentences"][0]["controls"];
+  bool atStart = false;
+  for (const auto& control : controls) {
+    if (control["position"] == 0 && control["tags"].dump().find("PlaybackPos") != std::string::npos) atStart = true;
+  }
+  EXPECT_TRUE(atStart) << bookmark.at("jsonImStr");
+  EXPECT_TRUE(log->has(Level::warning, message));
+
+  log->entries.clear();
+  const Json offset = synthesisCommand(9, character.withPlaybackStart(PlaybackStartKind::timelineOffset), tuning);
+  EXPECT_EQ(offset.at("timelineOffset"), 0);
+  EXPECT_TRUE(log->has(Level::warning, message));
 }
 
 TEST_F(EngineOperatorTest, AFusedCharacterNamesItsVoicesAndTheLevelOfItsPitchBase) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace tavrin {
+
+// Many files written with the guarantee of AtomicFile (each target is its old or its new content,
+// never a torn mix) for the cost of one flush instead of two per file: each file goes to its sibling
+// unflushed, and commit() flushes every sibling at once (one syncfs per file system), then renames
+// each over its target and flushes the folders. Until commit() the targets are unchanged. For bulk
+// writes such as exporting every block; a single file still goes through AtomicFile. Whatever is
+// staged and not committed is committed when the batch ends. One thread.
+class AtomicFileBatch {
+ public:
+  AtomicFileBatch() = default;
+  ~AtomicFileBatch();
+  AtomicFileBatch(const AtomicFileBatch&) = delete;
+  AtomicFileBatch& operator=(const AtomicFileBatch&) = delete;
+
+  // Writes `bytes` to the sibling of `target`. Returns an error message on failure (nothing is staged
+  // then), nothing on success. Writing a staged target again replaces the staged bytes.
+  std::optional<std::string> write(const std::filesystem::path& target, std::string_view bytes);
+
+  // Flushes and renames everything staged; returns one message per target that could not be
+  // replaced (its sibling is removed and the target left as it was). The batch is empty afterwards.
+  std::vector<std::string> commit();
+
+  std::size_t stagedCount() const { return staged_.size(); }
+
+ private:
+  // Targets in the order they were first written.
+  std::vector<std::filesystem::path> staged_;
+  std::unordered_set<std::string> stagedNames_;
+};
+
+}  // namespace tavrin

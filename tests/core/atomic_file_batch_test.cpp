@@ -1,0 +1,95 @@
+#include "core/atomic_file_batch.h"
+
+#include <gtest/gtest.h>
+
+#include "core/atomic_file.h"
+#include "support/temp_dir.h"
+
+namespace tavrin {
+namespace {
+
+using test::TempDir;
+
+// Until the commit nothing is visible under the targets' names: an export cut short before it
+// leaves the old files whole.
+TEST(AtomicFileBatchTest, TargetsChangeOnlyAtCommit) {
+  TempDir dir;
+  const auto oldTarget = dir / "a.wav";
+  const auto newTarget = dir / "b.txt";
+  TempDir::writeFile(oldTarget, "a much longer old content");
+  AtomicFileBatch batch;
+  EXPECT_FALSE(batch.write(oldTarget, "new a"));
+  EXPECT_FALSE(batch.write(newTarget, "new b"));
+  EXPECT_EQ(TempDir::readFile(oldTarget), "a much longer old content");
+  EXPECT_FALSE(std::filesystem::exists(newTarget));
+
+  EXPECT_TRUE(batch.commit().empty());
+  EXPECT_EQ(TempDir::readFile(oldTarget), "new a");
+  EXPECT_EQ(TempDir::readFile(newTarget), "new b");
+  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(oldTarget)));
+  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(newTarget)));
+  EXPECT_EQ(batch.stagedCount(), 0u);
+}
+
+TEST(AtomicFileBatchTest, LastWriteOfOneTargetWinsAcrossFolders) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "sub");
+  const auto target = dir / "sub" / "x.lab";
+  AtomicFileBatch batch;
+  EXPECT_FALSE(batch.write(target, "first, longer"));
+  EXPECT_FALSE(batch.write(dir / "y.lab", "y"));
+  EXPECT_FALSE(batch.write(target, "second"));
+  EXPECT_EQ(batch.stagedCount(), 2u);
+  EXPECT_TRUE(batch.commit().empty());
+  EXPECT_EQ(TempDir::readFile(target), "second");
+  EXPECT_EQ(TempDir::readFile(dir / "y.lab"), "y");
+}
+
+// A way out without an explicit commit (an exception in the export) still puts the files in place.
+TEST(AtomicFileBatchTest, EndingTheBatchCommits) {
+  TempDir dir;
+  {
+    AtomicFileBatch batch;
+    EXPECT_FALSE(batch.write(dir / "a.wav", "a"));
+  }
+  EXPECT_EQ(TempDir::readFile(dir / "a.wav"), "a");
+}
+
+TEST(AtomicFileBatchTest, FailuresLeaveTheirTargetsAsTheyWere) {
+  TempDir dir;
+  AtomicFileBatch batch;
+  // A missing folder fails at once and stages nothing.
+  EXPECT_TRUE(batch.write(dir / "missing" / "a.wav", "a"));
+  EXPECT_EQ(batch.stagedCount(), 0u);
+
+  // A target that became a non-empty folder cannot be replaced: reported, its sibling removed, the
+  // other files still committed.
+  const auto blocked = dir / "blocked.wav";
+  EXPECT_FALSE(batch.write(blocked, "x"));
+  EXPECT_FALSE(batch.write(dir / "fine.wav", "fine"));
+  std::filesystem::create_directories(blocked / "inside");
+  const auto errors = batch.commit();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("blocked.wav"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
+  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(blocked)));
+  EXPECT_EQ(TempDir::readFile(dir / "fine.wav"), "fine");
+}
+
+// A stale sibling that is a link is replaced, never written through.
+TEST(AtomicFileBatchTest, StagedWriteNeverFollowsAPlantedLink) {
+  TempDir dir;
+  const auto target = dir / "a.wav";
+  const auto elsewhere = dir / "elsewhere.txt";
+  TempDir::writeFile(elsewhere, "someone else's");
+  std::filesystem::create_symlink(elsewhere, AtomicFile::siblingOf(target));
+  AtomicFileBatch batch;
+  EXPECT_FALSE(batch.write(target, "new"));
+  EXPECT_TRUE(batch.commit().empty());
+  EXPECT_EQ(TempDir::readFile(elsewhere), "someone else's");
+  EXPECT_EQ(TempDir::readFile(target), "new");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(target)));
+}
+
+}  // namespace
+}  // namespace tavrin
