@@ -95,7 +95,6 @@ class AppModelPlayTest : public ::testing::Test {
     AppModel::Services services{log,
                                 clock,
                                 alerts,
-                                externalAudio,
                                 project,
                                 texts,
                                 keys,
@@ -181,7 +180,6 @@ class AppModelPlayTest : public ::testing::Test {
   test::TraceLog log{trace};
   test::ManualClock clock;
   test::FakeAlerts alerts{trace};
-  test::FakeExternalAudio externalAudio{trace};
   test::FakeProject project;
   AppLocalizationsJa texts;
   FileInfoKeySource keys{TAVRIN_TEST_VOICE_INFO_KEY_FILE};
