@@ -41,12 +41,6 @@ class NoAlerts : public AppAlerts {
   void showErrorAlertDialog(std::string) override {}
 };
 
-class NoExternalAudio : public ExternalAudioItems {
- public:
-  QCoro::Task<void> load(fs::path) override { co_return; }
-  QCoro::Task<void> unloadEkdic() override { co_return; }
-};
-
 class NoProject : public ProjectState {
  public:
   std::optional<fs::path> projectFilePath() const override { return std::nullopt; }
@@ -137,13 +131,11 @@ void BM_AppModelInit(benchmark::State& state) {
     SilentLog log;
     QtClock clock;
     NoAlerts alerts;
-    NoExternalAudio externalAudio;
     NoProject project;
     AppLocalizationsJa texts;
     AppModel::Services services{log,
                                 clock,
                                 alerts,
-                                externalAudio,
                                 project,
                                 texts,
                                 keys,

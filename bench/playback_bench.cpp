@@ -50,13 +50,11 @@ class SilentLog : public LogSink {
   void write(Level, const std::string&) override {}
 };
 
-class Quiet : public AppAlerts, public ExternalAudioItems, public ProjectState {
+class Quiet : public AppAlerts, public ProjectState {
  public:
   bool isMainPageShown() const override { return false; }
   QCoro::Task<void> showInfoAlertDialog(std::string) override { co_return; }
   void showErrorAlertDialog(std::string) override {}
-  QCoro::Task<void> load(fs::path) override { co_return; }
-  QCoro::Task<void> unloadEkdic() override { co_return; }
   std::optional<fs::path> projectFilePath() const override { return std::nullopt; }
   bool isExportedProject() const override { return false; }
 };
@@ -167,7 +165,6 @@ struct World {
     }
     AppModel::Services services{log,
                                 clock,
-                                quiet,
                                 quiet,
                                 quiet,
                                 texts,
