@@ -28,7 +28,6 @@ struct RecordingCommands : MenuBarCommands {
 
 struct MenuWindow {
   MenuWindow() {
-    WidgetApplication::ensure();
     auto* layout = new QVBoxLayout(&window);
     bar = new MyMenuBar(texts, commands, [this] { return inputs; });
     layout->addWidget(bar);
@@ -38,6 +37,8 @@ struct MenuWindow {
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
+  // The application exists before the window member is made (also when a test runs alone).
+  bool application = (WidgetApplication::ensure(), true);
   AppLocalizationsJa texts;
   RecordingCommands commands;
   MenuEnablingInputs inputs;
