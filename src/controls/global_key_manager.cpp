@@ -18,11 +18,15 @@ void GlobalKeyManager::rebuild() {
   keys.reserve(entries_.size());
   for (const auto& [key, action] : entries_) keys.push_back(key);
   for (const auto& key : keys) {
-    auto it = entries_.find(key);
-    if (it == entries_.end()) continue;
-    auto action = it->second;  // the element may remove itself while it builds
-    if (action) action();
+    rebuild(key);
   }
+}
+
+void GlobalKeyManager::rebuild(const std::string& key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return;
+  auto action = it->second;  // the element may remove itself while it builds
+  if (action) action();
 }
 
 }  // namespace tavrin

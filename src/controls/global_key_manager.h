@@ -22,6 +22,8 @@ class GlobalKeyManager {
 
   // Builds every registered element again. An element may remove itself or others while this runs.
   void rebuild();
+  // Builds the element of `key` again; a key that is not registered does nothing.
+  void rebuild(const std::string& key);
 
  private:
   std::map<std::string, std::function<void()>> entries_;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
+#include "controls/global_key_manager.h"
 #include "main_window/view_controller.h"
 
 namespace tavrin {
@@ -32,6 +32,8 @@ class AppMainEditorController : public MainEditorController {
   // The element went; a key nobody carries changes nothing.
   void removeElement(const std::string& key);
   bool isOnScreen(const std::string& key) const { return elements_.contains(key); }
+  // The keys of the app-wide elements, for elements that register themselves (the play/stop button).
+  GlobalKeyManager& keys() { return elements_; }
 
   void rebuildWidgets() override;
 
@@ -39,7 +41,7 @@ class AppMainEditorController : public MainEditorController {
   void rebuildElement(const std::string& key);
 
   Services services_;
-  std::map<std::string, std::function<void()>> elements_;
+  GlobalKeyManager elements_;
 };
 
 }  // namespace tavrin

@@ -205,6 +205,24 @@ TEST(AppMainEditorController, FansOutInOrderAndSkipsElementsNotOnScreen) {
   EXPECT_EQ(trace, (std::vector<std::string>{"play", "characters", "blocks", "tuning"}));
 }
 
+TEST(AppMainEditorController, ThePlayStopButtonRegisteringInItsKeysIsRebuiltInItsTurn) {
+  std::vector<std::string> trace;
+  AppMainEditorController controller({[&] { trace.push_back("characters"); }, {}, {}});
+  controller.registElement(AppMainEditorController::audioExportButtonKey, [&] { trace.push_back("export"); });
+  // The app bar's player registers itself through the key manager, not through registElement.
+  controller.keys().registKey(AppMainEditorController::audioPlayStopButtonKey, [&] { trace.push_back("play"); });
+  controller.registElement(AppMainEditorController::menuBarKey, [&] { trace.push_back("menu"); });
+  EXPECT_TRUE(controller.isOnScreen(AppMainEditorController::audioPlayStopButtonKey));
+  EXPECT_THROW(controller.registElement(AppMainEditorController::audioPlayStopButtonKey, [] {}), StateError);
+  controller.rebuildWidgets();
+  EXPECT_EQ(trace, (std::vector<std::string>{"menu", "play", "export", "characters"}));
+
+  trace.clear();
+  controller.keys().removeKey(AppMainEditorController::audioPlayStopButtonKey);
+  controller.rebuildWidgets();
+  EXPECT_EQ(trace, (std::vector<std::string>{"menu", "export", "characters"}));
+}
+
 // --- Menu enabling ---
 
 struct EnablingCase {

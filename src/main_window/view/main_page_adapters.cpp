@@ -3,6 +3,8 @@
 #include "core/app_error.h"
 #include "platform/detached_task.h"
 #include "platform/registry.h"
+#include "project/operator_export_synthesizer.h"
+#include "controls/view/loading_widget.h"
 #include "project/character_settings_project_file.h"
 #include "text_blocks/operator_text_block_engine.h"
 #include "voice/character/character_func.h"
@@ -52,51 +54,52 @@ QCoro::Task<TuningData> LateTextBlockEngine::jsonImStrToTuningData(std::string s
 
 PlaybackAdapter::PlaybackAdapter(AppModelGetter model) : model_(std::move(model)) {}
 
-namespace {
-
-// The player exists once the application model has started.
-std::shared_ptr<AudioPlayerController> player() { return Registry::find<AudioPlayerController>(); }
-
-}  // namespace
-
 void PlaybackAdapter::attach() {
-  auto current = player();
-  if (!current) return;
-  subscription_ = current->playerPlayingStateSubject().listen([this](bool playing) {
+  // The player exists once the application model has started.
+  auto player = Registry::find<AudioPlayerController>();
+  if (!player) return;
+  subscription_ = player->playerPlayingStateSubject().listen([this](bool playing) {
     playing_ = playing;
     playingChanged_.publish(playing);
   });
 }
 
 QCoro::Task<void> PlaybackAdapter::playStop() {
-  if (auto current = player()) current->stop();
-  co_return;
+  if (AppModel* model = model_()) co_await model->playStop();
 }
 
 bool PlaybackAdapter::isPlayerActive() const {
-  auto current = player();
-  if (!current) return false;
-  const AudioPlayerState state = current->playerState();
-  return state == AudioPlayerState::ready || state == AudioPlayerState::playing;
-}
-
-PlayingStateType PlaybackAdapter::playingState() const {
   AppModel* model = model_();
-  return model == nullptr ? PlayingStateType::complete : model->playingStateManager().state();
+  return model != nullptr && model->isPlayerActive();
 }
 
-QCoro::Task<void> PlaybackAdapter::play(PlayRequest) { co_return; }
+// --- LateLipSync ---
 
-// --- PendingExport ---
-
-QCoro::Task<void> PendingExport::exportAudioAll(std::optional<std::vector<int>>) {
-  log_.info("Export of the blocks is not available in this build.");
-  co_return;
+QCoro::Task<void> LateLipSync::ready() {
+  if (target_) co_await target_->ready();
 }
 
-QCoro::Task<void> PendingExport::exportSelectedAudio() { co_await exportAudioAll(std::nullopt); }
+// --- LateExportSynthesizer ---
 
-QCoro::Task<void> PendingExport::exportAudioAll() { co_await exportAudioAll(std::nullopt); }
+QCoro::Task<ExportSynthesizer::Result> LateExportSynthesizer::synthesize(Character character, TuningData tuningData) {
+  if (!synthesizer_) {
+    // Both are registered by the application model's start.
+    auto engineOperator = Registry::find<EngineOperator>();
+    auto voices = Registry::find<VoiceAssetManager>();
+    if (!engineOperator || !voices) throw StateError("The engine has not started.");
+    synthesizer_ = std::make_unique<OperatorExportSynthesizer>(
+        *engineOperator, [voices](const Character& c) { return OperatorTextBlockEngine::toEngineCharacter(c, *voices); });
+  }
+  co_return co_await synthesizer_->synthesize(std::move(character), std::move(tuningData));
+}
+
+// --- LoadingExportProgress ---
+
+void LoadingExportProgress::showDialogLinear(Signal<double>& progress) {
+  handle_ = LoadingWidget::showDialogLinear(loading_, progress);
+}
+
+void LoadingExportProgress::hideDialog() { LoadingWidget::hideDialog(loading_, std::exchange(handle_, std::nullopt)); }
 
 // --- ProjectAdapter ---
 

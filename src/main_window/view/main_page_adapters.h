@@ -18,11 +18,13 @@
 #include "main_window/command_characters.h"
 #include "main_window/command_dictionaries.h"
 #include "main_window/command_export.h"
-#include "main_window/command_playback.h"
 #include "main_window/command_text_pane.h"
+#include "controls/loading_controller.h"
+#include "project/app_model_export.h"
+#include "project/export_progress.h"
+#include "project/export_synthesizer.h"
 #include "project/project_controller.h"
 #include "project/project_dictionaries.h"
-#include "text_blocks/block_export.h"
 #include "text_blocks/playback_control.h"
 #include "text_blocks/project_saved_mark.h"
 #include "text_blocks/text_block_controller.h"
@@ -53,9 +55,9 @@ class LateTextBlockEngine : public TextBlockEngine {
   std::unique_ptr<TextBlockEngine> engine_;
 };
 
-// The player as the text blocks, the character pane, the close and the commands see it. Stopping
-// stops the player; the synthesis pipeline's own stop joins when the playback part lands.
-class PlaybackAdapter : public PlaybackControl, public CharacterPanePlayback, public PlayerActivity, public CommandPlayback {
+// The player as the text blocks, the character pane and the close see it: stopping is the
+// application model's stop (pipeline, player, lip sync, then the engine's synthesis).
+class PlaybackAdapter : public PlaybackControl, public CharacterPanePlayback, public PlayerActivity {
  public:
   explicit PlaybackAdapter(AppModelGetter model);
   // Follows the player's playing reports once the model has started.
@@ -66,9 +68,6 @@ class PlaybackAdapter : public PlaybackControl, public CharacterPanePlayback, pu
   bool isPlayerActive() const override;
   bool isPlayingOrReady() const override { return isPlayerActive(); }
   Signal<bool>& playingChanged() override { return playingChanged_; }
-  PlayingStateType playingState() const override;
-  // Playback runs belong to the application model's play, which the player work brings.
-  QCoro::Task<void> play(PlayRequest request) override;
 
  private:
   AppModelGetter model_;
@@ -77,17 +76,66 @@ class PlaybackAdapter : public PlaybackControl, public CharacterPanePlayback, pu
   Subscription subscription_;
 };
 
-// Export is started through the export dialogs, which are not part of the editor yet: a request
-// ends at once without writing anything.
-class PendingExport : public BlockExport, public CommandExport {
+// The application model's lip sync before the illustration exists: the model is made before the
+// illustration's image state, so runs reach the lip-sync controller once it is attached. Until
+// then a run plays with a still mouth.
+class LateLipSync : public PlaybackLipSync {
  public:
-  explicit PendingExport(LogSink& log) : log_(log) {}
-  QCoro::Task<void> exportAudioAll(std::optional<std::vector<int>> keys) override;
-  QCoro::Task<void> exportSelectedAudio() override;
-  QCoro::Task<void> exportAudioAll() override;
+  void attach(std::unique_ptr<PlaybackLipSync> target) { target_ = std::move(target); }
+  PlaybackLipSync* target() const { return target_.get(); }
+
+  QCoro::Task<void> ready() override;
+  void stop() override {
+    if (target_) target_->stop();
+  }
+  void startUnit() override {
+    if (target_) target_->startUnit();
+  }
+  void addAll(const std::vector<LipSyncMarker>& markers) override {
+    if (target_) target_->addAll(markers);
+  }
+  void endUnit(double milliseconds) override {
+    if (target_) target_->endUnit(milliseconds);
+  }
+  void endLipSync() override {
+    if (target_) target_->endLipSync();
+  }
 
  private:
-  LogSink& log_;
+  std::unique_ptr<PlaybackLipSync> target_;
+};
+
+// An export's synthesis on the engine operator, which exists once the application model has
+// started; before then a synthesis fails with a StateError.
+class LateExportSynthesizer : public ExportSynthesizer {
+ public:
+  QCoro::Task<Result> synthesize(Character character, TuningData tuningData) override;
+
+ private:
+  std::unique_ptr<ExportSynthesizer> synthesizer_;
+};
+
+// The export's progress bar on the page's loading overlay.
+class LoadingExportProgress : public ExportProgress {
+ public:
+  explicit LoadingExportProgress(LoadingController& loading) : loading_(loading) {}
+  void showDialogLinear(Signal<double>& progress) override;
+  void hideDialog() override;
+
+ private:
+  LoadingController& loading_;
+  std::optional<LoadingHandle> handle_;
+};
+
+// The export of speech as the commands start it (they hold the command busy flag).
+class AppModelCommandExport : public CommandExport {
+ public:
+  explicit AppModelCommandExport(AppModelExport& exporter) : exporter_(exporter) {}
+  QCoro::Task<void> exportSelectedAudio() override { return exporter_.exportSelectedAudio(); }
+  QCoro::Task<void> exportAudioAll() override { return exporter_.exportAudioAll(std::nullopt); }
+
+ private:
+  AppModelExport& exporter_;
 };
 
 // The open project as the application model, the text blocks and the character screens see it.

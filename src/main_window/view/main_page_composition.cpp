@@ -11,6 +11,7 @@
 #include "audio/illust/illust_controller.h"
 #include "audio/illust/view/illust_main.h"
 #include "audio/isolate_audio_worker_starter.h"
+#include "audio/lip_sync/lip_sync_controller.h"
 #include "characters/character_list_menu_controller.h"
 #include "characters/illust_icons.h"
 #include "characters/text_pane_character_list.h"
@@ -32,6 +33,8 @@
 #include "main_window/menu_bar_commands.h"
 #include "main_window/pane_activation_status.h"
 #include "main_window/pane_proportions.h"
+#include "main_window/player/app_model_command_playback.h"
+#include "main_window/player/text_block_play_source.h"
 #include "main_window/tesmo_api.h"
 #include "main_window/view/export_audio_all_button.h"
 #include "main_window/view/main_editor.h"
@@ -39,6 +42,7 @@
 #include "main_window/view/main_page_dialogs.h"
 #include "main_window/view/my_menu_bar.h"
 #include "main_window/view/pane_placeholder.h"
+#include "main_window/view/player/audio_player_button.h"
 #include "main_window/window_frame.h"
 #include "platform/detached_task.h"
 #include "platform/host/host_services.h"
@@ -46,7 +50,12 @@
 #include "platform/random_source.h"
 #include "platform/registry.h"
 #include "project/character_settings_project_file.h"
+#include "project/app_model_export.h"
+#include "project/app_model_tts_export.h"
+#include "project/combined_export_file.h"
+#include "project/naming_rule_store.h"
 #include "project/project_folder_export.h"
+#include "project/view/export_dialogs.h"
 #include "text_blocks/queued_frame_scheduler.h"
 #include "text_blocks/text_block_store.h"
 #include "text_blocks/view/text_editor_main.h"
@@ -134,6 +143,8 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<CharacterState> characters;
   std::unique_ptr<CharacterSettingsManager> characterFiles;
   std::unique_ptr<InstalledInfoKeySource> infoKeys;
+  // Joined to the illustration's image state once the illustration controller exists.
+  std::shared_ptr<LateLipSync> lipSync = std::make_shared<LateLipSync>();
   std::shared_ptr<AppModel> appModel;
   AppModelGetter model = [this]() -> AppModel* { return appModel.get(); };
   std::unique_ptr<LateTextBlockEngine> engine;
@@ -143,11 +154,21 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<ProjectDictionariesAdapter> projectDictionaries;
   std::shared_ptr<CharacterListController> characterList;
   std::unique_ptr<PlaybackAdapter> playback;
-  std::unique_ptr<PendingExport> exporter;
+  std::unique_ptr<AppModelCommandPlayback> commandPlayback;
+  std::unique_ptr<AudioDataConverter> converter;
+  LateExportSynthesizer exportSynthesizer;
+  std::unique_ptr<AppModelTtsExport> exportTts;
+  std::unique_ptr<CombinedExportFile> combiner;
+  std::unique_ptr<AppModelNamingRuleStore> namingRules;
+  std::unique_ptr<ExportDialogs> exportDialogs;
+  std::unique_ptr<LoadingExportProgress> exportProgress;
+  std::unique_ptr<AppModelExport> exporter;
+  std::unique_ptr<AppModelCommandExport> commandExport;
   std::unique_ptr<ProjectFolderExport> projectFolder;
   QueuedFrameScheduler frames;
   std::shared_ptr<TextBlockController> textBlocks;
   std::unique_ptr<SelectedBlockCharacterAdapter> selectedBlock;
+  std::unique_ptr<TextBlockPlaySource> playSource;
   std::shared_ptr<IllustController> illust;
   IllustStyleAdapter illustStyle;
   std::shared_ptr<AppMainEditorController> mainEditor;
@@ -169,6 +190,7 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<TextEditorServices> textEditor;
   QPointer<MyMenuBar> menuBar;
   QPointer<ExportAudioAllButton> exportAllButton;
+  QPointer<AudioPlayerButton> playerButton;
   AppSettings loadedSettings;
   std::vector<Subscription> subscriptions;
 
@@ -203,7 +225,6 @@ struct MainPageComposition::Objects : MenuBarCommands {
   bool isAvailable(MenuCommand command) const override {
     switch (command) {
       // Their dialogs are not part of the editor yet.
-      case MenuCommand::exportProjectAs:
       case MenuCommand::importEnvironmentFile:
       case MenuCommand::exportEnvironmentFile:
       case MenuCommand::applicationSettings:
@@ -238,12 +259,34 @@ struct MainPageComposition::Objects : MenuBarCommands {
       case C::userManual: host.urlLauncher.openUrl(QUrl(QString::fromLatin1(userManualUrl))); break;
       case C::illustPackageManual: host.urlLauncher.openUrl(QUrl(QString::fromLatin1(illustPackageManualUrl))); break;
       case C::versionInformation: showAbout(); break;
-      case C::exportProjectAs:
+      case C::exportProjectAs: startDetached(exportProjectAs()); break;
       case C::importEnvironmentFile:
       case C::exportEnvironmentFile:
       case C::applicationSettings:
       case C::updatesAndNotices:
         break;
+    }
+  }
+
+  QCoro::Task<void> exportProjectAs() {
+    co_await exportDialogs->exportProjectAs(ExportDialogs::ProjectExport{
+        .project = *project,
+        .dictionaries = *projectDictionaries,
+        .appType = Environment::appType(),
+        .extension = Environment::projectFileConfig().extension(),
+        .exportProjectFolder =
+            [this](fs::path folder, ProjectSetting setting, std::string fileName) {
+              return api->exportProjectFolder(std::move(folder), std::move(setting), std::move(fileName));
+            },
+    });
+  }
+
+  // The export-all button's export: holds the command busy flag and stops playback first.
+  QCoro::Task<void> exportAudioAllFromButton() {
+    try {
+      co_await exporter->commandExportAudioAll(std::nullopt);
+    } catch (const std::exception& error) {
+      log->error(std::string("Export of the blocks failed: ") + error.what());
     }
   }
 
@@ -279,7 +322,10 @@ MainPageComposition::MainPageComposition(HostServices& host, QWidget* page)
 }
 
 MainPageComposition::~MainPageComposition() {
+  // Lip sync sets the illustration's image state, which goes with the illustration controller.
+  objects_->lipSync->attach(nullptr);
   // What was registered refers to objects that go now.
+  Registry::remove<PlayTextBlocks>();
   Registry::remove<MainEditorController>();
   Registry::remove<AppMainEditorController>();
   Registry::remove<IllustController>();
@@ -343,7 +389,7 @@ void MainPageComposition::createAppModel(const AppSettings& settings) {
                       return session->resamplingRawData(pcm, inRate, outRate);
                     });
               },
-          .lipSync = nullptr,
+          .lipSync = o.lipSync,
           .movedFocus = [&o](int index) {
             if (o.textBlocks) o.textBlocks->focusIndexSubject().publish(index);
           },
@@ -401,7 +447,8 @@ void MainPageComposition::createCharacterListController(const CharacterListFilte
 void MainPageComposition::createTextBlockController() {
   Objects& o = *objects_;
   o.playback = std::make_unique<PlaybackAdapter>(o.model);
-  o.exporter = std::make_unique<PendingExport>(*o.log);
+  o.commandPlayback = std::make_unique<AppModelCommandPlayback>(*o.appModel);
+  createExport();
   o.textBlocks = std::make_shared<TextBlockController>(TextBlockController::Services{
       .store = *o.store,
       .characters = *o.characters,
@@ -417,6 +464,61 @@ void MainPageComposition::createTextBlockController() {
   });
   Registry::put<TextBlockController>(o.textBlocks);
   o.selectedBlock = std::make_unique<SelectedBlockCharacterAdapter>(*o.textBlocks, *o.store);
+  // What the application model's play reads.
+  o.playSource = std::make_unique<TextBlockPlaySource>(*o.textBlocks, *o.characters);
+  Registry::put<PlayTextBlocks>(std::shared_ptr<PlayTextBlocks>(std::shared_ptr<void>(), o.playSource.get()));
+}
+
+void MainPageComposition::createExport() {
+  Objects& o = *objects_;
+  LogSink& log = *o.log;
+  auto saveWave = [&o] { return o.appModel->appSettings().saveWave; };
+  auto projectName = [&o] {
+    const auto path = o.project ? o.project->projectFilePath() : std::nullopt;
+    return path ? path->stem().string() : std::string();
+  };
+  auto now = [] { return std::optional<QDateTime>(QDateTime::currentDateTime()); };
+  o.namingRules = std::make_unique<AppModelNamingRuleStore>(*o.appModel);
+  o.exportDialogs = makeExportDialogs(ExportDialogs::Services{
+      .clock = o.clock,
+      .navigator = o.navigator,
+      .fileDialogs = host_.fileDialogs,
+      .namingRules = *o.namingRules,
+      .log = log,
+      .documentsFolder = [&host = host_] { return host.folders.documents().value_or(QString()); },
+      .isJapanese = [] { return true; },
+  });
+  o.converter = std::make_unique<AudioDataConverter>(AppVariousPath::defaultResamplerDynamicLibrary());
+  o.exportTts = std::make_unique<AppModelTtsExport>(
+      AppModelTtsExport::Services{o.exportSynthesizer, o.exportDialogs->alerts(), *o.converter, log, saveWave});
+  o.combiner = std::make_unique<CombinedExportFile>(
+      CombinedExportFile::Services{o.exportDialogs->alerts(), log, saveWave, projectName, now});
+  o.exportProgress = std::make_unique<LoadingExportProgress>(*o.loading);
+  o.exporter = std::make_unique<AppModelExport>(AppModelExport::Services{
+      .store = *o.store,
+      .selectedIndex = [&o] { return o.textBlocks->getSelectedIndex(); },
+      .characters = *o.characters,
+      .isNotAvailable = [&o](const Character& character) { return !CharacterFunc::isAvailable(character, o.voices(), o.langs()); },
+      .tts = *o.exportTts,
+      .combiner = *o.combiner,
+      .dialogs = *o.exportDialogs,
+      .alerts = o.exportDialogs->alerts(),
+      .progress = *o.exportProgress,
+      .keyboard = host_.keyboardState,
+      .clock = o.clock,
+      .log = log,
+      .settings = saveWave,
+      .projectName = projectName,
+      .now = now,
+      .temporaryDirectory =
+          [&host = host_] {
+            const auto folder = host.folders.temporary();
+            return folder ? fs::path(folder->toStdString()) : fs::temp_directory_path();
+          },
+      .commandBusy = o.commandBusy,
+      .playback = *o.playback,
+  });
+  o.commandExport = std::make_unique<AppModelCommandExport>(*o.exporter);
 }
 
 // The serif tuning editor is not part of the editor yet: its pane is a placeholder.
@@ -454,9 +556,9 @@ void MainPageComposition::createMainEditorController() {
       .textPane = *o.commandTextPane,
       .tuningPane = o.tuningPane,
       .panes = o.panes,
-      .playback = *o.playback,
+      .playback = *o.commandPlayback,
       .characters = *o.commandCharacters,
-      .exporter = *o.exporter,
+      .exporter = *o.commandExport,
       .dialogs = *o.dialogs,
       .dictionaries = *o.commandDictionaries,
       .clock = o.clock,
@@ -477,6 +579,7 @@ QCoro::Task<void> MainPageComposition::initAppModel() {
   o.illust = std::make_shared<IllustController>(*o.selectedBlock, *o.characters, o.voices(), o.clock, o.random);
   Registry::put<IllustController>(o.illust);
   o.illustStyle.setController(o.illust.get());
+  o.lipSync->attach(std::make_unique<LipSyncController>(*o.log, o.illust->imageStateNotifier()));
 }
 
 // The notices window is not part of the editor yet.
@@ -525,7 +628,7 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
       .panes = o.panes,
       .isPlaying = [&o] { return o.playback->isPlaying(); },
       .playStop = [&o] { return o.playback->playStop(); },
-      .exportAudioAll = [&o] { return o.exporter->exportAudioAll(); },
+      .exportAudioAll = [&o] { return o.exportAudioAllFromButton(); },
       .isOnScreen = [&o] { return !o.exportAllButton.isNull() && o.exportAllButton->isVisible(); },
       .isBlockListEmpty = [&o] { return o.store->keys().empty(); },
       .setBlockSelectMode = [&o](bool value) { o.textBlocks->setBlockSelectMode(value); },
@@ -583,6 +686,10 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
       },
       o.panes, *o.proportions, o.dropHandler.get(), parent);
   o.dialogs->setPage(editor);
+  auto* player = AudioPlayerButton::create(*o.appModel, *o.textBlocks, *o.characters, o.mainEditor->keys(), o.clock);
+  player->setObjectName(QStringLiteral("audioPlayerButton"));
+  o.playerButton = player;
+  editor->setPlayerControls(player);
 
   // The global keys of the app-wide elements, for the main editor controller's redraw.
   o.mainEditor->registElement(AppMainEditorController::menuBarKey, [&o] {

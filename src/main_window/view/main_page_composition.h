@@ -54,6 +54,8 @@ class MainPageComposition : public MainPageStartupSteps {
 
  private:
   struct Objects;
+  // The export of speech and its dialogs, before the text blocks that start it.
+  void createExport();
   HostServices& host_;
   QPointer<QWidget> page_;
   std::unique_ptr<Objects> objects_;
