@@ -1,6 +1,7 @@
 // A scripted fake of the engine library: every vaxo_ function the editor calls, answering what the
 // test asks for, recording arguments, and counting objects so that double or missing deletes show.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,10 +95,11 @@ State& state() {
 
 std::string text(const char* t) { return t ? std::string(t) : std::string("null"); }
 std::string number(long long v) { return std::to_string(v); }
+// As "%.17g" in the C locale, whatever locale the test process runs under.
 std::string real(double v) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 17).ptr;
+  return std::string(buffer, end);
 }
 std::string pointer(const void* p) { return p ? std::to_string(reinterpret_cast<std::uintptr_t>(p)) : "null"; }
 

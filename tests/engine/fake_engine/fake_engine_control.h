@@ -57,11 +57,11 @@ struct Step {
   // bufdone: bytes written into the lent buffer (clipped to what was lent) and the size reported;
   // a reported size larger than the loan is an oversize buffer.
   std::int64_t writeBytes = 0;
-  std::optional<std::int64_t> reportSize;
+  std::optional<std::int64_t> reportSize = std::nullopt;
   bool foreignBuffer = false;  // bufdone reports a buffer pointer other than the one lent
   // marker: the count reported (default: one more than written since the loan); the entry is
   // written only when the count lies inside the loan.
-  std::optional<std::int64_t> markerCount;
+  std::optional<std::int64_t> markerCount = std::nullopt;
   std::int32_t markerType = 1;
   const char* bookmarkId = nullptr;
   const char* phoneme = "a";

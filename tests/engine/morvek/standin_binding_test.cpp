@@ -79,7 +79,9 @@ class StandinBindingTest : public ::testing::Test {
   void TearDown() override {
     pathSet.reset();
     talker.reset();
-    if (initialized) EXPECT_EQ(library.terminate(), ErrorCode::ok);
+    if (initialized) {
+      EXPECT_EQ(library.terminate(), ErrorCode::ok);
+    }
   }
 
   std::filesystem::path makeLangDictionary(const std::string& key) {
@@ -237,7 +239,9 @@ TEST_F(StandinBindingTest, StreamingDeliversChunksThatAddUpToTheCollectedSpeech)
                                       [](const MarkerEventInfo& m) { return m.type == MarkerType::lipsync; });
   EXPECT_GT(lipsyncs, 0);
   for (const auto& m : streamedMarkers) {
-    if (m.type == MarkerType::lipsync) EXPECT_FALSE(m.phoneme.empty());
+    if (m.type == MarkerType::lipsync) {
+      EXPECT_FALSE(m.phoneme.empty());
+    }
     EXPECT_LE(m.audioSamplePos * 2, static_cast<std::int64_t>(streamed.size()));
   }
 

@@ -97,7 +97,9 @@ TEST(MorvekCommandTest, EveryKindHasACaseAndRoundTripsThroughItsMap) {
     EXPECT_EQ(MorvekCommandFunc::toJson(c.command).dump(), c.json.dump()) << c.json.dump();
     EXPECT_EQ(MorvekCommandFunc::fromJson(c.json), c.command) << c.json.dump();
     EXPECT_EQ(MorvekCommandFunc::nameOf(c.command), c.json.at("cmd").get<std::string>());
-    if (kind != Kind::other) EXPECT_EQ(MorvekCommandKindFunc::fromName(MorvekCommandKindFunc::name(kind)), kind);
+    if (kind != Kind::other) {
+      EXPECT_EQ(MorvekCommandKindFunc::fromName(MorvekCommandKindFunc::name(kind)), kind);
+    }
   }
   EXPECT_EQ(covered.size(), MorvekCommandKindFunc::kCount) << "a command kind without a case";
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <string>
 
 #include "engine/morvek/fake_engine_fixture.h"
@@ -265,7 +267,10 @@ TEST_F(MorvekIsolateTest, TheMasterVolumeIsLimitedToZeroToEight) {
     Json command = synthesis(block, true);
     command["masterVolume"] = given;
     worker.last(command);
-    EXPECT_DOUBLE_EQ(std::stod(fake_engine::lastArgs("vaxo_TalkerConfig_setMasterVolume").back()), set) << given;
+    const std::string passed = fake_engine::lastArgs("vaxo_TalkerConfig_setMasterVolume").back();
+    double value = -1;
+    std::from_chars(passed.data(), passed.data() + passed.size(), value);
+    EXPECT_DOUBLE_EQ(value, set) << given;
   }
 }
 
