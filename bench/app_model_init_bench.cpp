@@ -89,15 +89,15 @@ void installStandins(const fs::path& dictionaryDir, const InfoKeySource& keys) {
   };
   for (const Voice& v : {Voice{"standin_hana", InfoType::info, 230}, Voice{"standin_sora", InfoType::info, 115},
                          Voice{"standin_mio", InfoType::infox, 260}}) {
-    VoiceFolderSpec spec;
-    spec.key = v.key;
-    spec.displayName = v.key;
-    spec.infoType = v.type;
-    spec.basePitchHz = v.pitch;
-    spec.illust = IllustStorage::none;
-    spec.styles = {VoiceStyleSpec{"normal", "ふつう"}};
+    VoiceFolderPlan plan;
+    plan.key = v.key;
+    plan.displayName = v.key;
+    plan.infoType = v.type;
+    plan.basePitchHz = v.pitch;
+    plan.illust = IllustStorage::none;
+    plan.styles = {VoiceStylePlan{"normal", "ふつう"}};
     std::string error;
-    if (!VoiceFolderMaker::make(dictionaryDir, spec, keys, &error)) throw std::runtime_error(error);
+    if (!VoiceFolderMaker::make(dictionaryDir, plan, keys, &error)) throw std::runtime_error(error);
   }
 }
 

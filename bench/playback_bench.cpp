@@ -155,11 +155,11 @@ struct World {
     setenv("JACK_NO_START_SERVER", "1", 1);
     AppVariousPath::init(Folders(dir.path().toStdString()));
     bench::makeLangDictionary(AppVariousPath::defaultDictionaryDir());
-    VoiceFolderSpec voice;
+    VoiceFolderPlan voice;
     voice.key = "hana";
     voice.displayName = "ハナ";
     voice.illust = IllustStorage::none;
-    voice.styles = {VoiceStyleSpec{"normal", "ふつう"}};
+    voice.styles = {VoiceStylePlan{"normal", "ふつう"}};
     std::string error;
     if (!VoiceFolderMaker::make(AppVariousPath::defaultDictionaryDir(), voice, keys, &error)) {
       throw std::runtime_error(error);

@@ -147,12 +147,12 @@ int main(int argc, char** argv) {
        std::string(1, '\1') + readAll(work / "Lang" / "standard" / "standard.vaxoldic"));
 
   // A voice folder: its voice file, its info file (the document inside and enciphered) and its package.
-  VoiceFolderSpec voice;
+  VoiceFolderPlan voice;
   voice.key = "midori";
   voice.displayName = "みどり";
   voice.dialect = Dialect::kansai;
   voice.color = "ff2e8b57";
-  voice.styles = {VoiceStyleSpec{"joy", "喜び", "ffffa500", 3.0, 1.1, 1.0, 0.5}};
+  voice.styles = {VoiceStylePlan{"joy", "喜び", "ffffa500", 3.0, 1.1, 1.0, 0.5}};
   std::string error;
   const FixedKey key;
   const auto folder = VoiceFolderMaker::make(work, voice, key, &error);

@@ -131,13 +131,13 @@ class AppModelPlayTest : public ::testing::Test {
   }
 
   void makeVoice(const std::string& key, Dialect dialect, InfoType infoType) {
-    VoiceFolderSpec voice;
+    VoiceFolderPlan voice;
     voice.key = key;
     voice.displayName = key;
     voice.illust = IllustStorage::none;
     voice.dialect = dialect;
     voice.infoType = infoType;
-    voice.styles = {VoiceStyleSpec{"normal", "ふつう"}};
+    voice.styles = {VoiceStylePlan{"normal", "ふつう"}};
     std::string error;
     ASSERT_TRUE(VoiceFolderMaker::make(AppVariousPath::defaultDictionaryDir(), voice, keys, &error)) << error;
   }

@@ -53,11 +53,11 @@ class AppModelStandinTest : public ::testing::Test {
 
     AppVariousPath::init(test::FolderPathService(dir.path()));
     test::StandinFixture::makeLangDictionary(AppVariousPath::defaultDictionaryDir(), "standard");
-    VoiceFolderSpec voice;
+    VoiceFolderPlan voice;
     voice.key = "hana";
     voice.displayName = "ハナ";
     voice.illust = IllustStorage::none;
-    voice.styles = {VoiceStyleSpec{"normal", "ふつう"}};
+    voice.styles = {VoiceStylePlan{"normal", "ふつう"}};
     std::string error;
     ASSERT_TRUE(VoiceFolderMaker::make(AppVariousPath::defaultDictionaryDir(), voice, keys, &error)) << error;
   }

@@ -288,11 +288,11 @@ INSTANTIATE_TEST_SUITE_P(Projects, AppModelDisposeTest,
 
 TEST_F(AppModelTest, DisposeUnloadsLanguagesBeforeVoicesInOneRequestAndRunsOnce) {
   for (const char* key : {"voiceA", "voiceB"}) {
-    VoiceFolderSpec voice;
+    VoiceFolderPlan voice;
     voice.key = key;
     voice.displayName = key;
     voice.illust = IllustStorage::none;
-    voice.styles = {VoiceStyleSpec{"normal", "ふつう"}};
+    voice.styles = {VoiceStylePlan{"normal", "ふつう"}};
     std::string error;
     ASSERT_TRUE(VoiceFolderMaker::make(AppVariousPath::defaultDictionaryDir(), voice, keys, &error)) << error;
   }
@@ -347,11 +347,11 @@ TEST_F(AppModelTest, ADroppedVoiceWhoseKeyAnotherFolderProvidesIsRefusedBeforeCo
   const fs::path elsewhere = dir.path() / "elsewhere";
   const fs::path download = dir.path() / "download";
   for (const fs::path& base : {elsewhere, download}) {
-    VoiceFolderSpec voice;
+    VoiceFolderPlan voice;
     voice.key = "voiceA";
     voice.displayName = "voiceA";
     voice.illust = IllustStorage::none;
-    voice.styles = {VoiceStyleSpec{"normal", "ふつう"}};
+    voice.styles = {VoiceStylePlan{"normal", "ふつう"}};
     std::string error;
     ASSERT_TRUE(VoiceFolderMaker::make(base, voice, keys, &error)) << error;
   }

@@ -19,9 +19,9 @@ class CharacterPaneScreenshotTest : public test::WidgetFixture {
  public:
   static QString folder() { return QStringLiteral(TAVRIN_SCREENSHOT_DIR); }
 
-  static VoiceFolderSpec spec(const std::string& key, const std::string& name, const std::string& color,
-                              std::vector<VoiceStyleSpec> styles) {
-    VoiceFolderSpec s;
+  static VoiceFolderPlan plan(const std::string& key, const std::string& name, const std::string& color,
+                              std::vector<VoiceStylePlan> styles) {
+    VoiceFolderPlan s;
     s.key = key;
     s.displayName = name;
     s.color = color;
@@ -30,13 +30,13 @@ class CharacterPaneScreenshotTest : public test::WidgetFixture {
   }
 
   std::vector<VoiceAsset> standInVoices() {
-    const std::vector<VoiceFolderSpec> specs = {
-        spec("standin_hana", "ハナ", "ffffc4d6", {{"normal", "ふつう"}, {"bright", "明るい"}, {"soft", "やさしい"}}),
-        spec("standin_sora", "ソラ", "ffb8d8ff", {{"normal", "ふつう"}, {"calm", "落ち着き"}}),
-        spec("standin_mio", "ミオ", "ffd4f5c4", {{"normal", "ふつう"}, {"happy", "うれしい"}, {"sad", "かなしい"}}),
+    const std::vector<VoiceFolderPlan> plans = {
+        plan("standin_hana", "ハナ", "ffffc4d6", {{"normal", "ふつう"}, {"bright", "明るい"}, {"soft", "やさしい"}}),
+        plan("standin_sora", "ソラ", "ffb8d8ff", {{"normal", "ふつう"}, {"calm", "落ち着き"}}),
+        plan("standin_mio", "ミオ", "ffd4f5c4", {{"normal", "ふつう"}, {"happy", "うれしい"}, {"sad", "かなしい"}}),
     };
     std::vector<VoiceAsset> assets;
-    for (const auto& s : specs) {
+    for (const auto& s : plans) {
       std::string error;
       const auto made = VoiceFolderMaker::make(voiceDir.path(), s, keys, &error);
       EXPECT_TRUE(made) << error;

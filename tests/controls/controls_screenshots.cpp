@@ -108,20 +108,20 @@ TEST_F(ControlsScreenshots, VerticalFilledSliders) {
   QWidget window;
   page(window, 520, 360);
   auto* row = new QHBoxLayout(&window);
-  struct Spec {
+  struct Plan {
     TuningSliderSetting setting;
     double Sliders::*member;
     double base;
   };
-  const std::vector<Spec> specs = {
+  const std::vector<Plan> plans = {
       {{u"音量"_qs, 2, 0, 1, u"[倍]"_qs, 0.01, 2}, &Sliders::volume, 1},
       {{u"話速"_qs, 4, 0.5, 1, u"[倍]"_qs, 0.01, 2}, &Sliders::speed, 1.2},
       {{u"高さ"_qs, 2, 0.5, 1, u"[倍]"_qs, 0.01, 2}, &Sliders::pitch, 1},
       {{u"抑揚"_qs, 2, 0, 1, u"[倍]"_qs, 0.01, 2}, &Sliders::emphasis, 1},
       {{u"喜び"_qs, 1, 0, 0, QString(), 0.01, 2}, &Sliders::joy, 0},
   };
-  for (const auto& spec : specs) {
-    auto member = spec.member;
+  for (const auto& plan : plans) {
+    auto member = plan.member;
     auto binding = TuningSliderBinding::of<Sliders>(
         cell, [member](const Sliders& s) { return s.*member; },
         [member](Cell<Sliders>& c, double v) {
@@ -131,8 +131,8 @@ TEST_F(ControlsScreenshots, VerticalFilledSliders) {
           });
         });
     row->addWidget(new TuningSliderWidget(
-        std::make_unique<TuningSliderModel>(spec.setting, SliderStyle::filledDifference, SliderOrientation::vertical,
-                                            binding, SliderValueMode::difference, spec.base)));
+        std::make_unique<TuningSliderModel>(plan.setting, SliderStyle::filledDifference, SliderOrientation::vertical,
+                                            binding, SliderValueMode::difference, plan.base)));
   }
   save(window, u"sliders_vertical_filled.png"_qs);
 }
@@ -142,22 +142,22 @@ TEST_F(ControlsScreenshots, HorizontalPlainSliders) {
   QWidget window;
   page(window, 420, 220);
   auto* column = new QVBoxLayout(&window);
-  struct Spec {
+  struct Plan {
     TuningSliderSetting setting;
     double Sliders::*member;
   };
-  const std::vector<Spec> specs = {
+  const std::vector<Plan> plans = {
       {{u"音量"_qs, 2, 0, 1, u"[倍]"_qs, 0.01, 2}, &Sliders::volume},
       {{u"抑揚"_qs, 2, 0, 1, u"[倍]"_qs, 0.01, 2}, &Sliders::emphasis},
       {{u"短ポーズ"_qs, 500, 80, 150, u"[ms]"_qs, 1, 0}, &Sliders::shortPause},
       {{QString(), 8, 0, 1, u"[倍]"_qs, 0.01, 2}, &Sliders::joy},
   };
-  for (const auto& spec : specs) {
-    auto member = spec.member;
+  for (const auto& plan : plans) {
+    auto member = plan.member;
     auto binding = TuningSliderBinding::of<Sliders>(
         cell, [member](const Sliders& s) { return s.*member; }, [](Cell<Sliders>&, double) {});
     column->addWidget(new TuningSliderWidget(
-        std::make_unique<TuningSliderModel>(spec.setting, SliderStyle::plain, SliderOrientation::horizontal, binding)));
+        std::make_unique<TuningSliderModel>(plan.setting, SliderStyle::plain, SliderOrientation::horizontal, binding)));
   }
   save(window, u"sliders_horizontal_plain.png"_qs);
 }

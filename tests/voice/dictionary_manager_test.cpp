@@ -31,7 +31,7 @@ class DictionaryManagerTest : public ::testing::Test {
 
   // Makes <root>/Voice/<key> (or under `parent` when given) and returns its folder.
   std::string voice(const std::string& key, const std::string& featureName, const fs::path& parent = {}) {
-    VoiceFolderSpec voice;
+    VoiceFolderPlan voice;
     voice.key = key;
     voice.displayName = key;
     voice.featureName = featureName;

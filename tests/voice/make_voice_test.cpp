@@ -17,22 +17,22 @@ namespace {
 using test::TempDir;
 namespace fs = std::filesystem;
 
-VoiceFolderSpec voice(const std::string& key) {
-  VoiceFolderSpec s;
+VoiceFolderPlan voice(const std::string& key) {
+  VoiceFolderPlan s;
   s.key = key;
   s.displayName = "みどり";
   s.dialect = Dialect::kansai;
   s.infoType = InfoType::infox;
   s.color = "ff2e8b57";
   s.sampleRate = 24000;
-  s.styles = {VoiceStyleSpec{"joy", "喜び", "ffffa500", 3.0, 1.1, 1.0, 0.5},
-              VoiceStyleSpec{"calm", "落ち着き", "ff4682b4", -2.0, 0.9, 0.9, -0.5}};
+  s.styles = {VoiceStylePlan{"joy", "喜び", "ffffa500", 3.0, 1.1, 1.0, 0.5},
+              VoiceStylePlan{"calm", "落ち着き", "ff4682b4", -2.0, 0.9, 0.9, -0.5}};
   return s;
 }
 
 class MakeVoiceTest : public ::testing::Test {
  protected:
-  std::optional<fs::path> make(const VoiceFolderSpec& s, std::string* error = nullptr) {
+  std::optional<fs::path> make(const VoiceFolderPlan& s, std::string* error = nullptr) {
     return VoiceFolderMaker::make(dir.path(), s, keys, error);
   }
   TempDir dir;
@@ -76,7 +76,7 @@ TEST_F(MakeVoiceTest, FolderIsAnInstallableVoice) {
 
 TEST_F(MakeVoiceTest, RemakingWithTheOtherKindsReplacesWhatWouldWin) {
   ASSERT_TRUE(make(voice("midori")));
-  VoiceFolderSpec again = voice("midori");
+  VoiceFolderPlan again = voice("midori");
   again.infoType = InfoType::info;
   again.illust = IllustStorage::folder;
   again.displayName = "Midori 2";
@@ -97,7 +97,7 @@ TEST_F(MakeVoiceTest, RefusesUnsafeKeysBadColoursAndAMissingPassword) {
     EXPECT_FALSE(make(voice(key), &error)) << key;
   }
   EXPECT_FALSE(fs::exists(dir.path().parent_path() / "escape"));
-  VoiceFolderSpec badColour = voice("x");
+  VoiceFolderPlan badColour = voice("x");
   badColour.color = "#fff";
   EXPECT_FALSE(make(badColour, &error));
   EXPECT_FALSE(VoiceFolderMaker::make(dir.path(), voice("y"), test::FixedKeySource(std::nullopt), &error));
@@ -107,7 +107,7 @@ TEST_F(MakeVoiceTest, RefusesUnsafeKeysBadColoursAndAMissingPassword) {
 TEST_F(MakeVoiceTest, WriteFailureIsReportedNotThrown) {
   // The info file's "_temp" sibling is a folder, so its write cannot succeed.
   fs::create_directories(dir / "Voice" / "k" / "info.bin_temp" / "x");
-  VoiceFolderSpec s = voice("k");
+  VoiceFolderPlan s = voice("k");
   s.infoType = InfoType::info;
   std::string error;
   EXPECT_FALSE(make(s, &error));

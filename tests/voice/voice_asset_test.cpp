@@ -26,7 +26,7 @@ class VoiceFolderTest : public ::testing::Test {
  protected:
   std::string make(const std::string& key, IllustStorage illust = IllustStorage::none,
                    InfoType infoType = InfoType::info) {
-    VoiceFolderSpec voice;
+    VoiceFolderPlan voice;
     voice.key = key;
     voice.displayName = "Voice " + key;
     voice.illust = illust;

@@ -41,11 +41,11 @@ class VoiceStandinTest : public ::testing::Test {
     test::CoreApplication::ensure();
     makeLang("standard");
     for (const char* key : {"hana", "sora"}) {
-      VoiceFolderSpec voice;
+      VoiceFolderPlan voice;
       voice.key = key;
       voice.displayName = key;
       voice.illust = IllustStorage::none;
-      voice.styles = {VoiceStyleSpec{"normal", "ふつう"}};
+      voice.styles = {VoiceStylePlan{"normal", "ふつう"}};
       std::string error;
       ASSERT_TRUE(VoiceFolderMaker::make(dir.path(), voice, keys, &error)) << error;
     }

@@ -11,7 +11,7 @@
 //   --info-type T        info | infox (default info): writes info.bin or infox.bin
 //   --gender G           female | male (default female)
 //   --color AARRGGBB     card and illustration background colour (default ffffffff)
-//   --style SPEC         one style, repeatable, in order:
+//   --style STYLE        one style, repeatable, in order:
 //                        NAME:DISPLAY[:AARRGGBB[:PITCH_SEMITONES[:RATE[:VOLUME[:BRIGHTNESS]]]]]
 //                        unspecified sound values: the first style is the plain voice, later ones
 //                        alternate higher/brighter and lower/softer so that each is heard
@@ -89,12 +89,12 @@ double number(const std::string& text, const std::string& what) {
   throw BadArguments{what + " is not a number: " + text};
 }
 
-VoiceStyleSpec style(const std::string& text, std::size_t index) {
+VoiceStylePlan style(const std::string& text, std::size_t index) {
   const auto parts = split(text, ':');
   if (parts.size() < 2 || parts.size() > 7 || parts[0].empty()) throw BadArguments{"bad --style: " + text};
   // Defaults: the first style is the voice as it is; the others alternate higher and brighter, lower
   // and softer, a little further each pair, so that every style is heard.
-  VoiceStyleSpec voice;
+  VoiceStylePlan voice;
   voice.name = parts[0];
   voice.displayName = parts[1];
   if (index > 0) {
@@ -121,13 +121,13 @@ E choice(const std::string& text, const std::map<std::string, E>& choices, const
 
 struct Arguments {
   std::string out;
-  VoiceFolderSpec voice;
+  VoiceFolderPlan voice;
   std::optional<std::string> keyFile;
 };
 
 Arguments parse(int argc, char** argv) {
   Arguments arguments;
-  VoiceFolderSpec& voice = arguments.voice;
+  VoiceFolderPlan& voice = arguments.voice;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") throw BadArguments{""};

@@ -29,9 +29,9 @@ bool isColorText(const std::string& color) {
   return color.size() == 8 && color.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
 }
 
-standin::VoiceParameters voiceParameters(const VoiceFolderSpec& voice) {
+standin::VoiceParameters voiceParameters(const VoiceFolderPlan& voice) {
   std::vector<standin::VoiceStyle> styles;
-  for (const VoiceStyleSpec& style : voice.styles) {
+  for (const VoiceStylePlan& style : voice.styles) {
     styles.push_back(standin::VoiceStyle{style.name, style.pitchSemitones, 1.0, style.rateFactor, style.volumeFactor,
                                          style.brightness});
   }
@@ -45,9 +45,9 @@ standin::VoiceParameters voiceParameters(const VoiceFolderSpec& voice) {
       .withStyles(std::move(styles));
 }
 
-VoiceDicInfo info(const VoiceFolderSpec& voice, std::string digest) {
+VoiceDicInfo info(const VoiceFolderPlan& voice, std::string digest) {
   std::vector<StyleDefinition> styles;
-  for (const VoiceStyleSpec& style : voice.styles) styles.emplace_back(style.name, style.displayName, style.color);
+  for (const VoiceStylePlan& style : voice.styles) styles.emplace_back(style.name, style.displayName, style.color);
   return VoiceDicInfo()
       .withSamplesPerSec(voice.sampleRate)
       .withLanguage(Language::japanese)
@@ -72,7 +72,7 @@ void writeOrThrow(const fs::path& target, const std::string& bytes) {
   }
 }
 
-void writeIllust(const fs::path& folder, const VoiceFolderSpec& voice) {
+void writeIllust(const fs::path& folder, const VoiceFolderPlan& voice) {
   std::error_code ignored;
   if (voice.illust == IllustStorage::none) return;
   auto entries = IllustPictureMaker::pictures(rgbOf(voice.color));
@@ -134,7 +134,7 @@ std::string VoiceFolderMaker::zipBytes(const std::vector<std::pair<std::string, 
 }
 
 std::optional<std::filesystem::path> VoiceFolderMaker::make(const std::filesystem::path& dictionaryDir,
-                                                            const VoiceFolderSpec& voice, const InfoKeySource& keySource,
+                                                            const VoiceFolderPlan& voice, const InfoKeySource& keySource,
                                                             std::string* error) {
   auto fail = [&](const std::string& message) -> std::optional<std::filesystem::path> {
     if (error) *error = message;
@@ -143,7 +143,7 @@ std::optional<std::filesystem::path> VoiceFolderMaker::make(const std::filesyste
   if (!isPlainKey(voice.key)) return fail("The voice key must be a plain folder name: " + voice.key);
   if (!keySource.password()) return fail(InfoBin::noKeyMessage);
   if (!isColorText(voice.color)) return fail("A colour must be eight hexadecimal digits AARRGGBB: " + voice.color);
-  for (const VoiceStyleSpec& style : voice.styles) {
+  for (const VoiceStylePlan& style : voice.styles) {
     if (style.name.empty()) return fail("A style needs a name");
     if (!isColorText(style.color)) return fail("A colour must be eight hexadecimal digits AARRGGBB: " + style.color);
   }

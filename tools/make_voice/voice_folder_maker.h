@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "voice/info_key_source.h"
-#include "voice_folder_spec.h"
+#include "voice_folder_plan.h"
 
 namespace tavrin {
 
@@ -19,7 +19,7 @@ namespace tavrin {
 struct VoiceFolderMaker {
   // Returns the folder made, or an error message in `error`.
   static std::optional<std::filesystem::path> make(const std::filesystem::path& dictionaryDir,
-                                                   const VoiceFolderSpec& voice, const InfoKeySource& keySource,
+                                                   const VoiceFolderPlan& voice, const InfoKeySource& keySource,
                                                    std::string* error);
 
   // A zip archive of the entries, made in memory. Throws std::runtime_error.

@@ -17,38 +17,38 @@ QCoro::Task<OverrideAlertDialogResult> ExportAlertDialogs::showOverrideAlert(QSt
   applyToAll->setChecked(alerts.isApplyToAll());
   QObject::connect(applyToAll, &QCheckBox::toggled, applyToAll, [&alerts](bool checked) { alerts.setApplyToAll(checked); });
 
-  MessageDialogSpec spec;
-  spec.title = QStringLiteral("ファイルにアクセスできません");
-  spec.message = std::move(message);
-  spec.width = 420;
+  MessageDialogForm form;
+  form.title = QStringLiteral("ファイルにアクセスできません");
+  form.message = std::move(message);
+  form.width = 420;
   // "はい" writes under the offered name; any other way of closing means "書き出ししない".
-  spec.buttons = {{QStringLiteral("はい"), CustomDialogResult::ok},
+  form.buttons = {{QStringLiteral("はい"), CustomDialogResult::ok},
                   {QStringLiteral("書き出ししない"), CustomDialogResult::cancel}};
-  spec.closeByTapOutside = false;
-  spec.closeByEnterAndEsc = false;
-  spec.extra = applyToAll;
-  const auto result = co_await showMessageDialog(overrideDialog_, navigator_, std::move(spec));
+  form.closeByTapOutside = false;
+  form.closeByEnterAndEsc = false;
+  form.extra = applyToAll;
+  const auto result = co_await showMessageDialog(overrideDialog_, navigator_, std::move(form));
   co_return result == CustomDialogResult::ok ? OverrideAlertDialogResult::accept : OverrideAlertDialogResult::skip;
 }
 
 QCoro::Task<void> ExportAlertDialogs::showFailureAlert(QString message) {
-  MessageDialogSpec spec;
-  spec.title = QStringLiteral("書き出しに失敗しました");
-  spec.message = std::move(message);
-  spec.buttons = {{QStringLiteral("OK"), CustomDialogResult::ok}};
-  spec.closeByTapOutside = true;
-  co_await showMessageDialog(failureDialog_, navigator_, std::move(spec));
+  MessageDialogForm form;
+  form.title = QStringLiteral("書き出しに失敗しました");
+  form.message = std::move(message);
+  form.buttons = {{QStringLiteral("OK"), CustomDialogResult::ok}};
+  form.closeByTapOutside = true;
+  co_await showMessageDialog(failureDialog_, navigator_, std::move(form));
 }
 
 QCoro::Task<void> ExportAlertDialogs::showErrorAlert(QString message) {
-  MessageDialogSpec spec;
-  spec.title = QStringLiteral("Error");
-  spec.titleIcon = titleIcon(IconShape::error, theme::colour::errorText, 24);
-  spec.titleColour = theme::colour::errorText;
-  spec.message = std::move(message);
-  spec.buttons = {{QStringLiteral("OK"), CustomDialogResult::ok}};
-  spec.closeByTapOutside = true;
-  co_await showMessageDialog(errorDialog_, navigator_, std::move(spec));
+  MessageDialogForm form;
+  form.title = QStringLiteral("Error");
+  form.titleIcon = titleIcon(IconShape::error, theme::colour::errorText, 24);
+  form.titleColour = theme::colour::errorText;
+  form.message = std::move(message);
+  form.buttons = {{QStringLiteral("OK"), CustomDialogResult::ok}};
+  form.closeByTapOutside = true;
+  co_await showMessageDialog(errorDialog_, navigator_, std::move(form));
 }
 
 }  // namespace tavrin

@@ -58,21 +58,21 @@ CustomDialogOptions keyedDialogOptions(IconShape titleIconShape, int titleIconSi
 }
 
 QCoro::Task<std::optional<CustomDialogResult>> showMessageDialog(CustomDialog& dialog, Navigator& navigator,
-                                                                 MessageDialogSpec spec) {
+                                                                 MessageDialogForm form) {
   auto* content = new QWidget;
-  content->setFixedWidth(spec.width);
+  content->setFixedWidth(form.width);
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(24, 16, 24, 16);
   column->setSpacing(16);
-  QLabel* message = label(spec.message, content, 12);
+  QLabel* message = label(form.message, content, 12);
   message->setWordWrap(true);
   message->setObjectName(QStringLiteral("ExportDialogMessage"));
   column->addWidget(message);
-  if (spec.extra) column->addWidget(spec.extra);
+  if (form.extra) column->addWidget(form.extra);
   auto* row = new QHBoxLayout;
   row->addStretch(1);
   CustomDialog* owner = &dialog;
-  for (const MessageButton& button : spec.buttons) {
+  for (const MessageButton& button : form.buttons) {
     const CustomDialogResult result = button.result;
     row->addWidget(new MyIconTextButton(buttonOptions(button.text, std::nullopt,
                                                       [owner, result] {
@@ -85,10 +85,10 @@ QCoro::Task<std::optional<CustomDialogResult>> showMessageDialog(CustomDialog& d
   column->addLayout(row);
 
   CustomDialogOptions options;
-  options.closeByTapOutside = spec.closeByTapOutside;
+  options.closeByTapOutside = form.closeByTapOutside;
   options.showHeaderCloseButton = false;
-  options.titleIcon = spec.titleIcon;
-  if (spec.closeByEnterAndEsc) {
+  options.titleIcon = form.titleIcon;
+  if (form.closeByEnterAndEsc) {
     options.isEnterKeyAndEscKeyInputEnabledCallback = [] { return std::optional<bool>(true); };
     options.onEnterKeyPressed = [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::ok); };
     options.onEscKeyPressed = [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::cancel); };
@@ -96,10 +96,10 @@ QCoro::Task<std::optional<CustomDialogResult>> showMessageDialog(CustomDialog& d
     options.isEnterKeyAndEscKeyInputEnabledCallback = [] { return std::optional<bool>(false); };
   }
   QCoro::Task<std::optional<CustomDialogResult>> shown =
-      dialog.showCustomDialog(content, navigator, spec.title, std::move(options));
-  if (spec.titleColour) {
+      dialog.showCustomDialog(content, navigator, form.title, std::move(options));
+  if (form.titleColour) {
     if (CustomDialogFrame* frame = dialog.frame()) {
-      frame->titleLabel()->setStyleSheet(QStringLiteral("color: %1;").arg(styleSheetColor(*spec.titleColour)));
+      frame->titleLabel()->setStyleSheet(QStringLiteral("color: %1;").arg(styleSheetColor(*form.titleColour)));
     }
   }
   co_return co_await std::move(shown);

@@ -42,7 +42,7 @@ struct MessageButton {
   CustomDialogResult result;
 };
 
-struct MessageDialogSpec {
+struct MessageDialogForm {
   QString title;
   QIcon titleIcon;
   // Colour of the title text; none: the frame's.
@@ -59,7 +59,7 @@ struct MessageDialogSpec {
 
 // Shows the message dialog in `dialog` over `navigator`; completes with how it was closed.
 QCoro::Task<std::optional<CustomDialogResult>> showMessageDialog(CustomDialog& dialog, Navigator& navigator,
-                                                                 MessageDialogSpec spec);
+                                                                 MessageDialogForm form);
 
 }  // namespace ExportDialogWidgets
 

@@ -112,22 +112,22 @@ void ExportProjectDialog::closeDialog(CustomDialogResult result) {
 }
 
 QCoro::Task<void> ExportProjectDialog::showResultDialog(QString message) {
-  MessageDialogSpec spec;
-  spec.title = kTitle;
-  spec.titleIcon = titleIcon(IconShape::download, theme::colour::iconDefault, 28);
-  spec.message = std::move(message);
-  spec.width = 400;
-  spec.buttons = {{QStringLiteral("OK"), CustomDialogResult::ok}};
-  co_await showMessageDialog(resultDialog_, navigator_, std::move(spec));
+  MessageDialogForm form;
+  form.title = kTitle;
+  form.titleIcon = titleIcon(IconShape::download, theme::colour::iconDefault, 28);
+  form.message = std::move(message);
+  form.width = 400;
+  form.buttons = {{QStringLiteral("OK"), CustomDialogResult::ok}};
+  co_await showMessageDialog(resultDialog_, navigator_, std::move(form));
 }
 
 QCoro::Task<void> ExportProjectDialog::showOverwriteAlert(QString projectName) {
-  MessageDialogSpec spec;
-  spec.title = QStringLiteral("プロジェクト名は使用できません");
-  spec.titleIcon = titleIcon(IconShape::warning, theme::colour::warningIcon, 28);
-  spec.message = ExportProjectDialogController::overwriteMessage(projectName);
-  spec.buttons = {{QStringLiteral("OK"), CustomDialogResult::ok}};
-  co_await showMessageDialog(overwriteDialog_, navigator_, std::move(spec));
+  MessageDialogForm form;
+  form.title = QStringLiteral("プロジェクト名は使用できません");
+  form.titleIcon = titleIcon(IconShape::warning, theme::colour::warningIcon, 28);
+  form.message = ExportProjectDialogController::overwriteMessage(projectName);
+  form.buttons = {{QStringLiteral("OK"), CustomDialogResult::ok}};
+  co_await showMessageDialog(overwriteDialog_, navigator_, std::move(form));
 }
 
 }  // namespace tavrin

@@ -9,7 +9,7 @@ namespace tavrin {
 
 // One style of a voice to make: its key, the name shown to the user, its AARRGGBB colour and how it
 // changes the voice's sound.
-struct VoiceStyleSpec {
+struct VoiceStylePlan {
   std::string name;
   std::string displayName;
   std::string color = "ff808080";
@@ -18,7 +18,7 @@ struct VoiceStyleSpec {
   double volumeFactor = 1.0;
   double brightness = 0.0;
 
-  bool operator==(const VoiceStyleSpec&) const = default;
+  bool operator==(const VoiceStylePlan&) const = default;
 };
 
 // How a voice's illustrations are stored: a package "images.dat" (zip, with the background colour),
@@ -26,7 +26,7 @@ struct VoiceStyleSpec {
 enum class IllustStorage { package, folder, none };
 
 // Everything that the voice folder maker needs to make Voice/<key>/.
-struct VoiceFolderSpec {
+struct VoiceFolderPlan {
   std::string key;
   std::string displayName;
   Dialect dialect = Dialect::standard;
@@ -34,7 +34,7 @@ struct VoiceFolderSpec {
   Gender gender = Gender::female;
   std::string color = "ffffffff";  // AARRGGBB: the voice's card colour and its illustration background
   std::string featureName;         // empty: "standin-" + key
-  std::vector<VoiceStyleSpec> styles;
+  std::vector<VoiceStylePlan> styles;
   int sampleRate = 22050;
   double basePitchHz = 220.0;
   double pitchRangeSemitones = 4.0;
@@ -42,7 +42,7 @@ struct VoiceFolderSpec {
   std::string voiceVariant = "f2";
   IllustStorage illust = IllustStorage::package;
 
-  bool operator==(const VoiceFolderSpec&) const = default;
+  bool operator==(const VoiceFolderPlan&) const = default;
 };
 
 }  // namespace tavrin
