@@ -1,11 +1,16 @@
 // The engine operator's cost on the stand-in engine, each figure beside the same work done by
 // calling the engine directly, in the same run: a whole synthesis, the time to its first chunk,
-// one command (queue, worker thread and back) and start-up.
+// one command (queue, worker thread and back, also beside a bare thread hop) and start-up.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -211,6 +216,91 @@ void BM_DirectCommand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DirectCommand)->Unit(benchmark::kMicrosecond);
+
+// The floor under any command that crosses to a worker thread and back on this machine: a bare
+// thread woken by a condition variable makes the same engine call and posts its answer to this
+// thread's event loop, which is served as for the operator's replies. On an idle virtual machine
+// the two thread wake-ups dominate this figure; the operator's own cost is what it adds on top.
+class BareWorker {
+ public:
+  explicit BareWorker(Talker& talker) : talker_(talker), thread_([this] { serve(); }) {}
+  ~BareWorker() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  // Asks for the language dictionary's version and serves the event loop until the answer is back.
+  void roundTrip() {
+    bool answered = false;
+    {
+      std::lock_guard lock(mutex_);
+      pending_ = [this, &answered] {
+        benchmark::DoNotOptimize(talker_.getLangDicVersion("standard"));
+        QMetaObject::invokeMethod(&receiver_, [&answered] { answered = true; }, Qt::QueuedConnection);
+      };
+    }
+    wake_.notify_one();
+    test::serveEventsUntil([&] { return answered; });
+  }
+
+ private:
+  void serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return stopping_ || pending_; });
+      if (stopping_) return;
+      auto job = std::exchange(pending_, nullptr);
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  Talker& talker_;
+  QObject receiver_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::function<void()> pending_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+void BM_ThreadHopRoundTrip(benchmark::State& state) {
+  Bench& b = bench();
+  BareWorker worker(*b.talker);
+  for (auto _ : state) worker.roundTrip();
+}
+BENCHMARK(BM_ThreadHopRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The operator's command against the bare thread hop and the direct call, in turn within one run:
+// what the operator adds over the hop is its own overhead (limit 10 µs).
+void BM_CommandOverheadAgainstThreadHop(benchmark::State& state) {
+  Bench& b = bench();
+  BareWorker worker(*b.talker);
+  double operatorSeconds = 0, hopSeconds = 0, directSeconds = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    benchmark::DoNotOptimize(test::runToEnd(b.op->getLangDicVersion("standard")));
+    operatorSeconds += secondsBetween(start, Clock::now());
+    start = Clock::now();
+    worker.roundTrip();
+    hopSeconds += secondsBetween(start, Clock::now());
+    start = Clock::now();
+    benchmark::DoNotOptimize(b.talker->getLangDicVersion("standard"));
+    directSeconds += secondsBetween(start, Clock::now());
+  }
+  const double n = static_cast<double>(state.iterations()) / 1e6;
+  state.counters["operator_us"] = operatorSeconds / n;
+  state.counters["thread_hop_us"] = hopSeconds / n;
+  state.counters["direct_us"] = directSeconds / n;
+  state.counters["overhead_over_hop_us"] = (operatorSeconds - hopSeconds) / n;
+  state.counters["overhead_limit_us"] = 10;
+}
+BENCHMARK(BM_CommandOverheadAgainstThreadHop)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // Start-up: a new operator (worker thread, engine library start) against starting the library
 // here; the library file is already loaded in both, so only the start-up itself is compared.
