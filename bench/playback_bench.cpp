@@ -8,6 +8,7 @@
 //   engine_first_ms       the engine's own time from that request to its first buffer on the UI side
 //   to_first_write_ms     the first PCM is handed to the audio worker (which writes it to PortAudio)
 //   to_written_ms         the audio worker reports that first write done (PortAudio has the sample)
+//   to_started_ms         the audio worker reports its stream started (ready before the first PCM?)
 //   over_engine_ms        to_written_ms minus engine_first_ms: what playing adds (goal: within 10)
 #include <benchmark/benchmark.h>
 
@@ -76,6 +77,7 @@ struct Marks {
   Time engineFirst;
   Time firstWrite;
   Time written;
+  Time started;
 };
 
 // The real audio worker, with the first write of a run and its reply noted.
@@ -84,6 +86,7 @@ class TimedLink : public AudioWorkerLink {
   TimedLink(std::shared_ptr<AudioWorkerLink> inner, Marks& marks) : inner_(std::move(inner)), marks_(marks) {
     replyNote_ = inner_->replies().listen([this](const PortAudioResult& result) {
       if (result.name() == "write" && !marks_.written) marks_.written = Clock::now();
+      if (result.name() == "start" && !marks_.started) marks_.started = Clock::now();
     });
   }
   void send(AudioCommand command) override {
@@ -178,8 +181,7 @@ struct World {
                                 },
                                 [this] { return std::make_unique<TimedStarter>(marks); },
                                 kPortAudio,
-                                [this] {
-                                  auto session = std::make_shared<AudioDataConverter::Session>(converter.openSession());
+                                [session = std::make_shared<AudioDataConverter::Session>(converter.openSession())] {
                                   return MorvekSynthesisDataExtension::Resample(
                                       [session](const std::vector<std::uint8_t>& pcm, int from, int to) {
                                         return session->resamplingRawData(pcm, from, to);
@@ -237,13 +239,14 @@ void BM_PressPlayToFirstSample(benchmark::State& state) {
   }
   static World world;
   for (int warm = 0; warm < 3; ++warm) world.press();
-  double request = 0, engineFirst = 0, firstWrite = 0, written = 0;
+  double request = 0, engineFirst = 0, firstWrite = 0, written = 0, started = 0;
   for (auto _ : state) {
     const Marks marks = world.press();
     request += msBetween(world.pressed, marks.request);
     engineFirst += marks.request ? msBetween(*marks.request, marks.engineFirst) : 0;
     firstWrite += msBetween(world.pressed, marks.firstWrite);
     written += msBetween(world.pressed, marks.written);
+    started += msBetween(world.pressed, marks.started);
     state.SetIterationTime(msBetween(world.pressed, marks.written) / 1000.0);
   }
   const double n = static_cast<double>(state.iterations());
@@ -251,6 +254,7 @@ void BM_PressPlayToFirstSample(benchmark::State& state) {
   state.counters["engine_first_ms"] = engineFirst / n;
   state.counters["to_first_write_ms"] = firstWrite / n;
   state.counters["to_written_ms"] = written / n;
+  state.counters["to_started_ms"] = started / n;
   state.counters["over_engine_ms"] = (written - engineFirst) / n;
   state.counters["over_engine_goal_ms"] = 10;
 }

@@ -37,6 +37,10 @@ IsolateAudioWorkerStarter::IsolateAudioWorkerStarter(std::chrono::milliseconds p
 IsolateAudioWorkerStarter::~IsolateAudioWorkerStarter() {
   for (auto& worker : workers_) worker->close();
   workers_.clear();
+  // A handler may still run where its link outlives this starter; PortAudio is terminated only
+  // after the last one has wound down.
+  for (const auto& end : unfinished_) end.wait();
+  keeper_->release();
 }
 
 std::shared_ptr<AudioWorkerLink> IsolateAudioWorkerStarter::start() {
@@ -47,10 +51,10 @@ std::shared_ptr<AudioWorkerLink> IsolateAudioWorkerStarter::start() {
   auto ended = std::make_shared<std::promise<void>>();
   auto done = std::make_shared<std::atomic<bool>>(false);
   std::vector<std::shared_future<void>> earlier = unfinished_;
-  unfinished_.push_back(ended->get_future().share());
+  std::shared_future<void> ownEnd = ended->get_future().share();
   std::function<void(const PortAudioPayload&, PortAudioContext&)> handler =
-      [earlier = std::move(earlier), limit = previousShutdownLimit_, ended, done](const PortAudioPayload& payload,
-                                                                                 PortAudioContext& context) {
+      [earlier = std::move(earlier), limit = previousShutdownLimit_, ended, done, keeper = keeper_](
+          const PortAudioPayload& payload, PortAudioContext& context) {
         EndMark mark(ended, done);
         const auto deadline = std::chrono::steady_clock::now() + limit;
         for (const auto& end : earlier) {
@@ -60,10 +64,12 @@ std::shared_ptr<AudioWorkerLink> IsolateAudioWorkerStarter::start() {
                 std::to_string(limit.count()) + " ms.");
           }
         }
-        PortAudioIsolate::portAudioHandler(payload, context);
+        PortAudioIsolate::portAudioHandler(payload, context, keeper);
       };
   auto controller = IsolateAudioWorkerLink::Controller::spawn<PortAudioPayload>(
       std::move(handler), PortAudioPayload(&PortAudioIsolate::portAudioPayload), PortAudioIsolate::kDebugName);
+  // Only a worker that really started is waited for.
+  unfinished_.push_back(std::move(ownEnd));
   auto link = std::make_shared<IsolateAudioWorkerLink>(std::move(controller), done);
   workers_.push_back(link);
   return link;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/audio_worker_starter.h"
+#include "audio/port_audio_keeper.h"
 
 namespace tavrin {
 
@@ -20,19 +21,25 @@ class IsolateAudioWorkerLink;
 // bounded: a worker stuck in a native call would otherwise hold back every later run, so past
 // `previousShutdownLimit` the new worker gives up, and its run fails with the reason in the log.
 // The UI never waits: closed workers are kept here until their thread has ended and are joined
-// later (at the next start, or when the starter goes). UI thread only.
+// later (at the next start, or when the starter goes).
+//
+// PortAudio stays loaded and initialised between runs (PortAudioKeeper), so a run's worker is
+// ready to write long before the first audio arrives; it is let go when the starter goes. UI
+// thread only.
 class IsolateAudioWorkerStarter : public AudioWorkerStarter {
  public:
   static constexpr std::chrono::milliseconds kPreviousShutdownLimit{5000};
 
   explicit IsolateAudioWorkerStarter(std::chrono::milliseconds previousShutdownLimit = kPreviousShutdownLimit);
-  // Closes every worker still running and waits for their threads.
+  // Closes every worker still running, waits for their threads, then lets PortAudio go.
   ~IsolateAudioWorkerStarter() override;
 
   std::shared_ptr<AudioWorkerLink> start() override;
 
   // Workers started and not yet reaped (their thread may still run); for tests.
   std::size_t keptWorkerCount() const { return workers_.size(); }
+  // Whether PortAudio is kept initialised for the next run; for tests.
+  bool isKeepingPortAudio() const { return keeper_->isKeeping(); }
 
  private:
   void reapEnded();
@@ -41,6 +48,7 @@ class IsolateAudioWorkerStarter : public AudioWorkerStarter {
   std::vector<std::shared_ptr<IsolateAudioWorkerLink>> workers_;
   // The ends of the workers whose handler may still run, oldest first.
   std::vector<std::shared_future<void>> unfinished_;
+  std::shared_ptr<PortAudioKeeper> keeper_ = std::make_shared<PortAudioKeeper>();
 };
 
 }  // namespace tavrin

@@ -8,8 +8,9 @@ std::vector<PortAudioResult> PortAudioIsolate::portAudioPayload(PortAudioResult 
   return replies;
 }
 
-void PortAudioIsolate::portAudioHandler(const PortAudioPayload& payload, PortAudioContext& context) {
-  PortAudioWorker worker;  // winds PortAudio down when it goes
+void PortAudioIsolate::portAudioHandler(const PortAudioPayload& payload, PortAudioContext& context,
+                                        std::shared_ptr<PortAudioKeeper> keeper) {
+  PortAudioWorker worker(std::move(keeper));  // winds PortAudio down when it goes
   while (std::optional<AudioCommand> command = context.take()) {
     for (PortAudioResult& reply : payload(worker.handle(*command))) context.send(std::move(reply));
   }

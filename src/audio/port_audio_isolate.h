@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "audio/port_audio_keeper.h"
 #include "audio/port_audio_result.h"
 #include "audio/port_audio_worker.h"
 #include "platform/worker_context.h"
@@ -23,8 +25,10 @@ struct PortAudioIsolate {
   // Handles the commands one at a time until the worker is closed, sending each result through
   // the payload. However it ends (closed, or a command that throws, which is passed on), the
   // command in progress finishes first, then the stream is closed and PortAudio terminated
-  // before it returns. Thread: the audio worker.
-  static void portAudioHandler(const PortAudioPayload& payload, PortAudioContext& context);
+  // before it returns (with a keeper, PortAudio may stay initialised in it). Thread: the audio
+  // worker.
+  static void portAudioHandler(const PortAudioPayload& payload, PortAudioContext& context,
+                               std::shared_ptr<PortAudioKeeper> keeper = nullptr);
 };
 
 }  // namespace tavrin

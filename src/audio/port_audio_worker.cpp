@@ -9,6 +9,7 @@
 #include "audio/internal/overloaded.h"
 #include "audio/internal/port_audio_library.h"
 #include "audio/internal/port_audio_stream.h"
+#include "audio/port_audio_keeper.h"
 
 namespace tavrin {
 
@@ -18,7 +19,7 @@ PortAudioResult refused(const std::string& name) { return PortAudioResult(name, 
 
 }  // namespace
 
-PortAudioWorker::PortAudioWorker() = default;
+PortAudioWorker::PortAudioWorker(std::shared_ptr<PortAudioKeeper> keeper) : keeper_(std::move(keeper)) {}
 
 PortAudioWorker::~PortAudioWorker() { windDown(); }
 
@@ -61,20 +62,28 @@ PortAudioResult PortAudioWorker::init(const AudioInitCommand& command) {
   }
   if (!library_) {
     libraryPath_ = command.libraryPath;
+    if (keeper_) library_ = keeper_->library(libraryPath_);
+  }
+  if (!library_) {
+    if (keeper_) keeper_->release();
     // Told apart from a device that cannot be opened, so the user's saved device is not blamed.
     try {
-      library_ = std::make_unique<PortAudioLibrary>(libraryPath_);
+      library_ = std::make_shared<PortAudioLibrary>(libraryPath_);
     } catch (const PortAudioLibraryError& error) {
       return PortAudioResult("init", PortAudioResult::kLibraryUnavailable, -1, -1, error.what());
     }
   }
   const pa::PaError result = library_->initialize();
-  if (result == pa::paNoError) ++openInitializations_;
+  if (result == pa::paNoError) {
+    ++openInitializations_;
+    if (keeper_) keeper_->keep(libraryPath_, library_);
+  }
   return PortAudioResult("init", result);
 }
 
 PortAudioResult PortAudioWorker::getDeviceList() {
   PortAudioLibrary& pa = library();
+  restartIfKept();
   const int count = pa.getDeviceCount();
   if (count < 0) {
     shutDown();
@@ -223,8 +232,20 @@ void PortAudioWorker::releaseAllPointers() {
 
 void PortAudioWorker::shutDown() {
   releaseAllPointers();
+  // The next run must find the devices as they are now, not as they were when PortAudio started.
+  if (keeper_) keeper_->release();
   callTerminate();
   terminated_ = true;
+}
+
+void PortAudioWorker::restartIfKept() {
+  if (!keeper_ || !keeper_->isKeeping()) return;
+  keeper_->release();
+  const int initializations = openInitializations_;
+  while (openInitializations_ > 0) callTerminate();
+  for (int i = 0; i < initializations; ++i) {
+    if (library_->initialize() == pa::paNoError) ++openInitializations_;
+  }
 }
 
 pa::PaError PortAudioWorker::callTerminate() {

@@ -12,6 +12,7 @@
 
 namespace tavrin {
 
+class PortAudioKeeper;
 class PortAudioLibrary;
 class PortAudioStream;
 
@@ -25,7 +26,10 @@ class PortAudioWorker {
   static constexpr int kMinLatencyMilliseconds = 1;
   static constexpr int kMaxLatencyMilliseconds = 5000;
 
-  PortAudioWorker();
+  // With a keeper, the worker borrows the library it keeps, leaves PortAudio initialised in it
+  // after a successful "init", and has it let go whenever PortAudio is shut down for a failure or
+  // the device list must be read afresh.
+  explicit PortAudioWorker(std::shared_ptr<PortAudioKeeper> keeper = nullptr);
   // Winds down (see windDown), then unloads the library.
   ~PortAudioWorker();
   PortAudioWorker(const PortAudioWorker&) = delete;
@@ -63,9 +67,12 @@ class PortAudioWorker {
   int streamLatencyMilliseconds() const;
 
   PortAudioLibrary& library();
+  // A kept initialisation hides devices added or removed since; a listing starts PortAudio anew.
+  void restartIfKept();
 
+  std::shared_ptr<PortAudioKeeper> keeper_;
   std::filesystem::path libraryPath_;
-  std::unique_ptr<PortAudioLibrary> library_;  // outlives stream_: declared first
+  std::shared_ptr<PortAudioLibrary> library_;  // outlives stream_: declared first
   std::unique_ptr<PortAudioStream> stream_;
   std::optional<pa::PaStreamParameters> streamParameters_;
   bool terminated_ = false;

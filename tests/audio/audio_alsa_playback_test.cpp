@@ -116,6 +116,18 @@ TEST_F(AlsaPlaybackTest, PlaysExactlyTheBytesHandedOver) {
   EXPECT_TRUE(log.has(Level::info, "Audio Player Terminate"));
 }
 
+// The second run's worker finds PortAudio still initialised by the first and plays on it.
+TEST_F(AlsaPlaybackTest, ASecondRunPlaysOnThePortAudioKeptFromTheFirst) {
+  const auto first = pattern(9600, 5);
+  playRun({first});
+  ASSERT_EQ(playedBytes(first.size()), std::string(first.begin(), first.end()));
+  std::filesystem::remove(played());
+  const auto second = pattern(19200, 6);
+  playRun({second});
+  EXPECT_EQ(playedBytes(second.size()), std::string(second.begin(), second.end()));
+  EXPECT_EQ(unavailableCalls, 0);
+}
+
 TEST_F(AlsaPlaybackTest, ListsTheDevicesThatOpenAndChoosesOneByIndexAndName) {
   const auto devices = listDevices();
   const auto isDefault = [](const AudioDeviceInfo& device) { return device.name() == "default"; };

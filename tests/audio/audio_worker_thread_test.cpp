@@ -29,6 +29,10 @@ std::ptrdiff_t indexOf(const std::vector<std::string>& calls, const std::string&
   return -1;
 }
 
+// A run's worker has wound down: its stream is closed and its own initialisation balanced; the
+// one the starter keeps for the next run stays.
+bool runWoundDown() { return fake::openStreams() == 0 && fake::initializations() == 1; }
+
 // The controller with real worker threads over the scripted PortAudio library.
 class AudioWorkerThreadTest : public ::testing::Test {
  protected:
@@ -54,6 +58,26 @@ class AudioWorkerThreadTest : public ::testing::Test {
     ASSERT_TRUE(CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::ready; }));
   }
 
+  // The first device list that a listing worker publishes.
+  std::vector<AudioDeviceInfo> listDevices() {
+    std::vector<std::vector<AudioDeviceInfo>> lists;
+    auto subscription = controller->playerDeviceListStateSubject().listen(
+        [&](const std::vector<AudioDeviceInfo>& list) { lists.push_back(list); });
+    auto task = controller->createPlayer();
+    controller->getDevice();
+    EXPECT_TRUE(CoreApplication::processUntil([&] { return !lists.empty(); }));
+    return lists.empty() ? std::vector<AudioDeviceInfo>{} : lists.front();
+  }
+
+  // A run of one chunk without a play list, until its worker has wound down.
+  void playOneChunk(unsigned seed) {
+    startRun();
+    controller->play(pattern(9600, seed), -1, BlockChunk::last);
+    ASSERT_TRUE(
+        CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::completed; }));
+    ASSERT_TRUE(CoreApplication::processUntil(runWoundDown));
+  }
+
   std::filesystem::path libraryPath = TAVRIN_FAKE_PORTAUDIO;
   QtClock clock;
   test::RecordingLog log;
@@ -74,8 +98,9 @@ TEST_F(AudioWorkerThreadTest, ARunPlaysEveryChunkAndEndsByItself) {
   expected.insert(expected.end(), last.begin(), last.end() - 1);
   EXPECT_EQ(fake::written(), expected);
   EXPECT_THAT(playing, ::testing::ElementsAre(true, false));
-  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::initializations() == 0; }));
-  EXPECT_EQ(fake::openStreams(), 0);
+  ASSERT_TRUE(CoreApplication::processUntil(runWoundDown));
+  controller.reset();
+  EXPECT_EQ(fake::initializations(), 0) << "PortAudio is let go with the workers";
 }
 
 // Guards the fault where stop ended the worker without closing the stream or terminating
@@ -93,8 +118,7 @@ TEST_F(AudioWorkerThreadTest, StopFinishesTheWriteInProgressThenClosesAndTermina
   EXPECT_EQ(fake::openStreams(), 1);
 
   fake::holdWrites(false);
-  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::initializations() == 0; }));
-  EXPECT_EQ(fake::openStreams(), 0);
+  ASSERT_TRUE(CoreApplication::processUntil(runWoundDown));
   const auto calls = fake::calls();
   const auto done = indexOf(calls, "Pa_WriteStream done");
   const auto close = indexOf(calls, "Pa_CloseStream");
@@ -115,12 +139,14 @@ TEST_F(AudioWorkerThreadTest, TheNextWorkerWaitsUntilThePreviousOneHasLeftTheDev
   auto task = controller->createPlayer();
   controller->setDevice("low", 100);
   controller->ready();
-  EXPECT_EQ(indexOf(fake::calls(), "Pa_Initialize", 1), -1);  // held back by the first worker
+  // The first worker's and the one kept for later runs; the second worker is held back.
+  EXPECT_EQ(indexOf(fake::calls(), "Pa_Initialize", 2), -1);
 
   fake::holdWrites(false);
   ASSERT_TRUE(CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::ready; }));
   const auto calls = fake::calls();
-  EXPECT_LT(indexOf(calls, "Pa_Terminate"), indexOf(calls, "Pa_Initialize", 1));
+  EXPECT_LT(indexOf(calls, "Pa_CloseStream"), indexOf(calls, "Pa_Initialize", 2));
+  EXPECT_LT(indexOf(calls, "Pa_Terminate"), indexOf(calls, "Pa_Initialize", 2));
   EXPECT_EQ(unavailableCalls, 0);
 }
 
@@ -146,17 +172,17 @@ TEST_F(AudioWorkerThreadTest, ARunWhosePredecessorDoesNotShutDownInTimeFailsAndT
       "has not shut down within 100 ms.";
   ASSERT_TRUE(CoreApplication::processUntil([&] { return log.has(LogSink::Level::error, reason); }));
   EXPECT_NE(controller->playerState(), AudioPlayerState::ready);
-  EXPECT_EQ(indexOf(fake::calls(), "Pa_Initialize", 1), -1);
+  EXPECT_EQ(indexOf(fake::calls(), "Pa_Initialize", 2), -1);
 
   // Once the first has wound down, a run plays again.
   fake::holdWrites(false);
-  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::initializations() == 0; }));
+  ASSERT_TRUE(CoreApplication::processUntil(runWoundDown));
   auto third = controller->createPlayer();
   controller->setDevice("low", 100);
   controller->ready();
   ASSERT_TRUE(CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::ready; }));
   const auto calls = fake::calls();
-  EXPECT_LT(indexOf(calls, "Pa_Terminate"), indexOf(calls, "Pa_Initialize", 1));
+  EXPECT_LT(indexOf(calls, "Pa_Terminate"), indexOf(calls, "Pa_Initialize", 2));
 }
 
 // Guards two faults: a missing library left the run open, and it was reported as an unusable
@@ -185,16 +211,44 @@ TEST_F(AudioWorkerThreadTest, AMissingLibraryWindsTheRunDownAndTheNextRunPlays) 
 
 TEST_F(AudioWorkerThreadTest, ListsDevicesThroughAWorkerOfItsOwn) {
   fake::addDevice({.name = "USB", .maxOutputChannels = 1});
-  std::vector<std::vector<AudioDeviceInfo>> lists;
-  auto subscription = controller->playerDeviceListStateSubject().listen(
-      [&](const std::vector<AudioDeviceInfo>& list) { lists.push_back(list); });
-  auto task = controller->createPlayer();
-  controller->getDevice();
-  ASSERT_TRUE(CoreApplication::processUntil([&] { return !lists.empty(); }));
-  EXPECT_EQ(lists.front(), (std::vector<AudioDeviceInfo>{AudioDeviceInfo(0, "Speakers", 2, 48000.0, "ALSA"),
-                                                         AudioDeviceInfo(1, "USB", 1, 48000.0, "ALSA")}));
-  EXPECT_EQ(controller->defaultDevice(), lists.front().front());
+  const std::vector<AudioDeviceInfo> list = listDevices();
+  EXPECT_EQ(list, (std::vector<AudioDeviceInfo>{AudioDeviceInfo(0, "Speakers", 2, 48000.0, "ALSA"),
+                                                AudioDeviceInfo(1, "USB", 1, 48000.0, "ALSA")}));
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(controller->defaultDevice(), list.front());
   EXPECT_FALSE(controller->hasWorker());
+}
+
+// PortAudio stays initialised from one run to the next, so the next run's worker does not load and
+// start it again; a listing, which must see the devices as they are now, starts it afresh and lets
+// it go.
+TEST_F(AudioWorkerThreadTest, RunsShareOnePortAudioStartAndAListingStartsItAfresh) {
+  playOneChunk(1);
+  playOneChunk(2);
+  const auto runs = fake::calls();
+  // Two runs, each with its own initialisation, plus the one kept between them.
+  EXPECT_EQ(std::count(runs.begin(), runs.end(), "Pa_Initialize"), 3);
+  EXPECT_EQ(std::count(runs.begin(), runs.end(), "Pa_Terminate"), 2);
+
+  EXPECT_FALSE(listDevices().empty());
+  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::initializations() == 0; }));
+  const auto all = fake::calls();
+  const std::vector<std::string> listing(all.begin() + static_cast<std::ptrdiff_t>(runs.size()), all.end());
+  ASSERT_GE(listing.size(), 5u);
+  // Both initialisations are balanced before PortAudio starts again and counts the devices.
+  EXPECT_THAT(
+      std::vector<std::string>(listing.begin(), listing.begin() + 5),
+      ::testing::ElementsAre("Pa_Initialize", "Pa_Terminate", "Pa_Terminate", "Pa_Initialize", "Pa_GetDeviceCount"));
+}
+
+TEST_F(AudioWorkerThreadTest, AFailedDeviceLetsTheKeptPortAudioGo) {
+  playOneChunk(7);
+
+  fake::setDefaultOutputDevice(-1);  // the device is gone
+  auto task = controller->createPlayer();
+  controller->setDevice("low", 100);
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return unavailableCalls == 1; }));
+  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::initializations() == 0; }));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "audio/fake_portaudio/fake_port_audio.h"
 #include "audio/internal/port_audio_library.h"
+#include "audio/port_audio_keeper.h"
 #include "audio/port_audio_worker.h"
 
 namespace tavrin {
@@ -313,6 +314,72 @@ TEST_F(PortAudioWorkerTest, EndingBalancesEveryInitialisation) {
   handle({"terminate"});
   ASSERT_EQ(fake::initializations(), 1);
   worker.reset();
+  EXPECT_EQ(fake::initializations(), 0);
+}
+
+}  // namespace
+}  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+// With a keeper, PortAudio stays initialised after the worker goes, until a failure (which may
+// mean the devices changed) or a listing lets it go.
+struct KeptEndCase {
+  const char* name;
+  std::vector<std::vector<std::string>> commands;  // after "init"
+  const char* failing;                             // a PortAudio function made to fail, or ""
+  int keptAfterwards;                              // initialisations left once the worker is gone
+};
+
+class KeptPortAudioTest : public PortAudioWorkerTest, public ::testing::WithParamInterface<KeptEndCase> {};
+
+TEST_P(KeptPortAudioTest, KeepsPortAudioOnlyAfterARunWithoutFailure) {
+  const auto& param = GetParam();
+  fake::addDevice({.name = "Refuses 48k", .openResult = -9997});
+  auto keeper = std::make_shared<PortAudioKeeper>();
+  worker = std::make_unique<PortAudioWorker>(keeper);
+  if (*param.failing) fake::setResult(param.failing, -9999);
+  init();
+  for (const auto& command : param.commands) handle(command);
+  worker.reset();
+  EXPECT_EQ(fake::openStreams(), 0);
+  EXPECT_EQ(fake::initializations(), param.keptAfterwards);
+  EXPECT_EQ(keeper->isKeeping(), param.keptAfterwards == 1);
+
+  // The next worker borrows the kept library; the keeper's end balances its initialisation.
+  worker = std::make_unique<PortAudioWorker>(keeper);
+  fake::setResult(param.failing, 0);
+  EXPECT_EQ(init(), PortAudioResult("init", 0));
+  worker.reset();
+  keeper.reset();
+  EXPECT_EQ(fake::initializations(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, KeptPortAudioTest,
+    ::testing::Values(
+        KeptEndCase{
+            "run", {{"setDefaultDevice", "low", "0"}, {"start"}, {"write", "AAAA", "0", "true"}, {"terminate"}}, "", 1},
+        KeptEndCase{"stopped", {{"setDefaultDevice", "low", "0"}, {"start"}}, "", 1},
+        KeptEndCase{"openFails", {{"setDevice", "2", "Refuses 48k", "low", "0"}}, "", 0},
+        KeptEndCase{"startFails", {{"setDefaultDevice", "low", "0"}, {"start"}}, "Pa_StartStream", 0},
+        KeptEndCase{"writeFails",
+                    {{"setDefaultDevice", "low", "0"}, {"start"}, {"write", "AAAA", "0", "false"}},
+                    "Pa_WriteStream",
+                    0},
+        KeptEndCase{"vanishedIndex", {{"setDevice", "-1", "USB Speaker", "low", "0"}}, "", 0},
+        KeptEndCase{"listing", {{"getDeviceList"}}, "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PortAudioWorkerTest, AnotherLibraryLetsTheKeptOneGo) {
+  auto keeper = std::make_shared<PortAudioKeeper>();
+  worker = std::make_unique<PortAudioWorker>(keeper);
+  init();
+  worker = std::make_unique<PortAudioWorker>(keeper);
+  ASSERT_EQ(fake::initializations(), 1);
+  EXPECT_EQ(handle({"init", "/nonexistent/libportaudio.so"}).code(), PortAudioResult::kLibraryUnavailable);
+  EXPECT_FALSE(keeper->isKeeping());
   EXPECT_EQ(fake::initializations(), 0);
 }
 

@@ -380,19 +380,21 @@ void MainPageComposition::createAppModel(const AppSettings& settings) {
               },
           .makeAudioWorkerStarter = [] { return std::make_unique<IsolateAudioWorkerStarter>(); },
           .audioLibraryPath = AppVariousPath::defaultAudioDynamicLibrary(),
+          // One resampling session for every run: opening the resampler library and faulting in
+          // its buffers at each run would delay the first audio of the run.
           .openResample =
-              [] {
-                auto session =
-                    std::make_shared<AudioDataConverter::Session>(AppVariousPath::defaultResamplerDynamicLibrary());
+              [session =
+                   std::make_shared<AudioDataConverter::Session>(AppVariousPath::defaultResamplerDynamicLibrary())] {
                 return MorvekSynthesisDataExtension::Resample(
                     [session](const std::vector<std::uint8_t>& pcm, int inRate, int outRate) {
                       return session->resamplingRawData(pcm, inRate, outRate);
                     });
               },
           .lipSync = o.lipSync,
-          .movedFocus = [&o](int index) {
-            if (o.textBlocks) o.textBlocks->focusIndexSubject().publish(index);
-          },
+          .movedFocus =
+              [&o](int index) {
+                if (o.textBlocks) o.textBlocks->focusIndexSubject().publish(index);
+              },
           .registerExportDialogs = {},
       });
   Registry::put<AppModel>(o.appModel);
