@@ -173,8 +173,8 @@ TEST(TextEditorPaneTest, TheMenuRowPaintsWhilePlayingEnabledOrNot) {
   PaneWorld::settle();
   static QStringList warnings;
   warnings.clear();
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { warnings.append(message); });
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings.append(message); });
   TextAreaMenu* menu = world.pane->textAreaMenu();
   for (bool enabled : {true, false, true}) {
     menu->setOptions(2, enabled);
