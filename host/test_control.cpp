@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QLibrary>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -35,6 +36,18 @@ TestControl::TestControl(QWidget& mainWindow)
     writeLine(QStringLiteral("main-page"));
   });
   mainPageWatch->start(2);
+  if (const QString driver = qEnvironmentVariable("TAVRIN_TEST_DRIVER"); !driver.isEmpty()) loadDriver(driver);
+}
+
+void TestControl::loadDriver(const QString& path) {
+  using DriverEntry = void (*)(QWidget*);
+  QLibrary library(path);
+  auto entry = reinterpret_cast<DriverEntry>(library.resolve("tavrin_test_driver_start"));
+  if (entry == nullptr) {
+    writeLine(QStringLiteral("driver-failed ") + library.errorString());
+    return;
+  }
+  entry(&mainWindow_);  // the library stays loaded: it is never unloaded while the program runs
 }
 
 bool TestControl::isRequested() { return qEnvironmentVariable("TAVRIN_TEST_CONTROL") == QStringLiteral("1"); }

@@ -14,6 +14,9 @@ namespace tavrin {
 // commands line by line: "close" closes the main window as a user would, "click NAME" clicks the
 // visible button with that object name, "windows" writes "windows:" and the object names of the
 // visible top-level windows.
+// With TAVRIN_TEST_DRIVER set to the path of a test driver library, also loads it and hands it the
+// main window through its entry `tavrin_test_driver_start`: the driver then works the window as a
+// user would, from inside the program.
 class TestControl : public QObject {
   Q_OBJECT
  public:
@@ -26,6 +29,7 @@ class TestControl : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void loadDriver(const QString& path);
   void readCommand();
   void run(const QString& command);
 

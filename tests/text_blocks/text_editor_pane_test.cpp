@@ -162,6 +162,29 @@ TEST(TextEditorPaneTest, WhilePlayingTheFieldsKeysDoNothingAndTheMenuIsOff) {
   EXPECT_FALSE(world.pane->textAreaMenu()->splitMenu()->menu()->actions().isEmpty());
 }
 
+// Fault guarded: while playing, the half-transparent split button sat inside the row's own
+// transparency effect; Qt cannot paint one graphics effect inside another, so the button vanished
+// and every paint warned "A paint device can only be painted by one painter at a time".
+TEST(TextEditorPaneTest, TheMenuRowPaintsWhilePlayingEnabledOrNot) {
+  PaneWorld world;
+  world.addBlocks({"一", "二"});
+  world.showPane();
+  world.player.setPlaying(true);
+  PaneWorld::settle();
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings.append(message); });
+  TextAreaMenu* menu = world.pane->textAreaMenu();
+  for (bool enabled : {true, false, true}) {
+    menu->setOptions(2, enabled);
+    PaneWorld::settle();
+    menu->grab();
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(TextEditorPaneTest, AFieldThatGainsTheFocusWhileAudioPlaysDropsItButSelectsItsBlock) {
   PaneWorld world;
   world.addBlocks({"一", "二"});

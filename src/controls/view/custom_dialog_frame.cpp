@@ -102,6 +102,8 @@ CustomDialogFrame::CustomDialogFrame(Clock& clock, std::shared_ptr<CustomDialogK
     footer->addStretch(1);
     okButton_ = footerButton(texts.dialogOkButtonLabel(), this);
     cancelButton_ = footerButton(texts.dialogCancelButtonLabel(), this);
+    okButton_->setObjectName(QStringLiteral("CustomDialogOkButton"));
+    cancelButton_->setObjectName(QStringLiteral("CustomDialogCancelButton"));
     connect(okButton_, &QPushButton::clicked, this, [this] { closeWith(CustomDialogResult::ok); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { closeWith(CustomDialogResult::cancel); });
     footer->addWidget(okButton_);

@@ -17,6 +17,8 @@ TooltipIconButton::TooltipIconButton(Clock& clock, IconShape icon, const QString
       options_(options),
       wait_(clock, theme::wait::tooltip, [this](bool visible) { showTooltip(visible); }) {
   setObjectName(QStringLiteral("TooltipIconButton"));
+  // The icon alone says nothing to a screen reader; its tooltip says what it does.
+  setAccessibleName(tooltipText);
   setAutoRaise(true);
   setFocusPolicy(Qt::NoFocus);
   setMinimumSize(buttonSize, buttonSize);

@@ -20,7 +20,8 @@ TextAreaMenu::TextAreaMenu(const TextEditorServices& services, QWidget* parent)
     : QWidget(parent), services_(services), opacity_(new QGraphicsOpacityEffect(this)) {
   setObjectName(QStringLiteral("TextAreaMenu"));
   setFixedHeight(theme::size::textAreaMenuHeight);
-  opacity_->setOpacity(1.0);
+  opacity_->setOpacity(0.5);
+  opacity_->setEnabled(false);
   setGraphicsEffect(opacity_);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +64,9 @@ void TextAreaMenu::rebuild() {
   TextBlockController& controller = services_.controller;
 
   setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled_);
-  opacity_->setOpacity(isEnabled_ ? 1.0 : 0.5);
+  // Qt cannot paint one graphics effect inside another: the row's half transparency is on only
+  // while the row is off, and the split button's own only while the row is on.
+  opacity_->setEnabled(!isEnabled_);
 
   if (row_) {
     // A button of the old row may be the one whose press rebuilds it.
@@ -131,7 +134,7 @@ void TextAreaMenu::rebuild() {
     };
   }
   splitMenu_ = new PopupMenu(services_.clock, split, content);
-  if (!enabling.splitEntries) {
+  if (!enabling.splitEntries && isEnabled_) {
     auto* half = new QGraphicsOpacityEffect(splitMenu_);
     half->setOpacity(0.5);
     splitMenu_->setGraphicsEffect(half);

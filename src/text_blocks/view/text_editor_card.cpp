@@ -30,6 +30,7 @@ TextEditorCard::TextEditorCard(const TextEditorServices& services, const Charact
   auto* content = new QWidget;
   icon_ = new CharacterIconView(icons, content);
   name_ = new QLabel(content);
+  name_->setObjectName(QStringLiteral("TextEditorCardName"));
   QFont nameFont(QString::fromUtf8(theme::font::family));
   nameFont.setPixelSize(13);
   nameFont.setWeight(QFont::Medium);

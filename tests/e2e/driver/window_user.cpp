@@ -1,0 +1,125 @@
+#include "window_user.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+
+namespace tavrin::e2e {
+
+namespace {
+
+bool isShown(const QWidget& widget) { return widget.isVisible() && !widget.window()->isHidden(); }
+
+}  // namespace
+
+WindowUser::WindowUser(QWidget& mainWindow, QString shots) : mainWindow_(mainWindow), shots_(std::move(shots)) {}
+
+QWidget* WindowUser::visible(const QString& objectName) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (window->objectName() == objectName) return window;
+    for (QWidget* found : window->findChildren<QWidget*>(objectName)) {
+      if (isShown(*found)) return found;
+    }
+  }
+  return nullptr;
+}
+
+QWidget* WindowUser::waitVisible(const QString& objectName, int timeoutMs) {
+  QWidget* found = nullptr;
+  waitUntil([&] { return (found = visible(objectName)) != nullptr; }, objectName + QStringLiteral(" to show"),
+            timeoutMs);
+  return found;
+}
+
+QAbstractButton* WindowUser::buttonWithText(QWidget& scope, const QString& text) {
+  for (auto* button : scope.findChildren<QPushButton*>()) {
+    if (isShown(*button) && button->text() == text) return button;
+  }
+  for (auto* iconTextButton : scope.findChildren<QWidget*>(QStringLiteral("MyIconTextButton"))) {
+    if (!isShown(*iconTextButton)) continue;
+    // The label is not shown itself: the button paints it.
+    for (auto* label : iconTextButton->findChildren<QLabel*>(QStringLiteral("MyIconTextButtonLabel"))) {
+      if (label->text() == text) return faceOf(*iconTextButton);
+    }
+  }
+  return nullptr;
+}
+
+QAbstractButton* WindowUser::faceOf(QWidget& iconTextButton) {
+  // The face is built again whenever the button's look changes; the old one is hidden first.
+  for (auto* face : iconTextButton.findChildren<QAbstractButton*>()) {
+    if (!face->isHidden()) return face;
+  }
+  return nullptr;
+}
+
+void WindowUser::waitUntil(const std::function<bool()>& done, const QString& what, int timeoutMs) {
+  QString fatal;
+  const bool came = QTest::qWaitFor(
+      [&] {
+        if (QWidget* dialog = visible(QStringLiteral("FatalErrorDialog"))) {
+          auto* body = dialog->findChild<QLabel*>(QStringLiteral("FatalErrorBody"));
+          fatal = body ? body->text() : QStringLiteral("(no text)");
+          return true;
+        }
+        return done();
+      },
+      timeoutMs);
+  if (!fatal.isEmpty()) throw StepFailed(("the fatal-error dialog showed: " + fatal).toStdString());
+  if (!came) throw StepFailed(("waited in vain for " + what).toStdString());
+}
+
+void WindowUser::click(QWidget& widget) {
+  QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, widget.rect().center());
+}
+
+void WindowUser::clickFaceWhenEnabled(QWidget& iconTextButton, const QString& what) {
+  QAbstractButton* face = nullptr;
+  waitUntil(
+      [&] {
+        face = faceOf(iconTextButton);
+        return face && face->isEnabled() && isShown(*face);
+      },
+      what + QStringLiteral(" to take input"));
+  click(*face);
+}
+
+void WindowUser::commit(QWidget& field, const QString& reading, const QString& converted) {
+  QInputMethodEvent preedit(reading, {});
+  QApplication::sendEvent(&field, &preedit);
+  QInputMethodEvent done;
+  done.setCommitString(converted);
+  QApplication::sendEvent(&field, &done);
+}
+
+void WindowUser::keyClick(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(&widget, static_cast<Qt::Key>(key), modifiers);
+}
+
+void WindowUser::typeLatin(QWidget& widget, const QString& text) { QTest::keyClicks(&widget, text); }
+
+void WindowUser::shot(const QString& name) {
+  if (shots_.isEmpty()) return;
+  QDir().mkpath(shots_);
+  // Paints what the last events changed; the grab is a request on the same X connection as the
+  // drawing, so the server has drawn it by then.
+  QApplication::processEvents();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen->grabWindow(0).save(QDir(shots_).filePath(name + QStringLiteral(".png")))) {
+    report(QStringLiteral("e2e note cannot save the screenshot ") + name);
+  }
+}
+
+void WindowUser::report(const QString& line) {
+  std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace tavrin::e2e

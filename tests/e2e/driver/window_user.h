@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class QAbstractButton;
+class QWidget;
+
+namespace tavrin::e2e {
+
+// A step of the walk that did not come about; the driver reports it and ends the program.
+class StepFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Works the running editor the way a user does: finds what is on screen by object name or by the
+// text it shows, and sends it the mouse clicks, key presses and input-method commits a person's
+// hands and input method would. Runs inside the program, over the real X display.
+class WindowUser {
+ public:
+  // `shots` is the folder of the screenshots ("" takes none).
+  WindowUser(QWidget& mainWindow, QString shots);
+
+  QWidget& mainWindow() const { return mainWindow_; }
+
+  // The visible widget of that object name in any visible window, or null.
+  static QWidget* visible(const QString& objectName);
+  // As `visible`, waiting until it shows; throws when it never does.
+  QWidget* waitVisible(const QString& objectName, int timeoutMs = kTimeoutMs);
+  // The visible button showing `text` (a push button's text, or the label of one of the editor's
+  // icon-and-text buttons) inside `scope`, or null.
+  static QAbstractButton* buttonWithText(QWidget& scope, const QString& text);
+  // The clickable face of one of the editor's icon-and-text buttons.
+  static QAbstractButton* faceOf(QWidget& iconTextButton);
+
+  // Processes events until `done` holds; throws with `what` once `timeoutMs` has passed, or at once
+  // when the editor shows its fatal-error dialog. The timeout only ends a walk that went wrong.
+  void waitUntil(const std::function<bool()>& done, const QString& what, int timeoutMs = kTimeoutMs);
+
+  void click(QWidget& widget);
+  // A click on the face of one of the editor's icon-and-text buttons once it takes input; the face is
+  // looked up again until then, since the button builds a new one whenever its look changes.
+  void clickFaceWhenEnabled(QWidget& iconTextButton, const QString& what);
+  // What a Japanese input method sends for one converted phrase: the reading as preedit text, then
+  // the converted text committed.
+  void commit(QWidget& field, const QString& reading, const QString& converted);
+  void keyClick(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Latin text, key by key.
+  void typeLatin(QWidget& widget, const QString& text);
+
+  // Saves a picture of the whole X screen as `name`.png in the screenshot folder.
+  void shot(const QString& name);
+
+  // Writes one line for the test that started the program.
+  static void report(const QString& line);
+
+  static constexpr int kTimeoutMs = 60000;
+
+ private:
+  QWidget& mainWindow_;
+  QString shots_;
+};
+
+}  // namespace tavrin::e2e

@@ -1,0 +1,256 @@
+// The editor end to end, as a new user drives it: tavrin2 started on a virtual X server of the
+// test's own, in a fresh home with the stand-ins installed, worked through its own widgets by the
+// test driver it loads (driver/editor_driver.cpp). The first run types two blocks, gives the second
+// another character, plays both into ALSA's file capture, exports them by the naming rule, saves
+// and closes; the second run opens the project again and closes without a question. Screenshots of
+// every step and the figures of the run go to the build folder.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "speech_in_capture.h"
+#include "support/core_application.h"
+#include "support/temp_dir.h"
+#include "xvfb_display.h"
+
+namespace tavrin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Only ends a run that went wrong; a sound run takes a few seconds.
+constexpr int kRunLimitMs = 100000;
+
+// What one run of the program wrote, and its figures.
+struct ProgramRun {
+  int exitCode = -1;
+  QStringList lines;
+  QString errors;
+  double mainPageMs = -1;
+  double exitMs = -1;
+  std::map<QString, double> steps;
+  // "name\ttext" of each block the driver saw, top to bottom.
+  QStringList blocks;
+
+  bool has(const QString& prefix) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(prefix); });
+  }
+  std::string transcript() const {
+    return (lines.join(QLatin1Char('\n')) + "\n--- stderr ---\n" + errors).toStdString();
+  }
+};
+
+class EditorEndToEndTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    CoreApplication::ensure();
+    for (const char* folder : {"home", "data", "config", "cache", "run", "project", "export", "x"}) {
+      fs::create_directories(temp / folder);
+    }
+    fs::permissions(temp / "run", fs::perms::owner_all, fs::perm_options::replace);
+    const std::string install = "XDG_DATA_HOME='" + (temp / "data").string() +
+                                "' bash '" TAVRIN_INSTALL_STANDINS "' '" + std::string(TAVRIN_BUILD_DIR) + "' > '" +
+                                (temp / "install.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(install.c_str()), 0) << TempDir::readFile(temp / "install.log");
+
+    // A user who chose, in an earlier session, to export by the naming rule with text and label
+    // files beside the speech.
+    const fs::path preferences = temp / "data" / "Vaxo" / "TAVRIN2 Editor" / "Preferences";
+    fs::create_directories(preferences);
+    TempDir::writeFile(preferences / "app_settings.json",
+                       R"({"saveWave":{"saveText":true,"saveLab":true,"filePathSelectionMode":"namingRule"}})");
+    // The project as the editor saves a new, empty one.
+    TempDir::writeFile(project(), R"({"version":"3.1","textblocks":[]})");
+    // The default ALSA device writes every byte it plays to a file and passes it on to a null device.
+    TempDir::writeFile(temp / "asound.conf", "pcm.!default {\n  type file\n  slave { pcm \"nullout\" }\n  file \"" +
+                                                 capture().string() +
+                                                 "\"\n  format \"raw\"\n}\npcm.nullout { type null }\n");
+
+    fs::remove_all(shots());
+    fs::create_directories(shots());
+    display = std::make_unique<XvfbDisplay>(temp / "x");
+    ASSERT_TRUE(display->ready()) << display->error().toStdString();
+  }
+
+  fs::path project() const { return temp / "project" / "walk.vaxoeprojx"; }
+  fs::path capture() const { return temp / "played.raw"; }
+  fs::path exportFolder() const { return temp / "export"; }
+  static fs::path shots() { return fs::path(TAVRIN_BUILD_DIR) / "screenshots" / "e2e"; }
+
+  ProgramRun start(const QString& phase) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const auto set = [&](const char* name, const QString& value) {
+      environment.insert(QString::fromLatin1(name), value);
+    };
+    const auto path = [](const fs::path& p) { return QString::fromStdString(p.string()); };
+    set("QT_QPA_PLATFORM", QStringLiteral("xcb"));
+    set("DISPLAY", display->display());
+    set("XAUTHORITY", display->authority());
+    set("HOME", path(temp / "home"));
+    set("XDG_DATA_HOME", path(temp / "data"));
+    set("XDG_CONFIG_HOME", path(temp / "config"));
+    set("XDG_CACHE_HOME", path(temp / "cache"));
+    set("XDG_RUNTIME_DIR", path(temp / "run"));
+    set("ALSA_CONFIG_PATH", path(temp / "asound.conf"));
+    set("JACK_NO_START_SERVER", QStringLiteral("1"));
+    set("NO_AT_BRIDGE", QStringLiteral("1"));
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("SESSION_MANAGER"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    set("TAVRIN_TEST_CONTROL", QStringLiteral("1"));
+    set("TAVRIN_TEST_DRIVER", QStringLiteral(TAVRIN_TEST_DRIVER));
+    set("TAVRIN_E2E_PHASE", phase);
+    set("TAVRIN_E2E_SHOTS", path(shots()));
+    set("TAVRIN_E2E_CAPTURE", path(capture()));
+    set("TAVRIN_E2E_EXPORT", path(exportFolder()));
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProgram(QStringLiteral(TAVRIN2_PROGRAM));
+    program.setArguments({path(project())});
+    ProgramRun run;
+    QElapsedTimer clock;
+    clock.start();
+    program.start();
+    const QDeadlineTimer deadline(kRunLimitMs);
+    const auto take = [&] {
+      while (program.canReadLine()) {
+        const QString line = QString::fromUtf8(program.readLine()).trimmed();
+        if (line == QStringLiteral("main-page") && run.mainPageMs < 0) run.mainPageMs = clock.nsecsElapsed() / 1e6;
+        if (line.startsWith(QStringLiteral("e2e step "))) {
+          run.steps[line.section(QLatin1Char(' '), 2, 2)] = line.section(QLatin1Char(' '), 3, 3).toDouble();
+        }
+        if (line.startsWith(QStringLiteral("e2e block "))) run.blocks.append(line.section(QLatin1Char(' '), 3));
+        run.lines.append(line);
+      }
+    };
+    while (program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+      program.waitForReadyRead(50);
+      take();
+    }
+    if (program.state() != QProcess::NotRunning) {
+      run.lines.append(QStringLiteral("(the run was ended after %1 ms)").arg(kRunLimitMs));
+      program.kill();
+      program.waitForFinished();
+    } else {
+      run.exitMs = clock.nsecsElapsed() / 1e6;
+      if (program.exitStatus() == QProcess::NormalExit) run.exitCode = program.exitCode();
+    }
+    program.setReadChannel(QProcess::StandardOutput);
+    const QByteArray rest = program.readAllStandardOutput();
+    for (const QByteArray& line : rest.split('\n')) {
+      if (!line.trimmed().isEmpty()) run.lines.append(QString::fromUtf8(line.trimmed()));
+    }
+    run.errors = QString::fromUtf8(program.readAllStandardError());
+    return run;
+  }
+
+  static void expectCleanRun(const ProgramRun& run) {
+    EXPECT_EQ(run.exitCode, 0) << run.transcript();
+    EXPECT_TRUE(run.has(QStringLiteral("e2e closing"))) << run.transcript();
+    EXPECT_FALSE(run.has(QStringLiteral("e2e fail"))) << run.transcript();
+    EXPECT_FALSE(run.has(QStringLiteral("e2e question"))) << "closing asked whether to save\n" << run.transcript();
+  }
+
+  // The exported files of `suffix`, sorted by name.
+  std::vector<fs::path> exported(const std::string& suffix) const {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(exportFolder())) {
+      if (entry.path().extension() == suffix) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+
+  void writeFigures(const ProgramRun& first, const ProgramRun& reopen) const {
+    std::ostringstream table;
+    const auto row = [&](const char* step, double ms) {
+      table << "  " << step << ": " << (ms < 0 ? std::string("-") : std::to_string(static_cast<long>(ms + 0.5)) + " ms")
+            << "\n";
+    };
+    const auto stepOf = [](const ProgramRun& run, const char* name) {
+      const auto found = run.steps.find(QString::fromLatin1(name));
+      return found == run.steps.end() ? -1.0 : found->second;
+    };
+    table << "Figures of this run: from the process start (\"start\"), from the editor's event loop (\"loop\"),\n"
+          << "or from the step's own click\n";
+    row("start to main page", first.mainPageMs);
+    row("loop to main page with the three voices listed", stepOf(first, "main-page-with-voices"));
+    row("play to first sample", stepOf(first, "play-to-first-sample"));
+    row("play of both blocks to the end", stepOf(first, "play-both-blocks"));
+    row("export of the two blocks", stepOf(first, "export-two-blocks"));
+    row("save", stepOf(first, "save"));
+    row("first run, start to exit", first.exitMs);
+    row("reopen: start to main page", reopen.mainPageMs);
+    row("reopen: loop to both blocks shown", stepOf(reopen, "reopen-blocks-shown"));
+    row("reopen: start to exit", reopen.exitMs);
+    std::cout << table.str();
+    std::ofstream(shots() / "figures.txt") << table.str();
+  }
+
+  TempDir temp;
+  std::unique_ptr<XvfbDisplay> display;
+};
+
+TEST_F(EditorEndToEndTest, TwoBlocksAreTypedPlayedExportedSavedAndFoundAgain) {
+  const ProgramRun first = start(QStringLiteral("first"));
+  expectCleanRun(first);
+  ASSERT_EQ(first.blocks.size(), 2) << first.transcript();
+  const QString firstCharacter = first.blocks[0].section(QLatin1Char('\t'), 0, 0);
+  const QString secondCharacter = first.blocks[1].section(QLatin1Char('\t'), 0, 0);
+  EXPECT_NE(firstCharacter, secondCharacter);
+  const QStringList texts{first.blocks[0].section(QLatin1Char('\t'), 1), first.blocks[1].section(QLatin1Char('\t'), 1)};
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("こんにちは、今日はいい天気ですね。"),
+                                QStringLiteral("明日はどこへ行きましょうか。")}));
+
+  // The export: by the naming rule "{Number=3}_{Text=10}_{Character}", speech, text and labels.
+  const auto waves = exported(".wav");
+  const auto textFiles = exported(".txt");
+  const auto labels = exported(".lab");
+  ASSERT_EQ(waves.size(), 2u);
+  ASSERT_EQ(textFiles.size(), 2u);
+  ASSERT_EQ(labels.size(), 2u);
+  const QString characters[] = {firstCharacter, secondCharacter};
+  std::vector<std::vector<std::int16_t>> speech;
+  for (int i = 0; i < 2; ++i) {
+    // A text longer than the rule's 10 characters is cut, with "… " after it.
+    const QString head = texts[i].size() > 10 ? texts[i].left(10) + QStringLiteral("… ") : texts[i];
+    const QString expectedName =
+        QStringLiteral("%1_%2_%3").arg(i + 1, 3, 10, QLatin1Char('0')).arg(head, characters[i]);
+    EXPECT_EQ(QString::fromStdString(waves[i].stem().string()), expectedName);
+    EXPECT_EQ(waves[i].stem(), textFiles[i].stem());
+    EXPECT_EQ(waves[i].stem(), labels[i].stem());
+    EXPECT_EQ(QString::fromStdString(TempDir::readFile(textFiles[i])).trimmed(), texts[i]);
+    EXPECT_FALSE(TempDir::readFile(labels[i]).empty());
+    std::string error;
+    const auto wave = SpeechInCapture::readWave(waves[i], error);
+    ASSERT_TRUE(wave) << error;
+    EXPECT_EQ(wave->sampleRate, 48000);
+    speech.push_back(SpeechInCapture::trimmed(wave->samples));
+    EXPECT_GT(speech.back().size(), 48000u / 2) << "block " << i << " holds less than half a second of speech";
+  }
+
+  // The device played both blocks' speech, the first before the second.
+  const auto played = SpeechInCapture::readRaw(capture());
+  const auto found = SpeechInCapture::findInOrder(played, speech, 48000);
+  EXPECT_EQ(found.size(), 2u) << "of the two blocks' speech, the device played " << found.size()
+                              << " in order; it played " << played.size() << " samples";
+
+  const ProgramRun reopen = start(QStringLiteral("reopen"));
+  expectCleanRun(reopen);
+  EXPECT_EQ(reopen.blocks, first.blocks) << reopen.transcript();
+
+  writeFigures(first, reopen);
+}
+
+}  // namespace
+}  // namespace tavrin::test
