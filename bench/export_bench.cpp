@@ -20,6 +20,7 @@
 #include "platform/qt_clock.h"
 #include "project/app_model_tts_export.h"
 #include "project/combined_export_file.h"
+#include "project/export_block_writer.h"
 #include "project/operator_export_synthesizer.h"
 #include "standin_bench_setup.h"
 #include "support/recording_log.h"
@@ -101,14 +102,17 @@ struct ExportBench {
 
   double exportSeparate(const std::filesystem::path& folder) {
     const auto start = Clock::now();
-    // As the export of all blocks writes: staged in one batch, committed at the end.
+    // As the export of all blocks writes: each block's files on the run's writing thread while the
+    // next block is synthesised, staged in one batch, committed at the end.
     runToEnd([](ExportBench& b, std::filesystem::path out) -> QCoro::Task<void> {
       AtomicFileBatch batch;
+      const std::unique_ptr<ExportBlockWriter> writer = b.tts->openWriter();
       for (int i = 0; i < kBlocks; ++i) {
         co_await b.tts->exportBlock(AudioDataParameter::pcm16Mono(48000, true), Character(),
                                     out / (std::to_string(i) + "_block.wav"), 0, b.tuning, 0, kText,
-                                    AppModelTtsExport::Options{true, {}, {}, {}, &batch});
+                                    AppModelTtsExport::Options{true, {}, {}, {}, &batch, writer.get()});
       }
+      co_await b.tts->settle(*writer);
       if (!batch.commit().empty()) throw std::runtime_error("the export's files could not be committed");
     }(*this, folder));
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -121,15 +125,17 @@ struct ExportBench {
       std::filesystem::create_directories(pieces);
       std::vector<std::filesystem::path> audio;
       std::vector<std::filesystem::path> text;
-      AtomicFileBatch batch;
+      AtomicFileBatch batch(AtomicFileBatch::Durability::scratch);
+      const std::unique_ptr<ExportBlockWriter> writer = b.tts->openWriter();
       for (int i = 0; i < kBlocks; ++i) {
         const auto base = pieces / std::to_string(i);
-        co_await b.tts->exportBlock(AudioDataParameter::pcm16Mono(48000, false), Character(), base.string() + ".raw", 0,
-                                    b.tuning, 0, kText,
-                                    AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8, &batch});
+        co_await b.tts->exportBlock(
+            AudioDataParameter::pcm16Mono(48000, false), Character(), base.string() + ".raw", 0, b.tuning, 0, kText,
+            AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8, &batch, writer.get()});
         audio.push_back(base.string() + ".raw");
         text.push_back(base.string() + ".txt");
       }
+      co_await b.tts->settle(*writer);
       if (!batch.commit().empty()) throw std::runtime_error("the pieces could not be committed");
       co_await b.combiner->combineExportAudioFiles(out, audio, pieces, text);
     }(*this, folder));
