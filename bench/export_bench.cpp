@@ -1,7 +1,10 @@
 // Exporting 100 blocks on the stand-in engine, one file per block and combined, each beside the
 // synthesis of the same 100 blocks measured in the same iteration. The counter
 // "export_over_synthesis" is the export's time over the synthesis alone; the goal is at most 1.10.
+// The synthesis alone is exactly the export's synthesis (the same synthesizer, tuning, character
+// and voice rate); the export adds the resampling to 48000 Hz and the files.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
@@ -166,21 +169,38 @@ ExportBench& fixture() {
   return instance;
 }
 
+// CPU seconds of the whole process, every thread.
+double processCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Besides the wall times, the CPU time of each phase: on a machine whose cores are all busy the
+// export's writing thread cannot run beside the synthesis, and the wall ratio tends to the CPU ratio.
 template <typename Export>
 void measure(benchmark::State& state, Export exportAll) {
   ExportBench& b = fixture();
   double synthesis = 0;
   double exported = 0;
+  double synthesisCpu = 0;
+  double exportCpu = 0;
   for (auto _ : state) {
     QTemporaryDir out;
+    const double cpuStart = processCpuSeconds();
     synthesis += b.synthesiseAll();
+    const double cpuBetween = processCpuSeconds();
     const double seconds = exportAll(b, std::filesystem::path(out.path().toStdString()));
+    exportCpu += processCpuSeconds() - cpuBetween;
+    synthesisCpu += cpuBetween - cpuStart;
     exported += seconds;
     state.SetIterationTime(seconds);
   }
   state.counters["synthesis_s"] = synthesis / state.iterations();
   state.counters["export_s"] = exported / state.iterations();
   state.counters["export_over_synthesis"] = exported / synthesis;
+  state.counters["cpu_export_over_synthesis"] = exportCpu / synthesisCpu;
   state.counters["limit"] = 1.10;
 }
 
