@@ -219,13 +219,13 @@ QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>>
         const auto path =
             co_await namingRulePath(*candidate, current.namingRule.withDirectory(*exportDirectory), i, &writer);
         if (path) {
-          co_await services_.tts.exportBlock(parameter, candidate->character, *path, pauseHead, tuning, pauseTail,
-                                             text, AppModelTtsExport::Options{true, {}, {}, {}, &batch, &writer});
+          co_await services_.tts.exportBlock(parameter, candidate->character, *path, pauseHead, tuning, pauseTail, text,
+                                             AppModelTtsExport::Options{true, {}, {}, {}, &batch, &writer});
         }
       } else {
-        co_await services_.tts.exportBlock(parameter, candidate->character,
-                                           *exportDirectory / (candidate->defaultFileName + ".wav"), pauseHead, tuning,
-                                           pauseTail, text, AppModelTtsExport::Options{true, {}, {}, {}, &batch, &writer});
+        co_await services_.tts.exportBlock(
+            parameter, candidate->character, *exportDirectory / (candidate->defaultFileName + ".wav"), pauseHead,
+            tuning, pauseTail, text, AppModelTtsExport::Options{true, {}, {}, {}, &batch, &writer});
       }
       // The position of the block just handled, shown once its files are written.
       writer.whenSettled([&run, i, count] { run.stream().publish(static_cast<double>(i) / count); });

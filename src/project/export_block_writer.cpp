@@ -46,8 +46,7 @@ void ExportBlockWriter::whenSettled(std::function<void()> action) {
   }
 }
 
-QCoro::Task<void> ExportBlockWriter::settle(
-    std::function<QCoro::Task<void>(const ExportBlockFiles::Written&)> finish) {
+QCoro::Task<void> ExportBlockWriter::settle(std::function<QCoro::Task<void>(const ExportBlockFiles::Written&)> finish) {
   if (pending_) {
     if (!arrived_) co_await CallbackAwaiter<bool>([this](auto complete) { wake_ = std::move(complete); });
     const ExportBlockFiles::Written written = std::move(*arrived_);

@@ -183,8 +183,7 @@ TEST(AppModelTtsExport, WritingThreadWritesTheSameFilesAsTheSingleExport) {
     EXPECT_EQ(TempDir::readFile(w.dir / ("first" + std::string(extension))), atOnce) << extension;
     EXPECT_EQ(TempDir::readFile(w.dir / ("second" + std::string(extension))), atOnce) << extension;
   }
-  EXPECT_EQ(w.log.messages(LogSink::Level::info),
-            std::vector<std::string>(3, "Save Audio Success."));
+  EXPECT_EQ(w.log.messages(LogSink::Level::info), std::vector<std::string>(3, "Save Audio Success."));
 }
 
 }  // namespace
