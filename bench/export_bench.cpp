@@ -1,7 +1,10 @@
 // Exporting 100 blocks on the stand-in engine, one file per block and combined, each beside the
 // synthesis of the same 100 blocks measured in the same iteration. The counter
 // "export_over_synthesis" is the export's time over the synthesis alone; the goal is at most 1.10.
+// The synthesis alone is exactly the export's synthesis (the same synthesizer, tuning, character
+// and voice rate); the export adds the resampling to 48000 Hz and the files.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include "platform/qt_clock.h"
 #include "project/app_model_tts_export.h"
 #include "project/combined_export_file.h"
+#include "project/export_block_writer.h"
 #include "project/operator_export_synthesizer.h"
 #include "standin_bench_setup.h"
 #include "support/recording_log.h"
@@ -101,14 +105,17 @@ struct ExportBench {
 
   double exportSeparate(const std::filesystem::path& folder) {
     const auto start = Clock::now();
-    // As the export of all blocks writes: staged in one batch, committed at the end.
+    // As the export of all blocks writes: each block's files on the run's writing thread while the
+    // next block is synthesised, staged in one batch, committed at the end.
     runToEnd([](ExportBench& b, std::filesystem::path out) -> QCoro::Task<void> {
       AtomicFileBatch batch;
+      const std::unique_ptr<ExportBlockWriter> writer = b.tts->openWriter();
       for (int i = 0; i < kBlocks; ++i) {
         co_await b.tts->exportBlock(AudioDataParameter::pcm16Mono(48000, true), Character(),
                                     out / (std::to_string(i) + "_block.wav"), 0, b.tuning, 0, kText,
-                                    AppModelTtsExport::Options{true, {}, {}, {}, &batch});
+                                    AppModelTtsExport::Options{true, {}, {}, {}, &batch, writer.get()});
       }
+      co_await b.tts->settle(*writer);
       if (!batch.commit().empty()) throw std::runtime_error("the export's files could not be committed");
     }(*this, folder));
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -121,15 +128,17 @@ struct ExportBench {
       std::filesystem::create_directories(pieces);
       std::vector<std::filesystem::path> audio;
       std::vector<std::filesystem::path> text;
-      AtomicFileBatch batch;
+      AtomicFileBatch batch(AtomicFileBatch::Durability::scratch);
+      const std::unique_ptr<ExportBlockWriter> writer = b.tts->openWriter();
       for (int i = 0; i < kBlocks; ++i) {
         const auto base = pieces / std::to_string(i);
-        co_await b.tts->exportBlock(AudioDataParameter::pcm16Mono(48000, false), Character(), base.string() + ".raw", 0,
-                                    b.tuning, 0, kText,
-                                    AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8, &batch});
+        co_await b.tts->exportBlock(
+            AudioDataParameter::pcm16Mono(48000, false), Character(), base.string() + ".raw", 0, b.tuning, 0, kText,
+            AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8, &batch, writer.get()});
         audio.push_back(base.string() + ".raw");
         text.push_back(base.string() + ".txt");
       }
+      co_await b.tts->settle(*writer);
       if (!batch.commit().empty()) throw std::runtime_error("the pieces could not be committed");
       co_await b.combiner->combineExportAudioFiles(out, audio, pieces, text);
     }(*this, folder));
@@ -160,21 +169,38 @@ ExportBench& fixture() {
   return instance;
 }
 
+// CPU seconds of the whole process, every thread.
+double processCpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Besides the wall times, the CPU time of each phase: on a machine whose cores are all busy the
+// export's writing thread cannot run beside the synthesis, and the wall ratio tends to the CPU ratio.
 template <typename Export>
 void measure(benchmark::State& state, Export exportAll) {
   ExportBench& b = fixture();
   double synthesis = 0;
   double exported = 0;
+  double synthesisCpu = 0;
+  double exportCpu = 0;
   for (auto _ : state) {
     QTemporaryDir out;
+    const double cpuStart = processCpuSeconds();
     synthesis += b.synthesiseAll();
+    const double cpuBetween = processCpuSeconds();
     const double seconds = exportAll(b, std::filesystem::path(out.path().toStdString()));
+    exportCpu += processCpuSeconds() - cpuBetween;
+    synthesisCpu += cpuBetween - cpuStart;
     exported += seconds;
     state.SetIterationTime(seconds);
   }
   state.counters["synthesis_s"] = synthesis / state.iterations();
   state.counters["export_s"] = exported / state.iterations();
   state.counters["export_over_synthesis"] = exported / synthesis;
+  state.counters["cpu_export_over_synthesis"] = exportCpu / synthesisCpu;
   state.counters["limit"] = 1.10;
 }
 

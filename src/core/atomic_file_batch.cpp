@@ -50,6 +50,9 @@ Outcome AtomicFileBatch::write(const std::filesystem::path& target, std::string_
     if (count <= 0) break;
     done += static_cast<std::size_t>(count);
   }
+  // The disk starts writing the sibling now, in the background, so that the flush at commit mostly
+  // finds it done instead of writing every file of the batch at once.
+  if (durability_ == Durability::durable && done == bytes.size()) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   if (done < bytes.size() || ::close(fd) != 0) {
     auto error = errnoText("Cannot write", sibling);
     if (done < bytes.size()) ::close(fd);
@@ -65,10 +68,13 @@ std::vector<std::string> AtomicFileBatch::commit() {
   const std::vector<std::filesystem::path> targets = std::move(staged_);
   staged_.clear();
   stagedNames_.clear();
+  const bool durable = durability_ == Durability::durable;
 
   // One flush per file system makes every sibling's bytes durable before any rename can be.
   std::set<std::filesystem::path> folders;
-  for (const auto& target : targets) folders.insert(folderOf(target));
+  if (durable) {
+    for (const auto& target : targets) folders.insert(folderOf(target));
+  }
   std::map<dev_t, bool> flushed;
   std::map<std::filesystem::path, dev_t> deviceOf;
   for (const auto& folder : folders) {
@@ -85,9 +91,9 @@ std::vector<std::string> AtomicFileBatch::commit() {
   for (const auto& target : targets) {
     const auto sibling = AtomicFile::siblingOf(target);
     const auto device = deviceOf.find(folderOf(target));
-    const bool durable = device != deviceOf.end() && flushed[device->second];
+    const bool flushedWithItsFolder = device != deviceOf.end() && flushed[device->second];
     // Where the file system could not be flushed as a whole, the file is flushed on its own.
-    if (!durable && !fsyncPath(sibling, O_RDONLY)) {
+    if (durable && !flushedWithItsFolder && !fsyncPath(sibling, O_RDONLY)) {
       errors.push_back(errnoText("Cannot write", sibling));
       ::unlink(sibling.c_str());
       continue;

@@ -16,10 +16,19 @@ namespace tavrin {
 // unflushed, and commit() flushes every sibling at once (one syncfs per file system), then renames
 // each over its target and flushes the folders. Until commit() the targets are unchanged. For bulk
 // writes such as exporting every block; a single file still goes through AtomicFile. Whatever is
-// staged and not committed is committed when the batch ends. One thread.
+// staged and not committed is committed when the batch ends. One thread at a time: a batch may be
+// handed to another thread with the work that writes into it, and back.
 class AtomicFileBatch {
  public:
-  AtomicFileBatch() = default;
+  enum class Durability {
+    // Each target holds its old or its new content, also after a crash.
+    durable,
+    // Files read back and deleted within the same run (the pieces of a combined export): nothing is
+    // flushed; a crash may leave them incomplete.
+    scratch,
+  };
+
+  explicit AtomicFileBatch(Durability durability = Durability::durable) : durability_(durability) {}
   ~AtomicFileBatch();
   AtomicFileBatch(const AtomicFileBatch&) = delete;
   AtomicFileBatch& operator=(const AtomicFileBatch&) = delete;
@@ -35,6 +44,7 @@ class AtomicFileBatch {
   std::size_t stagedCount() const { return staged_.size(); }
 
  private:
+  Durability durability_;
   // Targets in the order they were first written.
   std::vector<std::filesystem::path> staged_;
   std::unordered_set<std::string> stagedNames_;

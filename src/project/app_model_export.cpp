@@ -1,6 +1,7 @@
 #include "project/app_model_export.h"
 
 #include <chrono>
+#include <exception>
 #include <system_error>
 
 #include <QUuid>
@@ -81,7 +82,7 @@ QCoro::Task<void> AppModelExport::waitForShiftRelease() {
 }
 
 QCoro::Task<std::optional<std::filesystem::path>> AppModelExport::namingRulePath(
-    const Candidate& candidate, const AppSettingsSaveWaveNamingRule& rule, int position) {
+    const Candidate& candidate, const AppSettingsSaveWaveNamingRule& rule, int position, ExportBlockWriter* writer) {
   std::optional<std::filesystem::path> path;
   try {
     path = NamingRule::getFullPathByNamingRule(candidate.character.name(), "wav", rule, services_.projectName(),
@@ -91,7 +92,11 @@ QCoro::Task<std::optional<std::filesystem::path>> AppModelExport::namingRulePath
     services_.log.warning(std::string("The naming rule gives no usable path: ") + error.what());
     path.reset();
   }
-  if (!path) co_await services_.alerts.showFailureByBadPathDialog();
+  if (!path) {
+    // The block before finishes first, with its own alerts.
+    if (writer) co_await services_.tts.settle(*writer);
+    co_await services_.alerts.showFailureByBadPathDialog();
+  }
   co_return path;
 }
 
@@ -177,43 +182,61 @@ QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>>
     }
   }
 
-  // Every file of the run is flushed once, when it is committed, not one by one: after the pieces
-  // (before they are joined) and at the end. On an early way out the batch commits what it holds.
-  AtomicFileBatch batch;
+  // Every file of the run is flushed once, when it is committed at the end, not one by one. The
+  // pieces of a combined file are never flushed: they are read back and deleted within the run. On
+  // an early way out the batch commits what it holds, after the writer (made after it, so gone
+  // before it) has finished the block it was writing.
+  AtomicFileBatch batch(combine ? AtomicFileBatch::Durability::scratch : AtomicFileBatch::Durability::durable);
+  // Each block's files are written on the writer's thread while the next block is synthesised;
+  // alerts, logs and progress still follow the blocks' order.
+  const std::unique_ptr<ExportBlockWriter> writerThread = services_.tts.openWriter();
+  ExportBlockWriter& writer = *writerThread;
   const auto [pauseHead, pauseTail] = pauseOf(current);
   const AudioDataParameter parameter = GeneralSaveWaveFormatFunc::parameter(current.format);
-  for (int i = 0; i < count; ++i) {
-    const int key = keys[i];
-    if (selectedTextBlockKeyList && std::find(selectedTextBlockKeyList->begin(), selectedTextBlockKeyList->end(),
-                                              key) == selectedTextBlockKeyList->end()) {
-      continue;
-    }
-    if (!services_.store.contains(key)) continue;
-    const std::optional<Candidate> candidate = co_await eligible(key, i);
-    if (!candidate) continue;
-    const TuningData tuning = candidate->block.getTuningDataForTTS(services_.characters.characterMap());
-    const std::string text = candidate->block.text();
-
-    if (combine) {
-      const std::filesystem::path piece = pieces.path / std::to_string(i);
-      co_await services_.tts.exportBlock(parameter.withHasHeader(false), candidate->character, piece.string() + ".raw",
-                                         i == 0 ? pauseHead : 0, tuning, i == count - 1 ? pauseTail : 0, text,
-                                         AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8, &batch});
-      audioPieces.push_back(piece.string() + ".raw");
-      textPieces.push_back(piece.string() + ".txt");
-    } else if (current.filePathSelectionMode == GeneralFilePathSelectionMode::namingRule) {
-      const auto path = co_await namingRulePath(*candidate, current.namingRule.withDirectory(*exportDirectory), i);
-      if (path) {
-        co_await services_.tts.exportBlock(parameter, candidate->character, *path, pauseHead, tuning, pauseTail, text,
-                                           AppModelTtsExport::Options{true, {}, {}, {}, &batch});
+  std::exception_ptr thrown;
+  try {
+    for (int i = 0; i < count; ++i) {
+      const int key = keys[i];
+      if (selectedTextBlockKeyList && std::find(selectedTextBlockKeyList->begin(), selectedTextBlockKeyList->end(),
+                                                key) == selectedTextBlockKeyList->end()) {
+        continue;
       }
-    } else {
-      co_await services_.tts.exportBlock(parameter, candidate->character,
-                                         *exportDirectory / (candidate->defaultFileName + ".wav"), pauseHead, tuning,
-                                         pauseTail, text, AppModelTtsExport::Options{true, {}, {}, {}, &batch});
+      if (!services_.store.contains(key)) continue;
+      const std::optional<Candidate> candidate = co_await eligible(key, i);
+      if (!candidate) continue;
+      const TuningData tuning = candidate->block.getTuningDataForTTS(services_.characters.characterMap());
+      const std::string text = candidate->block.text();
+
+      if (combine) {
+        const std::filesystem::path piece = pieces.path / std::to_string(i);
+        co_await services_.tts.exportBlock(
+            parameter.withHasHeader(false), candidate->character, piece.string() + ".raw", i == 0 ? pauseHead : 0,
+            tuning, i == count - 1 ? pauseTail : 0, text,
+            AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8, &batch, &writer});
+        audioPieces.push_back(piece.string() + ".raw");
+        textPieces.push_back(piece.string() + ".txt");
+      } else if (current.filePathSelectionMode == GeneralFilePathSelectionMode::namingRule) {
+        const auto path =
+            co_await namingRulePath(*candidate, current.namingRule.withDirectory(*exportDirectory), i, &writer);
+        if (path) {
+          co_await services_.tts.exportBlock(parameter, candidate->character, *path, pauseHead, tuning, pauseTail, text,
+                                             AppModelTtsExport::Options{true, {}, {}, {}, &batch, &writer});
+        }
+      } else {
+        co_await services_.tts.exportBlock(
+            parameter, candidate->character, *exportDirectory / (candidate->defaultFileName + ".wav"), pauseHead,
+            tuning, pauseTail, text, AppModelTtsExport::Options{true, {}, {}, {}, &batch, &writer});
+      }
+      // The position of the block just handled, shown once its files are written.
+      writer.whenSettled([&run, i, count] { run.stream().publish(static_cast<double>(i) / count); });
     }
-    run.stream().publish(static_cast<double>(i) / count);
+  } catch (...) {
+    thrown = std::current_exception();
   }
+  // The last block's files (or, after an error, those of the block before it) are complete before
+  // the run commits, joins or ends.
+  co_await services_.tts.settle(writer);
+  if (thrown) std::rethrow_exception(thrown);
 
   const std::vector<std::string> failures = batch.commit();
   for (const auto& failure : failures) services_.log.error("Save Audio Failed.\n    " + failure);

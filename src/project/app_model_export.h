@@ -16,6 +16,7 @@
 #include "project/app_model_tts_export.h"
 #include "project/combined_export_file.h"
 #include "project/export_alerts.h"
+#include "project/export_block_writer.h"
 #include "project/export_path_dialogs.h"
 #include "project/export_progress.h"
 #include "text_blocks/block_export.h"
@@ -81,11 +82,11 @@ class AppModelExport : public BlockExport {
   // available and its text is not blank).
   QCoro::Task<std::optional<Candidate>> eligible(int key, int position);
   QCoro::Task<void> waitForShiftRelease();
-  // The full path by naming rule with its folder made; nothing (after the bad-path alert) when it
-  // fails.
+  // The full path by naming rule with its folder made; nothing (after the bad-path alert, once the
+  // block in flight on `writer` is settled) when it fails.
   QCoro::Task<std::optional<std::filesystem::path>> namingRulePath(const Candidate& candidate,
                                                                    const AppSettingsSaveWaveNamingRule& rule,
-                                                                   int position);
+                                                                   int position, ExportBlockWriter* writer = nullptr);
   QCoro::Task<void> exportAll(std::optional<std::vector<int>> selectedTextBlockKeyList, Signal<double>& progress);
 
   Services services_;

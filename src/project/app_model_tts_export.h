@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,12 +17,14 @@
 #include "core/log_sink.h"
 #include "core/tuning/tuning_data.h"
 #include "project/export_alerts.h"
+#include "project/export_block_files.h"
 #include "project/export_synthesizer.h"
 #include "voice/character/character.h"
 
 namespace tavrin {
 
 class AtomicFileBatch;
+class ExportBlockWriter;
 
 // A synthesis that failed for another reason than a voice dictionary that is not loaded.
 class ExportSynthesisError : public AppError {
@@ -32,7 +35,9 @@ class ExportSynthesisError : public AppError {
 // The speech part's export of one block: has the block's tuning synthesised and writes the audio
 // file (WAV, or raw PCM for the pieces of a combined file) and, when asked, its text and label
 // files. A file that cannot be written is offered under another name (or skipped) through the
-// override alert. Every file goes to a sibling first and is renamed over the target. UI thread only.
+// override alert. Every file goes to a sibling first and is renamed over the target. In a bulk run
+// the files of a block are written on the run's writing thread while the next block is synthesised.
+// UI thread only.
 class AppModelTtsExport {
  public:
   struct Services {
@@ -53,6 +58,9 @@ class AppModelTtsExport {
     // When set, the files are staged in it and appear when it is committed (bulk exports); otherwise
     // each file is flushed and in place when exportBlock returns.
     AtomicFileBatch* batch = nullptr;
+    // When set, the block's files are handed to it once synthesised and exportBlock returns; they
+    // are complete, and their alerts answered, after the next block's synthesis or `settle`.
+    ExportBlockWriter* writer = nullptr;
   };
 
   explicit AppModelTtsExport(Services services)
@@ -61,23 +69,23 @@ class AppModelTtsExport {
   // Synthesises `tuningData` with `character`'s voice and writes the files beside `path` (its
   // extension replaced). Throws ExportSynthesisError only for a failed synthesis; a voice
   // dictionary that is not loaded is shown in the error alert and writes nothing; failures while
-  // writing are logged and answered by the alerts.
+  // writing are logged and answered by the alerts. With a writer, the block handed to it before is
+  // settled first, so alerts and errors keep the order of the blocks.
   QCoro::Task<void> exportBlock(AudioDataParameter parameter, Character character, std::filesystem::path path,
                                 int headMs, TuningData tuningData, int tailMs, std::string text, Options options);
 
-  // The file name's extension (from its last ".") replaced by `extension`, or added; folders are
-  // never changed.
-  static std::filesystem::path changeExtension(const std::filesystem::path& path, const std::string& extension);
+  // A writing thread for the blocks of one bulk run, with its own resampling session.
+  std::unique_ptr<ExportBlockWriter> openWriter() const;
 
-  // Whether `target` can be written: an existing writable file, or a new name in a writable folder.
-  static bool canOpenForWriting(const std::filesystem::path& target);
+  // Waits until the block in flight on `writer` is written, answers its alerts and logs its end.
+  QCoro::Task<void> settle(ExportBlockWriter& writer);
 
  private:
-  QCoro::Task<void> exportAudioFile(const std::vector<std::uint8_t>& bytes, bool hasHeader,
-                                    const std::filesystem::path& path, AtomicFileBatch* batch);
-  // Writes `bytes` to `target` (staged in `batch` when there is one), or when it cannot be written,
-  // under the alternative name the user accepts. The caller keeps `bytes` until it ends.
-  QCoro::Task<void> writeOrOffer(std::filesystem::path target, std::string_view bytes, AtomicFileBatch* batch);
+  // The logs and alerts of a block's files once tried: the alternative name for each file that
+  // could not be written, then the end of the block.
+  QCoro::Task<void> finishBlock(const ExportBlockFiles::Written& written);
+  // Offers the alternative name for `file` when it was not written.
+  QCoro::Task<void> offerAlternative(const ExportBlockFiles::File& file, AtomicFileBatch* batch);
 
   Services services_;
   // Opened at the first block that needs it and kept: loading the resampler again for every block

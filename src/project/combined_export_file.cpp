@@ -13,8 +13,8 @@
 #include "audio/wave_header.h"
 #include "core/app_error.h"
 #include "core/atomic_file.h"
-#include "project/app_model_tts_export.h"
 #include "project/export_audio_data.h"
+#include "project/export_block_files.h"
 #include "project/export_text_encoder.h"
 #include "project/naming_rule.h"
 
@@ -74,6 +74,9 @@ void writeJoinedAudio(const std::filesystem::path& target, const std::vector<std
           written = std::fwrite(buffer, 1, count, out.get()) == count;
         }
         if (in.bad()) throw AppError("Cannot read " + piece.string());
+        // The disk starts on what is written so far while the next pieces are copied, so the
+        // flush below finds most of the file done.
+        if (written && std::fflush(out.get()) == 0) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
       }
       if (!written || std::fflush(out.get()) != 0) throw AppError("Cannot write " + sibling.string());
     }
@@ -154,7 +157,7 @@ QCoro::Task<bool> CombinedExportFile::writeKind(Kind kind, const AppSettingsSave
   std::filesystem::path target = name.string() + extension;
   std::error_code ignored;
   std::filesystem::create_directories(target.parent_path(), ignored);
-  if (!AppModelTtsExport::canOpenForWriting(target)) {
+  if (!ExportBlockFiles::canOpenForWriting(target)) {
     const std::string base = target.stem().string();
     const std::string alternative = base + "(" + std::to_string(NamingRule::getIncrementedCount(base)) + ")";
     const OverrideAlertDialogResult answer = co_await services_.alerts.showAlertDialog(
@@ -165,7 +168,7 @@ QCoro::Task<bool> CombinedExportFile::writeKind(Kind kind, const AppSettingsSave
       co_return false;
     }
     target = exportDirectory / (alternative + extension);
-    if (!AppModelTtsExport::canOpenForWriting(target)) throw AppError("Cannot write " + target.string());
+    if (!ExportBlockFiles::canOpenForWriting(target)) throw AppError("Cannot write " + target.string());
   }
 
   if (kind == Kind::audio) {

@@ -11,24 +11,26 @@ namespace {
 using test::TempDir;
 
 // Until the commit nothing is visible under the targets' names: an export cut short before it
-// leaves the old files whole.
+// leaves the old files whole. A scratch batch (unflushed) stages and commits the same way.
 TEST(AtomicFileBatchTest, TargetsChangeOnlyAtCommit) {
-  TempDir dir;
-  const auto oldTarget = dir / "a.wav";
-  const auto newTarget = dir / "b.txt";
-  TempDir::writeFile(oldTarget, "a much longer old content");
-  AtomicFileBatch batch;
-  EXPECT_TRUE(batch.write(oldTarget, "new a").ok());
-  EXPECT_TRUE(batch.write(newTarget, "new b").ok());
-  EXPECT_EQ(TempDir::readFile(oldTarget), "a much longer old content");
-  EXPECT_FALSE(std::filesystem::exists(newTarget));
+  for (const auto durability : {AtomicFileBatch::Durability::durable, AtomicFileBatch::Durability::scratch}) {
+    TempDir dir;
+    const auto oldTarget = dir / "a.wav";
+    const auto newTarget = dir / "b.txt";
+    TempDir::writeFile(oldTarget, "a much longer old content");
+    AtomicFileBatch batch(durability);
+    EXPECT_TRUE(batch.write(oldTarget, "new a").ok());
+    EXPECT_TRUE(batch.write(newTarget, "new b").ok());
+    EXPECT_EQ(TempDir::readFile(oldTarget), "a much longer old content");
+    EXPECT_FALSE(std::filesystem::exists(newTarget));
 
-  EXPECT_TRUE(batch.commit().empty());
-  EXPECT_EQ(TempDir::readFile(oldTarget), "new a");
-  EXPECT_EQ(TempDir::readFile(newTarget), "new b");
-  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(oldTarget)));
-  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(newTarget)));
-  EXPECT_EQ(batch.stagedCount(), 0u);
+    EXPECT_TRUE(batch.commit().empty());
+    EXPECT_EQ(TempDir::readFile(oldTarget), "new a");
+    EXPECT_EQ(TempDir::readFile(newTarget), "new b");
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(oldTarget)));
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(newTarget)));
+    EXPECT_EQ(batch.stagedCount(), 0u);
+  }
 }
 
 TEST(AtomicFileBatchTest, LastWriteOfOneTargetWinsAcrossFolders) {

@@ -4,6 +4,7 @@
 
 #include "audio/audio_data_converter.h"
 #include "export_fakes.h"
+#include "support/core_application.h"
 #include "support/fake_host_services.h"
 #include "support/manual_clock.h"
 #include "support/started_task.h"
@@ -30,6 +31,7 @@ class FakePlayback : public PlaybackControl {
 // synthesis answers 100 ms of audio at 48000 Hz with one pair of markers.
 struct ExportWorld {
   ExportWorld() {
+    test::CoreApplication::ensure();
     const CharacterMap& map = blocks.characters.characterMap();
     blocks.characters.characterKeyListProvider().init({*map.find("alice"), *map.find("bob")});
     synthesizer.result.data.sampleRate = 48000;
@@ -37,10 +39,17 @@ struct ExportWorld {
     dialogs.folder = QString::fromStdString(out.path().string());
   }
 
-  // Runs `task` to its end, advancing the clock through its waits.
+  // Runs `task` to its end, advancing the clock through its waits and serving the event loop, which
+  // brings the answers of the run's writing thread.
   void finish(QCoro::Task<void> task) {
     test::StartedTask<void> run(std::move(task));
-    for (int i = 0; i < 100 && !run.done(); ++i) clock.advance(100ms);
+    for (int i = 0; i < 1000 && !run.done(); ++i) {
+      if (clock.activeTimerCount() > 0) {
+        clock.advance(100ms);
+      } else {
+        test::serveEventsUntil([&] { return run.done() || clock.activeTimerCount() > 0; });
+      }
+    }
     ASSERT_TRUE(run.done());
     run.result();
   }
@@ -216,6 +225,53 @@ TEST(AppModelExport, SynthesisFailureStopsTheRunKeepsEarlierFilesAndCleansUp) {
   }
 }
 
+// Each block's files are written on the run's writing thread while the next block is synthesised;
+// the user still sees a block's alerts before anything of the blocks after it, and its progress
+// only once its files are done.
+TEST(AppModelExport, AlertsAndProgressKeepTheBlockOrderWhileFilesAreWrittenAhead) {
+  ExportWorld w;
+  for (const char* text : {"a", "b", "c"}) w.blocks.addBlock(text);
+  std::filesystem::create_directories(w.out / "1_b.wav");  // block 1's target cannot be written
+  w.synthesizer.codes = {TesmoErrorCode::ok, TesmoErrorCode::ok, TesmoErrorCode::noLoaded};
+  std::vector<std::size_t> alertsAtProgress;
+  w.progress.onValue = [&](double) { alertsAtProgress.push_back(w.alerts.shown.size()); };
+  w.finish(w.exporter.exportAudioAll(std::nullopt));
+
+  ASSERT_EQ(w.alerts.shown.size(), 2u);
+  EXPECT_EQ(w.alerts.shown[0], "「1_b.wav」 にアクセスできません。\n「1_b(1).wav」として書き出ししますか？");
+  EXPECT_EQ(w.alerts.shown[1].rfind("音声辞書がロードされていません。\ncharacter: ", 0), 0u);
+  EXPECT_EQ(w.progress.values, (std::vector<double>{0.0, 0.0, 1.0 / 3, 2.0 / 3, 1.0}));
+  // Overlay, block 0, block 1 after its alert, block 2 after its alert, the end.
+  EXPECT_EQ(alertsAtProgress, (std::vector<std::size_t>{0, 0, 1, 2, 2}));
+  EXPECT_EQ(w.writtenFiles(), (std::vector<std::string>{"0_a.wav", "1_b(1).wav"}));
+  EXPECT_EQ(TempDir::readFile(w.out / "1_b(1).wav").size(), 44u + 9600u);
+}
+
+// A synthesis cancelled while the block before is still being written: that block is finished,
+// alert and all, before the run stops, and no half-made or staged file is left behind.
+TEST(AppModelExport, CancelledSynthesisStopsTheRunAfterTheBlockBeforeIsComplete) {
+  for (const auto action : {GeneralExportAllAction::textblock, GeneralExportAllAction::combine}) {
+    ExportWorld w;
+    w.settings = w.settings.withExportAllAction(action).withSaveText(true);
+    for (const char* text : {"a", "b", "c"}) w.blocks.addBlock(text);
+    std::filesystem::create_directories(w.out / "0_a.wav");
+    w.synthesizer.codes = {TesmoErrorCode::ok, TesmoErrorCode::userCanceled};
+    EXPECT_THROW(w.finish(w.exporter.exportAudioAll(std::nullopt)), ExportSynthesisError);
+    EXPECT_FALSE(w.progress.showing);
+    EXPECT_EQ(w.progress.values, (std::vector<double>{0.0, 0.0}));
+    EXPECT_TRUE(w.log.containsText("Save Audio Success."));
+    EXPECT_TRUE(std::filesystem::is_empty(w.temp.path()));
+    if (action == GeneralExportAllAction::textblock) {
+      EXPECT_EQ(w.alerts.shown.size(), 1u);
+      EXPECT_EQ(w.writtenFiles(), (std::vector<std::string>{"0_a(1).wav", "0_a.txt"}));
+      EXPECT_EQ(TempDir::readFile(w.out / "0_a(1).wav").size(), 44u + 9600u);
+    } else {
+      EXPECT_TRUE(w.alerts.shown.empty());
+      EXPECT_TRUE(w.writtenFiles().empty());
+    }
+  }
+}
+
 TEST(AppModelExport, VoiceNotLoadedSkipsTheBlockAndGoesOn) {
   ExportWorld w;
   w.blocks.addBlock("a");
@@ -241,10 +297,14 @@ TEST(AppModelExport, CommandHoldsTheBusyFlagAndStopsPlayback) {
   w.playback.playing = true;
   bool busyDuringSynthesis = false;
   w.synthesizer.onSynthesize = [&] { busyDuringSynthesis = w.busy.isBusy() && !w.playback.playing; };
+  // Also while the files are finished after the last synthesis.
+  bool busyAtEveryProgress = true;
+  w.progress.onValue = [&](double) { busyAtEveryProgress = busyAtEveryProgress && w.busy.isBusy(); };
   w.finish([](ExportWorld& world) -> QCoro::Task<void> {
     EXPECT_TRUE(co_await world.exporter.commandExportAudioAll(std::nullopt));
   }(w));
   EXPECT_TRUE(busyDuringSynthesis);
+  EXPECT_TRUE(busyAtEveryProgress);
   EXPECT_FALSE(w.busy.isBusy());
   EXPECT_EQ(w.writtenFiles(), std::vector<std::string>{"0_a.wav"});
 

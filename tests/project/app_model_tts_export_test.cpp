@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 
 #include "audio/audio_data_converter.h"
+#include "core/atomic_file_batch.h"
 #include "export_fakes.h"
+#include "project/export_block_writer.h"
+#include "support/core_application.h"
 #include "support/started_task.h"
 #include "support/temp_dir.h"
 
@@ -29,16 +32,16 @@ struct TtsExportWorld {
   TempDir dir;
   test::FakeExportSynthesizer synthesizer;
   test::FakeExportAlerts alerts;
-  AudioDataConverter converter;
+  AudioDataConverter converter{TAVRIN_RESAMPLER};
   test::RecordingLog log;
   AppSettingsSaveWave settings;
   AppModelTtsExport tts{{synthesizer, alerts, converter, log, [this] { return settings; }}};
 };
 
 TEST(AppModelTtsExport, ChangeExtensionTouchesOnlyTheFileName) {
-  EXPECT_EQ(AppModelTtsExport::changeExtension("/a.b/take", "wav"), "/a.b/take.wav");
-  EXPECT_EQ(AppModelTtsExport::changeExtension("/a/take.x.raw", "txt"), "/a/take.x.txt");
-  EXPECT_EQ(AppModelTtsExport::changeExtension("/a/.hidden", "lab"), "/a/.lab");
+  EXPECT_EQ(ExportBlockFiles::changeExtension("/a.b/take", "wav"), "/a.b/take.wav");
+  EXPECT_EQ(ExportBlockFiles::changeExtension("/a/take.x.raw", "txt"), "/a/take.x.txt");
+  EXPECT_EQ(ExportBlockFiles::changeExtension("/a/.hidden", "lab"), "/a/.lab");
 }
 
 TEST(AppModelTtsExport, WritesAudioTextAndLabelFromTheSettings) {
@@ -143,6 +146,44 @@ TEST(AppModelTtsExport, ExistingWritableFileIsOverwrittenWithoutAsking) {
   w.exportBlock(w.dir / "take.wav");
   EXPECT_EQ(TempDir::readFile(w.dir / "take.wav").size(), 44u + 9600u);
   EXPECT_TRUE(w.alerts.overrideMessages.empty());
+}
+
+// A bulk run writes each block on its writing thread, with one resampler for the whole run, while the
+// next block is synthesised: the files are the bytes the block gets when written at once, and they
+// appear only when the run's batch is committed.
+TEST(AppModelTtsExport, WritingThreadWritesTheSameFilesAsTheSingleExport) {
+  test::CoreApplication::ensure();
+  TtsExportWorld w;
+  w.settings = w.settings.withSaveText(true).withSaveLab(true).withTextEncoding(GeneralTextEncoding::cp932);
+  SynthesizedData& data = w.synthesizer.result.data;
+  data.sampleRate = 22050;
+  data.audioRawData.clear();
+  for (int i = 0; i < 2205; ++i) {
+    const auto sample = static_cast<std::uint16_t>((i * 37) % 4000 - 2000);
+    data.audioRawData.push_back(static_cast<std::uint8_t>(sample & 0xFF));
+    data.audioRawData.push_back(static_cast<std::uint8_t>(sample >> 8));
+  }
+  w.exportBlock(w.dir / "at_once.wav", {true, {}, {}, {}});
+
+  test::runToEnd([](TtsExportWorld& world) -> QCoro::Task<void> {
+    AtomicFileBatch batch;
+    const std::unique_ptr<ExportBlockWriter> writer = world.tts.openWriter();
+    for (const char* name : {"first.wav", "second.wav"}) {
+      co_await world.tts.exportBlock(AudioDataParameter::pcm16Mono(48000, true), Character(), world.dir / name, 0,
+                                     TuningData{}, 0, "テキスト", {true, {}, {}, {}, &batch, writer.get()});
+    }
+    co_await world.tts.settle(*writer);
+    EXPECT_FALSE(std::filesystem::exists(world.dir / "second.wav"));
+    EXPECT_TRUE(batch.commit().empty());
+  }(w));
+
+  for (const char* extension : {".wav", ".txt", ".lab"}) {
+    const std::string atOnce = TempDir::readFile(w.dir / ("at_once" + std::string(extension)));
+    EXPECT_FALSE(atOnce.empty()) << extension;
+    EXPECT_EQ(TempDir::readFile(w.dir / ("first" + std::string(extension))), atOnce) << extension;
+    EXPECT_EQ(TempDir::readFile(w.dir / ("second" + std::string(extension))), atOnce) << extension;
+  }
+  EXPECT_EQ(w.log.messages(LogSink::Level::info), std::vector<std::string>(3, "Save Audio Success."));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ class FakeExportAlerts : public ExportAlerts {
   OverrideAlertDialogResult rememberedAnswer() const override { return remembered; }
   QCoro::Task<OverrideAlertDialogResult> showAlertDialog(QString message) override {
     overrideMessages.push_back(message.toStdString());
+    shown.push_back(message.toStdString());
     remembered = answers.empty() ? OverrideAlertDialogResult::accept : answers.front();
     if (!answers.empty()) answers.pop_front();
     applyToAll = tickApplyToAll;
@@ -36,14 +37,17 @@ class FakeExportAlerts : public ExportAlerts {
     if (failureShown && isNoRepeat) co_return;
     failureShown = true;
     ++privilegeFailures;
+    shown.push_back("privilege failure");
     co_return;
   }
   QCoro::Task<void> showFailureByBadPathDialog() override {
     ++badPathFailures;
+    shown.push_back("bad path");
     co_return;
   }
   QCoro::Task<void> showErrorAlertDialog(QString message) override {
     errors.push_back(message.toStdString());
+    shown.push_back(message.toStdString());
     co_return;
   }
 
@@ -56,6 +60,8 @@ class FakeExportAlerts : public ExportAlerts {
   int privilegeFailures = 0;
   int badPathFailures = 0;
   std::vector<std::string> errors;
+  // Every alert shown, in order: its message, or "privilege failure" / "bad path".
+  std::vector<std::string> shown;
 };
 
 // Answers every synthesis at once with `result`, or with the code scripted for the n-th call.
@@ -106,7 +112,10 @@ class FakeExportProgress : public ExportProgress {
   void showDialogLinear(Signal<double>& progress) override {
     showing = true;
     ++shows;
-    subscription = progress.listen([this](double value) { values.push_back(value); });
+    subscription = progress.listen([this](double value) {
+      values.push_back(value);
+      if (onValue) onValue(value);
+    });
   }
   void hideDialog() override {
     showing = false;
@@ -115,6 +124,8 @@ class FakeExportProgress : public ExportProgress {
   bool showing = false;
   int shows = 0;
   std::vector<double> values;
+  // Called with each fraction as it is shown.
+  std::function<void(double)> onValue;
   Subscription subscription;
 };
 

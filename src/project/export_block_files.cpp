@@ -1,0 +1,86 @@
+#include "project/export_block_files.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <exception>
+#include <system_error>
+#include <vector>
+
+#include "core/atomic_file.h"
+#include "core/atomic_file_batch.h"
+#include "project/export_audio_data.h"
+#include "project/export_label_data.h"
+#include "project/export_text_encoder.h"
+
+namespace tavrin {
+
+namespace ExportBlockFiles {
+
+namespace {
+
+File tryWrite(std::filesystem::path target, std::string_view bytes, AtomicFileBatch* batch) {
+  if (writeFile(target, bytes, batch)) return File{std::move(target), true, {}};
+  return File{std::move(target), false, std::string(bytes)};
+}
+
+}  // namespace
+
+std::filesystem::path changeExtension(const std::filesystem::path& path, const std::string& extension) {
+  std::string name = path.filename().string();
+  const auto dot = name.rfind('.');
+  if (dot != std::string::npos) name.resize(dot);
+  return path.parent_path() / (name + "." + extension);
+}
+
+bool canOpenForWriting(const std::filesystem::path& target) {
+  std::error_code error;
+  const auto status = std::filesystem::status(target, error);
+  if (std::filesystem::exists(status)) {
+    return std::filesystem::is_regular_file(status) && ::access(target.c_str(), W_OK) == 0;
+  }
+  const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool writeFile(const std::filesystem::path& target, std::string_view bytes, AtomicFileBatch* batch) {
+  if (!canOpenForWriting(target)) return false;
+  return (batch ? batch->write(target, bytes) : AtomicFile::write(target, bytes)).ok();
+}
+
+Written write(Job job, AudioDataConverter::Session& resampler) {
+  Written written;
+  written.isBulkMode = job.isBulkMode;
+  written.hasHeader = job.parameter.hasHeader;
+  written.encoding = job.encoding;
+  written.batch = job.batch;
+  try {
+    std::vector<std::uint8_t> audio;
+    try {
+      audio = ExportAudioData::build(job.data, job.parameter, job.headMs, job.tailMs, resampler);
+    } catch (const ExportTooLargeError& error) {
+      // Too long for a WAV file: the audio is left out, the text and label files still follow.
+      written.tooLarge = error.what();
+    }
+    if (!written.tooLarge) {
+      written.audio = tryWrite(changeExtension(job.path, job.parameter.hasHeader ? "wav" : "raw"),
+                               std::string_view(reinterpret_cast<const char*>(audio.data()), audio.size()), job.batch);
+    }
+    if (job.exportText) {
+      const ExportTextEncoder::Encoded encoded = ExportTextEncoder::encode(job.text, job.encoding);
+      written.replacedCount = encoded.replacedCount;
+      written.text = tryWrite(changeExtension(job.path, "txt"), encoded.bytes, job.batch);
+    }
+    if (job.exportLab) {
+      const std::string label = ExportLabelData::toLabFileData(job.data.lipSyncMarkerList, job.headMs);
+      written.label = tryWrite(changeExtension(job.path, "lab"), label, job.batch);
+    }
+  } catch (const std::exception& error) {
+    written.failure = error.what();
+  }
+  return written;
+}
+
+}  // namespace ExportBlockFiles
+
+}  // namespace tavrin

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app_model/settings/save_wave_enums.h"
+#include "audio/audio_data_converter.h"
+#include "core/audio_data_parameter.h"
+#include "engine/operator/synthesized_data.h"
+
+namespace tavrin {
+
+class AtomicFileBatch;
+
+// The file work of one exported block, apart from everything that involves the user: the audio
+// bytes (resampled, between head and tail silence, with the WAV header), the text and label bytes,
+// and the attempt to write each. Runs on any thread. The logs, the alerts and the alternative name
+// of a file that could not be written follow on the UI thread from what `write` returns.
+namespace ExportBlockFiles {
+
+struct Job {
+  SynthesizedData data;
+  AudioDataParameter parameter;
+  // The target; each file gets it with its own extension.
+  std::filesystem::path path;
+  int headMs = 0;
+  int tailMs = 0;
+  std::string text;
+  bool exportText = false;
+  bool exportLab = false;
+  GeneralTextEncoding encoding = GeneralTextEncoding::utf8;
+  bool isBulkMode = false;
+  // Where the files are staged; none: each file is written and flushed on its own.
+  AtomicFileBatch* batch = nullptr;
+};
+
+// One file of the block as it was tried.
+struct File {
+  std::filesystem::path target;
+  bool written = false;
+  // Only when not written: the bytes for the alternative name.
+  std::string bytes;
+};
+
+// What became of a job, in the order the files are tried: audio, text, label.
+struct Written {
+  bool isBulkMode = false;
+  bool hasHeader = false;
+  GeneralTextEncoding encoding = GeneralTextEncoding::utf8;
+  AtomicFileBatch* batch = nullptr;
+  // The audio is longer than a WAV file can hold: the message; no audio file was tried.
+  std::optional<std::string> tooLarge;
+  std::optional<File> audio;
+  // Characters of the text the encoding could not hold.
+  int replacedCount = 0;
+  std::optional<File> text;
+  std::optional<File> label;
+  // What ended the work early; nothing after it was tried.
+  std::optional<std::string> failure;
+};
+
+// Builds and writes the block's files with the resampler of `resampler`.
+Written write(Job job, AudioDataConverter::Session& resampler);
+
+// The file name's extension (from its last ".") replaced by `extension`, or added; folders are
+// never changed.
+std::filesystem::path changeExtension(const std::filesystem::path& path, const std::string& extension);
+
+// Whether `target` can be written: an existing writable file, or a new name in a writable folder.
+bool canOpenForWriting(const std::filesystem::path& target);
+
+// True when `target` could be opened and `bytes` are written to it (staged in `batch` when there is
+// one; otherwise flushed and in place).
+bool writeFile(const std::filesystem::path& target, std::string_view bytes, AtomicFileBatch* batch);
+
+}  // namespace ExportBlockFiles
+
+}  // namespace tavrin
