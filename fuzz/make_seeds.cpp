@@ -21,6 +21,7 @@
 #include "engine/interlanguage/tuning_data_to_json_converter.h"
 #include "fuzz_input.h"
 #include "json_lines_dictionary.h"
+#include "project/project_setting.h"
 #include "standin_language.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/user_dictionary_header_morvek.h"
@@ -109,6 +110,34 @@ int main(int argc, char** argv) {
     seed("standin_text_analysis", "text_" + n + ".txt", sampleTexts()[i]);
   }
   seed("tuning_json", "slider.json", SerifSliderParameter().toJson().dump());
+
+  // Projects: a new one, one block, and every path with the blocks of every sample text.
+  {
+    std::vector<TextBlockForOutput> blocks;
+    for (std::size_t i = 0; i < tunings.size(); ++i) {
+      blocks.push_back(TextBlockForOutput{i % 2 == 0 ? "midori" : "aoi", sampleTexts()[i], imkana[i],
+                                          TuningForOutput{SerifSliderParameter(), tunings[i]}});
+    }
+    blocks.push_back(TextBlockForOutput{"midori", "", "", TuningForOutput{}});
+    const auto path = [](const char* text) { return UserDataPath{std::string(text)}; };
+    seed("project", "new.json", ProjectSetting::empty().encode());
+    seed("project", "one_block.json", ProjectSetting::empty().withTextblocks({blocks.front()}).encode());
+    seed("project", "every_path.json",
+         ProjectSetting::empty()
+             .withVersion("3.0")
+             .withMastercontrol(path("/m/master.json"))
+             .withVpcx(path("/home/ユーザー/my chars.vpcx"))
+             .withWdic(path("2.0/UserDic/WordDictionaries/my words 辞書.wdic"))
+             .withPdic(path("/d/user.pdic"))
+             .withSdic(path("/d/user.sdic"))
+             .withWdicEnUS(path("/d/en.wdic"))
+             .withWdicZhCN(path("/d/zh.wdic"))
+             .withMorvassets(path("/d/a.morvassets"))
+             .withExternalAudio(path("/d/external_audio.json"))
+             .withPclip(path("/d/p.pclip"))
+             .withTextblocks(blocks)
+             .encode());
+  }
 
   // Dictionaries: the writers over files that start empty.
   fuzz::PlainDictionaryEngine engine;
