@@ -119,22 +119,11 @@ int main(int argc, char** argv) {
                                           TuningForOutput{SerifSliderParameter(), tunings[i]}});
     }
     blocks.push_back(TextBlockForOutput{"midori", "", "", TuningForOutput{}});
-    const auto path = [](const char* text) { return UserDataPath{std::string(text)}; };
     seed("project", "new.json", ProjectSetting::empty().encode());
     seed("project", "one_block.json", ProjectSetting::empty().withTextblocks({blocks.front()}).encode());
+    // Every path key, from the project tests' file with every field.
     seed("project", "every_path.json",
-         ProjectSetting::empty()
-             .withVersion("3.0")
-             .withMastercontrol(path("/m/master.json"))
-             .withVpcx(path("/home/ユーザー/my chars.vpcx"))
-             .withWdic(path("2.0/UserDic/WordDictionaries/my words 辞書.wdic"))
-             .withPdic(path("/d/user.pdic"))
-             .withSdic(path("/d/user.sdic"))
-             .withWdicEnUS(path("/d/en.wdic"))
-             .withWdicZhCN(path("/d/zh.wdic"))
-             .withMorvassets(path("/d/a.morvassets"))
-             .withExternalAudio(path("/d/external_audio.json"))
-             .withPclip(path("/d/p.pclip"))
+         ProjectSetting::decode(readAll(root / "tests/project/golden/every_field.vaxoeprojx"))
              .withTextblocks(blocks)
              .encode());
   }
