@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <fstream>
 
 namespace tavrin::fuzz {
@@ -13,6 +14,16 @@ const std::filesystem::path& workFolder() {
     std::filesystem::create_directories(path);
     return path;
   }();
+  // Gone with the process, so that replay runs leave nothing behind in the temporary folder;
+  // registered once `folder` is made, so it runs before `folder` is destroyed.
+  static const bool removedAtExit = [] {
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    });
+    return true;
+  }();
+  (void)removedAtExit;
   return folder;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/interlanguage/tuning_data_to_json_converter.h"
 #include "fuzz_input.h"
 #include "json_lines_dictionary.h"
+#include "project/project_setting.h"
 #include "standin_language.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/user_dictionary_header_morvek.h"
@@ -109,6 +110,23 @@ int main(int argc, char** argv) {
     seed("standin_text_analysis", "text_" + n + ".txt", sampleTexts()[i]);
   }
   seed("tuning_json", "slider.json", SerifSliderParameter().toJson().dump());
+
+  // Projects: a new one, one block, and every path with the blocks of every sample text.
+  {
+    std::vector<TextBlockForOutput> blocks;
+    for (std::size_t i = 0; i < tunings.size(); ++i) {
+      blocks.push_back(TextBlockForOutput{i % 2 == 0 ? "midori" : "aoi", sampleTexts()[i], imkana[i],
+                                          TuningForOutput{SerifSliderParameter(), tunings[i]}});
+    }
+    blocks.push_back(TextBlockForOutput{"midori", "", "", TuningForOutput{}});
+    seed("project", "new.json", ProjectSetting::empty().encode());
+    seed("project", "one_block.json", ProjectSetting::empty().withTextblocks({blocks.front()}).encode());
+    // Every path key, from the project tests' file with every field.
+    seed("project", "every_path.json",
+         ProjectSetting::decode(readAll(root / "tests/project/golden/every_field.vaxoeprojx"))
+             .withTextblocks(blocks)
+             .encode());
+  }
 
   // Dictionaries: the writers over files that start empty.
   fuzz::PlainDictionaryEngine engine;

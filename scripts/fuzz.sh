@@ -3,8 +3,10 @@
 # AddressSanitizer into build-fuzz/ (or $TAVRIN_FUZZ_BUILD_DIR) and runs
 # it for SECONDS from the seeds in fuzz/corpus/NAME. (UndefinedBehaviorSanitizer is left out: clang 14
 # cannot build the coroutines of the code with it.) Inputs it finds are kept in a scratch folder
-# (printed at the end); an input that crashes, leaks or times out is written to fuzz/corpus/NAME/ as
-# crash-*, leak-* or timeout-*, where the ordinary test run replays it from then on.
+# (printed at the end); those that reach code the corpus did not are then merged into fuzz/corpus/NAME
+# (libFuzzer's -merge=1), so a run leaves the corpus grown by what it learnt and no more. An input that
+# crashes, leaks or times out is written to fuzz/corpus/NAME/ as crash-*, leak-* or timeout-*, where
+# the ordinary test run replays it from then on.
 # scripts/fuzz.sh list: the harness names. scripts/fuzz.sh seeds: rewrites the seed corpora with the
 # project's own writers.
 # clang is installed here rather than by install_deps.sh, so that CI stays lean.
@@ -58,3 +60,9 @@ export QT_QPA_PLATFORM=offscreen
 "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
   -print_final_stats=1 -artifact_prefix="$corpus/" "$found" "$corpus"
 echo "New inputs of this run: $found ($(ls "$found" | wc -l) files)"
+before=$(ls "$corpus" | wc -l)
+# Edge coverage only (no hit counts): the corpus stays a few hundred files, so its replay stays quick.
+"$build/fuzz/fuzz_$name" -merge=1 -use_counters=0 -timeout=10 -rss_limit_mb=2048 "$corpus" "$found" \
+  2>"$found.merge.log" ||
+  { tail -n 20 "$found.merge.log" >&2; exit 1; }
+echo "Corpus fuzz/corpus/$name: $before -> $(ls "$corpus" | wc -l) files, $(du -sh "$corpus" | cut -f1)"

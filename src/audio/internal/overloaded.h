@@ -8,4 +8,8 @@ struct Overloaded : Fs... {
   using Fs::operator()...;
 };
 
+// Spelt out for compilers without deduction from aggregate initialisation (clang before 17).
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+
 }  // namespace tavrin
