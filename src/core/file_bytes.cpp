@@ -40,6 +40,8 @@ std::optional<std::string> FileBytes::read(const std::filesystem::path& path, st
     return std::nullopt;
   }
   std::string bytes;
+  // Only a hint: the file may change while it is read.
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);

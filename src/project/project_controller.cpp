@@ -1,6 +1,9 @@
 #include "project/project_controller.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -104,7 +107,7 @@ QCoro::Task<void> ProjectController::showFailure(QString message) {
 // --- loading -------------------------------------------------------------------------------------
 
 void ProjectController::initProjectSetting() {
-  savedProjectSetting_ = ProjectSetting::empty();
+  savedProjectSetting_ = SharedProjectSetting{};
   outputCache_.clear();
   projectFilePath_.reset();
 }
@@ -162,7 +165,7 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
             setting.reset();
           }
           if (setting && supported) {
-            savedProjectSetting_ = std::move(*setting);
+            savedProjectSetting_ = SharedProjectSetting::share(std::move(*setting));
             projectFilePath_ = absolute;
           } else if (setting) {
             const std::string warning =
@@ -182,7 +185,7 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
     std::exception_ptr applyFailure;
     try {
       co_await applyProjectSetting();
-      savedProjectSetting_ = co_await gatherProjectSettingData();
+      savedProjectSetting_ = co_await gatherShared({});
       co_await setProjectSavedStatus(true);
     } catch (...) {
       applyFailure = std::current_exception();
@@ -198,7 +201,7 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
 }
 
 QCoro::Task<void> ProjectController::applyProjectSetting() {
-  std::string storedVpcx = textOf(savedProjectSetting_.vpcx);
+  std::string storedVpcx = textOf(savedProjectSetting_.header.vpcx);
   characterSettings_ = services_.makeCharacterFile(projectFilePath_.value_or(std::string()), storedVpcx);
   characterSettings_->load();
 
@@ -214,9 +217,8 @@ QCoro::Task<void> ProjectController::applyProjectSetting() {
 }
 
 QCoro::Task<void> ProjectController::applyDictionary(Kind kind) {
-  const UserDataPath& storedPath = kind == Kind::word     ? savedProjectSetting_.wdic
-                                   : kind == Kind::phrase ? savedProjectSetting_.pdic
-                                                          : savedProjectSetting_.sdic;
+  const ProjectSetting& saved = savedProjectSetting_.header;
+  const UserDataPath& storedPath = kind == Kind::word ? saved.wdic : kind == Kind::phrase ? saved.pdic : saved.sdic;
   const std::string stored = textOf(storedPath);
   std::string path = services_.dictionaries.settingsPath(kind);
   std::filesystem::path folder;
@@ -252,17 +254,28 @@ QCoro::Task<void> ProjectController::applyDictionary(Kind kind) {
 }
 
 QCoro::Task<void> ProjectController::initTextBlockList() {
+  // Blocks are rebuilt a slice at a time: one engine request per slice instead of one per block,
+  // while the intermediate language in flight stays a small part of the project.
+  constexpr std::size_t kSlice = 256;
   outputCache_.clear();
   std::vector<TextBlock> blocks;
   const CharacterMap& characterMap = services_.characters.characterMap();
-  if (!savedProjectSetting_.textblocks.empty()) {
-    blocks.reserve(savedProjectSetting_.textblocks.size());
-    for (const auto& record : savedProjectSetting_.textblocks) {
-      auto restored = co_await TextBlockFunc::restore(record, characterMap, services_.engine);
-      if (restored.readBack) {
-        outputCache_.remember(restored.block, characterMap, std::make_shared<const TextBlockForOutput>(record));
+  // Each record read from the file is let go once its block is made: the gather after the load
+  // takes the records the blocks turn back into.
+  auto records = std::move(savedProjectSetting_.blocks);
+  savedProjectSetting_.blocks.clear();
+  if (!records.empty()) {
+    blocks.reserve(records.size());
+    for (std::size_t start = 0; start < records.size(); start += kSlice) {
+      const auto first = records.begin() + static_cast<std::ptrdiff_t>(start);
+      const auto last = records.begin() + static_cast<std::ptrdiff_t>(std::min(records.size(), start + kSlice));
+      std::vector<std::shared_ptr<const TextBlockForOutput>> slice(std::make_move_iterator(first),
+                                                                   std::make_move_iterator(last));
+      auto restored = co_await TextBlockFunc::restoreAll(std::move(slice), characterMap, services_.engine);
+      for (auto& one : restored) {
+        if (one.readBack) outputCache_.remember(one.block, characterMap, std::move(one.record));
+        blocks.push_back(std::move(one.block));
       }
-      blocks.push_back(std::move(restored.block));
     }
   } else {
     const auto& keys = services_.characters.characterKeyListProvider().get();
@@ -280,18 +293,25 @@ QCoro::Task<void> ProjectController::initTextBlockList() {
 // --- gathering and saving ------------------------------------------------------------------------
 
 QCoro::Task<ProjectSetting> ProjectController::gatherProjectSettingData(GatherPaths paths) {
-  const bool ondrel6 = config_.appType == AppType::ondrel6;
-  if (config_.appType != AppType::tavrin && !ondrel6) co_return ProjectSetting::empty();
+  const SharedProjectSetting gathered = co_await gatherShared(std::move(paths));
+  co_return gathered.toProjectSetting();
+}
 
-  std::vector<TextBlockForOutput> records;
+QCoro::Task<SharedProjectSetting> ProjectController::gatherShared(GatherPaths paths) {
+  const bool ondrel6 = config_.appType == AppType::ondrel6;
+  SharedProjectSetting gathered;
+  if (config_.appType != AppType::tavrin && !ondrel6) co_return gathered;
+
   const std::vector<int> keys = services_.textBlocks.keys();
-  records.reserve(keys.size());
+  gathered.blocks.reserve(keys.size());
   const CharacterMap& characterMap = services_.characters.characterMap();
   // Only the blocks gathered now stay in the cache, so deleted blocks do not pile up.
-  TextBlockOutputCache gathered;
+  TextBlockOutputCache cache;
   for (int key : keys) {
     const TextBlock block = services_.textBlocks.blockOf(key);
     auto record = outputCache_.find(block, characterMap);
+    // A block still as read while its character was missing gives back its very record.
+    if (!record && TextBlockFunc::isAsStored(block)) record = block.storedOutput();
     if (!record) {
       record = std::make_shared<const TextBlockForOutput>(
           co_await TextBlockFunc::toOutputData(block, characterMap, services_.engine));
@@ -299,16 +319,22 @@ QCoro::Task<ProjectSetting> ProjectController::gatherProjectSettingData(GatherPa
     // A record without its intermediate language may come from a passing engine failure: not kept,
     // so the next save tries again.
     if (!record->imkana.empty() || !characterMap.find(block.characterKey())) {
-      gathered.remember(block, characterMap, record);
+      cache.remember(block, characterMap, record);
     }
-    records.push_back(*record);
+    gathered.blocks.push_back(std::move(record));
   }
-  outputCache_ = std::move(gathered);
-  ProjectSetting setting = ProjectSetting::empty().withVpcx(pathOf(paths.vpcxPath)).withTextblocks(std::move(records));
+  outputCache_ = std::move(cache);
+  ProjectSetting& header = gathered.header;
+  header.vpcx = pathOf(paths.vpcxPath);
   if (ondrel6) {
-    co_return setting.withMorvassets(pathOf(paths.morvassetsPath)).withExternalAudio(pathOf(paths.externalAudioPath));
+    header.morvassets = pathOf(paths.morvassetsPath);
+    header.externalAudio = pathOf(paths.externalAudioPath);
+  } else {
+    header.wdic = pathOf(paths.wdicPath);
+    header.pdic = pathOf(paths.pdicPath);
+    header.sdic = pathOf(paths.sdicPath);
   }
-  co_return setting.withWdic(pathOf(paths.wdicPath)).withPdic(pathOf(paths.pdicPath)).withSdic(pathOf(paths.sdicPath));
+  co_return gathered;
 }
 
 QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
@@ -334,7 +360,7 @@ QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
       paths.sdicPath = services_.dictionaries.loadedPath(Kind::symbolPause);
     }
   }
-  ProjectSetting setting = co_await gatherProjectSettingData(paths);
+  SharedProjectSetting setting = co_await gatherShared(paths);
   if (const Outcome written = ProjectFile::write(path, setting); written.failed()) {
     throw AppError(written.error());
   }
@@ -395,7 +421,7 @@ QCoro::Task<void> ProjectController::saveProjectAs() {
 QCoro::Task<bool> ProjectController::isProjectDetailEdited() {
   services_.screen.showLoading();
   const std::vector<TextBlock> current = services_.textBlocks.itemList();
-  const std::vector<TextBlockForOutput>& records = savedProjectSetting_.textblocks;
+  const auto records = savedProjectSetting_.blocks;
   const CharacterMap& characterMap = services_.characters.characterMap();
   bool edited = current.size() != records.size();
   std::exception_ptr failure;
@@ -403,8 +429,11 @@ QCoro::Task<bool> ProjectController::isProjectDetailEdited() {
     for (std::size_t i = 0; !edited && i < current.size(); ++i) {
       const TextBlock& a = current[i];
       // A block still as it was when its saved record was read or made needs no reading back.
-      if (auto cached = outputCache_.find(a, characterMap); cached && *cached == records[i]) continue;
-      const TextBlock b = co_await TextBlockFunc::fromForOutput(records[i], characterMap, services_.engine);
+      if (auto cached = outputCache_.find(a, characterMap);
+          cached && (cached == records[i] || *cached == *records[i])) {
+        continue;
+      }
+      const TextBlock b = co_await TextBlockFunc::fromForOutput(*records[i], characterMap, services_.engine);
       edited = a.characterKey() != b.characterKey() || a.text() != b.text() ||
                !(a.diffInternalTuning() == b.diffInternalTuning()) ||
                !(a.diffSliderParameter() == b.diffSliderParameter());

@@ -18,6 +18,7 @@
 #include "project/project_dictionaries.h"
 #include "project/project_screen.h"
 #include "project/project_setting.h"
+#include "project/shared_project_setting.h"
 #include "text_blocks/text_block_engine.h"
 #include "text_blocks/text_block_output_cache.h"
 #include "text_blocks/text_block_store.h"
@@ -67,7 +68,8 @@ class ProjectController : public ProjectFilePathSource {
   const std::optional<std::string>& currentProjectFilePath() const { return projectFilePath_; }
   bool isProjectSaved() const { return isProjectSaved_; }
   bool isAskingFileAction() const { return isAskingFileAction_; }
-  const ProjectSetting& savedProjectSetting() const { return savedProjectSetting_; }
+  // The record as last loaded or saved (a copy).
+  ProjectSetting savedProjectSetting() const { return savedProjectSetting_.toProjectSetting(); }
   // Null before the first load.
   ProjectCharacterFile* characterSettings() const { return characterSettings_.get(); }
   // Whether the project names its character settings by a relative path (a project exported as a
@@ -112,6 +114,8 @@ class ProjectController : public ProjectFilePathSource {
   QCoro::Task<void> applyProjectSetting();
   QCoro::Task<void> applyDictionary(ProjectDictionaries::Kind kind);
   QCoro::Task<void> initTextBlockList();
+  // gatherProjectSettingData with the blocks' records shared with the output cache.
+  QCoro::Task<SharedProjectSetting> gatherShared(GatherPaths paths);
   void initProjectSetting();
   QCoro::Task<void> showFailure(QString message);
   std::string withExtension(std::string path) const;
@@ -123,7 +127,8 @@ class ProjectController : public ProjectFilePathSource {
   std::optional<std::string> projectFilePath_;
   bool isProjectSaved_ = true;
   bool isAskingFileAction_ = false;
-  ProjectSetting savedProjectSetting_;
+  // Its block records are the ones the output cache holds: each block's stored text is kept once.
+  SharedProjectSetting savedProjectSetting_;
   // What each block was last read from or saved as, so unchanged blocks skip the engine.
   TextBlockOutputCache outputCache_;
   std::unique_ptr<ProjectCharacterFile> characterSettings_;

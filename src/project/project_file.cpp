@@ -8,4 +8,8 @@ Outcome write(const std::filesystem::path& path, const ProjectSetting& setting) 
   return AtomicFile::write(path, setting.encode());
 }
 
+Outcome write(const std::filesystem::path& path, const SharedProjectSetting& setting) {
+  return AtomicFile::write(path, setting.encode());
+}
+
 }  // namespace tavrin::ProjectFile

@@ -6,6 +6,7 @@
 
 #include "core/outcome.h"
 #include "project/project_setting.h"
+#include "project/shared_project_setting.h"
 
 namespace tavrin {
 
@@ -15,6 +16,7 @@ namespace ProjectFile {
 
 // Writes the record's file bytes (ProjectSetting::encode) over `path`. The error text on failure.
 Outcome write(const std::filesystem::path& path, const ProjectSetting& setting);
+Outcome write(const std::filesystem::path& path, const SharedProjectSetting& setting);
 
 }  // namespace ProjectFile
 

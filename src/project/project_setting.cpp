@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "project/internal/compact_json_text.h"
+#include "project/internal/tuning_json_text.h"
 #include "project/project_setting_format_error.h"
 
 namespace tavrin {
@@ -56,11 +57,25 @@ Json ProjectSetting::toJson() const { return toJsonWith(*this, false); }
 Json ProjectSetting::toSlimJson() const { return toJsonWith(*this, true); }
 
 std::string ProjectSetting::encode() const {
+  std::vector<const TextBlockForOutput*> blocks;
+  blocks.reserve(textblocks.size());
+  for (const auto& block : textblocks) blocks.push_back(&block);
+  return encodeWith(blocks);
+}
+
+std::string ProjectSetting::encodeWith(const std::vector<const TextBlockForOutput*>& blocks) const {
   // Written piece by piece rather than as one tree: the same bytes as dumping toSlimJson, without a
   // second copy of every block's text in memory. A text cut inside a UTF-8 sequence must not make the
   // project unsavable: the broken bytes are replaced rather than refused.
   std::size_t size = 64;
-  for (const auto& block : textblocks) size += block.imkana.size() + block.text.size() + 512;
+  // A close guess, so that the text is not moved while it grows: the stored language grows by its
+  // escapes, and every mora takes about a hundred bytes.
+  for (const auto* block : blocks) {
+    size += block->imkana.size() + block->imkana.size() / 4 + block->text.size() + 512;
+    for (const auto& sentence : block->tuning.diffDetail.sentenceList()) {
+      for (const auto& phrase : sentence.accentList()) size += 128 * phrase.moraList().size();
+    }
+  }
   std::string out;
   out.reserve(size);
   out += "{\"version\":";
@@ -75,17 +90,17 @@ std::string ProjectSetting::encode() const {
   }
   out += ",\"textblocks\":[";
   bool first = true;
-  for (const auto& block : textblocks) {
+  for (const auto* block : blocks) {
     if (!first) out += ',';
     first = false;
     out += "{\"character\":";
-    CompactJsonText::appendString(out, block.character);
+    CompactJsonText::appendString(out, block->character);
     out += ",\"text\":";
-    CompactJsonText::appendString(out, block.text);
+    CompactJsonText::appendString(out, block->text);
     out += ",\"imkana\":";
-    CompactJsonText::appendString(out, block.imkana);
+    CompactJsonText::appendString(out, block->imkana);
     out += ",\"tuning\":";
-    CompactJsonText::appendValue(out, block.tuning.toJson());
+    TuningJsonText::append(out, block->tuning);
     out += '}';
   }
   out += "]}";

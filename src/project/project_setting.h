@@ -55,6 +55,8 @@ struct ProjectSetting {
   nlohmann::ordered_json toSlimJson() const;
   // The file's bytes: toSlimJson as compact UTF-8 JSON, non-ASCII letters unescaped.
   std::string encode() const;
+  // The file's bytes of this record's version and paths with `blocks` in place of its own blocks.
+  std::string encodeWith(const std::vector<const TextBlockForOutput*>& blocks) const;
 
   // Reads the keys named above and ignores any other. Throws ProjectSettingFormatError when the root is
   // no object, "version" no text, a path key or "textblocks" of the wrong kind, or a block unreadable.

@@ -27,4 +27,12 @@ QCoro::Task<TuningData> OperatorTextBlockEngine::jsonImStrToTuningData(std::stri
                                                            toEngineCharacter(character, voices_).styleNames);
 }
 
+QCoro::Task<std::vector<std::optional<TuningData>>> OperatorTextBlockEngine::jsonImStrListToTuningData(
+    std::vector<std::string> storedList, std::vector<Character> characters) {
+  std::vector<std::vector<std::string>> styleNamesList;
+  styleNamesList.reserve(characters.size());
+  for (const auto& character : characters) styleNamesList.push_back(toEngineCharacter(character, voices_).styleNames);
+  co_return co_await engineOperator_.jsonImStrListToTuningData(std::move(storedList), std::move(styleNamesList));
+}
+
 }  // namespace tavrin

@@ -18,6 +18,9 @@ class OperatorTextBlockEngine : public TextBlockEngine {
   QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override;
   QCoro::Task<std::string> tuningDataToJsonImStr(TuningData tuningData) override;
   QCoro::Task<TuningData> jsonImStrToTuningData(std::string stored, Character character) override;
+  // One engine request for all the texts.
+  QCoro::Task<std::vector<std::optional<TuningData>>> jsonImStrListToTuningData(
+      std::vector<std::string> storedList, std::vector<Character> characters) override;
 
   // What the operator needs of `character` to analyse for it.
   static EngineCharacter toEngineCharacter(const Character& character, const VoiceAssetManager& voices);

@@ -30,6 +30,11 @@ class TextBlockEngine {
   // Reads stored intermediate-language text back, naming the styles as `character`'s voice does.
   // Throws when it cannot be read.
   virtual QCoro::Task<TuningData> jsonImStrToTuningData(std::string stored, Character character) = 0;
+  // jsonImStrToTuningData for many stored texts, each with the character of the same index: one
+  // entry per text, in order, nothing where the single call would have thrown. Never throws. This
+  // asks one text after the other; an engine that can read many in one request overrides it.
+  virtual QCoro::Task<std::vector<std::optional<TuningData>>> jsonImStrListToTuningData(
+      std::vector<std::string> storedList, std::vector<Character> characters);
 };
 
 }  // namespace tavrin

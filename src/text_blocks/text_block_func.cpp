@@ -1,7 +1,11 @@
 #include "text_blocks/text_block_func.h"
 
 #include <exception>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "core/tuning/project_controller_func.h"
 #include "core/tuning/serif_slider_parameter_func.h"
@@ -14,6 +18,35 @@ namespace {
 // The slider values of a record taken as differences, as a block without its character keeps them.
 SerifSliderParameter asDifferences(const SerifSliderParameter& slider) {
   return SerifSliderParameterFunc::toSubtractParameter(slider, SerifSliderParameter());
+}
+
+// The block of a record whose intermediate language read back as `readBack` (nothing when it could
+// not be read) with `character`, or null when the character is missing.
+TextBlockFunc::Restored build(std::shared_ptr<const TextBlockForOutput> record, const Character* character,
+                              std::optional<TuningData> readBack) {
+  TuningData tuning;
+  bool tuningRead = false;
+  SerifSliderParameter slider = asDifferences(record->tuning.slider);
+  if (character && readBack) {
+    try {
+      tuning = ProjectControllerFunc::updateNonJsonFields(*readBack, record->tuning.diffDetail);
+      slider = SerifSliderParameterFunc::toSubtractParameter(
+          record->tuning.slider, VoiceTuningFunc::toSerifSliderParameter(character->tuning()));
+      tuningRead = true;
+    } catch (const std::exception&) {
+      tuning = TuningData();
+      slider = asDifferences(record->tuning.slider);
+      tuningRead = false;
+    }
+  }
+  if (tuningRead) {
+    record = std::make_shared<const TextBlockForOutput>(TextBlockForOutput{
+        record->character, record->text, record->imkana, TuningForOutput{record->tuning.slider, tuning}});
+  }
+  TextBlock block(record->character, std::make_shared<TextEditingController>(record->text), std::move(tuning),
+                  std::move(slider), std::make_shared<FocusHandle>(), "", true);
+  if (!character) block = block.withStoredOutput(record);
+  return TextBlockFunc::Restored{std::move(block), tuningRead, std::move(record)};
 }
 
 }  // namespace
@@ -58,29 +91,52 @@ QCoro::Task<TextBlock> TextBlockFunc::fromForOutput(TextBlockForOutput record, c
 
 QCoro::Task<TextBlockFunc::Restored> TextBlockFunc::restore(TextBlockForOutput record, const CharacterMap& characterMap,
                                                             TextBlockEngine& engine) {
-  TuningData tuning;
-  bool tuningRead = false;
-  SerifSliderParameter slider = asDifferences(record.tuning.slider);
-  bool characterMissing = true;
-  if (const Character* found = characterMap.find(record.character)) {
-    characterMissing = false;
-    const Character character = *found;
+  auto shared = std::make_shared<const TextBlockForOutput>(std::move(record));
+  std::optional<Character> character;
+  if (const Character* found = characterMap.find(shared->character)) character = *found;
+  std::optional<TuningData> readBack;
+  if (character) {
     try {
-      const TuningData readBack = co_await engine.jsonImStrToTuningData(record.imkana, character);
-      tuning = ProjectControllerFunc::updateNonJsonFields(readBack, record.tuning.diffDetail);
-      slider = SerifSliderParameterFunc::toSubtractParameter(
-          record.tuning.slider, VoiceTuningFunc::toSerifSliderParameter(character.tuning()));
-      tuningRead = true;
+      readBack = co_await engine.jsonImStrToTuningData(shared->imkana, *character);
     } catch (const std::exception&) {
-      tuning = TuningData();
-      slider = asDifferences(record.tuning.slider);
-      tuningRead = false;
+      readBack.reset();
     }
   }
-  TextBlock block(record.character, std::make_shared<TextEditingController>(record.text), std::move(tuning),
-                  std::move(slider), std::make_shared<FocusHandle>(), "", true);
-  if (characterMissing) block = block.withStoredOutput(std::make_shared<const TextBlockForOutput>(std::move(record)));
-  co_return Restored{std::move(block), tuningRead};
+  co_return build(std::move(shared), character ? &*character : nullptr, std::move(readBack));
+}
+
+QCoro::Task<std::vector<TextBlockFunc::Restored>> TextBlockFunc::restoreAll(
+    std::vector<std::shared_ptr<const TextBlockForOutput>> records, const CharacterMap& characterMap,
+    TextBlockEngine& engine) {
+  // Each character once, however many blocks it speaks.
+  std::map<std::string, Character> characters;
+  std::vector<const Character*> characterOf(records.size(), nullptr);
+  std::vector<std::string> storedList;
+  std::vector<Character> askedCharacters;
+  std::vector<std::size_t> asked;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    auto it = characters.find(records[i]->character);
+    if (it == characters.end()) {
+      const Character* found = characterMap.find(records[i]->character);
+      if (!found) continue;
+      it = characters.emplace(records[i]->character, *found).first;
+    }
+    characterOf[i] = &it->second;
+    storedList.push_back(records[i]->imkana);
+    askedCharacters.push_back(it->second);
+    asked.push_back(i);
+  }
+  std::vector<std::optional<TuningData>> readBack(records.size());
+  if (!asked.empty()) {
+    auto answers = co_await engine.jsonImStrListToTuningData(std::move(storedList), std::move(askedCharacters));
+    for (std::size_t k = 0; k < asked.size() && k < answers.size(); ++k) readBack[asked[k]] = std::move(answers[k]);
+  }
+  std::vector<Restored> restored;
+  restored.reserve(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    restored.push_back(build(std::move(records[i]), characterOf[i], std::move(readBack[i])));
+  }
+  co_return restored;
 }
 
 }  // namespace tavrin

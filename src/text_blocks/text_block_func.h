@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QCoro/QCoroTask>
 
 #include "text_blocks/text_block.h"
@@ -33,8 +36,16 @@ QCoro::Task<TextBlock> fromForOutput(TextBlockForOutput record, const CharacterM
 struct Restored {
   TextBlock block;
   bool readBack = false;
+  // What the block turns back into while it stays as restored. For a block read back, the record
+  // with the block's own tuning as its per-mora values: the same stored form (the shapes and kana
+  // were checked to agree), held once for both. Otherwise the record itself.
+  std::shared_ptr<const TextBlockForOutput> record;
 };
 QCoro::Task<Restored> restore(TextBlockForOutput record, const CharacterMap& characterMap, TextBlockEngine& engine);
+// restore for many records, in order, with one engine request for all their intermediate language.
+// The records are shared, not copied: a block whose character is missing keeps its very record.
+QCoro::Task<std::vector<Restored>> restoreAll(std::vector<std::shared_ptr<const TextBlockForOutput>> records,
+                                              const CharacterMap& characterMap, TextBlockEngine& engine);
 
 // Whether the block is still exactly what was read from its kept record.
 bool isAsStored(const TextBlock& block);

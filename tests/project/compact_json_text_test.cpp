@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include <limits>
+
 #include "project/internal/compact_json_text.h"
+#include "project/internal/tuning_json_text.h"
 
 namespace tavrin {
 namespace {
@@ -39,6 +42,62 @@ INSTANTIATE_TEST_SUITE_P(
                       StringCase{"above_range", "\xF4\x90\x80\x80"}, StringCase{"invalid_lead", "\xFF\xFE"},
                       StringCase{"broken_after_quote", "\"\xFF\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::string libraryDump(const nlohmann::ordered_json& value) {
+  std::string out;
+  CompactJsonText::appendValue(out, value);
+  return out;
+}
+
+TEST(CompactJsonNumberTest, WritesWhatTheLibraryWrites) {
+  const double numbers[] = {0.0,
+                            -0.0,
+                            1.0,
+                            -1.0,
+                            0.1,
+                            1.5,
+                            1e-7,
+                            123456789.0,
+                            1e21,
+                            1e22,
+                            2.5e-300,
+                            1.0 / 3.0,
+                            5e-324,
+                            1.7976931348623157e308,
+                            -12.25,
+                            std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()};
+  for (const double number : numbers) {
+    std::string out = "[";
+    CompactJsonText::appendNumber(out, number);
+    EXPECT_EQ(out, "[" + libraryDump(nlohmann::ordered_json(number))) << number;
+  }
+}
+
+// Stored tunings are written straight to text; every form the tree would have taken must stay.
+TEST(TuningJsonTextTest, WritesWhatTheLibraryWritesForTheTuningTree) {
+  const MoraParameter noValues;
+  const MoraParameter allValues(0.5, -0.0, 1e-7, 2.0, StyleWeightMap{{"happy", 0.25}, {"sad", std::nullopt}});
+  const MoraParameter someValues(std::nullopt, 1.0, std::nullopt, std::nullopt,
+                                 StyleWeightMap{{"\xFF\"odd", 1.0 / 3.0}});
+  const AccentPhrase first(
+      {Mora("キョ", DevoiceTypeEnum::auto_, allValues), Mora("ウ", DevoiceTypeEnum::auto_, noValues)}, 1, 2);
+  const AccentPhrase second({Mora("\x01\"", DevoiceTypeEnum::auto_, someValues)}, 0, 0);
+  const Sentence sentence(Bos(), Eos(), std::nullopt, {first, second});
+  const SerifSliderParameter slider(
+      1.0, 0.0, -0.5, 1e21, SerifStyleMap{{"happy", SerifStyle("Happy", 0.2)}, {"x\ny", SerifStyle("\xE3", 0.0)}});
+  const TuningForOutput cases[] = {
+      TuningForOutput{},
+      TuningForOutput{slider, TuningData()},
+      TuningForOutput{slider, TuningData({sentence, Sentence(Bos(), Eos(), std::nullopt, {})})},
+  };
+  for (const auto& tuning : cases) {
+    std::string out = "[";
+    TuningJsonText::append(out, tuning);
+    EXPECT_EQ(out, "[" + libraryDump(tuning.toJson()));
+  }
+}
 
 }  // namespace
 }  // namespace tavrin

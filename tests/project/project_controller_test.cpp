@@ -481,6 +481,36 @@ INSTANTIATE_TEST_SUITE_P(
                                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A large project is rebuilt with one engine request per slice of blocks, not one per block, and an
+// unchanged one is written back byte for byte, blocks of a missing character included.
+TEST(ProjectControllerTest, ALargeProjectOpensInSlicesAndIsWrittenBackUnchanged) {
+  World w;
+  const auto file = w.path("big.vaxoeprojx");
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (int i = 0; i < 300; ++i) pairs.emplace_back(i % 7 == 3 ? "ghost" : "alice", "第" + std::to_string(i) + "。");
+  ProjectSetting setting = ProjectSetting::decode(projectWith(pairs));
+  std::size_t withCharacter = 0;
+  for (std::size_t i = 0; i < setting.textblocks.size(); ++i) {
+    setting.textblocks[i].imkana = R"({"fake":{"sentenceList":[]},"n":)" + std::to_string(i) + "}";
+    if (setting.textblocks[i].character == "alice") ++withCharacter;
+  }
+  const std::string bytes = setting.encode();
+  TempDir::writeFile(file, bytes);
+
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  ASSERT_EQ(w.texts().size(), 300u);
+  EXPECT_EQ(w.texts().at(299), "第299。");
+  std::size_t read = 0;
+  for (const std::size_t n : w.blocks.engine.listReads) read += n;
+  EXPECT_EQ(w.blocks.engine.listReads.size(), 2u) << "two slices";
+  EXPECT_EQ(read, withCharacter) << "only blocks whose character is there are read back";
+  EXPECT_FALSE(w.run(w.controller.isProjectDetailEdited()));
+  EXPECT_EQ(w.controller.savedProjectSetting(), setting);
+
+  ASSERT_TRUE(w.run(w.controller.saveProject()));
+  EXPECT_EQ(TempDir::readFile(file), bytes);
+}
+
 // Fault guarded: a block whose conversion failed once kept its empty intermediate language in every
 // later save.
 TEST(ProjectControllerTest, AFailedConversionIsTriedAgainAtTheNextSave) {

@@ -70,6 +70,12 @@ QCoro::Task<TuningData> FakeTextBlockEngine::jsonImStrToTuningData(std::string s
   co_return TuningData::fromJson(json["fake"]);
 }
 
+QCoro::Task<std::vector<std::optional<TuningData>>> FakeTextBlockEngine::jsonImStrListToTuningData(
+    std::vector<std::string> storedList, std::vector<Character> characters) {
+  listReads.push_back(storedList.size());
+  co_return co_await TextBlockEngine::jsonImStrListToTuningData(std::move(storedList), std::move(characters));
+}
+
 void FakeTextBlockEngine::openGate() {
   gateClosed_ = false;
   auto waiting = std::move(waiting_);

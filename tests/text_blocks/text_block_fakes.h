@@ -31,6 +31,9 @@ class FakeTextBlockEngine : public TextBlockEngine {
   QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override;
   QCoro::Task<std::string> tuningDataToJsonImStr(TuningData tuningData) override;
   QCoro::Task<TuningData> jsonImStrToTuningData(std::string stored, Character character) override;
+  // Counts the request, then reads one text after the other.
+  QCoro::Task<std::vector<std::optional<TuningData>>> jsonImStrListToTuningData(
+      std::vector<std::string> storedList, std::vector<Character> characters) override;
 
   static TuningData analysisOf(const std::string& text, const MoraParameter& values);
 
@@ -47,6 +50,7 @@ class FakeTextBlockEngine : public TextBlockEngine {
   std::optional<std::vector<std::string>> splitAnswer;
   bool failSplit = false;
   std::vector<std::string> splitTexts;
+  std::vector<std::size_t> listReads;  // the number of texts of each list request
 
  private:
   struct Gate {

@@ -117,6 +117,46 @@ TEST_F(TextBlockOutputTest, ABlockOpenedWithoutItsCharacterIsWrittenBackUnchange
   EXPECT_EQ(edited.tuning.slider, saved.tuning.slider);
 }
 
+// Opening a project rebuilds all its blocks with one engine request; each block must come out as
+// the one-at-a-time rebuild makes it, whatever became of its record.
+TEST_F(TextBlockOutputTest, RestoringManyRecordsAtOnceGivesWhatEachRestoreGives) {
+  const SerifSliderParameter diff(0.25, 0, 0, 0);
+  const TextBlockForOutput good = await(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
+  const TextBlockForOutput reshaped =
+      good.withTuning(good.tuning.withDiffDetail(FakeTextBlockEngine::analysisOf("あ。い。", MoraParameter())));
+  const TextBlockForOutput unreadable = good.withImkana("not stored language");
+  const TextBlockForOutput ghost = await(TextBlockFunc::toOutputData(block("ghost", diff), map, engine));
+  const std::vector<TextBlockForOutput> records{good, reshaped, ghost, unreadable, good};
+
+  std::vector<std::shared_ptr<const TextBlockForOutput>> shared;
+  for (const auto& record : records) shared.push_back(std::make_shared<const TextBlockForOutput>(record));
+  const auto ghostRecord = shared[2];
+  const auto all = await(TextBlockFunc::restoreAll(shared, map, engine));
+  EXPECT_EQ(engine.listReads, (std::vector<std::size_t>{4})) << "one request for the blocks with a character";
+
+  ASSERT_EQ(all.size(), records.size());
+  const bool readBack[] = {true, false, false, false, true};
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto one = await(TextBlockFunc::restore(records[i], map, engine));
+    EXPECT_EQ(all[i].readBack, readBack[i]) << i;
+    EXPECT_EQ(one.readBack, readBack[i]) << i;
+    EXPECT_EQ(all[i].block.characterKey(), one.block.characterKey()) << i;
+    EXPECT_EQ(all[i].block.text(), one.block.text()) << i;
+    EXPECT_EQ(all[i].block.diffInternalTuning(), one.block.diffInternalTuning()) << i;
+    EXPECT_EQ(all[i].block.diffSliderParameter(), one.block.diffSliderParameter()) << i;
+    EXPECT_EQ(all[i].block.storedOutput() != nullptr, one.block.storedOutput() != nullptr) << i;
+    // What the block turns back into is written exactly as the record was.
+    ASSERT_NE(all[i].record, nullptr);
+    EXPECT_EQ(all[i].record->character, records[i].character);
+    EXPECT_EQ(all[i].record->imkana, records[i].imkana);
+    EXPECT_EQ(all[i].record->tuning.toJson(), records[i].tuning.toJson()) << i;
+  }
+  EXPECT_EQ(all[2].block.storedOutput(), ghostRecord) << "the very record, not a copy";
+  EXPECT_TRUE(all[0].record->tuning.diffDetail.sentenceList().sharesStorageWith(
+      all[0].block.diffInternalTuning().sentenceList()))
+      << "a block read back holds its per-mora values once";
+}
+
 TEST(TextBlockForOutputTest, JsonKeepsKeyOrderRealsAndTheReadDefaults) {
   const TextBlockForOutput record{"alice", "あ\"い", "",
                                   TuningForOutput{SerifSliderParameter(1, 1, 1, 1), TuningData()}};

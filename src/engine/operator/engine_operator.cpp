@@ -221,6 +221,50 @@ QCoro::Task<TuningData> EngineOperator::jsonImStrToTuningData(std::string stored
   co_return Interlanguage({{Interlanguage::kImKanaKey, plain}}, TtsEngineEnum::morvek).toTuningData(styleNames, RevertTagHandling::refuse, relocationLog());
 }
 
+QCoro::Task<std::vector<std::optional<TuningData>>> EngineOperator::jsonImStrListToTuningData(
+    std::vector<std::string> storedList, std::vector<std::vector<std::string>> styleNamesList) {
+  const std::size_t count = storedList.size();
+  std::vector<std::optional<TuningData>> tunings(count);
+  if (count == 0) co_return tunings;
+  log_->debug("中間言語： デコード開始 (" + std::to_string(count) + ")");
+  std::optional<MorvekIsolateResult> result;
+  try {
+    MorvekCommand command = MorvekDecodeImKanaListCommand{std::move(storedList)};
+    result = co_await morvek_.sendToMorvekIsolate(std::move(command));
+  } catch (const std::exception&) {
+    log_->info(ErrorCodeFunc::toString(ErrorCode::internalError));
+    co_return tunings;
+  }
+  if (result->errorCode() != ErrorCode::ok) {
+    log_->info(ErrorCodeFunc::toString(result->errorCode()) + "(" + result->breakLocation() +
+               "): " + result->errorMsg());
+    co_return tunings;
+  }
+  auto decoded = result->decodedTexts();
+  if (!decoded || decoded->size() != count) {
+    log_->info("The engine answered a list decode with another number of texts.");
+    co_return tunings;
+  }
+  const auto log = relocationLog();
+  for (std::size_t i = 0; i < count; ++i) {
+    MorvekDecodedText& entry = (*decoded)[i];
+    if (entry.errorCode != ErrorCode::ok) {
+      log_->info(ErrorCodeFunc::toString(entry.errorCode) + "(decode): " + std::to_string(i));
+      continue;
+    }
+    try {
+      const Interlanguage interlanguage({{Interlanguage::kImKanaKey, std::move(entry.plain)}}, TtsEngineEnum::morvek);
+      static const std::vector<std::string> kNoStyleNames;
+      tunings[i] = interlanguage.toTuningData(i < styleNamesList.size() ? styleNamesList[i] : kNoStyleNames,
+                                              RevertTagHandling::refuse, log);
+    } catch (const std::exception&) {
+      // As the single call: this text gives nothing, the others go on.
+    }
+  }
+  log_->debug("中間言語： デコード終了 (" + std::to_string(count) + ")");
+  co_return tunings;
+}
+
 QCoro::Task<std::optional<TuningData>> EngineOperator::textToTuningData(EngineCharacter character, std::string text) {
   std::optional<Interlanguage> interlanguage;
   if (character.engine != TtsEngineEnum::morvek) {

@@ -78,6 +78,11 @@ class EngineOperator : public SystemDictionaryOperator {
   // The stored form of the tuning data's intermediate language.
   QCoro::Task<std::string> tuningDataToJsonImStr(TuningData tuningData);
   QCoro::Task<TuningData> jsonImStrToTuningData(std::string stored, std::vector<std::string> styleNames);
+  // jsonImStrToTuningData for many stored texts with one engine request; `styleNamesList` holds the
+  // style names for the text of the same index. One entry per text, in order: nothing where the
+  // single call would have thrown (the text could not be decoded or read). Never throws.
+  QCoro::Task<std::vector<std::optional<TuningData>>> jsonImStrListToTuningData(
+      std::vector<std::string> storedList, std::vector<std::vector<std::string>> styleNamesList);
   // Throw std::runtime_error "[Morvek Error: <code>] encode()" / "... decode()" unless ok.
   QCoro::Task<std::string> encodeImStr(std::string plain);
   QCoro::Task<std::string> decodeImStr(std::string cipher);

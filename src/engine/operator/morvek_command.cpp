@@ -41,6 +41,7 @@ constexpr std::array<MorvekCommandKindInfo, MorvekCommandKindFunc::kCount> kTabl
     {Kind::jsonImStrToJsonSynthesizedData, "jsonImStrToJsonSynthesizedData", Route::synthesis},
     {Kind::encodeImKana, "encodeImKana", Route::ownRecord},
     {Kind::decodeImKana, "decodeImKana", Route::ownRecord},
+    {Kind::decodeImKanaList, "decodeImKanaList", Route::ownRecord},
     {Kind::other, "", Route::blank},
 }};
 
@@ -119,6 +120,8 @@ MorvekCommandKind MorvekCommandFunc::kindOf(const MorvekCommand& command) {
           return Kind::imKanaToImPhoneme;
         else if constexpr (std::is_same_v<T, MorvekSynthesisCommand>)
           return Kind::jsonImStrToJsonSynthesizedData;
+        else if constexpr (std::is_same_v<T, MorvekDecodeImKanaListCommand>)
+          return Kind::decodeImKanaList;
         else if constexpr (std::is_same_v<T, MorvekInterrupt> || std::is_same_v<T, MorvekOtherCommand>)
           return Kind::other;
         else
@@ -177,6 +180,8 @@ Json MorvekCommandFunc::toJson(const MorvekCommand& command) {
           json["useAudioStreaming"] = c.useAudioStreaming;
         } else if constexpr (std::is_same_v<T, MorvekProtectCommand>) {
           json[c.kind == Kind::encodeImKana ? "plain" : "cipher"] = c.text;
+        } else if constexpr (std::is_same_v<T, MorvekDecodeImKanaListCommand>) {
+          json["cipherList"] = c.cipherList;
         } else if constexpr (std::is_same_v<T, MorvekInterrupt>) {
           json["isInterrupt"] = c.isInterrupt;
         }
@@ -243,6 +248,8 @@ MorvekCommand MorvekCommandFunc::fromJson(const Json& json) {
       return MorvekProtectCommand{kind, Args::text(json, "plain")};
     case Kind::decodeImKana:
       return MorvekProtectCommand{kind, Args::text(json, "cipher")};
+    case Kind::decodeImKanaList:
+      return MorvekDecodeImKanaListCommand{Args::textList(json, "cipherList")};
     case Kind::other:
       return MorvekOtherCommand{cmd};
   }

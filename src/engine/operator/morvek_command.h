@@ -41,6 +41,7 @@ enum class MorvekCommandKind {
   jsonImStrToJsonSynthesizedData,
   encodeImKana,
   decodeImKana,
+  decodeImKanaList,
   other,
 };
 
@@ -152,6 +153,12 @@ struct MorvekProtectCommand {
   std::string text;
   bool operator==(const MorvekProtectCommand&) const = default;
 };
+// Many stored texts decoded in one request (a project's blocks when it is opened); each text is
+// answered on its own, so one that cannot be decoded does not fail the others.
+struct MorvekDecodeImKanaListCommand {
+  std::vector<std::string> cipherList;
+  bool operator==(const MorvekDecodeImKanaListCommand&) const = default;
+};
 // "cancel" or "resume"; only isInterrupt 1 counts. Never answered.
 struct MorvekInterrupt {
   std::string cmd;
@@ -169,7 +176,8 @@ using MorvekCommand =
     std::variant<MorvekInitCommand, MorvekPlainCommand, MorvekUnloadDicsCommand, MorvekKeyCommand, MorvekKeyPathCommand,
                  MorvekLoadWdicCommand, MorvekConvertSdicCommand, MorvekTextToAnalyzedSentenceCommand,
                  MorvekTextToJsonImStrCommand, MorvekVaxoKanaCommand, MorvekImKanaToImPhonemeCommand,
-                 MorvekSynthesisCommand, MorvekProtectCommand, MorvekInterrupt, MorvekOtherCommand>;
+                 MorvekSynthesisCommand, MorvekProtectCommand, MorvekDecodeImKanaListCommand, MorvekInterrupt,
+                 MorvekOtherCommand>;
 
 namespace MorvekCommandFunc {
 // The kind a command runs as; an interrupt counts as `other`.

@@ -256,6 +256,23 @@ class MorvekWorker {
     send(MorvekIsolateResultFunc::toParentFuncResult(step, nameOf(c.kind)));
   }
 
+  void handle(const MorvekDecodeImKanaListCommand& c) {
+    talker();
+    ImKanaProtector protector(binding_);
+    MorvekDecodedTexts decoded;
+    decoded.list.reserve(c.cipherList.size());
+    for (const auto& cipher : c.cipherList) {
+      // Each text fails alone, with the code its own decode command would have been answered with.
+      try {
+        auto result = protector.decode(cipher);
+        decoded.list.push_back({result.code, std::move(result.text)});
+      } catch (const std::exception&) {
+        decoded.list.push_back({ErrorCode::internalError, {}});
+      }
+    }
+    send(complete(nameOf(Kind::decodeImKanaList), ErrorCode::ok, "finish", "", std::move(decoded)));
+  }
+
   void handle(const MorvekInterrupt&) {}
 
   // Any other name (the operator's barrier among them) is no failure.

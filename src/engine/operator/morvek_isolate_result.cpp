@@ -59,6 +59,13 @@ const Json& MorvekIsolateResult::data() const {
           } else if constexpr (std::is_same_v<T, MorvekAnalyzedSentences>) {
             return Json{
                 {"sentenceAnalyzeResultElmList", SentenceAnalyzeResultElmJsonConverter::toJsonList(typed.list)}};
+          } else if constexpr (std::is_same_v<T, MorvekDecodedTexts>) {
+            Json list = Json::array();
+            for (const auto& entry : typed.list) {
+              list.push_back(
+                  Json{{"errorCode", std::string(ErrorCodeFunc::name(entry.errorCode))}, {"plain", entry.plain}});
+            }
+            return Json{{"decodedList", std::move(list)}};
           } else {
             return Json::object();
           }
@@ -79,6 +86,26 @@ const std::string* MorvekIsolateResult::text(std::string_view key) const {
 const std::vector<SentenceAnalyzeResultElm>* MorvekIsolateResult::analyzedSentences() const {
   const auto* typed = std::get_if<MorvekAnalyzedSentences>(&typed_);
   return typed ? &typed->list : nullptr;
+}
+
+std::optional<std::vector<MorvekDecodedText>> MorvekIsolateResult::decodedTexts() const {
+  if (const auto* typed = std::get_if<MorvekDecodedTexts>(&typed_)) return typed->list;
+  const Json& json = data();
+  const auto list = json.find("decodedList");
+  if (list == json.end() || !list->is_array()) return std::nullopt;
+  std::vector<MorvekDecodedText> entries;
+  entries.reserve(list->size());
+  try {
+    for (const auto& entry : *list) {
+      if (!entry.is_object()) return std::nullopt;
+      const std::string code = optionalText(entry, "errorCode");
+      entries.push_back(
+          {code.empty() ? ErrorCode::ok : MorvekErrorCodeDecoder::fromName(code), optionalText(entry, "plain")});
+    }
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
+  return entries;
 }
 
 MorvekIsolateResult MorvekIsolateResult::withCmd(std::string value) const {

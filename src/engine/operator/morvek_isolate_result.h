@@ -31,6 +31,23 @@ struct MorvekAnalyzedSentences {
   bool operator==(const MorvekAnalyzedSentences&) const = default;
 };
 
+// One stored text of a list decoded in one request: the engine's code for it and, when ok, its
+// plain form.
+struct MorvekDecodedText {
+  ErrorCode errorCode = ErrorCode::ok;
+  std::string plain;
+
+  bool operator==(const MorvekDecodedText&) const = default;
+};
+
+// The data of a list decode ({"decodedList": [{"errorCode": …, "plain": …}, …]}), one entry per
+// text, in the order sent.
+struct MorvekDecodedTexts {
+  std::vector<MorvekDecodedText> list;
+
+  bool operator==(const MorvekDecodedTexts&) const = default;
+};
+
 // One record the engine worker sends to the UI side: which command (or step) it answers, whether
 // it ends the command, where a failure happened, the engine's code and the command's results.
 // Crosses the worker boundary as it is (moved); the replies the operator reads (synthesis, texts,
@@ -38,7 +55,8 @@ struct MorvekAnalyzedSentences {
 // thread. The JSON form of the data is built only when asked, for logs and tests.
 class MorvekIsolateResult {
  public:
-  using TypedData = std::variant<std::monostate, MorvekSynthesisRecord, MorvekTextData, MorvekAnalyzedSentences>;
+  using TypedData =
+      std::variant<std::monostate, MorvekSynthesisRecord, MorvekTextData, MorvekAnalyzedSentences, MorvekDecodedTexts>;
 
   MorvekIsolateResult(std::string cmd, IsolateProcessEnum processType, std::string breakLocation, ErrorCode errorCode,
                       std::string errorMsg, nlohmann::ordered_json data = nlohmann::ordered_json::object());
@@ -60,6 +78,9 @@ class MorvekIsolateResult {
   // The typed sentences of a text analysis; null for every other record (also for one whose data
   // came as JSON).
   const std::vector<SentenceAnalyzeResultElm>* analyzedSentences() const;
+  // The entries of a list decode, typed or read from the data's JSON form; nothing when the data
+  // holds no such list or an entry is not in its form.
+  std::optional<std::vector<MorvekDecodedText>> decodedTexts() const;
 
   MorvekIsolateResult withCmd(std::string value) const;
   MorvekIsolateResult withProcessType(IsolateProcessEnum value) const;

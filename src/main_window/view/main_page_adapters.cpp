@@ -50,6 +50,13 @@ QCoro::Task<TuningData> LateTextBlockEngine::jsonImStrToTuningData(std::string s
   co_return co_await engine->jsonImStrToTuningData(std::move(stored), std::move(character));
 }
 
+QCoro::Task<std::vector<std::optional<TuningData>>> LateTextBlockEngine::jsonImStrListToTuningData(
+    std::vector<std::string> storedList, std::vector<Character> characters) {
+  TextBlockEngine* engine = current();
+  if (engine == nullptr) co_return std::vector<std::optional<TuningData>>(storedList.size());
+  co_return co_await engine->jsonImStrListToTuningData(std::move(storedList), std::move(characters));
+}
+
 // --- PlaybackAdapter ---
 
 PlaybackAdapter::PlaybackAdapter(AppModelGetter model) : model_(std::move(model)) {}

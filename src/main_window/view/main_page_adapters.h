@@ -46,6 +46,8 @@ class LateTextBlockEngine : public TextBlockEngine {
   QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override;
   QCoro::Task<std::string> tuningDataToJsonImStr(TuningData tuningData) override;
   QCoro::Task<TuningData> jsonImStrToTuningData(std::string stored, Character character) override;
+  QCoro::Task<std::vector<std::optional<TuningData>>> jsonImStrListToTuningData(
+      std::vector<std::string> storedList, std::vector<Character> characters) override;
 
  private:
   TextBlockEngine* current();

@@ -1,5 +1,7 @@
 #include "project/internal/compact_json_text.h"
 
+#include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace tavrin::CompactJsonText {
@@ -33,6 +35,16 @@ std::size_t sequenceLength(std::string_view text, std::size_t i) {
 }
 
 }  // namespace
+
+void appendNumber(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  std::array<char, 64> buffer{};
+  const char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
 
 void appendValue(std::string& out, const nlohmann::ordered_json& value) {
   out += value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

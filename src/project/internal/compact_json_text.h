@@ -12,6 +12,10 @@ namespace tavrin::CompactJsonText {
 // is copied with only '"' and '\' escaped; anything else goes through the library's own writer.
 void appendString(std::string& out, std::string_view text);
 
+// Appends a floating-point number as the library writes one: the shortest text that reads back to
+// it, a whole value with ".0", and "null" for NaN and the infinities.
+void appendNumber(std::string& out, double value);
+
 // Appends the compact dump of `value` (same settings as appendString).
 void appendValue(std::string& out, const nlohmann::ordered_json& value);
 

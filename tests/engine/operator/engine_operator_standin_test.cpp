@@ -88,6 +88,21 @@ TEST_F(EngineOperatorStandinTest, TextBecomesTuningDataThatSurvivesTheStoredForm
   EXPECT_EQ(await(op->jsonImStrToTuningData(stored, {})), tuning);
 }
 
+TEST_F(EngineOperatorStandinTest, AListOfStoredFormsReadsBackTextByText) {
+  const TuningData first = analyse("今日はいい天気です。");
+  const TuningData second = analyse("明日は雨でしょう。");
+  const std::string garbage = "not a stored form";
+  const std::string withNul("a\0b", 3);
+  const auto read = await(op->jsonImStrListToTuningData(
+      {await(op->tuningDataToJsonImStr(first)), garbage, withNul, await(op->tuningDataToJsonImStr(second))},
+      {{}, {}, {}, {}}));
+  ASSERT_EQ(read.size(), 4u);
+  EXPECT_EQ(read[0], std::optional<TuningData>(first));
+  EXPECT_EQ(read[1], std::nullopt);
+  EXPECT_EQ(read[2], std::nullopt) << "a text the engine cannot take fails alone";
+  EXPECT_EQ(read[3], std::optional<TuningData>(second));
+}
+
 TEST_F(EngineOperatorStandinTest, SplitsATextIntoTrimmedSentences) {
   EXPECT_EQ(await(op->getSplitTextList("こんにちは。　今日は雨です。")),
             (std::vector<std::string>{"こんにちは。", "今日は雨です。"}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tuning/tuning_test_data.h"
+#include "engine/interlanguage/interlanguage.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "scripted_worker.h"
 #include "support/core_application.h"
@@ -182,6 +183,36 @@ TEST_F(EngineOperatorTest, EncodeAndDecodeReturnTheirTextOrRaise) {
     EXPECT_STREQ(error.what(), "[Morvek Error: noent] decode()");
   }
   EXPECT_TRUE(log->has(Level::info, "ErrorCode.noent(): "));
+}
+
+// Opening a project reads every block's stored language back: one command for the whole list, and
+// each text that cannot be decoded or read gives nothing without failing the others.
+TEST_F(EngineOperatorTest, AListOfStoredTextsIsDecodedWithOneCommandAndFailsTextByText) {
+  start();
+  const std::string plain = Interlanguage::fromTuningData(tuning, TtsEngineEnum::morvek).toJsonImKanaStr();
+  worker.answer("decodeImKana", ErrorCode::ok, {{"plain", plain}});
+  const TuningData single = run(op->jsonImStrToTuningData("C1", {})).result();
+
+  const Json entries =
+      Json::array({Json{{"errorCode", "ok"}, {"plain", plain}}, Json{{"errorCode", "format"}, {"plain", ""}},
+                   Json{{"errorCode", "ok"}, {"plain", "not a document"}}});
+  worker.answer("decodeImKanaList", ErrorCode::ok, {{"decodedList", entries}});
+  const auto read = run(op->jsonImStrListToTuningData({"C1", "C2", "C3"}, {{}, {}, {}})).result();
+  EXPECT_EQ(lastCommand(), (Json{{"cmd", "decodeImKanaList"}, {"cipherList", {"C1", "C2", "C3"}}}));
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[0], std::optional<TuningData>(single));
+  EXPECT_EQ(read[1], std::nullopt);
+  EXPECT_EQ(read[2], std::nullopt);
+
+  // A refused command, or an answer that does not give one entry per text, reads nothing.
+  worker.answer("decodeImKanaList", ErrorCode::userCanceled);
+  EXPECT_EQ(run(op->jsonImStrListToTuningData({"C1"}, {{}})).result(), (std::vector<std::optional<TuningData>>(1)));
+  worker.answer("decodeImKanaList", ErrorCode::ok, {{"decodedList", Json::array({entries[0]})}});
+  EXPECT_EQ(run(op->jsonImStrListToTuningData({"C1", "C2"}, {{}, {}})).result(),
+            (std::vector<std::optional<TuningData>>(2)));
+  const std::size_t sent = worker.commands().size();
+  EXPECT_TRUE(run(op->jsonImStrListToTuningData({}, {})).result().empty());
+  EXPECT_EQ(worker.commands().size(), sent) << "nothing to read sends nothing";
 }
 
 // Guards the fault where the reader's relocation failures went nowhere: no log function was passed.

@@ -85,6 +85,7 @@ std::vector<CommandCase> everyKind() {
       {synthesis, synthesisJson},
       {MorvekProtectCommand{Kind::encodeImKana, "x"}, {{"cmd", "encodeImKana"}, {"plain", "x"}}},
       {MorvekProtectCommand{Kind::decodeImKana, "y"}, {{"cmd", "decodeImKana"}, {"cipher", "y"}}},
+      {MorvekDecodeImKanaListCommand{{"c1", "c2"}}, {{"cmd", "decodeImKanaList"}, {"cipherList", {"c1", "c2"}}}},
       {MorvekOtherCommand{"confirm"}, {{"cmd", "confirm"}}},
   };
 }
@@ -127,6 +128,7 @@ TEST(MorvekCommandTest, InterruptsKeepTheirValueAndBadArgumentsAreRefused) {
       Json{{"cmd", "loadLangDic"}, {"key", "k"}},
       Json{{"cmd", "unloadDics"}, {"keyList", "k"}},
       Json{{"cmd", "loadWdic"}, {"key", 1}, {"txtPath", "/t"}, {"binPath", "/b"}},
+      Json{{"cmd", "decodeImKanaList"}, {"cipherList", {"a", 1}}},
       Json::array(),
   };
   for (const auto& json : broken) EXPECT_THROW(MorvekCommandFunc::fromJson(json), std::invalid_argument) << json.dump();

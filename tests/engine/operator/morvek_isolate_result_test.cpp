@@ -67,6 +67,9 @@ TEST(MorvekIsolateResultTest, TypedDataReadsAsItsJsonForm) {
              Json::array({Json{{"text", "今日は。明日"}, {"offset", 0}, {"size", 12}},
                           Json{{"text", "今日は。明日"}, {"offset", 12}, {"size", 6}}})}}},
       {"no sentences", MorvekAnalyzedSentences{}, Json{{"sentenceAnalyzeResultElmList", Json::array()}}},
+      {"decoded texts", MorvekDecodedTexts{{{ErrorCode::ok, "{}"}, {ErrorCode::format, ""}}},
+       Json{{"decodedList",
+             Json::array({Json{{"errorCode", "ok"}, {"plain", "{}"}}, Json{{"errorCode", "format"}, {"plain", ""}}})}}},
   };
   for (const auto& c : cases) {
     const MorvekIsolateResult typed("c", IsolateProcessEnum::complete, "b", ErrorCode::ok, "m", c.typed);
@@ -93,6 +96,26 @@ TEST(MorvekIsolateResultTest, TextIsFoundTypedOrInJsonData) {
   EXPECT_EQ(plain.text("n"), nullptr);  // a number is no text
   EXPECT_EQ(typed.withData(Json::object()).text("cipher"), nullptr);
   EXPECT_EQ(plain.analyzedSentences(), nullptr);
+}
+
+TEST(MorvekIsolateResultTest, DecodedTextsAreFoundTypedOrInJsonDataAndNeverGuessed) {
+  const std::vector<MorvekDecodedText> entries{{ErrorCode::ok, "a"}, {ErrorCode::noent, ""}};
+  const MorvekIsolateResult typed("decodeImKanaList", IsolateProcessEnum::complete, "finish", ErrorCode::ok, "",
+                                  MorvekDecodedTexts{entries});
+  EXPECT_EQ(typed.decodedTexts(), entries);
+  EXPECT_EQ(MorvekIsolateResult::fromJsonText(typed.toJsonText()).decodedTexts(), entries);
+  const auto fromData = [](Json data) {
+    return MorvekIsolateResult("decodeImKanaList", IsolateProcessEnum::complete, "", ErrorCode::ok, "", std::move(data))
+        .decodedTexts();
+  };
+  EXPECT_EQ(fromData(Json{{"decodedList", Json::array({Json{{"plain", "p"}}})}}),
+            (std::vector<MorvekDecodedText>{{ErrorCode::ok, "p"}}))
+      << "a missing code reads as ok";
+  for (const Json& broken : {Json::object(), Json{{"decodedList", "x"}}, Json{{"decodedList", Json::array({1})}},
+                             Json{{"decodedList", Json::array({Json{{"errorCode", "bad"}}})}},
+                             Json{{"decodedList", Json::array({Json{{"plain", 3}}})}}}) {
+    EXPECT_EQ(fromData(broken), std::nullopt) << broken.dump();
+  }
 }
 
 TEST(MorvekErrorCodeDecoderTest, AcceptsBareAndPrefixedNamesOnlyInTheirOwnCase) {
