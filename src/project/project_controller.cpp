@@ -1,6 +1,7 @@
 #include "project/project_controller.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "core/tuning/project_controller_func.h"
 #include "core/tuning/serif_slider_parameter_func.h"

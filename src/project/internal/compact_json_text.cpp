@@ -1,6 +1,7 @@
 #include "project/internal/compact_json_text.h"
 
 #include <cstddef>
+#include <nlohmann/json.hpp>
 
 namespace tavrin::CompactJsonText {
 
