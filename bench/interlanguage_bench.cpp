@@ -1,5 +1,6 @@
 // Intermediate-language conversion of a long block (about 2,000 characters, 2,400 moras) both ways.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "engine/interlanguage/tuning_data_to_json_converter.h"

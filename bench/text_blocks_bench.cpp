@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <nlohmann/json.hpp>
 
 #include "engine/operator/engine_operator.h"
 #include "platform/qt_clock.h"

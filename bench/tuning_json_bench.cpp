@@ -2,6 +2,7 @@
 // 10 moras; every third mora has values and a style weight).
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // The intermediate language ("imkana" JSON) as the engine returns it and projects store it: read
 // into tuning data both ways revert tags are handled, and a start bookmark added.
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "core/json/bounded_json.h"
 #include "engine/interlanguage/interlanguage.h"

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <qcoro/qcorotask.h>
+#include <nlohmann/json.hpp>
 
 #include "fuzz_input.h"
 #include "user_dictionary/dictionary_reader.h"

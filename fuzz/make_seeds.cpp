@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <qcoro/qcorotask.h>
+#include <nlohmann/json.hpp>
 
 #include "analysis/imkana_compiler.h"
 #include "app_model/settings/app_settings.h"

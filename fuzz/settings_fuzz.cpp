@@ -1,6 +1,7 @@
 // The settings file ("app_settings.json"), read as AppSettingsFunc::load reads it, and the
 // settings read written back.
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "app_model/settings/app_settings.h"
 #include "app_model/settings/app_settings_func.h"

@@ -1,5 +1,6 @@
 // The XML to JSON converter over any text, and the JSON it makes printed.
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "core/xml_to_json_converter.h"
 #include "fuzz_input.h"

@@ -1,6 +1,7 @@
 #include "app_model/app_model.h"
 
 #include <QString>
+#include <nlohmann/json.hpp>
 
 #include "voice/character/engine_character_func.h"
 #include "audio/pipeline/controller_audio_player.h"

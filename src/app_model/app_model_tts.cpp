@@ -1,6 +1,7 @@
 #include "app_model/app_model_tts.h"
 
 #include <QString>
+#include <nlohmann/json.hpp>
 
 #include "engine/operator/tesmo_error_code.h"
 

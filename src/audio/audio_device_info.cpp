@@ -1,6 +1,7 @@
 #include "audio/audio_device_info.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 

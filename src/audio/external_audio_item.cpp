@@ -1,5 +1,7 @@
 #include "audio/external_audio_item.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tavrin {
 
 namespace {

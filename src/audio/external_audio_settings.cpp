@@ -1,6 +1,7 @@
 #include "audio/external_audio_settings.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/semantic_version.h"
 #include "core/version_constraint.h"

@@ -1,5 +1,6 @@
 #include "audio/port_audio_result.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/json/json_field.h"

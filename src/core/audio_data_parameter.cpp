@@ -1,5 +1,7 @@
 #include "core/audio_data_parameter.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tavrin {
 
 std::string AudioDataParameter::compressionTypeName(AudioCompressionType type) {

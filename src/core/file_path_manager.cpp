@@ -1,6 +1,7 @@
 #include "core/file_path_manager.h"
 
 #include <QUrl>
+#include <nlohmann/json.hpp>
 
 #include "core/app_error.h"
 #include "core/path_to_json_converter.h"

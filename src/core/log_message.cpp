@@ -1,5 +1,7 @@
 #include "core/log_message.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tavrin {
 
 LogMessage LogMessage::json(const nlohmann::ordered_json& value) {

@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace tavrin {

@@ -1,5 +1,7 @@
 #include "core/path_list_to_json_converter.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/app_error.h"
 #include "core/path_to_json_converter.h"
 

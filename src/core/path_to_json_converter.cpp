@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "core/app_error.h"
 #include "core/string_split.h"

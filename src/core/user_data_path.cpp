@@ -1,5 +1,7 @@
 #include "core/user_data_path.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/app_error.h"
 #include "core/path_to_json_converter.h"
 

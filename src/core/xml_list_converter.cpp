@@ -1,5 +1,7 @@
 #include "core/xml_list_converter.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/app_error.h"
 #include "core/int_to_str_converter.h"
 

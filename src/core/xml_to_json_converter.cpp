@@ -1,5 +1,6 @@
 #include "core/xml_to_json_converter.h"
 
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include "core/app_error.h"

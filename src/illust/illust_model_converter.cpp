@@ -1,5 +1,7 @@
 #include "illust/illust_model_converter.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/user_data_path.h"
 
 namespace tavrin {

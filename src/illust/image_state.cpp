@@ -1,5 +1,7 @@
 #include "illust/image_state.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tavrin {
 
 std::string nameOf(ImageType value) {

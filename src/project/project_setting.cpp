@@ -2,6 +2,7 @@
 #include "core/json/bounded_json.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 

@@ -1,5 +1,7 @@
 #include "text_blocks/operator_text_block_engine.h"
 
+#include <nlohmann/json.hpp>
+
 #include "voice/character/engine_character_func.h"
 
 namespace tavrin {

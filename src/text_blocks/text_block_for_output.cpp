@@ -1,5 +1,7 @@
 #include "text_blocks/text_block_for_output.h"
 
+#include <nlohmann/json.hpp>
+
 #include "text_blocks/text_block_format_error.h"
 
 namespace tavrin {

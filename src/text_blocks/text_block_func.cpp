@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <nlohmann/json.hpp>
 
 #include "core/tuning/project_controller_func.h"
 #include "core/tuning/serif_slider_parameter_func.h"

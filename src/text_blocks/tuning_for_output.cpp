@@ -1,6 +1,7 @@
 #include "text_blocks/tuning_for_output.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "text_blocks/text_block_format_error.h"
 

@@ -1,6 +1,7 @@
 #include "user_dictionary/dictionary_reader.h"
 
 #include <QString>
+#include <nlohmann/json.hpp>
 
 #include "user_dictionary/internal/dictionary_file.h"
 #include "user_dictionary/internal/ekdic_header.h"

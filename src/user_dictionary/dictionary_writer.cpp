@@ -1,5 +1,6 @@
 #include "user_dictionary/dictionary_writer.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/atomic_file.h"

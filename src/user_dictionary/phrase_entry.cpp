@@ -2,6 +2,7 @@
 #include "core/json/bounded_json.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "user_dictionary/internal/imkana_sentence.h"

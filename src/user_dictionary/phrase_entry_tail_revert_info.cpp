@@ -1,5 +1,7 @@
 #include "user_dictionary/phrase_entry_tail_revert_info.h"
 
+#include <nlohmann/json.hpp>
+
 #include "user_dictionary/internal/revert_tag_patterns.h"
 
 namespace tavrin {

@@ -5,6 +5,7 @@
 
 #include <openssl/evp.h>
 #include <QStringDecoder>
+#include <nlohmann/json.hpp>
 
 #include "core/xml_to_json_converter.h"
 #include "voice/internal/info_cipher.h"

@@ -1,5 +1,6 @@
 #include "voice/info_bin_writer.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/atomic_file.h"

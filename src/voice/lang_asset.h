@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace tavrin {
 
@@ -20,7 +20,7 @@ class LangAsset {
   bool operator==(const LangAsset&) const = default;
 
   // {"dicName", "dicPath"}; only written.
-  nlohmann::ordered_json toJson() const { return nlohmann::ordered_json{{"dicName", dicName_}, {"dicPath", dicPath_}}; }
+  nlohmann::ordered_json toJson() const;
 
  private:
   std::string dicName_;

@@ -1,5 +1,6 @@
 #include "voice/style_definition.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "voice/color_converter.h"

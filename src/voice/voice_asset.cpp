@@ -1,5 +1,7 @@
 #include "voice/voice_asset.h"
 
+#include <nlohmann/json.hpp>
+
 #include "illust/illust_model_converter.h"
 
 namespace tavrin {

@@ -1,6 +1,7 @@
 #include "voice/voice_dic_info.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/int_to_str_converter.h"

@@ -1,5 +1,7 @@
 #include "voice/voice_dic_list_converters.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/xml_list_converter.h"
 
 namespace tavrin {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "audio/audio_player_controller.h"
 #include "audio/scripted_audio_worker.h"

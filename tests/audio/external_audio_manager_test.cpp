@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoro/QCoroTask>
+#include <nlohmann/json.hpp>
 
 #include "core/atomic_file.h"
 #include "core/path_to_json_converter.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 #include "audio/audio_device_info.h"

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "audio/fake_portaudio/fake_port_audio.h"
 #include "audio/internal/port_audio_library.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "character_pane_world.h"
 #include "characters/card_drop_type.h"

@@ -1,6 +1,7 @@
 #include "core/my_logger.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 

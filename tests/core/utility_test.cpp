@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "core/app_error.h"
 #include "core/immutable_map.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <nlohmann/json.hpp>
 
 #include "illust/illust_model_converter.h"
 #include "illust/internal/bounded_zip_archive.h"

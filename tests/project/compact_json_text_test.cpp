@@ -2,6 +2,7 @@
 // texts its fast path hands back to the library (control characters, broken or overlong UTF-8).
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include <limits>

@@ -1,6 +1,7 @@
 // The editor's intermediate-language reader takes every analysis of the stand-in engine without
 // error: no revert tags, no level= attributes, phrases, pauses and tags where it looks for them.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "engine_fixture.h"

@@ -4,6 +4,7 @@
 //
 //   standin_joined_phrase_survey [path/to/libmorvek_engine.so]
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

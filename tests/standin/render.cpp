@@ -1,5 +1,7 @@
 #include "render.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tavrin::test {
 
 std::string renderSentence(const nlohmann::ordered_json& sentence) {

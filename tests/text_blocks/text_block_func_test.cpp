@@ -1,6 +1,7 @@
 #include "text_blocks/text_block_func.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/started_task.h"
 #include "text_block_fakes.h"

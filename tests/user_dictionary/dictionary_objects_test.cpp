@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "fake_user_dictionary_engine.h"
 #include "imkana_fixtures.h"

@@ -1,5 +1,7 @@
 #include "app_model/settings/already_read_info.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app_model/settings/internal/text_form.h"
 #include "core/json/json_field.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app_model/settings/already_read_info.h"
 #include "app_model/settings/app_settings_engine_specific.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "app_model/settings/app_settings_save_wave_naming_rule.h"
 #include "app_model/settings/general_app_settings_save_wave_custom_pause.h"

@@ -1,5 +1,7 @@
 #include "app_model/settings/app_settings_view_window_previous_pain_divider_position.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app_model/settings/internal/text_form.h"
 #include "core/json/json_field.h"
 

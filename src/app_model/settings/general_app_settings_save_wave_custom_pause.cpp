@@ -1,5 +1,7 @@
 #include "app_model/settings/general_app_settings_save_wave_custom_pause.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app_model/settings/internal/text_form.h"
 #include "core/json/json_field.h"
 

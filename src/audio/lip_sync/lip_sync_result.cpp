@@ -1,6 +1,7 @@
 #include "audio/lip_sync/lip_sync_result.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace tavrin {

@@ -1,6 +1,7 @@
 #include "core/json/json_field.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace tavrin::JsonField {
 

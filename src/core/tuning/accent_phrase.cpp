@@ -1,5 +1,6 @@
 #include "core/tuning/accent_phrase.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "core/tuning/internal/record_support.h"

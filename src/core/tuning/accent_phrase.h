@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/tuning/immutable_list.h"
 #include "core/tuning/mora.h"

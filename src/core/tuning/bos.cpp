@@ -1,5 +1,7 @@
 #include "core/tuning/bos.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/tuning/internal/record_support.h"
 
 namespace tavrin {

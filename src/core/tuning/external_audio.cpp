@@ -1,5 +1,7 @@
 #include "core/tuning/external_audio.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/tuning/internal/record_support.h"
 
 namespace tavrin {

@@ -1,5 +1,7 @@
 #include "core/tuning/mora_parameter.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/tuning/internal/record_support.h"
 #include "core/tuning/tuning_error.h"
 

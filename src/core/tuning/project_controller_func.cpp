@@ -1,5 +1,6 @@
 #include "core/tuning/project_controller_func.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "core/tuning/tuning_error.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/tuning/insertion_ordered_map.h"
 #include "core/tuning/serif_style.h"

@@ -1,5 +1,6 @@
 #include "core/tuning/tuning_data.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "core/tuning/internal/record_support.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/tuning/sentence.h"
 #include "core/tuning/tuning_enums.h"

@@ -1,5 +1,7 @@
 #include "engine/interlanguage/interlanguage.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/json/bounded_json.h"
 #include "engine/interlanguage/im_kana_error.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"

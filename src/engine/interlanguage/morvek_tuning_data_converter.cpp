@@ -1,5 +1,7 @@
 #include "engine/interlanguage/morvek_tuning_data_converter.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/interlanguage/tuning_data_to_json_converter.h"
 
 namespace tavrin {

@@ -1,6 +1,7 @@
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <string_view>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/tuning/tuning_data.h"
 #include "engine/interlanguage/revert_tag_handling.h"

@@ -1,5 +1,6 @@
 #include "engine/morvek/marker_event_info_json_converter.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/json/json_field.h"

@@ -1,5 +1,6 @@
 #include "engine/morvek/sentence_analyze_result_elm_json_converter.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/json/json_field.h"

@@ -1,5 +1,6 @@
 #include "engine/operator/engine_operator.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 

@@ -1,6 +1,7 @@
 #include "engine/operator/lip_sync_marker.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/operator/record_text.h"

@@ -1,6 +1,7 @@
 #include "engine/operator/marker_info.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/json/json_field.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/morvek/marker_event_info.h"
 #include "engine/operator/synthesized_marker_type.h"

@@ -1,5 +1,6 @@
 #include "engine/operator/morvek_command.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>

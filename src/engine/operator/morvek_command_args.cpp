@@ -1,5 +1,6 @@
 #include "engine/operator/morvek_command_args.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace tavrin {

@@ -2,6 +2,7 @@
 #include "core/json/bounded_json.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>

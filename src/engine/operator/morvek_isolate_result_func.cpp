@@ -1,5 +1,7 @@
 #include "engine/operator/morvek_isolate_result_func.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tavrin {
 
 MorvekIsolateResult MorvekIsolateResultFunc::toParentFuncResult(const MorvekIsolateResult& result,

@@ -9,6 +9,7 @@
 
 #include <QMetaObject>
 #include <QUuid>
+#include <nlohmann/json.hpp>
 
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "platform/callback_awaiter.h"

@@ -1,5 +1,6 @@
 #include "engine/operator/morvek_synthesis_record.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 

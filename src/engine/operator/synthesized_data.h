@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/morvek/marker_event_info.h"
 #include "engine/operator/lip_sync_marker.h"

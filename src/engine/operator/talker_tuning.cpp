@@ -1,6 +1,7 @@
 #include "engine/operator/talker_tuning.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/operator/record_text.h"

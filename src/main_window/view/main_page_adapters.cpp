@@ -1,5 +1,7 @@
 #include "main_window/view/main_page_adapters.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/app_error.h"
 #include "platform/detached_task.h"
 #include "platform/registry.h"

@@ -1,5 +1,7 @@
 #include "voice/character/character.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/json/json_field.h"
 #include "illust/illust_model_converter.h"
 #include "voice/character/character_format_error.h"

@@ -1,6 +1,7 @@
 #include "voice/character/character_settings_manager.h"
 #include "core/json/bounded_json.h"
 
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "core/atomic_file.h"

@@ -1,5 +1,7 @@
 #include "voice/character/engine_character_func.h"
 
+#include <nlohmann/json.hpp>
+
 #include "voice/character/character_func.h"
 
 namespace tavrin::EngineCharacterFunc {

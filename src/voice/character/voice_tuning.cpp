@@ -1,5 +1,7 @@
 #include "voice/character/voice_tuning.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/json/json_field.h"
 
 namespace tavrin {

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 namespace tavrin::voice_internal {

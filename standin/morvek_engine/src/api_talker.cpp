@@ -11,6 +11,7 @@
 #include "user_dic/compiled_word_dic_path.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

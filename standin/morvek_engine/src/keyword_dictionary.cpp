@@ -5,6 +5,7 @@
 #include "file_text.h"
 #include "imkana_protector.h"
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace standin {

@@ -14,6 +14,7 @@
 #include "synth/voice_file.h"
 #include "synth/voice_merge.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 
 using standin::ResultCode;

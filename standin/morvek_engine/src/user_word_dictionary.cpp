@@ -6,6 +6,7 @@
 #include "file_text.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace standin {

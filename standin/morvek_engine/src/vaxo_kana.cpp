@@ -1,5 +1,7 @@
 #include "vaxo_kana.h"
 
+#include <nlohmann/json.hpp>
+
 #include "analysis/imkana_text_writer.h"
 #include "analysis/mora_splitter.h"
 #include "analysis/sentence_builder.h"

@@ -1,4 +1,6 @@
 #include "voice_dictionary.h"
+
+#include <nlohmann/json.hpp>
 #include "core/json/bounded_json.h"
 
 #include "file_text.h"

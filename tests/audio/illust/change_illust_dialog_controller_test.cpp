@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <nlohmann/json.hpp>
 
 #include "illust/zip_fixture.h"
 #include "support/core_application.h"

@@ -1,6 +1,7 @@
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/interlanguage/im_kana_error.h"
 #include "engine/interlanguage/serif_parameter_converter.h"

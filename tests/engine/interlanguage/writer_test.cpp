@@ -1,6 +1,7 @@
 #include "engine/interlanguage/tuning_data_to_json_converter.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/interlanguage/interlanguage.h"
 #include "engine/interlanguage/morvek_tuning_data_converter.h"

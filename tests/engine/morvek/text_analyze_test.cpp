@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/morvek/morvek_error.h"
 #include "engine/morvek/sentence_analyze_result_elm_json_converter.h"

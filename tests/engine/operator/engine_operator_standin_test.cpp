@@ -1,6 +1,7 @@
 #include "engine/operator/engine_operator.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/qt_clock.h"
 #include "standin_fixture.h"

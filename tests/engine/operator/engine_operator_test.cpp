@@ -1,6 +1,7 @@
 #include "engine/operator/engine_operator.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/tuning/tuning_test_data.h"
 #include "engine/interlanguage/interlanguage.h"

@@ -1,6 +1,7 @@
 #include "engine/operator/morvek_isolate_result.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/operator/morvek_error_code_decoder.h"
 #include "engine/operator/morvek_isolate_result_func.h"

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/morvek/fake_engine_fixture.h"

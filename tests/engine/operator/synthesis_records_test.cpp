@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/operator/lip_sync_marker.h"
 #include "engine/operator/morvek_synthesis_data.h"

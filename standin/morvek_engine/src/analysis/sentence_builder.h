@@ -3,7 +3,7 @@
 // finished, so phrases, pauses and spliced dictionary sentences may be added in any mix.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>

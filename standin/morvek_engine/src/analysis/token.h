@@ -5,7 +5,7 @@
 #include "analysis/sentence_builder.h"
 #include "user_word_dictionary.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>
