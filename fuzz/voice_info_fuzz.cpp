@@ -1,6 +1,8 @@
 // The document inside a voice info file: XML read into the voice's info record.
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "core/xml_to_json_converter.h"
 #include "fuzz_input.h"
 #include "voice/voice_dic_info.h"
