@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 
 #include "audio/audio_data_converter.h"
-#include "core/atomic_file_batch.h"
-#include "core/log_sink.h"
+#include "core/files/atomic_file_batch.h"
+#include "core/log/log_sink.h"
 #include "engine/operator/engine_operator.h"
 #include "platform/qt_clock.h"
 #include "project/app_model_tts_export.h"

@@ -1,7 +1,7 @@
 // The document inside a voice info file: XML read into the voice's info record.
 #include <exception>
 
-#include "core/xml_to_json_converter.h"
+#include "core/json/xml_to_json_converter.h"
 #include "fuzz_input.h"
 #include "voice/voice_dic_info.h"
 

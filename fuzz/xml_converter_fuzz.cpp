@@ -1,7 +1,7 @@
 // The XML to JSON converter over any text, and the JSON it makes printed.
 #include <exception>
 
-#include "core/xml_to_json_converter.h"
+#include "core/json/xml_to_json_converter.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

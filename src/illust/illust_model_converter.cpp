@@ -1,6 +1,6 @@
 #include "illust/illust_model_converter.h"
 
-#include "core/user_data_path.h"
+#include "core/paths/user_data_path.h"
 
 namespace tavrin {
 

@@ -12,7 +12,7 @@
 #include "app_model/settings/general_save_wave_format.h"
 #include "audio/wave_header.h"
 #include "core/app_error.h"
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "project/app_model_tts_export.h"
 #include "project/export_audio_data.h"
 #include "project/export_text_encoder.h"

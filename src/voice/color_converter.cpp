@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "core/int_to_str_converter.h"
+#include "core/json/int_to_str_converter.h"
 
 namespace tavrin {
 

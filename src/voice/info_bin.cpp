@@ -6,7 +6,7 @@
 #include <openssl/evp.h>
 #include <QStringDecoder>
 
-#include "core/xml_to_json_converter.h"
+#include "core/json/xml_to_json_converter.h"
 #include "voice/internal/info_cipher.h"
 
 namespace tavrin {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/int_to_str_converter.h"
+#include "core/json/int_to_str_converter.h"
 #include "voice/color_converter.h"
 #include "voice/voice_dic_list_converters.h"
 

@@ -1,6 +1,6 @@
 #include "voice/voice_dic_list_converters.h"
 
-#include "core/xml_list_converter.h"
+#include "core/json/xml_list_converter.h"
 
 namespace tavrin {
 

@@ -16,7 +16,7 @@
 #include "app_model_fakes.h"
 #include "audio/audio_data_converter.h"
 #include "audio/isolate_audio_worker_starter.h"
-#include "core/app_various_path.h"
+#include "core/paths/app_various_path.h"
 #include "core/l10n/app_localizations_ja.h"
 #include "engine/operator/standin_fixture.h"
 #include "platform/qt_clock.h"

@@ -1,11 +1,11 @@
-#include "core/my_logger.h"
+#include "core/log/my_logger.h"
 
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
 
 #include "core/app_error.h"
-#include "core/string_split.h"
+#include "core/text/string_split.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
