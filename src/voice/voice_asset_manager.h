@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "voice/internal/asset_registry.h"
+#include "voice/asset_registry.h"
 #include "voice/voice_asset.h"
 
 namespace tavrin {

@@ -1,4 +1,4 @@
-#include "audio/port_audio_worker.h"
+#include "audio/internal/port_audio_worker.h"
 
 #include <cmath>
 #include <variant>

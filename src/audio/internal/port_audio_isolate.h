@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "audio/port_audio_result.h"
-#include "audio/port_audio_worker.h"
+#include "audio/internal/port_audio_worker.h"
 #include "platform/worker_context.h"
 
 namespace tavrin {

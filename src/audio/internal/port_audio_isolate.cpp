@@ -1,4 +1,4 @@
-#include "audio/port_audio_isolate.h"
+#include "audio/internal/port_audio_isolate.h"
 
 namespace tavrin {
 
