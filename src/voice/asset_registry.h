@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tavrin::voice_internal {
+namespace tavrin {
 
 // Assets by key in insertion order; a key occurs at most once. UI thread only, not locked.
 template <class Asset>
@@ -41,4 +41,4 @@ class AssetRegistry {
   std::vector<Asset> assets_;
 };
 
-}  // namespace tavrin::voice_internal
+}  // namespace tavrin

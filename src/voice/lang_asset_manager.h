@@ -24,7 +24,7 @@ class LangAssetManager {
   std::vector<LangAsset> langAssetList() const { return registry_.list(); }
 
  private:
-  voice_internal::AssetRegistry<LangAsset> registry_;
+  AssetRegistry<LangAsset> registry_;
 };
 
 }  // namespace tavrin

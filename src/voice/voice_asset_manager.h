@@ -26,7 +26,7 @@ class VoiceAssetManager {
   std::vector<VoiceAsset> voiceAssetList() const { return registry_.list(); }
 
  private:
-  voice_internal::AssetRegistry<VoiceAsset> registry_;
+  AssetRegistry<VoiceAsset> registry_;
 };
 
 }  // namespace tavrin
