@@ -18,7 +18,7 @@
 #include "audio/isolate_audio_worker_starter.h"
 #include "core/paths/app_various_path.h"
 #include "core/l10n/app_localizations_ja.h"
-#include "engine/operator/standin_fixture.h"
+#include "support/standin_fixture.h"
 #include "platform/qt_clock.h"
 #include "platform/registry.h"
 #include "voice/character/character_state.h"

@@ -14,7 +14,7 @@
 #include "audio/wave_header.h"
 #include "engine/operator/engine_operator.h"
 #include "support/recording_log.h"
-#include "engine/operator/standin_fixture.h"
+#include "support/standin_fixture.h"
 #include "support/started_task.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"

@@ -11,7 +11,7 @@
 #include "project/app_model_export.h"
 #include "project/naming_rule.h"
 #include "project/operator_export_synthesizer.h"
-#include "standin_fixture.h"
+#include "support/standin_fixture.h"
 #include "support/core_application.h"
 #include "support/fake_host_services.h"
 #include "support/recording_log.h"

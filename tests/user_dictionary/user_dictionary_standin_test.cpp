@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/operator/engine_operator.h"
-#include "engine/operator/standin_fixture.h"
+#include "support/standin_fixture.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
 #include "support/recording_log.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_data_converter.h"
-#include "engine/operator/standin_fixture.h"
+#include "support/standin_fixture.h"
 #include "platform/qt_clock.h"
-#include "recording_pipeline_fakes.h"
+#include "support/recording_pipeline.h"
 #include "support/core_application.h"
 #include "support/recording_log.h"
 #include "support/started_task.h"

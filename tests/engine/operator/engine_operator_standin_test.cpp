@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt_clock.h"
-#include "standin_fixture.h"
+#include "support/standin_fixture.h"
 #include "support/core_application.h"
 #include "support/recording_log.h"
 #include "support/started_task.h"
