@@ -22,6 +22,7 @@
 #include "project/combined_export_file.h"
 #include "project/operator_export_synthesizer.h"
 #include "standin_bench_setup.h"
+#include "support/fixed_engine_settings.h"
 #include "support/recording_log.h"
 #include "support/started_task.h"
 
@@ -31,11 +32,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kBlocks = 100;
 constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
-
-class DefaultSettings : public EngineOperatorSettings {
- public:
-  SynthesisSettings synthesisSettings() const override { return {}; }
-};
 
 // Alerts are never needed: every target can be written.
 class NoAlerts : public ExportAlerts {
@@ -69,7 +65,7 @@ struct ExportBench {
     std::filesystem::create_directories(voiceFolder);
     std::ofstream(voiceFolder / "voiceA.vaxovdic")
         << R"({"format":"vaxovdic","version":1,"name":"voiceA","sampleRate":22050})";
-    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<DefaultSettings>(),
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<test::FixedEngineSettings>(),
                                           bench::engineLibrary(), clock);
     runToEnd(op->init());
     runToEnd([](EngineOperator& o, std::string l, std::string v) -> QCoro::Task<void> {

@@ -48,6 +48,19 @@ struct PipelineCallLog {
     for (const auto& call : of(PipelineCall::Kind::play)) bytes.insert(bytes.end(), call.pcm.begin(), call.pcm.end());
     return bytes;
   }
+  // Whether the last chunk of a block has been played.
+  bool playedLastChunk() const {
+    for (const auto& call : of(PipelineCall::Kind::play)) {
+      if (call.isEnd == BlockChunk::last) return true;
+    }
+    return false;
+  }
+  // Every lip-sync marker handed over, in order.
+  std::vector<LipSyncMarker> markers() const {
+    std::vector<LipSyncMarker> all;
+    for (const auto& call : of(PipelineCall::Kind::addAll)) all.insert(all.end(), call.markers.begin(), call.markers.end());
+    return all;
+  }
 };
 
 class RecordingPlayer : public PipelineAudioPlayer {
