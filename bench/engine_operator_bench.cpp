@@ -56,8 +56,8 @@ struct Bench {
     const std::filesystem::path root = dir.path().toStdString();
     lang = makeLangDictionary(root);
     voice = makeVoice(root);
-    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<test::FixedEngineSettings>(),
-                                          engineLibrary(), clock);
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                          std::make_shared<test::FixedEngineSettings>(), engineLibrary(), clock);
     test::runToEnd(test::asValue(op->init()));
     test::runToEnd(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
     test::runToEnd(op->loadSystemDic("voiceA", voice.string(), SystemDictionaryTypeEnum::voice));

@@ -65,8 +65,8 @@ struct ExportBench {
     std::filesystem::create_directories(voiceFolder);
     std::ofstream(voiceFolder / "voiceA.vaxovdic")
         << R"({"format":"vaxovdic","version":1,"name":"voiceA","sampleRate":22050})";
-    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<test::FixedEngineSettings>(),
-                                          bench::engineLibrary(), clock);
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                          std::make_shared<test::FixedEngineSettings>(), bench::engineLibrary(), clock);
     runToEnd(op->init());
     runToEnd([](EngineOperator& o, std::string l, std::string v) -> QCoro::Task<void> {
       co_await o.loadSystemDic("standard", l, SystemDictionaryTypeEnum::lang);

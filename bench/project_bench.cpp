@@ -75,8 +75,8 @@ struct Standin {
   Standin() {
     bench::ensureApplication();
     const auto lang = bench::makeLangDictionary(dir.path().toStdString());
-    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<test::FixedEngineSettings>(),
-                                          bench::engineLibrary(), clock);
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                          std::make_shared<test::FixedEngineSettings>(), bench::engineLibrary(), clock);
     runToEnd(op->init());
     runToEnd(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
     engine = std::make_unique<OperatorTextBlockEngine>(*op, voices);

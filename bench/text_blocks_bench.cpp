@@ -58,8 +58,8 @@ struct StandinEngine {
   StandinEngine() {
     ensureApplication();
     const auto lang = makeLangDictionary(dir.path().toStdString());
-    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<test::FixedEngineSettings>(),
-                                          engineLibrary(), clock);
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                          std::make_shared<test::FixedEngineSettings>(), engineLibrary(), clock);
     runToEnd(op->init());
     runToEnd(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
     adapter = std::make_unique<OperatorTextBlockEngine>(*op, voices);

@@ -114,7 +114,8 @@ VoiceDicInfo VoiceDicInfo::fromJson(const nlohmann::ordered_json& document) {
   info.dialect_ = enumField(o, "Dialect", info.dialect_);
   info.name_ = JsonField::text(o, "Name", info.name_);
   info.gender_ = enumField(o, "Gender", info.gender_);
-  if (const Json* color = JsonField::find(o, "BackgroundColor")) info.backgroundColor_ = ColorText{ColorConverter::fromJson(*color)};
+  if (const Json* color = JsonField::find(o, "BackgroundColor"))
+    info.backgroundColor_ = ColorText{ColorConverter::fromJson(*color)};
   info.styles_ = listField<StyleDefinitionListConverter>(o, "Styles");
   info.prosodyInjection_ = enumField(o, "ProsodyInjection", info.prosodyInjection_);
   info.featureID_ = integerField(o, "FeatureID", info.featureID_);

@@ -72,8 +72,8 @@ class ExternalAudioStandinTest : public ::testing::Test {
   void SetUp() override {
     if (!fs::is_directory(test::StandinFixture::kSystemDictionary)) GTEST_SKIP() << "no system analysis dictionary";
     CoreApplication::ensure();
-    op = std::make_unique<EngineOperator>(engineLog, std::make_shared<test::FixedEngineSettings>(), TAVRIN_STANDIN_ENGINE_PATH,
-                                          clock);
+    op = std::make_unique<EngineOperator>(engineLog, std::make_shared<test::FixedEngineSettings>(),
+                                          TAVRIN_STANDIN_ENGINE_PATH, clock);
     ASSERT_TRUE(test::StandinFixture::start(*op, dir.path(), "voiceA", kVoiceRate));
     engine = std::make_unique<OperatorExternalAudioEngine>(*op);
     manager = std::make_unique<ExternalAudioManager>(*engine, log, dir.path() / "bin" / "external_audio.ekdic");

@@ -61,8 +61,9 @@ class ExportStandinTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CoreApplication::ensure();
-    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<test::FixedEngineSettings>(),
-                                          TAVRIN_STANDIN_ENGINE_PATH, clock);
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                          std::make_shared<test::FixedEngineSettings>(), TAVRIN_STANDIN_ENGINE_PATH,
+                                          clock);
     ASSERT_TRUE(test::StandinFixture::start(*op, dicts.path(), "voiceA", kVoiceRate));
     analysis = std::make_unique<OperatorAnalysis>(*op, engineCharacter);
     store = std::make_unique<TextBlockStore>(TextBlockStore::Services{log, characters, *analysis, [] { return 20; }});
@@ -204,8 +205,8 @@ TEST_F(ExportStandinTest, ChunksOfAnotherRequestStayOutOfTheExport) {
   const auto block = store->notifierOf(store->keys()[0]);
   test::StartedTask<TesmoErrorCode> playing(op->tuningDataToAudioRawData(
       0, engineCharacter, other->state().getTuningDataForTTS(characters.characterMap()), 2));
-  const auto beside = test::runToEnd(synthesizer->synthesize(*characters.characterMap().find("alice"),
-                                                    block->state().getTuningDataForTTS(characters.characterMap())));
+  const auto beside = test::runToEnd(synthesizer->synthesize(
+      *characters.characterMap().find("alice"), block->state().getTuningDataForTTS(characters.characterMap())));
   CoreApplication::processUntil([&] { return playing.done(); }, std::chrono::seconds(60));
   EXPECT_EQ(beside.data.audioRawData, alone);
 }

@@ -58,7 +58,8 @@ struct PipelineCallLog {
   // Every lip-sync marker handed over, in order.
   std::vector<LipSyncMarker> markers() const {
     std::vector<LipSyncMarker> all;
-    for (const auto& call : of(PipelineCall::Kind::addAll)) all.insert(all.end(), call.markers.begin(), call.markers.end());
+    for (const auto& call : of(PipelineCall::Kind::addAll))
+      all.insert(all.end(), call.markers.begin(), call.markers.end());
     return all;
   }
 };

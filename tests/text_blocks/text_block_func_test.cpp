@@ -94,7 +94,8 @@ TEST_F(TextBlockOutputTest, ABlockOpenedWithoutItsCharacterIsWrittenBackUnchange
 
   const CharacterMap withoutAlice;
   const TextBlock opened = test::finish(TextBlockFunc::fromForOutput(saved, withoutAlice, engine));
-  const TextBlockForOutput resaved = test::finish(TextBlockFunc::toOutputData(opened.withKey("0"), withoutAlice, engine));
+  const TextBlockForOutput resaved =
+      test::finish(TextBlockFunc::toOutputData(opened.withKey("0"), withoutAlice, engine));
   EXPECT_EQ(resaved, saved);
 
   // The character is back: the block reads as it was saved first.

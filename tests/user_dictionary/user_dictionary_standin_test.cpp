@@ -128,7 +128,8 @@ TEST_F(UserDictionaryStandinTest, ARegisteredWordGivesItsReadingAndAccentUntilUn
   EXPECT_EQ(with.substr(0, std::string("ヌバ'タマル").size()), "ヌバ'タマル") << with;
 
   // The engine holds it under the file's path: a second registration is refused, an unknown key is not held.
-  EXPECT_EQ(test::runToEnd(op->loadUserDic(file.string(), file.string(), UserDictionaryTypeEnum::word, (dir / "bin").string())),
+  EXPECT_EQ(test::runToEnd(
+                op->loadUserDic(file.string(), file.string(), UserDictionaryTypeEnum::word, (dir / "bin").string())),
             TesmoErrorCode::alreadyLoaded);
   EXPECT_EQ(test::runToEnd(op->unloadUserDic((dir / "unknown.wdic").string(), UserDictionaryTypeEnum::word)),
             TesmoErrorCode::noLoaded);
@@ -163,10 +164,10 @@ TEST_F(UserDictionaryStandinTest, APhraseReplacesItsKeywordOnlyWhereItStandsAsAW
   const std::string insideBefore = analyse(inside);
 
   ASSERT_EQ(test::runToEnd(phrases.load(file)), R::successCreated);
-  ASSERT_EQ(
-      test::runToEnd(phrases.dictionary()->editElement(std::nullopt, PhraseEntry(-1, "京", phraseSentence({"ミ", "ヤ", "コ"}))))
-          .result,
-      R::success);
+  ASSERT_EQ(test::runToEnd(phrases.dictionary()->editElement(std::nullopt,
+                                                             PhraseEntry(-1, "京", phraseSentence({"ミ", "ヤ", "コ"}))))
+                .result,
+            R::success);
   ASSERT_EQ(test::runToEnd(phrases.reload()), R::success);
   ASSERT_EQ(phrases.phraseEntries().size(), 1u);
   EXPECT_EQ(phrases.phraseEntries()[0].headline, "京");
@@ -190,8 +191,9 @@ TEST_F(UserDictionaryStandinTest, ASymbolPauseSetsThePauseAtItsSymbolAnywhere) {
   const std::string before = analyse(text);
 
   ASSERT_EQ(test::runToEnd(symbols.load(file)), R::successCreated);
-  ASSERT_EQ(test::runToEnd(symbols.dictionary()->editElement(std::nullopt, SymbolPauseEntry::make(-1, "☆", 350))).result,
-            R::success);
+  ASSERT_EQ(
+      test::runToEnd(symbols.dictionary()->editElement(std::nullopt, SymbolPauseEntry::make(-1, "☆", 350))).result,
+      R::success);
   const auto read = test::runToEnd(symbols.readContents());
   ASSERT_EQ(read.result, R::success);
   ASSERT_EQ(read.entryList.size(), 1u);
@@ -205,7 +207,8 @@ TEST_F(UserDictionaryStandinTest, ASymbolPauseSetsThePauseAtItsSymbolAnywhere) {
             TesmoErrorCode::alreadyLoaded);
   EXPECT_EQ(test::runToEnd(symbols.unload(file)), R::success);
   EXPECT_EQ(analyse(text), before);
-  EXPECT_EQ(test::runToEnd(op->unloadUserDic(file.string(), UserDictionaryTypeEnum::symbolPause)), TesmoErrorCode::noLoaded);
+  EXPECT_EQ(test::runToEnd(op->unloadUserDic(file.string(), UserDictionaryTypeEnum::symbolPause)),
+            TesmoErrorCode::noLoaded);
 }
 
 }  // namespace

@@ -172,7 +172,8 @@ MorvekIsolateResult MorvekIsolateResult::fromJson(const Json& json) {
     }
 
     ErrorCode errorCode = ErrorCode::ok;
-    if (JsonField::find(json, "errorCode")) errorCode = MorvekErrorCodeDecoder::fromName(JsonField::text(json, "errorCode"));
+    if (JsonField::find(json, "errorCode"))
+      errorCode = MorvekErrorCodeDecoder::fromName(JsonField::text(json, "errorCode"));
 
     const Json* found = JsonField::object(json, "data");
     Json data = found ? *found : Json::object();

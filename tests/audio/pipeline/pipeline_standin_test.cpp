@@ -64,7 +64,8 @@ class PipelineStandinTest : public ::testing::Test {
     bool stopped = false;
     pipeline.openStream([&](PlayingStateSetType state) { stopped = state == PlayingStateSetType::synthesisStop; },
                         start, 4, log);
-    ASSERT_EQ(test::runToEnd(op->tuningDataToAudioRawData(playbackPosition, speaker, tuningData, 4)), TesmoErrorCode::ok);
+    ASSERT_EQ(test::runToEnd(op->tuningDataToAudioRawData(playbackPosition, speaker, tuningData, 4)),
+              TesmoErrorCode::ok);
     ASSERT_TRUE(CoreApplication::processUntil([&] { return stopped; }));
     ASSERT_TRUE(engine.totalMsec.has_value());
   }

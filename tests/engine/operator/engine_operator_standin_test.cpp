@@ -180,8 +180,9 @@ TEST_F(EngineOperatorStandinTest, OverlappingRequestsEachCollectOnlyTheirOwnSamp
 }
 
 TEST_F(EngineOperatorStandinTest, AnotherEngineKindIsRefusedWithoutSending) {
-  EXPECT_EQ(test::runToEnd(op->tuningDataToAudioRawData(0, character.withEngine(TtsEngineEnum::Quenda), TuningData{}, 0)),
-            TesmoErrorCode::unsupported);
+  EXPECT_EQ(
+      test::runToEnd(op->tuningDataToAudioRawData(0, character.withEngine(TtsEngineEnum::Quenda), TuningData{}, 0)),
+      TesmoErrorCode::unsupported);
   EXPECT_TRUE(chunks.empty());
 }
 
