@@ -15,12 +15,13 @@
 
 #include "app_model/app_model.h"
 #include "app_model/operator_app_engine.h"
-#include "core/app_various_path.h"
+#include "core/paths/app_various_path.h"
 #include "core/l10n/app_localizations_ja.h"
-#include "core/path_service.h"
+#include "core/paths/path_service.h"
 #include "platform/qt_clock.h"
 #include "platform/registry.h"
 #include "support/recording_log.h"
+#include "support/standin_fixture.h"
 #include "support/started_task.h"
 #include "voice/file_info_key_source.h"
 #include "voice_folder_maker.h"
@@ -73,15 +74,7 @@ fs::path built(const char* relative) {
 
 // The language dictionary and the three voices as the set-up installs them.
 void installStandins(const fs::path& dictionaryDir, const InfoKeySource& keys) {
-  const fs::path lang = dictionaryDir / "Lang" / "standard";
-  fs::create_directories(lang);
-  for (const auto& entry : fs::directory_iterator("/var/lib/mecab/dic/open-jtalk/naist-jdic")) {
-    fs::create_symlink(entry.path(), lang / entry.path().filename());
-  }
-  std::ofstream(lang / "dicrc") << "cost-factor = 800\nbos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
-                                   "config-charset = UTF-8\n";
-  std::ofstream(lang / "standard.vaxoldic")
-      << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
+  test::StandinFixture::makeLangDictionary(dictionaryDir, "standard");
   struct Voice {
     const char* key;
     InfoType type;
@@ -103,7 +96,7 @@ void installStandins(const fs::path& dictionaryDir, const InfoKeySource& keys) {
 
 void BM_AppModelInit(benchmark::State& state) {
   ensureApplication();
-  if (!fs::is_directory("/var/lib/mecab/dic/open-jtalk/naist-jdic")) {
+  if (!fs::is_directory(test::StandinFixture::kSystemDictionary)) {
     state.SkipWithError("no system analysis dictionary");
     return;
   }

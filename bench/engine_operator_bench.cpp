@@ -32,6 +32,7 @@
 #include "engine/operator/synthesis.h"
 #include "platform/qt_clock.h"
 #include "standin_bench_setup.h"
+#include "support/fixed_engine_settings.h"
 #include "support/recording_log.h"
 #include "support/started_task.h"
 
@@ -43,11 +44,6 @@ using bench::ensureApplication;
 using bench::makeLangDictionary;
 
 using Clock = std::chrono::steady_clock;
-
-class StreamingSettings : public EngineOperatorSettings {
- public:
-  SynthesisSettings synthesisSettings() const override { return {SynthesisPlayMethod::streaming, 1.0}; }
-};
 
 constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
 
@@ -66,8 +62,8 @@ struct Bench {
     const std::filesystem::path root = dir.path().toStdString();
     lang = makeLangDictionary(root);
     voice = makeVoice(root);
-    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<StreamingSettings>(),
-                                          engineLibrary(), clock);
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                          std::make_shared<test::FixedEngineSettings>(), engineLibrary(), clock);
     test::runToEnd(test::asValue(op->init()));
     test::runToEnd(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
     test::runToEnd(op->loadSystemDic("voiceA", voice.string(), SystemDictionaryTypeEnum::voice));
@@ -310,7 +306,7 @@ void BM_OperatorInit(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Clock::now();
     auto op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
-                                               std::make_shared<StreamingSettings>(), engineLibrary(), b.clock);
+                                               std::make_shared<test::FixedEngineSettings>(), engineLibrary(), b.clock);
     test::runToEnd(test::asValue(op->init()));
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     test::runToEnd(test::asValue(op->dispose()));

@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 
 #include "audio/audio_data_converter.h"
-#include "core/atomic_file_batch.h"
-#include "core/log_sink.h"
+#include "core/files/atomic_file_batch.h"
+#include "core/log/log_sink.h"
 #include "engine/operator/engine_operator.h"
 #include "platform/qt_clock.h"
 #include "project/app_model_tts_export.h"
@@ -26,6 +26,7 @@
 #include "project/export_block_writer.h"
 #include "project/operator_export_synthesizer.h"
 #include "standin_bench_setup.h"
+#include "support/fixed_engine_settings.h"
 #include "support/recording_log.h"
 #include "support/started_task.h"
 
@@ -35,11 +36,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kBlocks = 100;
 constexpr const char* kText = "今日はいい天気ですね。明日も晴れるといいのですが。";
-
-class DefaultSettings : public EngineOperatorSettings {
- public:
-  SynthesisSettings synthesisSettings() const override { return {}; }
-};
 
 // Alerts are never needed: every target can be written.
 class NoAlerts : public ExportAlerts {
@@ -73,8 +69,8 @@ struct ExportBench {
     std::filesystem::create_directories(voiceFolder);
     std::ofstream(voiceFolder / "voiceA.vaxovdic")
         << R"({"format":"vaxovdic","version":1,"name":"voiceA","sampleRate":22050})";
-    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<DefaultSettings>(),
-                                          bench::engineLibrary(), clock);
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                          std::make_shared<test::FixedEngineSettings>(), bench::engineLibrary(), clock);
     runToEnd(op->init());
     runToEnd([](EngineOperator& o, std::string l, std::string v) -> QCoro::Task<void> {
       co_await o.loadSystemDic("standard", l, SystemDictionaryTypeEnum::lang);

@@ -20,6 +20,7 @@
 #include "project/project_controller.h"
 #include "standin_bench_setup.h"
 #include "support/fake_host_window.h"
+#include "support/fixed_engine_settings.h"
 #include "support/recording_log.h"
 #include "support/started_task.h"
 #include "text_blocks/operator_text_block_engine.h"
@@ -32,11 +33,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 const std::string kText = "今日はとても良い天気ですね。明日も晴れるといいのですが、どうでしょうか。雨かな。";
 constexpr int kBlocks = 10000;
-
-class StreamingSettings : public EngineOperatorSettings {
- public:
-  SynthesisSettings synthesisSettings() const override { return {SynthesisPlayMethod::streaming, 1.0}; }
-};
 
 using test::runToEnd;
 
@@ -79,8 +75,8 @@ struct Standin {
   Standin() {
     bench::ensureApplication();
     const auto lang = bench::makeLangDictionary(dir.path().toStdString());
-    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<StreamingSettings>(),
-                                          bench::engineLibrary(), clock);
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                          std::make_shared<test::FixedEngineSettings>(), bench::engineLibrary(), clock);
     runToEnd(op->init());
     runToEnd(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
     engine = std::make_unique<OperatorTextBlockEngine>(*op, voices);

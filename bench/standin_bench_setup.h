@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include "support/standin_fixture.h"
+
 namespace tavrin::bench {
 
 inline void ensureApplication() {
@@ -30,18 +32,7 @@ inline std::string engineLibrary() {
 
 // The standard language dictionary under `dir`; gives its dictionary file.
 inline std::filesystem::path makeLangDictionary(const std::filesystem::path& dir) {
-  const auto folder = dir / "Lang" / "standard";
-  std::filesystem::create_directories(folder);
-  for (const auto& entry : std::filesystem::directory_iterator("/var/lib/mecab/dic/open-jtalk/naist-jdic")) {
-    std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-  }
-  std::ofstream(folder / "dicrc") << "cost-factor = 800\n"
-                                     "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
-                                     "config-charset = UTF-8\n";
-  const auto path = folder / "standard.vaxoldic";
-  std::ofstream(path)
-      << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
-  return path;
+  return test::StandinFixture::makeLangDictionary(dir, "standard");
 }
 
 }  // namespace tavrin::bench

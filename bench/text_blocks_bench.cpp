@@ -22,8 +22,9 @@
 #include "engine/operator/engine_operator.h"
 #include "platform/qt_clock.h"
 #include "standin_bench_setup.h"
-#include "support/started_task.h"
+#include "support/fixed_engine_settings.h"
 #include "support/recording_log.h"
+#include "support/started_task.h"
 #include "text_blocks/operator_text_block_engine.h"
 #include "text_blocks/text_block_store.h"
 #include "voice/voice_asset_manager.h"
@@ -40,11 +41,6 @@ using SteadyClock = std::chrono::steady_clock;
 // Two 40-character texts a keystroke alternates between.
 const std::string kTexts[2] = {"今日はとても良い天気ですね。明日も晴れるといいのですが、どうでしょうか。雨かな。",
                                "今日はとても良い天気ですね。明日も晴れるといいのですが、どうでしょうか。雪かな。"};
-
-class StreamingSettings : public EngineOperatorSettings {
- public:
-  SynthesisSettings synthesisSettings() const override { return {SynthesisPlayMethod::streaming, 1.0}; }
-};
 
 // Answers every analysis at once with a fixed tuning, so only the model's work is timed.
 class ImmediateEngine : public TextBlockEngine {
@@ -63,8 +59,8 @@ struct StandinEngine {
   StandinEngine() {
     ensureApplication();
     const auto lang = makeLangDictionary(dir.path().toStdString());
-    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<StreamingSettings>(),
-                                          engineLibrary(), clock);
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                          std::make_shared<test::FixedEngineSettings>(), engineLibrary(), clock);
     runToEnd(op->init());
     runToEnd(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang));
     adapter = std::make_unique<OperatorTextBlockEngine>(*op, voices);

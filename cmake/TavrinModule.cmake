@@ -20,6 +20,24 @@ function(tavrin_forbid_widgets target)
   endforeach()
 endfunction()
 
+# tavrin_public_headers(<target> <header>...): names the headers of <target> that other modules may
+# include (paths relative to the calling folder). The rest of a module's headers are in internal/.
+# A public header lives outside internal/ and includes no internal/ header: checked at configure
+# time, so a wrong include fails at once.
+function(tavrin_public_headers target)
+  foreach(header IN LISTS ARGN)
+    set(path "${CMAKE_CURRENT_SOURCE_DIR}/${header}")
+    if(header MATCHES "(^|/)internal/")
+      message(FATAL_ERROR "${path} is in internal/, so it cannot be a public header")
+    endif()
+    file(STRINGS "${path}" hits REGEX "#include[ \t]*[<\"][^>\"]*internal/")
+    if(hits)
+      message(FATAL_ERROR "${path} is a public header but includes an internal/ header: ${hits}")
+    endif()
+  endforeach()
+  target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${PROJECT_SOURCE_DIR}/src FILES ${ARGN})
+endfunction()
+
 # tavrin_add_test(<name> SOURCES ... LIBS ...): one GoogleTest executable registered with ctest.
 function(tavrin_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 
 // What every harness shares: the input as text, a file that holds it for readers that take a
 // path, and a log that keeps nothing.

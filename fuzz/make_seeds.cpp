@@ -16,7 +16,7 @@
 #include "app_model/settings/app_settings_func.h"
 #include "core/tuning/serif_slider_parameter.h"
 #include "core/tuning/tuning_data.h"
-#include "core/xml_to_json_converter.h"
+#include "core/json/xml_to_json_converter.h"
 #include "engine/interlanguage/morvek_tuning_data_converter.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "engine/interlanguage/tuning_data_to_json_converter.h"

@@ -2,7 +2,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
-#include "core/xml_to_json_converter.h"
+#include "core/json/xml_to_json_converter.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

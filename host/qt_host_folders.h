@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/standard_path_service.h"
+#include "core/paths/standard_path_service.h"
 #include "platform/host/host_folders.h"
 
 namespace tavrin {

@@ -6,7 +6,7 @@
 #include "voice/character/engine_character_func.h"
 #include "audio/pipeline/controller_audio_player.h"
 #include "core/app_error.h"
-#include "core/app_various_path.h"
+#include "core/paths/app_various_path.h"
 #include "core/environment.h"
 #include "platform/registry.h"
 #include "voice/character/character_state.h"

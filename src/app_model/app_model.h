@@ -24,7 +24,7 @@
 #include "audio/lip_sync/playback_lip_sync.h"
 #include "audio/pipeline/pipeline_engine_to_audio_and_lip_sync.h"
 #include "core/l10n/app_localizations.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "engine/operator/engine_operator_settings.h"
 #include "platform/clock.h"
 #include "voice/info_key_source.h"

@@ -12,7 +12,7 @@
 #include "app_model/app_alerts.h"
 #include "app_model/app_engine.h"
 #include "core/l10n/app_localizations.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/user_dic_operation_result.h"
 #include "user_dictionary/user_dictionaries_manager.h"

@@ -16,7 +16,7 @@
 #include "audio/lip_sync/playback_lip_sync.h"
 #include "audio/pipeline/pipeline_engine_to_audio_and_lip_sync.h"
 #include "core/cancellation_token_manager.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "voice/character/character_state.h"
 #include "voice/lang_asset_manager.h"
 #include "voice/voice_asset_manager.h"

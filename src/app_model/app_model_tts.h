@@ -9,7 +9,7 @@
 #include "app_model/app_alerts.h"
 #include "app_model/app_engine.h"
 #include "core/l10n/app_localizations.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "core/tuning/tuning_data.h"
 #include "voice/character/character.h"
 

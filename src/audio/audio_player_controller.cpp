@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/internal/port_audio_api.h"
-#include "audio/port_audio_worker.h"
+#include "audio/internal/port_audio_worker.h"
 #include "core/json/json_field_error.h"
 
 namespace tavrin {

@@ -17,7 +17,7 @@
 #include "audio/audio_player_state.h"
 #include "audio/audio_worker_starter.h"
 #include "audio/port_audio_result.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/clock.h"
 #include "platform/signal.h"
 #include "platform/subscription.h"

@@ -6,7 +6,7 @@
 #include <QCoro/QCoroTask>
 
 #include "audio/external_audio_engine.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "user_dictionary/user_dic_entry.h"
 
 namespace tavrin {

@@ -1,19 +1,9 @@
 #include "audio/external_audio_item.h"
 
 #include <nlohmann/json.hpp>
+#include "core/json/json_field.h"
 
 namespace tavrin {
-
-namespace {
-
-template <typename T>
-T valueOr(const nlohmann::ordered_json& json, const char* key, T fallback) {
-  const auto found = json.find(key);
-  if (found == json.end() || found->is_null()) return fallback;
-  return found->get<T>();
-}
-
-}  // namespace
 
 ExternalAudioItem ExternalAudioItem::withPath(std::string path) const {
   ExternalAudioItem copy = *this;
@@ -26,9 +16,9 @@ nlohmann::ordered_json ExternalAudioItem::toJson() const {
 }
 
 ExternalAudioItem ExternalAudioItem::fromJson(const nlohmann::ordered_json& json) {
-  if (!json.is_object()) throw nlohmann::json::type_error::create(302, "an item must be an object", &json);
-  return ExternalAudioItem(valueOr<std::string>(json, "text", ""), valueOr<std::string>(json, "key", ""),
-                           valueOr<std::string>(json, "path", ""), valueOr<bool>(json, "enable", false));
+  JsonField::requireObject(json, "an external audio item");
+  return ExternalAudioItem(JsonField::text(json, "text"), JsonField::text(json, "key"), JsonField::text(json, "path"),
+                           JsonField::boolean(json, "enable", false));
 }
 
 std::string ExternalAudioItem::toString() const {

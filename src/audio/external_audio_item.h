@@ -25,7 +25,7 @@ class ExternalAudioItem {
   // Keys "text", "key", "path", "enable", in this order.
   nlohmann::ordered_json toJson() const;
   // Missing or null keys take their defaults ("", "", "", false); a value of another type throws
-  // nlohmann::json::exception.
+  // JsonFieldError.
   static ExternalAudioItem fromJson(const nlohmann::ordered_json& json);
 
   std::string toString() const;

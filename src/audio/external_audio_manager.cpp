@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app_error.h"
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "core/json/bounded_json.h"
-#include "core/path_to_json_converter.h"
+#include "core/paths/path_to_json_converter.h"
 #include "user_dictionary/user_dictionary_header_morvek.h"
 
 namespace tavrin {

@@ -9,7 +9,7 @@
 #include "audio/external_audio_engine.h"
 #include "audio/external_audio_entry.h"
 #include "audio/external_audio_settings.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 
 namespace tavrin {
 

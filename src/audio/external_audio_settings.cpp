@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_field.h"
 #include "core/semantic_version.h"
 #include "core/version_constraint.h"
 
@@ -27,14 +28,11 @@ nlohmann::ordered_json ExternalAudioSettings::toJson() const {
 }
 
 ExternalAudioSettings ExternalAudioSettings::fromJson(const nlohmann::ordered_json& json) {
-  if (!json.is_object()) throw nlohmann::json::type_error::create(302, "the settings must be an object", &json);
+  JsonField::requireObject(json, "the external audio settings");
   ExternalAudioSettings settings;
-  if (const auto version = json.find("version"); version != json.end() && !version->is_null()) {
-    settings.version_ = version->get<std::string>();
-  }
-  if (const auto items = json.find("externalAudioItems"); items != json.end() && !items->is_null()) {
-    if (!items->is_array()) throw nlohmann::json::type_error::create(302, "the items must be an array", &*items);
-    for (const auto& item : *items) settings.externalAudioItems_.push_back(ExternalAudioItem::fromJson(item));
+  settings.version_ = JsonField::text(json, "version", settings.version_);
+  for (const auto& item : JsonField::list(json, "externalAudioItems")) {
+    settings.externalAudioItems_.push_back(ExternalAudioItem::fromJson(item));
   }
   return settings;
 }

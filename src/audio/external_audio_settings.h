@@ -27,7 +27,7 @@ class ExternalAudioSettings {
   // Keys "version", "externalAudioItems", in this order.
   nlohmann::ordered_json toJson() const;
   // Missing or null keys take their defaults ("1.0", no items); a value of another type throws
-  // nlohmann::json::exception.
+  // JsonFieldError.
   static ExternalAudioSettings fromJson(const nlohmann::ordered_json& json);
 
   std::string toString() const;

@@ -6,7 +6,7 @@
 
 #include "audio/internal/isolate_audio_worker_link.h"
 #include "audio/audio_worker_error.h"
-#include "audio/port_audio_isolate.h"
+#include "audio/internal/port_audio_isolate.h"
 
 namespace tavrin {
 

@@ -11,7 +11,7 @@
 #include "characters/character_tuning_display_status.h"
 #include "controls/focus_node.h"
 #include "controls/global_key_manager.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/cell.h"
 #include "platform/derived_cell.h"
 #include "voice/character/character_list_pane.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/app_error.h"
-#include "core/str_converter.h"
+#include "core/text/str_converter.h"
 
 namespace tavrin {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/app_error.h"
-#include "core/string_list_search.h"
+#include "core/text/string_list_search.h"
 
 namespace tavrin {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controls/focus_node.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "text_blocks/text_editing_controller.h"
 
 namespace tavrin {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/str_converter.h"
+#include "core/text/str_converter.h"
 
 namespace tavrin {
 

@@ -1,7 +1,7 @@
 #include "core/environment_user_dic_config.h"
 
 #include "core/app_error.h"
-#include "core/string_split.h"
+#include "core/text/string_split.h"
 #include "core/utility.h"
 
 namespace tavrin {

@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "core/app_error.h"
-#include "core/string_split.h"
+#include "core/text/string_split.h"
 
 namespace tavrin {
 

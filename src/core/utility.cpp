@@ -8,7 +8,7 @@
 
 #include "core/app_error.h"
 #include "core/semantic_version.h"
-#include "core/string_split.h"
+#include "core/text/string_split.h"
 #include "core/version_constraint.h"
 
 namespace tavrin {

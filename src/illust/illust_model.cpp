@@ -5,8 +5,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/file_bytes.h"
-#include "core/string_split.h"
+#include "core/files/file_bytes.h"
+#include "core/text/string_split.h"
 #include "illust/internal/bounded_zip_archive.h"
 #include "illust/internal/strict_utf8.h"
 

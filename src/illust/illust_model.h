@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "illust/image_state.h"
 
 namespace tavrin {

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/user_data_path.h"
+#include "core/paths/user_data_path.h"
+#include "core/paths/user_data_path.h"
 
 namespace tavrin {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/string_split.h"
+#include "core/text/string_split.h"
 #include "illust/illust_model.h"
 #include "illust/internal/bounded_zip_archive.h"
 #include "illust/internal/strict_utf8.h"

@@ -1,6 +1,6 @@
 #include "main_window/app_entry.h"
 
-#include "core/my_logger.h"
+#include "core/log/my_logger.h"
 #include "main_window/error_funnel.h"
 #include "main_window/main_window_texts.h"
 #include "platform/host/window_placement.h"

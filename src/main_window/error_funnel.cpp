@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "core/my_logger.h"
+#include "core/log/my_logger.h"
 #include "platform/uncaught_error_hook.h"
 
 namespace tavrin {

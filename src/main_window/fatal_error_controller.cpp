@@ -1,8 +1,8 @@
 #include "main_window/fatal_error_controller.h"
 
 #include "core/app_error.h"
-#include "core/atomic_file.h"
-#include "core/file_bytes.h"
+#include "core/files/atomic_file.h"
+#include "core/files/file_bytes.h"
 #include "main_window/main_window_texts.h"
 
 namespace tavrin {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/path_service.h"
+#include "core/paths/path_service.h"
 #include "platform/host/host_folders.h"
 
 namespace tavrin {

@@ -7,7 +7,7 @@
 
 #include <QCoro/QCoroTask>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "main_window/command_characters.h"
 #include "main_window/command_dialogs.h"
 #include "main_window/command_dictionaries.h"

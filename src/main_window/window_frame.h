@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app_model/settings/app_settings_view_window.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/host/host_window.h"
 
 namespace tavrin {

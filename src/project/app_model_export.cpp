@@ -7,7 +7,7 @@
 #include <QUuid>
 
 #include "app_model/settings/general_save_wave_format.h"
-#include "core/atomic_file_batch.h"
+#include "core/files/atomic_file_batch.h"
 #include "platform/delay.h"
 #include "project/naming_rule.h"
 

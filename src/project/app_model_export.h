@@ -10,7 +10,7 @@
 #include <QDateTime>
 
 #include "app_model/settings/app_settings_save_wave.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/clock.h"
 #include "platform/host/host_keyboard_state.h"
 #include "project/app_model_tts_export.h"

@@ -14,7 +14,7 @@
 #include "audio/audio_data_converter.h"
 #include "core/app_error.h"
 #include "core/audio_data_parameter.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "core/tuning/tuning_data.h"
 #include "project/export_alerts.h"
 #include "project/export_block_files.h"

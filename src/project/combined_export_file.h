@@ -10,7 +10,7 @@
 #include <QDateTime>
 
 #include "app_model/settings/app_settings_save_wave.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "project/export_alerts.h"
 
 namespace tavrin {

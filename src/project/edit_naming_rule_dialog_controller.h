@@ -9,7 +9,7 @@
 
 #include "controls/focus_node.h"
 #include "controls/num_edit_form_controller.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/clock.h"
 #include "platform/subscription.h"
 #include "project/naming_rule_store.h"

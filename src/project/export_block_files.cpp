@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "core/atomic_file.h"
-#include "core/atomic_file_batch.h"
+#include "core/files/atomic_file.h"
+#include "core/files/atomic_file_batch.h"
 #include "project/export_audio_data.h"
 #include "project/export_label_data.h"
 #include "project/export_text_encoder.h"

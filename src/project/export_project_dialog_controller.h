@@ -12,7 +12,7 @@
 #include "controls/custom_dialog_result.h"
 #include "controls/focus_node.h"
 #include "controls/path_with_browse_button_controller.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/clock.h"
 #include "project/export_project_folder_error_code.h"
 #include "project/project_controller.h"

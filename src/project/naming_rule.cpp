@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 
 namespace tavrin {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/app_error.h"
-#include "core/broken_file.h"
-#include "core/file_bytes.h"
-#include "core/stored_path_check.h"
+#include "core/files/broken_file.h"
+#include "core/files/file_bytes.h"
+#include "core/paths/stored_path_check.h"
 #include "core/tuning/serif_styles_func.h"
 #include "platform/detached_task.h"
 #include "project/project_file.h"

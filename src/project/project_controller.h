@@ -10,7 +10,7 @@
 #include <QCoro/QCoroTask>
 
 #include "core/app_type.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/host/host_file_dialogs.h"
 #include "platform/host/host_window.h"
 #include "project/file_action.h"

@@ -1,6 +1,6 @@
 #include "project/project_file.h"
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 namespace tavrin::ProjectFile {
 

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "core/app_error.h"
-#include "core/broken_file.h"
-#include "core/string_split.h"
+#include "core/files/broken_file.h"
+#include "core/text/string_split.h"
 
 namespace tavrin::ProjectFileFunc {
 

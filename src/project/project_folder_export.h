@@ -8,7 +8,7 @@
 #include <QCoro/QCoroTask>
 
 #include "core/app_type.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "project/export_project_folder_error_code.h"
 #include "project/project_character_file.h"
 #include "project/project_dictionaries.h"

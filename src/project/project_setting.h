@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/user_data_path.h"
+#include "core/paths/user_data_path.h"
 #include "text_blocks/text_block_for_output.h"
 
 namespace tavrin {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "text_blocks/text_block_edit.h"
 #include "text_blocks/text_block_engine.h"
 #include "text_blocks/tuning_pane_link.h"

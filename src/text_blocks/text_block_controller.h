@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/cell.h"
 #include "platform/clock.h"
 #include "platform/derived_cell.h"

@@ -3,7 +3,7 @@
 #include <deque>
 #include <optional>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/cell.h"
 #include "text_blocks/text_block_history_entry.h"
 

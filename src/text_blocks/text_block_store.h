@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/signal.h"
 #include "text_blocks/text_block_context.h"
 #include "text_blocks/text_block_edit.h"

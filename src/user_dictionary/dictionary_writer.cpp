@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "user_dictionary/internal/dictionary_file.h"
 #include "user_dictionary/internal/text_lines.h"
 #include "user_dictionary/user_dictionary_header_morvek.h"

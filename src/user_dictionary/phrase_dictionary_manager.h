@@ -8,7 +8,7 @@
 
 #include <qcoro/qcorotask.h>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/phrase_dictionary.h"
 #include "user_dictionary/phrase_entry.h"

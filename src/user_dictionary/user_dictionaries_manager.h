@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/phrase_dictionary_manager.h"
 #include "user_dictionary/project_file_path_source.h"

@@ -1,6 +1,6 @@
 #include "user_dictionary/user_dictionary_manager.h"
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 namespace tavrin {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "core/int_to_str_converter.h"
+#include "core/json/int_to_str_converter.h"
 
 namespace tavrin {
 

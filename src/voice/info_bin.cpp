@@ -7,7 +7,7 @@
 #include <QStringDecoder>
 #include <nlohmann/json.hpp>
 
-#include "core/xml_to_json_converter.h"
+#include "core/json/xml_to_json_converter.h"
 #include "voice/internal/info_cipher.h"
 
 namespace tavrin {

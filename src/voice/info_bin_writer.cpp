@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "voice/info_bin.h"
 #include "voice/internal/info_cipher.h"
 #include "voice/internal/json_to_xml.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "voice/internal/asset_registry.h"
+#include "voice/asset_registry.h"
 #include "voice/lang_asset.h"
 
 namespace tavrin {
@@ -24,7 +24,7 @@ class LangAssetManager {
   std::vector<LangAsset> langAssetList() const { return registry_.list(); }
 
  private:
-  voice_internal::AssetRegistry<LangAsset> registry_;
+  AssetRegistry<LangAsset> registry_;
 };
 
 }  // namespace tavrin

@@ -8,7 +8,7 @@
 
 #include <QCoroTask>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "engine/operator/system_dictionary_operator.h"
 #include "voice/lang_asset_manager.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "voice/internal/asset_registry.h"
+#include "voice/asset_registry.h"
 #include "voice/voice_asset.h"
 
 namespace tavrin {
@@ -26,7 +26,7 @@ class VoiceAssetManager {
   std::vector<VoiceAsset> voiceAssetList() const { return registry_.list(); }
 
  private:
-  voice_internal::AssetRegistry<VoiceAsset> registry_;
+  AssetRegistry<VoiceAsset> registry_;
 };
 
 }  // namespace tavrin

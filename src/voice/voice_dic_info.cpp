@@ -4,7 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "core/int_to_str_converter.h"
+#include "core/json/int_to_str_converter.h"
+#include "core/json/json_field.h"
 #include "voice/color_converter.h"
 #include "voice/voice_dic_list_converters.h"
 
@@ -14,44 +15,27 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The value under `key`, or nothing when absent or null.
-const Json* present(const Json& object, const char* key) {
-  const auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return nullptr;
-  return &*it;
-}
-
-std::string textField(const Json& value, const char* key) {
-  if (!value.is_string()) throw std::runtime_error(std::string(key) + " must be a text");
-  return value.get<std::string>();
-}
-
+// An enumeration stored as its text: the fallback when absent or null; an unknown text fails.
 template <class E>
 E enumField(const Json& object, const char* key, E fallback) {
-  const Json* value = present(object, key);
-  if (!value) return fallback;
-  const std::string text = textField(*value, key);
+  if (!JsonField::find(object, key)) return fallback;
+  const std::string text = JsonField::text(object, key);
   const auto parsed = VoiceDicEnumFunc::fromText<E>(text);
-  if (!parsed) throw std::runtime_error(std::string(key) + " has an unknown value: " + text);
+  if (!parsed) JsonField::fail(key, "a known value, not \"" + text + "\"");
   return *parsed;
 }
 
+// An integer stored as its decimal text.
 std::int64_t integerField(const Json& object, const char* key, std::int64_t fallback) {
-  const Json* value = present(object, key);
-  if (!value) return fallback;
-  return IntToStrConverter::fromJson(textField(*value, key));
+  if (!JsonField::find(object, key)) return fallback;
+  return IntToStrConverter::fromJson(JsonField::text(object, key));
 }
 
-std::string stringField(const Json& object, const char* key, std::string fallback) {
-  const Json* value = present(object, key);
-  return value ? textField(*value, key) : fallback;
-}
-
+// A list element (an object holding the entries); the empty list when absent or null.
 template <class Converter>
 auto listField(const Json& object, const char* key) -> decltype(Converter::fromJson(Json())) {
-  const Json* value = present(object, key);
+  const Json* value = JsonField::object(object, key);
   if (!value) return {};
-  if (!value->is_object()) throw std::runtime_error(std::string(key) + " must be a list element");
   return Converter::fromJson(*value);
 }
 
@@ -116,30 +100,31 @@ nlohmann::ordered_json VoiceDicInfo::toJson() const {
 }
 
 VoiceDicInfo VoiceDicInfo::fromJson(const nlohmann::ordered_json& document) {
-  if (!document.is_object()) throw std::runtime_error("The info document must be an object");
-  const auto root = document.find("VoiceDicInfo");
-  if (root == document.end() || !root->is_object()) throw std::runtime_error("VoiceDicInfo is missing");
+  JsonField::requireObject(document, "The info document");
+  const Json* root = JsonField::object(document, "VoiceDicInfo");
+  if (!root) throw JsonFieldError("VoiceDicInfo is missing");
   const Json& o = *root;
 
   VoiceDicInfo info;
   info.format_ = enumField(o, "Format", info.format_);
   const std::int64_t rate = integerField(o, "SamplesPerSec", info.samplesPerSec_);
   if (rate < std::numeric_limits<int>::min() || rate > std::numeric_limits<int>::max()) {
-    throw std::runtime_error("SamplesPerSec is out of range");
+    JsonField::fail("SamplesPerSec", "within the range of int");
   }
   info.samplesPerSec_ = static_cast<int>(rate);
   info.language_ = enumField(o, "Language", info.language_);
   info.dialect_ = enumField(o, "Dialect", info.dialect_);
-  info.name_ = stringField(o, "Name", info.name_);
+  info.name_ = JsonField::text(o, "Name", info.name_);
   info.gender_ = enumField(o, "Gender", info.gender_);
-  if (const Json* color = present(o, "BackgroundColor")) info.backgroundColor_ = ColorText{ColorConverter::fromJson(*color)};
+  if (const Json* color = JsonField::find(o, "BackgroundColor"))
+    info.backgroundColor_ = ColorText{ColorConverter::fromJson(*color)};
   info.styles_ = listField<StyleDefinitionListConverter>(o, "Styles");
   info.prosodyInjection_ = enumField(o, "ProsodyInjection", info.prosodyInjection_);
   info.featureID_ = integerField(o, "FeatureID", info.featureID_);
   info.featureIDs_ = listField<IntListConverter>(o, "FeatureIDs");
   info.names_ = listField<StringListConverter>(o, "Names");
-  info.featureName_ = stringField(o, "FeatureName", info.featureName_);
-  info.hashCodeString_ = stringField(o, "HashCodeString", info.hashCodeString_);
+  info.featureName_ = JsonField::text(o, "FeatureName", info.featureName_);
+  info.hashCodeString_ = JsonField::text(o, "HashCodeString", info.hashCodeString_);
   info.nGWords_ = listField<StringListConverter>(o, "NGWords");
   info.infoType_ = enumField(o, "InfoType", info.infoType_);
   info.changeIllust_ = enumField(o, "ChangeIllust", info.changeIllust_);

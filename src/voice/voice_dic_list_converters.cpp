@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/xml_list_converter.h"
+#include "core/json/xml_list_converter.h"
+#include "core/json/xml_list_converter.h"
 
 namespace tavrin {
 

@@ -9,7 +9,7 @@
 #include <QCoroTask>
 
 #include "core/app_type.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "engine/operator/system_dictionary_operator.h"
 #include "voice/info_key_source.h"
 #include "voice/loaded_dic_name_list_notifier.h"

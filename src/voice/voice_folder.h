@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "voice/info_key_source.h"
 #include "voice/voice_asset.h"
 

@@ -10,7 +10,7 @@
 #include "app_model/app_alerts.h"
 #include "app_model/app_engine.h"
 #include "app_model/project_state.h"
-#include "core/path_service.h"
+#include "core/paths/path_service.h"
 #include "fake_external_audio_engine.h"
 #include "fake_user_dictionary_engine.h"
 #include "platform/signal.h"

@@ -6,7 +6,7 @@
 #include "app_model/play_text_blocks.h"
 #include "app_model_fakes.h"
 #include "audio/scripted_audio_worker.h"
-#include "core/app_various_path.h"
+#include "core/paths/app_various_path.h"
 #include "core/l10n/app_localizations_ja.h"
 #include "platform/detached_task.h"
 #include "platform/registry.h"

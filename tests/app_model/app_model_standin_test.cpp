@@ -16,14 +16,15 @@
 #include "app_model_fakes.h"
 #include "audio/audio_data_converter.h"
 #include "audio/isolate_audio_worker_starter.h"
-#include "core/app_various_path.h"
+#include "core/paths/app_various_path.h"
 #include "core/l10n/app_localizations_ja.h"
-#include "engine/operator/standin_fixture.h"
+#include "support/standin_fixture.h"
 #include "platform/qt_clock.h"
 #include "platform/registry.h"
 #include "voice/character/character_state.h"
 #include "support/core_application.h"
 #include "support/manual_clock.h"
+#include "support/recording_pipeline.h"
 #include "support/seeded_random_source.h"
 #include "support/temp_dir.h"
 #include "voice/file_info_key_source.h"
@@ -176,33 +177,6 @@ struct BlockSpeech {
   std::vector<std::uint8_t> pcm;
   std::vector<LipSyncMarker> markers;
   double unitMsec = 0;
-  bool ended = false;
-};
-
-class CapturingPlayer : public PipelineAudioPlayer {
- public:
-  explicit CapturingPlayer(BlockSpeech& speech) : speech_(speech) {}
-  void play(const std::vector<std::uint8_t>& pcm, int, BlockChunk isEnd) override {
-    speech_.pcm.insert(speech_.pcm.end(), pcm.begin(), pcm.end());
-    if (isEnd == BlockChunk::last) speech_.ended = true;
-  }
-
- private:
-  BlockSpeech& speech_;
-};
-
-class CapturingLipSync : public PipelineLipSync {
- public:
-  explicit CapturingLipSync(BlockSpeech& speech) : speech_(speech) {}
-  void startUnit() override {}
-  void addAll(const std::vector<LipSyncMarker>& markers) override {
-    speech_.markers.insert(speech_.markers.end(), markers.begin(), markers.end());
-  }
-  void endUnit(double milliseconds) override { speech_.unitMsec = milliseconds; }
-  void endLipSync() override {}
-
- private:
-  BlockSpeech& speech_;
 };
 
 // Three blocks played as a range through the real player: the device receives each block's speech,
@@ -237,7 +211,7 @@ TEST_F(AppModelStandinTest, ThreeBlocksAreSpokenInOrderWithTheirMouthShapes) {
 
   std::vector<BlockSpeech> speech(3);
   for (int index = 0; index < 3; ++index) {
-    BlockSpeech& own = speech[static_cast<std::size_t>(index)];
+    auto calls = std::make_shared<test::PipelineCallLog>();
     AppEngine& engine = model->engine();
     PipelineEngineToAudioAndLipSync pipeline(
         [&engine](EngineOperator::SynthesizedDataCallback callback) {
@@ -250,11 +224,14 @@ TEST_F(AppModelStandinTest, ThreeBlocksAreSpokenInOrderWithTheirMouthShapes) {
                 return session->resamplingRawData(pcm, from, to);
               });
         },
-        std::make_shared<CapturingPlayer>(own), std::make_shared<CapturingLipSync>(own));
+        std::make_shared<test::RecordingPlayer>(calls), std::make_shared<test::RecordingLipSync>(calls));
     pipeline.openStream([](PlayingStateSetType) {}, PlaybackStart::blockStart, index, nullptr);
     const PlayBlock& block = blocks->blocks[static_cast<std::size_t>(index)];
     QCoro::waitFor(model->tts().play(0, character, block.diffTuning, index, block.text));
-    ASSERT_TRUE(CoreApplication::processUntil([&] { return own.ended; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(CoreApplication::processUntil([&] { return calls->playedLastChunk(); }, std::chrono::seconds(60)));
+    const auto unitEnds = calls->of(test::PipelineCall::Kind::endUnit);
+    BlockSpeech& own = speech[static_cast<std::size_t>(index)];
+    own = {calls->playedBytes(), calls->markers(), unitEnds.empty() ? 0.0 : unitEnds.back().milliseconds};
     // Each of these runs ended with the run's closing silence; in the range only the last block has it.
     ASSERT_GT(own.pcm.size(), PipelineEngineToAudioAndLipSync::kRunEndSilenceBytes);
     own.pcm.resize(own.pcm.size() - PipelineEngineToAudioAndLipSync::kRunEndSilenceBytes);

@@ -8,7 +8,7 @@
 #include "app_model_fakes.h"
 #include "audio/scripted_audio_worker.h"
 #include "core/app_error.h"
-#include "core/app_various_path.h"
+#include "core/paths/app_various_path.h"
 #include "core/l10n/app_localizations_ja.h"
 #include "platform/registry.h"
 #include "support/core_application.h"

@@ -7,7 +7,7 @@
 #include "app_model/app_model_dictionary.h"
 #include "app_model/internal/dictionary_folder_copy.h"
 #include "app_model_fakes.h"
-#include "core/app_various_path.h"
+#include "core/paths/app_various_path.h"
 #include "core/l10n/app_localizations_ja.h"
 #include "platform/registry.h"
 #include "support/core_application.h"

@@ -6,8 +6,8 @@
 #include <QCoro/QCoroTask>
 #include <nlohmann/json.hpp>
 
-#include "core/atomic_file.h"
-#include "core/path_to_json_converter.h"
+#include "core/files/atomic_file.h"
+#include "core/paths/path_to_json_converter.h"
 #include "fake_external_audio_engine.h"
 #include "support/core_application.h"
 #include "support/recording_log.h"

@@ -14,11 +14,12 @@
 #include "audio/operator_external_audio_engine.h"
 #include "audio/wave_header.h"
 #include "engine/operator/engine_operator.h"
-#include "support/recording_log.h"
-#include "engine/operator/standin_fixture.h"
-#include "support/started_task.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
+#include "support/fixed_engine_settings.h"
+#include "support/recording_log.h"
+#include "support/standin_fixture.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
@@ -30,20 +31,6 @@ using test::TempDir;
 using Level = LogSink::Level;
 
 constexpr int kVoiceRate = 22050;
-
-class FixedSettings : public EngineOperatorSettings {
- public:
-  SynthesisSettings synthesisSettings() const override { return {}; }
-};
-
-template <typename T>
-T await(QCoro::Task<T> task) {
-  test::StartedTask<T> started(std::move(task));
-  if (!CoreApplication::processUntil([&] { return started.done(); }, std::chrono::seconds(60))) {
-    throw std::runtime_error("the operation did not end");
-  }
-  return started.result();
-}
 
 // A tenth of a second of a sawtooth no speech sound has, at the voice's rate.
 std::vector<std::int16_t> chimeSamples() {
@@ -86,13 +73,9 @@ class ExternalAudioStandinTest : public ::testing::Test {
   void SetUp() override {
     if (!fs::is_directory(test::StandinFixture::kSystemDictionary)) GTEST_SKIP() << "no system analysis dictionary";
     CoreApplication::ensure();
-    const auto lang = test::StandinFixture::makeLangDictionary(dir.path(), "standard");
-    const auto voice = test::StandinFixture::makeVoice(dir.path(), "voiceA", kVoiceRate);
-    op = std::make_unique<EngineOperator>(engineLog, std::make_shared<FixedSettings>(), TAVRIN_STANDIN_ENGINE_PATH,
-                                          clock);
-    await(test::asValue(op->init()));
-    ASSERT_EQ(await(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang)), TesmoErrorCode::ok);
-    ASSERT_EQ(await(op->loadSystemDic("voiceA", voice.string(), SystemDictionaryTypeEnum::voice)), TesmoErrorCode::ok);
+    op = std::make_unique<EngineOperator>(engineLog, std::make_shared<test::FixedEngineSettings>(),
+                                          TAVRIN_STANDIN_ENGINE_PATH, clock);
+    ASSERT_TRUE(test::StandinFixture::start(*op, dir.path(), "voiceA", kVoiceRate));
     engine = std::make_unique<OperatorExternalAudioEngine>(*op);
     manager = std::make_unique<ExternalAudioManager>(*engine, log, dir.path() / "bin" / "external_audio.ekdic");
     listener = op->getMorvekSynthesizedDataSubjectListener(
@@ -106,7 +89,7 @@ class ExternalAudioStandinTest : public ::testing::Test {
   }
   void TearDown() override {
     listener.reset();
-    if (op) await(test::asValue(op->dispose()));
+    if (op) test::runToEnd(op->dispose());
   }
 
   fs::path writeSettings(bool enable) {
@@ -120,10 +103,10 @@ class ExternalAudioStandinTest : public ::testing::Test {
 
   std::vector<std::int16_t> speak(const std::string& text) {
     spoken.clear();
-    const auto tuning = await(op->textToTuningData(character, text));
+    const auto tuning = test::runToEnd(op->textToTuningData(character, text));
     if (!tuning) throw std::runtime_error("no analysis");
     lastTuning = *tuning;
-    EXPECT_EQ(await(op->tuningDataToAudioRawData(0, character, *tuning, 0)), TesmoErrorCode::ok);
+    EXPECT_EQ(test::runToEnd(op->tuningDataToAudioRawData(0, character, *tuning, 0)), TesmoErrorCode::ok);
     return spoken;
   }
 
@@ -145,7 +128,7 @@ class ExternalAudioStandinTest : public ::testing::Test {
 };
 
 TEST_F(ExternalAudioStandinTest, AKeywordInTheTextSpeaksTheItemsAudioWhereItStands) {
-  await(test::asValue(manager->load(writeSettings(true))));
+  test::runToEnd(manager->load(writeSettings(true)));
   ASSERT_FALSE(log.hasLevel(Level::error)) << ::testing::PrintToString(log.messages(Level::error));
   EXPECT_EQ(log.messages(Level::info).back(), "ExternalAudioSettings bulkPathSet success.");
 
@@ -168,20 +151,20 @@ TEST_F(ExternalAudioStandinTest, AKeywordInTheTextSpeaksTheItemsAudioWhereItStan
 
 TEST_F(ExternalAudioStandinTest, ALoadOfADisabledItemTakesTheKeywordAndTheFileAway) {
   const fs::path file = writeSettings(true);
-  await(test::asValue(manager->load(file)));
+  test::runToEnd(manager->load(file));
   ASSERT_GE(find(speak("今日はチャイム明日は雨です。"), chimeSamples()), 0);
 
   // The same file loaded again: the old key and dictionary go first, so nothing is registered twice.
-  await(test::asValue(manager->load(file)));
+  test::runToEnd(manager->load(file));
   EXPECT_FALSE(log.hasLevel(Level::error)) << ::testing::PrintToString(log.messages(Level::error));
 
   writeSettings(false);
-  await(test::asValue(manager->load(file)));
+  test::runToEnd(manager->load(file));
   EXPECT_FALSE(log.hasLevel(Level::error)) << ::testing::PrintToString(log.messages(Level::error));
   EXPECT_EQ(find(speak("今日はチャイム明日は雨です。"), chimeSamples()), -1);
   EXPECT_TRUE(lastTuning.sentenceList()[0].externalAudioList().empty());
   // The key is out of the path set: removing it once more is refused.
-  EXPECT_EQ(await(op->pathSetRemove("chime01")), TesmoErrorCode::noLoaded);
+  EXPECT_EQ(test::runToEnd(op->pathSetRemove("chime01")), TesmoErrorCode::noLoaded);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "core/app_various_path.h"
+#include "core/paths/app_various_path.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <optional>
 
 #include "core/app_error.h"
-#include "core/standard_path_service.h"
+#include "core/paths/standard_path_service.h"
 #include "platform/registry.h"
 #include "support/temp_dir.h"
 

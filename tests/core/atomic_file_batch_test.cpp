@@ -1,8 +1,8 @@
-#include "core/atomic_file_batch.h"
+#include "core/files/atomic_file_batch.h"
 
 #include <gtest/gtest.h>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {

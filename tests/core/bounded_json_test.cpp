@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/app_error.h"
-#include "core/xml_to_json_converter.h"
+#include "core/json/xml_to_json_converter.h"
 
 namespace tavrin {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/broken_file.h"
+#include "core/files/broken_file.h"
 
 #include <gtest/gtest.h>
 

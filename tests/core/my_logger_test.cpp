@@ -1,4 +1,4 @@
-#include "core/my_logger.h"
+#include "core/log/my_logger.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "core/app_error.h"
-#include "core/string_split.h"
+#include "core/text/string_split.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {

@@ -7,8 +7,8 @@
 
 #include "core/app_error.h"
 #include "core/immutable_map.h"
-#include "core/str_converter.h"
-#include "core/string_list_search.h"
+#include "core/text/str_converter.h"
+#include "core/text/string_list_search.h"
 #include "core/audio_data_parameter.h"
 
 namespace tavrin {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "core/app_error.h"
-#include "core/my_logger.h"
+#include "core/log/my_logger.h"
 #include "main_window/error_funnel.h"
 #include "platform/detached_task.h"
 #include "platform/registry.h"

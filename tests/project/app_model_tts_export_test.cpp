@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "audio/audio_data_converter.h"
-#include "core/atomic_file_batch.h"
+#include "core/files/atomic_file_batch.h"
 #include "export_fakes.h"
 #include "project/export_block_writer.h"
 #include "support/core_application.h"

@@ -12,10 +12,11 @@
 #include "project/app_model_export.h"
 #include "project/naming_rule.h"
 #include "project/operator_export_synthesizer.h"
-#include "standin_fixture.h"
 #include "support/core_application.h"
 #include "support/fake_host_services.h"
+#include "support/fixed_engine_settings.h"
 #include "support/recording_log.h"
+#include "support/standin_fixture.h"
 #include "support/started_task.h"
 #include "support/temp_dir.h"
 #include "text_block_fakes.h"
@@ -25,22 +26,6 @@ namespace {
 
 using test::CoreApplication;
 using test::TempDir;
-
-class DefaultSettings : public EngineOperatorSettings {
- public:
-  SynthesisSettings synthesisSettings() const override { return {}; }
-};
-
-template <typename T>
-T await(QCoro::Task<T> task) {
-  test::StartedTask<T> started(std::move(task));
-  if (!CoreApplication::processUntil([&] { return started.done(); }, std::chrono::seconds(120))) {
-    throw std::runtime_error("the operation did not end");
-  }
-  return started.result();
-}
-
-void await(QCoro::Task<void> task) { await(test::asValue(std::move(task))); }
 
 // The text blocks' analysis on the operator, for one fixed voice.
 class OperatorAnalysis : public TextBlockEngine {
@@ -77,13 +62,10 @@ class ExportStandinTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CoreApplication::ensure();
-    const auto lang = test::StandinFixture::makeLangDictionary(dicts.path(), "standard");
-    const auto voice = test::StandinFixture::makeVoice(dicts.path(), "voiceA", kVoiceRate);
-    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(), std::make_shared<DefaultSettings>(),
-                                          TAVRIN_STANDIN_ENGINE_PATH, clock);
-    await(op->init());
-    ASSERT_EQ(await(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang)), TesmoErrorCode::ok);
-    ASSERT_EQ(await(op->loadSystemDic("voiceA", voice.string(), SystemDictionaryTypeEnum::voice)), TesmoErrorCode::ok);
+    op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
+                                          std::make_shared<test::FixedEngineSettings>(), TAVRIN_STANDIN_ENGINE_PATH,
+                                          clock);
+    ASSERT_TRUE(test::StandinFixture::start(*op, dicts.path(), "voiceA", kVoiceRate));
     analysis = std::make_unique<OperatorAnalysis>(*op, engineCharacter);
     store = std::make_unique<TextBlockStore>(TextBlockStore::Services{log, characters, *analysis, [] { return 20; }});
     synthesizer =
@@ -108,14 +90,14 @@ class ExportStandinTest : public ::testing::Test {
   }
   void TearDown() override {
     exporter.reset();
-    if (op) await(op->dispose());
+    if (op) test::runToEnd(op->dispose());
   }
 
   // The audio the operator synthesises for the block at `position`, at the voice's rate.
   std::vector<std::uint8_t> synthesised(int position) {
     const auto notifier = store->notifierOf(store->keys()[position]);
-    await(notifier->reanalyze());
-    const auto result = await(synthesizer->synthesize(
+    test::runToEnd(notifier->reanalyze());
+    const auto result = test::runToEnd(synthesizer->synthesize(
         *characters.characterMap().find("alice"), notifier->state().getTuningDataForTTS(characters.characterMap())));
     EXPECT_EQ(result.code, TesmoErrorCode::ok);
     return result.data.audioRawData;
@@ -173,7 +155,7 @@ class ExportStandinTest : public ::testing::Test {
 TEST_F(ExportStandinTest, OneBlockAtTheVoiceRateIsTheSynthesisedSpeech) {
   settings = settings.withFormat(GeneralSaveWaveFormat::wav_16_22050);
   dialogs.file = QString::fromStdString((out / "one.wav").string());
-  await(exporter->exportSelectedAudio());
+  test::runToEnd(exporter->exportSelectedAudio());
   const std::string wave = TempDir::readFile(out / "one.wav");
   const std::vector<std::uint8_t> speech = synthesised(0);
   ASSERT_GT(speech.size(), 2u * kVoiceRate / 2);
@@ -183,7 +165,7 @@ TEST_F(ExportStandinTest, OneBlockAtTheVoiceRateIsTheSynthesisedSpeech) {
 
 TEST_F(ExportStandinTest, AllBlocksAt48000HzLastAsLongAsTheirSpeech) {
   settings = settings.withCustomPause(GeneralAppSettingsSaveWaveCustomPause{true, 200, 100});
-  await(exporter->exportAudioAll(std::nullopt));
+  test::runToEnd(exporter->exportAudioAll(std::nullopt));
   for (int i = 0; i < static_cast<int>(kTexts.size()); ++i) {
     const auto base = out / NamingRule::getDefaultFileName(kTexts[i], i);
     const std::string wave = TempDir::readFile(base.string() + ".wav");
@@ -201,7 +183,7 @@ TEST_F(ExportStandinTest, CombinedFileHoldsEveryBlockInOrder) {
   settings = settings.withExportAllAction(GeneralExportAllAction::combine)
                  .withFormat(GeneralSaveWaveFormat::wav_16_22050)
                  .withSaveText(true);
-  await(exporter->exportAudioAll(std::nullopt));
+  test::runToEnd(exporter->exportAudioAll(std::nullopt));
   std::string expected;
   for (int i = 0; i < static_cast<int>(kTexts.size()); ++i) {
     const auto speech = synthesised(i);
@@ -220,12 +202,12 @@ TEST_F(ExportStandinTest, CombinedFileHoldsEveryBlockInOrder) {
 TEST_F(ExportStandinTest, ChunksOfAnotherRequestStayOutOfTheExport) {
   const std::vector<std::uint8_t> alone = synthesised(0);
   const auto other = store->notifierOf(store->keys()[2]);
-  await(other->reanalyze());
+  test::runToEnd(other->reanalyze());
   const auto block = store->notifierOf(store->keys()[0]);
   test::StartedTask<TesmoErrorCode> playing(op->tuningDataToAudioRawData(
       0, engineCharacter, other->state().getTuningDataForTTS(characters.characterMap()), 2));
-  const auto beside = await(synthesizer->synthesize(*characters.characterMap().find("alice"),
-                                                    block->state().getTuningDataForTTS(characters.characterMap())));
+  const auto beside = test::runToEnd(synthesizer->synthesize(
+      *characters.characterMap().find("alice"), block->state().getTuningDataForTTS(characters.characterMap())));
   CoreApplication::processUntil([&] { return playing.done(); }, std::chrono::seconds(60));
   EXPECT_EQ(beside.data.audioRawData, alone);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 
 namespace tavrin {
 namespace {

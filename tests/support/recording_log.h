@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 
 namespace tavrin::test {
 

@@ -14,13 +14,6 @@ using test::FakeTextBlockEngine;
 using test::makeCharacter;
 using test::StartedTask;
 
-template <typename T>
-T await(QCoro::Task<T> task) {
-  StartedTask<T> started(std::move(task));
-  if (!started.done()) throw std::logic_error("the task did not complete at once");
-  return started.result();
-}
-
 // A tuning with per-mora differences on two morae, in the shape the fake analyses "あい。".
 TuningData tunedDifferences() {
   TuningData tuning = FakeTextBlockEngine::analysisOf("あい。", MoraParameter());
@@ -46,7 +39,7 @@ class TextBlockOutputTest : public ::testing::Test {
 
 TEST_F(TextBlockOutputTest, ANormalBlockStoresAbsoluteSlidersAndReadsBackItsDifferences) {
   const SerifSliderParameter diff(0.25, -0.5, 0.0, 0.0, {{"happy", SerifStyle("Happy", 0.1)}});
-  const TextBlockForOutput record = await(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
+  const TextBlockForOutput record = test::finish(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
   EXPECT_EQ(record.character, "alice");
   EXPECT_EQ(record.text, "あい。");
   EXPECT_FALSE(record.imkana.empty());
@@ -54,7 +47,7 @@ TEST_F(TextBlockOutputTest, ANormalBlockStoresAbsoluteSlidersAndReadsBackItsDiff
   EXPECT_DOUBLE_EQ(record.tuning.slider.speed(), 0.5);
   EXPECT_EQ(record.tuning.diffDetail, tunedDifferences());
 
-  const TextBlock back = await(TextBlockFunc::fromForOutput(record, map, engine));
+  const TextBlock back = test::finish(TextBlockFunc::fromForOutput(record, map, engine));
   EXPECT_EQ(back.diffSliderParameter().volume(), 0.25);
   EXPECT_EQ(back.diffSliderParameter().speed(), -0.5);
   EXPECT_DOUBLE_EQ(back.diffSliderParameter().styles().find("happy")->value(), 0.1);
@@ -67,16 +60,16 @@ TEST_F(TextBlockOutputTest, ANormalBlockStoresAbsoluteSlidersAndReadsBackItsDiff
 TEST_F(TextBlockOutputTest, ABlockWhoseTuningCannotBeConvertedStoresItsOwnDifferences) {
   engine.failConversion = true;
   const SerifSliderParameter diff(0.25, 0, 0, 0);
-  const TextBlockForOutput record = await(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
+  const TextBlockForOutput record = test::finish(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
   EXPECT_EQ(record.imkana, "");
   EXPECT_EQ(record.tuning.slider, diff);
   EXPECT_EQ(record.tuning.diffDetail, tunedDifferences());
 }
 
 TEST_F(TextBlockOutputTest, ARecordThatNoLongerMatchesItsDetailKeepsItsTextAndLosesItsTuning) {
-  TextBlockForOutput record = await(TextBlockFunc::toOutputData(block("alice", {}), map, engine));
+  TextBlockForOutput record = test::finish(TextBlockFunc::toOutputData(block("alice", {}), map, engine));
   record.tuning.diffDetail = FakeTextBlockEngine::analysisOf("あ。い。", MoraParameter());
-  const TextBlock back = await(TextBlockFunc::fromForOutput(record, map, engine));
+  const TextBlock back = test::finish(TextBlockFunc::fromForOutput(record, map, engine));
   EXPECT_EQ(back.text(), "あい。");
   EXPECT_EQ(back.characterKey(), "alice");
   EXPECT_TRUE(back.diffInternalTuning().sentenceList().empty());
@@ -85,10 +78,10 @@ TEST_F(TextBlockOutputTest, ARecordThatNoLongerMatchesItsDetailKeepsItsTextAndLo
 
 TEST_F(TextBlockOutputTest, ABlockMadeWithoutItsCharacterRoundTripsItsDifferences) {
   const SerifSliderParameter diff(0.25, 0, 0, 0, {{"x", SerifStyle("X", 0.3)}});
-  const TextBlockForOutput record = await(TextBlockFunc::toOutputData(block("ghost", diff), map, engine));
+  const TextBlockForOutput record = test::finish(TextBlockFunc::toOutputData(block("ghost", diff), map, engine));
   EXPECT_EQ(record.imkana, "");
   EXPECT_EQ(record.tuning.slider, diff);
-  const TextBlock back = await(TextBlockFunc::fromForOutput(record, map, engine));
+  const TextBlock back = test::finish(TextBlockFunc::fromForOutput(record, map, engine));
   EXPECT_EQ(back.diffSliderParameter(), diff);
   EXPECT_TRUE(back.diffInternalTuning().sentenceList().empty());
 }
@@ -98,21 +91,22 @@ TEST_F(TextBlockOutputTest, ABlockMadeWithoutItsCharacterRoundTripsItsDifference
 // block's differences lost the per-mora values and made the values shift when the character came back.
 TEST_F(TextBlockOutputTest, ABlockOpenedWithoutItsCharacterIsWrittenBackUnchangedUntilEdited) {
   const SerifSliderParameter diff(0.25, 0, 0, 0);
-  const TextBlockForOutput saved = await(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
+  const TextBlockForOutput saved = test::finish(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
 
   const CharacterMap withoutAlice;
-  const TextBlock opened = await(TextBlockFunc::fromForOutput(saved, withoutAlice, engine));
-  const TextBlockForOutput resaved = await(TextBlockFunc::toOutputData(opened.withKey("0"), withoutAlice, engine));
+  const TextBlock opened = test::finish(TextBlockFunc::fromForOutput(saved, withoutAlice, engine));
+  const TextBlockForOutput resaved =
+      test::finish(TextBlockFunc::toOutputData(opened.withKey("0"), withoutAlice, engine));
   EXPECT_EQ(resaved, saved);
 
   // The character is back: the block reads as it was saved first.
-  const TextBlock reopened = await(TextBlockFunc::fromForOutput(resaved, map, engine));
+  const TextBlock reopened = test::finish(TextBlockFunc::fromForOutput(resaved, map, engine));
   EXPECT_DOUBLE_EQ(reopened.diffSliderParameter().volume(), 0.25);
   EXPECT_EQ(reopened.diffInternalTuning().toJson(), tunedDifferences().toJson());
 
   // An edited block is written from its state.
   opened.controller()->setText(std::string("あいう。"));
-  const TextBlockForOutput edited = await(TextBlockFunc::toOutputData(opened, withoutAlice, engine));
+  const TextBlockForOutput edited = test::finish(TextBlockFunc::toOutputData(opened, withoutAlice, engine));
   EXPECT_EQ(edited.text, "あいう。");
   EXPECT_EQ(edited.imkana, "");
   EXPECT_EQ(edited.tuning.slider, saved.tuning.slider);
@@ -122,23 +116,23 @@ TEST_F(TextBlockOutputTest, ABlockOpenedWithoutItsCharacterIsWrittenBackUnchange
 // the one-at-a-time rebuild makes it, whatever became of its record.
 TEST_F(TextBlockOutputTest, RestoringManyRecordsAtOnceGivesWhatEachRestoreGives) {
   const SerifSliderParameter diff(0.25, 0, 0, 0);
-  const TextBlockForOutput good = await(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
+  const TextBlockForOutput good = test::finish(TextBlockFunc::toOutputData(block("alice", diff), map, engine));
   const TextBlockForOutput reshaped =
       good.withTuning(good.tuning.withDiffDetail(FakeTextBlockEngine::analysisOf("あ。い。", MoraParameter())));
   const TextBlockForOutput unreadable = good.withImkana("not stored language");
-  const TextBlockForOutput ghost = await(TextBlockFunc::toOutputData(block("ghost", diff), map, engine));
+  const TextBlockForOutput ghost = test::finish(TextBlockFunc::toOutputData(block("ghost", diff), map, engine));
   const std::vector<TextBlockForOutput> records{good, reshaped, ghost, unreadable, good};
 
   std::vector<std::shared_ptr<const TextBlockForOutput>> shared;
   for (const auto& record : records) shared.push_back(std::make_shared<const TextBlockForOutput>(record));
   const auto ghostRecord = shared[2];
-  const auto all = await(TextBlockFunc::restoreAll(shared, map, engine));
+  const auto all = test::finish(TextBlockFunc::restoreAll(shared, map, engine));
   EXPECT_EQ(engine.listReads, (std::vector<std::size_t>{4})) << "one request for the blocks with a character";
 
   ASSERT_EQ(all.size(), records.size());
   const bool readBack[] = {true, false, false, false, true};
   for (std::size_t i = 0; i < records.size(); ++i) {
-    const auto one = await(TextBlockFunc::restore(records[i], map, engine));
+    const auto one = test::finish(TextBlockFunc::restore(records[i], map, engine));
     EXPECT_EQ(all[i].readBack, readBack[i]) << i;
     EXPECT_EQ(one.readBack, readBack[i]) << i;
     EXPECT_EQ(all[i].block.characterKey(), one.block.characterKey()) << i;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "fake_user_dictionary_engine.h"
 #include "imkana_fixtures.h"
 #include "support/started_task.h"

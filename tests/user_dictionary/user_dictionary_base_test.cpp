@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "support/temp_dir.h"
 #include "user_dictionary/internal/text_lines.h"
 #include "user_dictionary/user_dic_operation_result.h"

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "engine/operator/engine_operator.h"
-#include "engine/operator/standin_fixture.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
+#include "support/fixed_engine_settings.h"
 #include "support/recording_log.h"
+#include "support/standin_fixture.h"
 #include "support/started_task.h"
 #include "support/temp_dir.h"
 #include "user_dictionary/operator_user_dictionary_engine.h"
@@ -24,24 +25,10 @@ using test::CoreApplication;
 using R = UserDicOperationResult;
 using Json = nlohmann::ordered_json;
 
-class FixedSettings : public EngineOperatorSettings {
- public:
-  SynthesisSettings synthesisSettings() const override { return {}; }
-};
-
 class NoProject : public ProjectFilePathSource {
  public:
   std::optional<fs::path> projectFilePath() const override { return std::nullopt; }
 };
-
-template <typename T>
-T await(QCoro::Task<T> task) {
-  test::StartedTask<T> started(std::move(task));
-  if (!CoreApplication::processUntil([&] { return started.done(); }, std::chrono::seconds(60))) {
-    throw std::runtime_error("the operation did not end");
-  }
-  return started.result();
-}
 
 // Phrases as "モーラ'…" (the apostrophe after the accent nucleus), a pause as "[msec]", phrases
 // separated by blanks, sentences by " / ".
@@ -81,12 +68,8 @@ class UserDictionaryStandinTest : public ::testing::Test {
   void SetUp() override {
     if (!fs::is_directory(test::StandinFixture::kSystemDictionary)) GTEST_SKIP() << "no system analysis dictionary";
     CoreApplication::ensure();
-    const auto lang = test::StandinFixture::makeLangDictionary(dir.path(), "standard");
-    const auto voice = test::StandinFixture::makeVoice(dir.path(), "voiceA", 22050);
     op = std::make_unique<EngineOperator>(engineLog, settings, TAVRIN_STANDIN_ENGINE_PATH, clock);
-    await(test::asValue(op->init()));
-    ASSERT_EQ(await(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang)), TesmoErrorCode::ok);
-    ASSERT_EQ(await(op->loadSystemDic("voiceA", voice.string(), SystemDictionaryTypeEnum::voice)), TesmoErrorCode::ok);
+    ASSERT_TRUE(test::StandinFixture::start(*op, dir.path(), "voiceA", 22050));
     engine = std::make_unique<OperatorUserDictionaryEngine>(*op);
     writer = std::make_unique<DictionaryWriter>(*engine);
     set = std::make_unique<UserDictionariesManager>(*engine, *writer, log, project, dir / "bin");
@@ -94,11 +77,11 @@ class UserDictionaryStandinTest : public ::testing::Test {
 
   void TearDown() override {
     set.reset();
-    if (op) await(test::asValue(op->dispose()));
+    if (op) test::runToEnd(op->dispose());
   }
 
   std::string analyse(const std::string& text) {
-    const auto tuning = await(op->textToTuningData(character, text));
+    const auto tuning = test::runToEnd(op->textToTuningData(character, text));
     if (!tuning) throw std::runtime_error("no analysis");
     return render(*tuning);
   }
@@ -112,13 +95,13 @@ class UserDictionaryStandinTest : public ::testing::Test {
   // Appends the word to the file of `manager` and registers the file again.
   void addWord(WordDictionaryManager& manager, const WordEntry& entry) {
     ASSERT_NE(manager.dictionary(), nullptr);
-    ASSERT_EQ(await(manager.dictionary()->editLine(std::nullopt, entry)).result, R::success);
-    ASSERT_EQ(await(manager.reload()), R::success);
+    ASSERT_EQ(test::runToEnd(manager.dictionary()->editLine(std::nullopt, entry)).result, R::success);
+    ASSERT_EQ(test::runToEnd(manager.reload()), R::success);
   }
 
   test::TempDir dir;
   std::shared_ptr<test::RecordingLog> engineLog = std::make_shared<test::RecordingLog>();
-  std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
+  std::shared_ptr<test::FixedEngineSettings> settings = std::make_shared<test::FixedEngineSettings>();
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
   std::unique_ptr<OperatorUserDictionaryEngine> engine;
@@ -139,21 +122,22 @@ TEST_F(UserDictionaryStandinTest, ARegisteredWordGivesItsReadingAndAccentUntilUn
   const std::string text = "漆黒丸に会う";
   const std::string before = analyse(text);
 
-  ASSERT_EQ(await(words.load(file)), R::successCreated);
+  ASSERT_EQ(test::runToEnd(words.load(file)), R::successCreated);
   addWord(words, word("漆黒丸", "ヌバタマル", "2-5:*"));
   const std::string with = analyse(text);
   EXPECT_NE(with, before);
   EXPECT_EQ(with.substr(0, std::string("ヌバ'タマル").size()), "ヌバ'タマル") << with;
 
   // The engine holds it under the file's path: a second registration is refused, an unknown key is not held.
-  EXPECT_EQ(await(op->loadUserDic(file.string(), file.string(), UserDictionaryTypeEnum::word, (dir / "bin").string())),
+  EXPECT_EQ(test::runToEnd(
+                op->loadUserDic(file.string(), file.string(), UserDictionaryTypeEnum::word, (dir / "bin").string())),
             TesmoErrorCode::alreadyLoaded);
-  EXPECT_EQ(await(op->unloadUserDic((dir / "unknown.wdic").string(), UserDictionaryTypeEnum::word)),
+  EXPECT_EQ(test::runToEnd(op->unloadUserDic((dir / "unknown.wdic").string(), UserDictionaryTypeEnum::word)),
             TesmoErrorCode::noLoaded);
 
-  EXPECT_EQ(await(words.unload(file)), R::success);
+  EXPECT_EQ(test::runToEnd(words.unload(file)), R::success);
   EXPECT_EQ(analyse(text), before);
-  EXPECT_EQ(await(words.unload(file)), R::failureNotExist);
+  EXPECT_EQ(test::runToEnd(words.unload(file)), R::failureNotExist);
 }
 
 // The compiled dictionaries of all word files share one folder: each must keep its own compiled file,
@@ -162,9 +146,9 @@ TEST_F(UserDictionaryStandinTest, TwoWordFilesCompiledIntoOneFolderBothTakeEffec
   auto& words = set->wordDictionaryManager();
   const UserDictionaryPathResolver resolver(project);
   WordDictionaryManager other(*engine, *writer, resolver, dir / "bin");
-  ASSERT_EQ(await(words.load(dir / "a.wdic")), R::successCreated);
+  ASSERT_EQ(test::runToEnd(words.load(dir / "a.wdic")), R::successCreated);
   addWord(words, word("漆黒丸", "ヌバタマル", "2-5:*"));
-  ASSERT_EQ(await(other.load(dir / "b.wdic")), R::successCreated);
+  ASSERT_EQ(test::runToEnd(other.load(dir / "b.wdic")), R::successCreated);
   addWord(other, word("紺碧丸", "アオミドリ", "0-5:*"));
   const std::string result = analyse("漆黒丸と紺碧丸");
   EXPECT_NE(result.find("ヌバ'タマル"), std::string::npos) << result;
@@ -180,12 +164,12 @@ TEST_F(UserDictionaryStandinTest, APhraseReplacesItsKeywordOnlyWhereItStandsAsAW
   const std::string standaloneBefore = analyse(standalone);
   const std::string insideBefore = analyse(inside);
 
-  ASSERT_EQ(await(phrases.load(file)), R::successCreated);
-  ASSERT_EQ(
-      await(phrases.dictionary()->editElement(std::nullopt, PhraseEntry(-1, "京", phraseSentence({"ミ", "ヤ", "コ"}))))
-          .result,
-      R::success);
-  ASSERT_EQ(await(phrases.reload()), R::success);
+  ASSERT_EQ(test::runToEnd(phrases.load(file)), R::successCreated);
+  ASSERT_EQ(test::runToEnd(phrases.dictionary()->editElement(std::nullopt,
+                                                             PhraseEntry(-1, "京", phraseSentence({"ミ", "ヤ", "コ"}))))
+                .result,
+            R::success);
+  ASSERT_EQ(test::runToEnd(phrases.reload()), R::success);
   ASSERT_EQ(phrases.phraseEntries().size(), 1u);
   EXPECT_EQ(phrases.phraseEntries()[0].headline, "京");
 
@@ -194,11 +178,11 @@ TEST_F(UserDictionaryStandinTest, APhraseReplacesItsKeywordOnlyWhereItStandsAsAW
   EXPECT_EQ(replaced.substr(0, std::string("ミ'ヤコ").size()), "ミ'ヤコ") << replaced;
   EXPECT_EQ(analyse(inside), insideBefore) << "a phrase matches at word boundaries only";
 
-  EXPECT_EQ(await(op->loadUserDic(file.string(), file.string(), UserDictionaryTypeEnum::phrase)),
+  EXPECT_EQ(test::runToEnd(op->loadUserDic(file.string(), file.string(), UserDictionaryTypeEnum::phrase)),
             TesmoErrorCode::alreadyLoaded);
-  EXPECT_EQ(await(phrases.unload(file)), R::success);
+  EXPECT_EQ(test::runToEnd(phrases.unload(file)), R::success);
   EXPECT_EQ(analyse(standalone), standaloneBefore);
-  EXPECT_EQ(await(op->unloadUserDic(file.string(), UserDictionaryTypeEnum::phrase)), TesmoErrorCode::noLoaded);
+  EXPECT_EQ(test::runToEnd(op->unloadUserDic(file.string(), UserDictionaryTypeEnum::phrase)), TesmoErrorCode::noLoaded);
 }
 
 TEST_F(UserDictionaryStandinTest, ASymbolPauseSetsThePauseAtItsSymbolAnywhere) {
@@ -207,10 +191,11 @@ TEST_F(UserDictionaryStandinTest, ASymbolPauseSetsThePauseAtItsSymbolAnywhere) {
   const std::string text = "今日は☆晴れ";
   const std::string before = analyse(text);
 
-  ASSERT_EQ(await(symbols.load(file)), R::successCreated);
-  ASSERT_EQ(await(symbols.dictionary()->editElement(std::nullopt, SymbolPauseEntry::make(-1, "☆", 350))).result,
-            R::success);
-  const auto read = await(symbols.readContents());
+  ASSERT_EQ(test::runToEnd(symbols.load(file)), R::successCreated);
+  ASSERT_EQ(
+      test::runToEnd(symbols.dictionary()->editElement(std::nullopt, SymbolPauseEntry::make(-1, "☆", 350))).result,
+      R::success);
+  const auto read = test::runToEnd(symbols.readContents());
   ASSERT_EQ(read.result, R::success);
   ASSERT_EQ(read.entryList.size(), 1u);
   EXPECT_EQ(read.entryList[0].pauseLength, 350);
@@ -219,11 +204,12 @@ TEST_F(UserDictionaryStandinTest, ASymbolPauseSetsThePauseAtItsSymbolAnywhere) {
   EXPECT_NE(with, before);
   EXPECT_NE(with.find("[350]"), std::string::npos) << with;
 
-  EXPECT_EQ(await(op->loadUserDic(file.string(), file.string(), UserDictionaryTypeEnum::symbolPause)),
+  EXPECT_EQ(test::runToEnd(op->loadUserDic(file.string(), file.string(), UserDictionaryTypeEnum::symbolPause)),
             TesmoErrorCode::alreadyLoaded);
-  EXPECT_EQ(await(symbols.unload(file)), R::success);
+  EXPECT_EQ(test::runToEnd(symbols.unload(file)), R::success);
   EXPECT_EQ(analyse(text), before);
-  EXPECT_EQ(await(op->unloadUserDic(file.string(), UserDictionaryTypeEnum::symbolPause)), TesmoErrorCode::noLoaded);
+  EXPECT_EQ(test::runToEnd(op->unloadUserDic(file.string(), UserDictionaryTypeEnum::symbolPause)),
+            TesmoErrorCode::noLoaded);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "fake_user_dictionary_engine.h"
 #include "support/started_task.h"
 #include "support/temp_dir.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/my_logger_log_sink.h"
+#include "core/log/my_logger_log_sink.h"
 #include "illust/illust_model_converter.h"
 #include "support/temp_dir.h"
 #include "voice/info_bin.h"

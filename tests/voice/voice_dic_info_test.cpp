@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/xml_to_json_converter.h"
+#include "core/json/xml_to_json_converter.h"
 #include "voice/color_converter.h"
 #include "voice/info_bin_writer.h"
 #include "voice/voice_dic_info.h"

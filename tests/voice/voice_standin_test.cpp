@@ -10,7 +10,9 @@
 #include "platform/qt_clock.h"
 #include "platform/registry.h"
 #include "support/core_application.h"
+#include "support/fixed_engine_settings.h"
 #include "support/recording_log.h"
+#include "support/standin_fixture.h"
 #include "support/temp_dir.h"
 #include "voice/info_bin.h"
 #include "voice/info_bin_writer.h"
@@ -25,21 +27,14 @@ namespace {
 namespace fs = std::filesystem;
 using Level = LogSink::Level;
 
-class FixedSettings : public EngineOperatorSettings {
- public:
-  SynthesisSettings synthesisSettings() const override { return {}; }
-};
-
-constexpr const char* kSystemDictionary = "/var/lib/mecab/dic/open-jtalk/naist-jdic";
-
 // Installed dictionaries as the set-up makes them, loaded into the stand-in engine through the real
 // engine worker and operator, in the application's start-up order, and unloaded at the end.
 class VoiceStandinTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::is_directory(kSystemDictionary)) GTEST_SKIP() << "no system analysis dictionary";
+    if (!fs::is_directory(test::StandinFixture::kSystemDictionary)) GTEST_SKIP() << "no system analysis dictionary";
     test::CoreApplication::ensure();
-    makeLang("standard");
+    test::StandinFixture::makeLangDictionary(dir.path(), "standard");
     for (const char* key : {"hana", "sora"}) {
       VoiceFolderPlan voice;
       voice.key = key;
@@ -58,18 +53,6 @@ class VoiceStandinTest : public ::testing::Test {
     Registry::reset();
   }
 
-  void makeLang(const std::string& key) {
-    const fs::path folder = dir / "Lang" / key;
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(kSystemDictionary)) {
-      fs::create_symlink(entry.path(), folder / entry.path().filename());
-    }
-    std::ofstream(folder / "dicrc") << "cost-factor = 800\nbos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
-                                       "config-charset = UTF-8\n";
-    std::ofstream(folder / (key + ".vaxoldic"))
-        << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
-  }
-
   static std::vector<std::string> entries(const fs::path& folder) {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().string());
@@ -81,7 +64,7 @@ class VoiceStandinTest : public ::testing::Test {
   FileInfoKeySource keys = test::repositoryKeySource();
   test::RecordingLog log;
   std::shared_ptr<test::SilentLog> engineLog = std::make_shared<test::SilentLog>();
-  std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
+  std::shared_ptr<test::FixedEngineSettings> settings = std::make_shared<test::FixedEngineSettings>();
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
   LoadedDicNameListNotifier loaded;

@@ -6,7 +6,7 @@
 
 #include <zip.h>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "illust_picture_maker.h"
 #include "synth/voice_file.h"
 #include "voice/info_bin.h"

@@ -13,9 +13,9 @@
 #include <stdexcept>
 
 #include "app_model/settings/app_settings_format_error.h"
-#include "core/atomic_file.h"
-#include "core/broken_file.h"
-#include "core/file_bytes.h"
+#include "core/files/atomic_file.h"
+#include "core/files/broken_file.h"
+#include "core/files/file_bytes.h"
 
 namespace tavrin {
 

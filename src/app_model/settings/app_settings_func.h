@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app_model/settings/app_settings.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 
 namespace tavrin {
 

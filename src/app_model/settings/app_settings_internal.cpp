@@ -4,7 +4,7 @@
 
 #include "app_model/settings/internal/text_form.h"
 #include "core/json/json_field.h"
-#include "core/path_list_to_json_converter.h"
+#include "core/paths/path_list_to_json_converter.h"
 
 namespace tavrin {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/json/json_field_error.h"
-#include "core/user_data_path.h"
+#include "core/paths/user_data_path.h"
 
 namespace tavrin {
 

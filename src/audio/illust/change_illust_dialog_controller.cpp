@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/atomic_file.h"
-#include "core/file_bytes.h"
+#include "core/files/atomic_file.h"
+#include "core/files/file_bytes.h"
 #include "voice/character/character_func.h"
 
 namespace tavrin {

@@ -10,7 +10,7 @@
 #include <QCoro/QCoroTask>
 
 #include "audio/illust/illust_dialog_frame.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "illust/illust_package.h"
 #include "platform/host/host_file_dialogs.h"
 #include "platform/host/host_url_launcher.h"

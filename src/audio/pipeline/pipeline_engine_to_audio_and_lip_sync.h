@@ -11,7 +11,7 @@
 #include "audio/pipeline/pipeline_lip_sync.h"
 #include "audio/pipeline/playing_state_set_type.h"
 #include "audio/pipeline/stream_rate_converter.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "engine/operator/engine_operator.h"
 #include "platform/subscription.h"
 

@@ -113,4 +113,16 @@ std::string requiredText(const Json& object, std::string_view key) {
   return value.get<std::string>();
 }
 
+const Json& requiredList(const Json& object, std::string_view key) {
+  const Json& value = present(object, key);
+  if (!value.is_array()) fail(key, "a list");
+  return value;
+}
+
+const Json& requiredObject(const Json& object, std::string_view key) {
+  const Json& value = present(object, key);
+  if (!value.is_object()) fail(key, "an object");
+  return value;
+}
+
 }  // namespace tavrin::JsonField

@@ -41,6 +41,8 @@ const Json* object(const Json& object, std::string_view key);
 // Required fields: the key must be present (null is of the wrong kind).
 std::int64_t requiredInteger(const Json& object, std::string_view key);
 std::string requiredText(const Json& object, std::string_view key);
+const Json& requiredList(const Json& object, std::string_view key);
+const Json& requiredObject(const Json& object, std::string_view key);
 
 // The text under the key read through `parse` (text -> optional value); the fallback when the key is
 // absent, is not a text, or `parse` knows no such value.

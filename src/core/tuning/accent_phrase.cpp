@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "core/json/json_field.h"
 #include "core/tuning/internal/record_support.h"
+#include "core/tuning/tuning_error.h"
 
 namespace tavrin {
 
@@ -64,12 +66,14 @@ nlohmann::ordered_json AccentPhrase::toJson() const {
 }
 
 AccentPhrase AccentPhrase::fromJson(const nlohmann::ordered_json& json) {
-  requireObject(json, "accent phrase");
-  const auto& array = requireArray(json, "moraList");
-  std::vector<Mora> moras;
-  moras.reserve(array.size());
-  for (const auto& item : array) moras.push_back(Mora::fromJson(item));
-  return AccentPhrase(std::move(moras), 0, 0);
+  return JsonField::withError<TuningJsonError>([&] {
+    JsonField::requireObject(json, "accent phrase");
+    const auto& array = JsonField::requiredList(json, "moraList");
+    std::vector<Mora> moras;
+    moras.reserve(array.size());
+    for (const auto& item : array) moras.push_back(Mora::fromJson(item));
+    return AccentPhrase(std::move(moras), 0, 0);
+  });
 }
 
 }  // namespace tavrin

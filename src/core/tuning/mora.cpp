@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_field.h"
 #include "core/tuning/internal/record_support.h"
+#include "core/tuning/tuning_error.h"
 
 namespace tavrin {
 
@@ -46,11 +48,12 @@ nlohmann::ordered_json Mora::toJson() const {
 }
 
 Mora Mora::fromJson(const nlohmann::ordered_json& json) {
-  requireObject(json, "mora");
-  std::string text = requireText(json, "mora");
-  auto it = json.find("parameter");
-  MoraParameter parameter = (it == json.end() || it->is_null()) ? MoraParameter{} : MoraParameter::fromJson(*it);
-  return Mora(std::move(text), DevoiceTypeEnum::auto_, std::move(parameter));
+  return JsonField::withError<TuningJsonError>([&] {
+    JsonField::requireObject(json, "mora");
+    std::string text = JsonField::requiredText(json, "mora");
+    auto parameter = JsonField::record<MoraParameter>(json, "parameter");
+    return Mora(std::move(text), DevoiceTypeEnum::auto_, std::move(parameter));
+  });
 }
 
 }  // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_field.h"
 #include "core/tuning/internal/record_support.h"
 #include "core/tuning/tuning_error.h"
 
@@ -69,23 +70,16 @@ nlohmann::ordered_json MoraParameter::toJson() const {
 }
 
 MoraParameter MoraParameter::fromJson(const nlohmann::ordered_json& json) {
-  requireObject(json, "mora parameter");
-  StyleWeightMap styles;
-  auto it = json.find("styles");
-  if (it != json.end() && !it->is_null()) {
-    if (!it->is_object()) throw TuningJsonError("\"styles\" must be an object");
-    for (const auto& [key, value] : it->items()) {
-      if (value.is_null()) {
-        styles.set(key, std::nullopt);
-      } else if (value.is_number()) {
-        styles.set(key, value.get<double>());
-      } else {
-        throw TuningJsonError("style \"" + key + "\" must be a number or null");
-      }
+  return JsonField::withError<TuningJsonError>([&] {
+    JsonField::requireObject(json, "mora parameter");
+    StyleWeightMap styles;
+    if (const auto* found = JsonField::object(json, "styles")) {
+      for (const auto& [key, value] : found->items()) styles.set(key, JsonField::optionalReal(*found, key));
     }
-  }
-  return MoraParameter(optionalReal(json, "volume"), optionalReal(json, "speed"), optionalReal(json, "pitch"),
-                       optionalReal(json, "emph"), std::move(styles));
+    return MoraParameter(JsonField::optionalReal(json, "volume"), JsonField::optionalReal(json, "speed"),
+                         JsonField::optionalReal(json, "pitch"), JsonField::optionalReal(json, "emph"),
+                         std::move(styles));
+  });
 }
 
 }  // namespace tavrin

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "core/json/json_field.h"
 #include "core/tuning/internal/record_support.h"
+#include "core/tuning/tuning_error.h"
 
 namespace tavrin {
 
@@ -64,12 +66,14 @@ nlohmann::ordered_json Sentence::toJson() const {
 }
 
 Sentence Sentence::fromJson(const nlohmann::ordered_json& json) {
-  requireObject(json, "sentence");
-  const auto& array = requireArray(json, "accentList");
-  std::vector<AccentPhrase> phrases;
-  phrases.reserve(array.size());
-  for (const auto& item : array) phrases.push_back(AccentPhrase::fromJson(item));
-  return Sentence(Bos(), Eos(), std::nullopt, std::move(phrases));
+  return JsonField::withError<TuningJsonError>([&] {
+    JsonField::requireObject(json, "sentence");
+    const auto& array = JsonField::requiredList(json, "accentList");
+    std::vector<AccentPhrase> phrases;
+    phrases.reserve(array.size());
+    for (const auto& item : array) phrases.push_back(AccentPhrase::fromJson(item));
+    return Sentence(Bos(), Eos(), std::nullopt, std::move(phrases));
+  });
 }
 
 }  // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_field.h"
 #include "core/tuning/internal/record_support.h"
 #include "core/tuning/tuning_error.h"
 
@@ -67,16 +68,16 @@ nlohmann::ordered_json SerifSliderParameter::toJson() const {
 }
 
 SerifSliderParameter SerifSliderParameter::fromJson(const nlohmann::ordered_json& json) {
-  requireObject(json, "slider parameter");
-  SerifStyleMap styles;
-  auto it = json.find("styles");
-  if (it != json.end() && !it->is_null()) {
-    if (!it->is_object()) throw TuningJsonError("\"styles\" must be an object");
-    for (const auto& [key, value] : it->items()) styles.set(key, SerifStyle::fromJson(value));
-  }
-  return SerifSliderParameter(optionalReal(json, "volume").value_or(0.0), optionalReal(json, "speed").value_or(0.0),
-                              optionalReal(json, "pitch").value_or(0.0), optionalReal(json, "emph").value_or(0.0),
-                              std::move(styles));
+  return JsonField::withError<TuningJsonError>([&] {
+    JsonField::requireObject(json, "slider parameter");
+    SerifStyleMap styles;
+    if (const auto* found = JsonField::object(json, "styles")) {
+      for (const auto& [key, value] : found->items()) styles.set(key, SerifStyle::fromJson(value));
+    }
+    return SerifSliderParameter(JsonField::real(json, "volume", 0.0), JsonField::real(json, "speed", 0.0),
+                                JsonField::real(json, "pitch", 0.0), JsonField::real(json, "emph", 0.0),
+                                std::move(styles));
+  });
 }
 
 }  // namespace tavrin

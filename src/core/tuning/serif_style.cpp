@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_field.h"
 #include "core/tuning/internal/record_support.h"
+#include "core/tuning/tuning_error.h"
 
 namespace tavrin {
 
@@ -25,9 +27,11 @@ nlohmann::ordered_json SerifStyle::toJson() const {
 }
 
 SerifStyle SerifStyle::fromJson(const nlohmann::ordered_json& json) {
-  requireObject(json, "style");
-  std::string name = requireText(json, "name");
-  return SerifStyle(std::move(name), optionalReal(json, "value").value_or(0.0));
+  return JsonField::withError<TuningJsonError>([&] {
+    JsonField::requireObject(json, "style");
+    std::string name = JsonField::requiredText(json, "name");
+    return SerifStyle(std::move(name), JsonField::real(json, "value", 0.0));
+  });
 }
 
 }  // namespace tavrin

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "core/json/json_field.h"
 #include "core/tuning/internal/record_support.h"
 #include "core/tuning/tuning_error.h"
 
@@ -30,14 +31,14 @@ nlohmann::ordered_json TuningData::toJson() const {
 }
 
 TuningData TuningData::fromJson(const nlohmann::ordered_json& json) {
-  requireObject(json, "tuning");
-  auto it = json.find("sentenceList");
-  if (it == json.end() || it->is_null()) return TuningData();
-  if (!it->is_array()) throw TuningJsonError("\"sentenceList\" must be an array");
-  std::vector<Sentence> sentences;
-  sentences.reserve(it->size());
-  for (const auto& item : *it) sentences.push_back(Sentence::fromJson(item));
-  return TuningData(std::move(sentences));
+  return JsonField::withError<TuningJsonError>([&] {
+    JsonField::requireObject(json, "tuning");
+    const auto& list = JsonField::list(json, "sentenceList");
+    std::vector<Sentence> sentences;
+    sentences.reserve(list.size());
+    for (const auto& item : list) sentences.push_back(Sentence::fromJson(item));
+    return TuningData(std::move(sentences));
+  });
 }
 
 }  // namespace tavrin

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/app_error.h"
+
 namespace tavrin {
 
 // A refused tuning operation (a merge that does not fit, a reading that cannot be used, an index that
@@ -13,9 +15,9 @@ class TuningError : public std::invalid_argument {
 };
 
 // A stored tuning JSON value of the wrong kind, or a required key that is absent. Reading fails whole.
-class TuningJsonError : public std::runtime_error {
+class TuningJsonError : public AppError {
  public:
-  explicit TuningJsonError(const std::string& message) : std::runtime_error(message) {}
+  using AppError::AppError;
 };
 
 }  // namespace tavrin

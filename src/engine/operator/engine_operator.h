@@ -9,7 +9,7 @@
 
 #include <QCoro/QCoroTask>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "core/tuning/tuning_data.h"
 #include "engine/morvek/error_code.h"
 #include "engine/operator/engine_character.h"

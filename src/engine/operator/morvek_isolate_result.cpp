@@ -1,5 +1,4 @@
 #include "engine/operator/morvek_isolate_result.h"
-#include "core/json/bounded_json.h"
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -7,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/json/bounded_json.h"
+#include "core/json/json_field.h"
 #include "engine/morvek/sentence_analyze_result_elm_json_converter.h"
 #include "engine/operator/morvek_command.h"
 #include "engine/operator/morvek_error_code_decoder.h"
@@ -16,13 +17,6 @@ namespace tavrin {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string optionalText(const Json& json, const char* key) {
-  const auto it = json.find(key);
-  if (it == json.end() || it->is_null()) return {};
-  if (!it->is_string()) throw std::invalid_argument(std::string("\"") + key + "\" must be a text");
-  return it->get<std::string>();
-}
 
 }  // namespace
 
@@ -99,11 +93,13 @@ std::optional<std::vector<MorvekDecodedText>> MorvekIsolateResult::decodedTexts(
   try {
     for (const auto& entry : *list) {
       if (!entry.is_object()) return std::nullopt;
-      const std::string code = optionalText(entry, "errorCode");
+      const std::string code = JsonField::text(entry, "errorCode");
       entries.push_back(
-          {code.empty() ? ErrorCode::ok : MorvekErrorCodeDecoder::fromName(code), optionalText(entry, "plain")});
+          {code.empty() ? ErrorCode::ok : MorvekErrorCodeDecoder::fromName(code), JsonField::text(entry, "plain")});
     }
   } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  } catch (const JsonFieldError&) {
     return std::nullopt;
   }
   return entries;
@@ -193,46 +189,42 @@ Json MorvekIsolateResult::toJson() const {
 std::string MorvekIsolateResult::toJsonText() const { return toJson().dump(); }
 
 MorvekIsolateResult MorvekIsolateResult::fromJson(const Json& json) {
-  if (!json.is_object()) throw std::invalid_argument("a worker record must be a JSON object");
-  const auto cmd = json.find("cmd");
-  if (cmd == json.end() || !cmd->is_string()) throw std::invalid_argument("\"cmd\" is required");
+  return JsonField::withError<std::invalid_argument>([&] {
+    JsonField::requireObject(json, "a worker record");
+    std::string cmd = JsonField::requiredText(json, "cmd");
 
-  IsolateProcessEnum processType = IsolateProcessEnum::complete;
-  if (const auto it = json.find("processType"); it != json.end() && !it->is_null()) {
-    if (!it->is_string()) throw std::invalid_argument("\"processType\" must be a text");
-    const auto value = IsolateProcessEnumFunc::fromName(it->get<std::string>());
-    if (!value) throw std::invalid_argument("unknown processType " + it->get<std::string>());
-    processType = *value;
-  }
-
-  ErrorCode errorCode = ErrorCode::ok;
-  if (const auto it = json.find("errorCode"); it != json.end() && !it->is_null()) {
-    if (!it->is_string()) throw std::invalid_argument("\"errorCode\" must be a text");
-    errorCode = MorvekErrorCodeDecoder::fromName(it->get<std::string>());
-  }
-
-  Json data = Json::object();
-  if (const auto it = json.find("data"); it != json.end() && !it->is_null()) {
-    if (!it->is_object()) throw std::invalid_argument("\"data\" must be an object");
-    data = *it;
-  }
-
-  std::string breakLocation = optionalText(json, "breakLocation");
-  std::string errorMsg = optionalText(json, "errorMsg");
-  if (cmd->get<std::string>() == MorvekCommandKindFunc::name(MorvekCommandKind::jsonImStrToJsonSynthesizedData)) {
-    std::optional<MorvekSynthesisRecord> synthesis;
-    try {
-      synthesis = MorvekSynthesisRecord::fromJson(data);
-    } catch (const std::invalid_argument&) {
-      // Not in the record's form: kept as plain data.
+    IsolateProcessEnum processType = IsolateProcessEnum::complete;
+    if (JsonField::find(json, "processType")) {
+      const std::string name = JsonField::text(json, "processType");
+      const auto value = IsolateProcessEnumFunc::fromName(name);
+      if (!value) throw std::invalid_argument("unknown processType " + name);
+      processType = *value;
     }
-    if (synthesis && synthesis->toJson() == data) {
-      return MorvekIsolateResult(cmd->get<std::string>(), processType, std::move(breakLocation), errorCode,
-                                 std::move(errorMsg), TypedData(std::move(*synthesis)));
+
+    ErrorCode errorCode = ErrorCode::ok;
+    if (JsonField::find(json, "errorCode"))
+      errorCode = MorvekErrorCodeDecoder::fromName(JsonField::text(json, "errorCode"));
+
+    const Json* found = JsonField::object(json, "data");
+    Json data = found ? *found : Json::object();
+
+    std::string breakLocation = JsonField::text(json, "breakLocation");
+    std::string errorMsg = JsonField::text(json, "errorMsg");
+    if (cmd == MorvekCommandKindFunc::name(MorvekCommandKind::jsonImStrToJsonSynthesizedData)) {
+      std::optional<MorvekSynthesisRecord> synthesis;
+      try {
+        synthesis = MorvekSynthesisRecord::fromJson(data);
+      } catch (const std::invalid_argument&) {
+        // Not in the record's form: kept as plain data.
+      }
+      if (synthesis && synthesis->toJson() == data) {
+        return MorvekIsolateResult(std::move(cmd), processType, std::move(breakLocation), errorCode,
+                                   std::move(errorMsg), TypedData(std::move(*synthesis)));
+      }
     }
-  }
-  return MorvekIsolateResult(cmd->get<std::string>(), processType, std::move(breakLocation), errorCode,
-                             std::move(errorMsg), std::move(data));
+    return MorvekIsolateResult(std::move(cmd), processType, std::move(breakLocation), errorCode, std::move(errorMsg),
+                               std::move(data));
+  });
 }
 
 MorvekIsolateResult MorvekIsolateResult::fromJsonText(const std::string& text) {

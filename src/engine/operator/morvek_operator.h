@@ -12,7 +12,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "core/tuning/tuning_data.h"
 #include "engine/isolate/isolate_controller.h"
 #include "engine/morvek/error_code.h"

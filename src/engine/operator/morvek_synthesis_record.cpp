@@ -4,24 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/json/json_field.h"
+
 namespace tavrin {
 
 namespace {
-
 using Json = nlohmann::ordered_json;
-
-const Json& field(const Json& json, const char* key) {
-  const auto it = json.find(key);
-  if (it == json.end()) throw std::invalid_argument(std::string("\"") + key + "\" is required");
-  return *it;
-}
-
-std::int64_t integerField(const Json& json, const char* key) {
-  const Json& value = field(json, key);
-  if (!value.is_number_integer()) throw std::invalid_argument(std::string("\"") + key + "\" must be an integer");
-  return value.get<std::int64_t>();
-}
-
 }  // namespace
 
 MorvekSynthesisRecord MorvekSynthesisRecord::chunk(MorvekSynthesisData data, int sampleRate,
@@ -64,21 +52,22 @@ Json MorvekSynthesisRecord::toJson() const {
 }
 
 MorvekSynthesisRecord MorvekSynthesisRecord::fromJson(const Json& json) {
-  if (!json.is_object()) throw std::invalid_argument("a synthesis record must be a JSON object");
-  MorvekSynthesisRecord record;
-  if (const auto end = json.find("isUnitEnd"); end != json.end()) {
-    record.isUnitEnd = end->is_number_integer() && end->get<std::int64_t>() == 1;
-  }
-  if (const auto total = json.find("unitTotalMsec"); total != json.end()) {
-    if (!total->is_number()) throw std::invalid_argument("\"unitTotalMsec\" must be a number");
-    record.unitTotalMsec = total->get<double>();
-    record.unitTotalMsecIsWhole = total->is_number_integer();
-  }
-  record.synthesisData = MorvekSynthesisData::fromJson(field(json, "synthesisData"));
-  record.requestId = record.synthesisData.talkerId;
-  record.sampleRate = static_cast<int>(integerField(json, "sampleRate"));
-  record.textBlockIndex = integerField(json, "textBlockIndex");
-  return record;
+  return JsonField::withError<std::invalid_argument>([&] {
+    JsonField::requireObject(json, "a synthesis record");
+    MorvekSynthesisRecord record;
+    if (const Json* end = JsonField::find(json, "isUnitEnd")) {
+      record.isUnitEnd = end->is_number_integer() && end->get<std::int64_t>() == 1;
+    }
+    if (const Json* total = JsonField::find(json, "unitTotalMsec")) {
+      record.unitTotalMsec = JsonField::real(json, "unitTotalMsec", 0.0);
+      record.unitTotalMsecIsWhole = total->is_number_integer();
+    }
+    record.synthesisData = MorvekSynthesisData::fromJson(JsonField::requiredObject(json, "synthesisData"));
+    record.requestId = record.synthesisData.talkerId;
+    record.sampleRate = static_cast<int>(JsonField::requiredInteger(json, "sampleRate"));
+    record.textBlockIndex = JsonField::requiredInteger(json, "textBlockIndex");
+    return record;
+  });
 }
 
 }  // namespace tavrin

@@ -4,57 +4,31 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/json/json_field.h"
 #include "engine/operator/record_text.h"
 
 namespace tavrin {
 
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-void readReal(const Json& json, const char* key, double& field) {
-  const auto it = json.find(key);
-  if (it == json.end()) return;
-  if (!it->is_number()) throw std::invalid_argument(std::string("voice tuning \"") + key + "\" must be a number");
-  field = it->get<double>();
-}
-
-void readPause(const Json& json, const char* key, std::int32_t& field) {
-  const auto it = json.find(key);
-  if (it == json.end()) return;
-  if (!it->is_number_integer()) throw std::invalid_argument(std::string("voice tuning \"") + key + "\" must be an integer");
-  const auto value = it->get<std::int64_t>();
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-    throw std::invalid_argument(std::string("voice tuning \"") + key + "\" is out of range");
-  field = static_cast<std::int32_t>(value);
-}
-
-}  // namespace
-
-TalkerTuning TalkerTuning::fromJson(const Json& json) {
-  if (!json.is_object()) throw std::invalid_argument("voice tuning must be an object");
-  TalkerTuning tuning;
-  readReal(json, "volume", tuning.volume);
-  readReal(json, "pitch", tuning.pitch);
-  readReal(json, "speed", tuning.speed);
-  readReal(json, "emph", tuning.emph);
-  readPause(json, "middlePause", tuning.middlePause);
-  readPause(json, "longPause", tuning.longPause);
-  readPause(json, "sentencePause", tuning.sentencePause);
-  if (const auto styles = json.find("styles"); styles != json.end()) {
-    if (!styles->is_array()) throw std::invalid_argument("voice tuning \"styles\" must be a list");
-    for (const auto& entry : *styles) {
-      if (!entry.is_object()) throw std::invalid_argument("a voice style must be an object");
+TalkerTuning TalkerTuning::fromJson(const nlohmann::ordered_json& json) {
+  return JsonField::withError<std::invalid_argument>([&] {
+    JsonField::requireObject(json, "voice tuning");
+    TalkerTuning tuning;
+    tuning.volume = JsonField::real(json, "volume", tuning.volume);
+    tuning.pitch = JsonField::real(json, "pitch", tuning.pitch);
+    tuning.speed = JsonField::real(json, "speed", tuning.speed);
+    tuning.emph = JsonField::real(json, "emph", tuning.emph);
+    tuning.middlePause = JsonField::integer(json, "middlePause", tuning.middlePause);
+    tuning.longPause = JsonField::integer(json, "longPause", tuning.longPause);
+    tuning.sentencePause = JsonField::integer(json, "sentencePause", tuning.sentencePause);
+    for (const auto& entry : JsonField::list(json, "styles")) {
+      JsonField::requireObject(entry, "a voice style");
       Style style;
-      if (const auto id = entry.find("id"); id != entry.end()) {
-        if (!id->is_string()) throw std::invalid_argument("a voice style \"id\" must be a text");
-        style.id = id->get<std::string>();
-      }
-      readReal(entry, "value", style.value);
+      style.id = JsonField::text(entry, "id", style.id);
+      style.value = JsonField::real(entry, "value", style.value);
       tuning.styles.push_back(std::move(style));
     }
-  }
-  return tuning;
+    return tuning;
+  });
 }
 
 std::string TalkerTuning::styleColorText() const {

@@ -8,7 +8,7 @@
 #include <QCoro/QCoroTask>
 
 #include "core/app_type.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/host/host_file_dialogs.h"
 #include "platform/navigator.h"
 #include "project/edit_naming_rule_dialog_controller.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "user_dictionary/internal/text_lines.h"
 
 namespace tavrin {

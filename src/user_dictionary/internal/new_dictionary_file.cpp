@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 namespace tavrin {
 

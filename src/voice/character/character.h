@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "illust/illust_model.h"
 #include "voice/character/fusion.h"
 #include "voice/character/voice_tuning.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/list_notifier.h"
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "voice/character/character.h"
 #include "voice/character/character_map.h"
 

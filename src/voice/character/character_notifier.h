@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "platform/cell.h"
 #include "voice/character/character.h"
 #include "voice/character/character_map.h"

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "core/app_error.h"
-#include "core/app_various_path.h"
-#include "core/file_path_manager.h"
-#include "core/stored_path_check.h"
+#include "core/paths/app_various_path.h"
+#include "core/paths/file_path_manager.h"
+#include "core/paths/stored_path_check.h"
 #include "voice/character/character_settings_file_error.h"
 #include "voice/character/voice_style_func.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "voice/character/character.h"
 #include "voice/character/character_list_pane.h"
 #include "voice/character/character_map.h"

@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "core/atomic_file.h"
-#include "core/broken_file.h"
+#include "core/files/atomic_file.h"
+#include "core/files/broken_file.h"
 #include "voice/character/character_format_error.h"
 #include "voice/character/character_settings_file_error.h"
-#include "core/file_bytes.h"
+#include "core/files/file_bytes.h"
 
 namespace tavrin {
 

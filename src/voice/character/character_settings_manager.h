@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "voice/character/character_settings.h"
 
 namespace tavrin {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/log_sink.h"
+#include "core/log/log_sink.h"
 #include "voice/character/character_key_list_notifier.h"
 #include "voice/character/character_map.h"
 #include "voice/character/character_notifier.h"

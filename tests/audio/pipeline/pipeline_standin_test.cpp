@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_data_converter.h"
-#include "engine/operator/standin_fixture.h"
 #include "platform/qt_clock.h"
-#include "recording_pipeline_fakes.h"
 #include "support/core_application.h"
+#include "support/fixed_engine_settings.h"
 #include "support/recording_log.h"
+#include "support/recording_pipeline.h"
+#include "support/standin_fixture.h"
 #include "support/started_task.h"
 #include "support/temp_dir.h"
 
@@ -18,21 +19,6 @@ using test::CoreApplication;
 using test::PipelineCall;
 using test::StartedTask;
 using Kind = PipelineCall::Kind;
-
-class FixedSettings : public EngineOperatorSettings {
- public:
-  SynthesisSettings synthesisSettings() const override { return value; }
-  SynthesisSettings value;
-};
-
-template <typename T>
-T await(QCoro::Task<T> task) {
-  StartedTask<T> started(std::move(task));
-  if (!CoreApplication::processUntil([&] { return started.done(); }, std::chrono::seconds(60))) {
-    throw std::runtime_error("the operation did not end");
-  }
-  return started.result();
-}
 
 // What the engine sent for one synthesis, as the operator publishes it.
 struct EngineSide {
@@ -50,12 +36,8 @@ class PipelineStandinTest : public ::testing::Test {
 
   void SetUp() override {
     CoreApplication::ensure();
-    const auto lang = test::StandinFixture::makeLangDictionary(dir.path(), "standard");
-    const auto voice = test::StandinFixture::makeVoice(dir.path(), "voiceA", kVoiceRate);
     op = std::make_unique<EngineOperator>(log, settings, TAVRIN_STANDIN_ENGINE_PATH, clock);
-    await(test::asValue(op->init()));
-    ASSERT_EQ(await(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang)), TesmoErrorCode::ok);
-    ASSERT_EQ(await(op->loadSystemDic("voiceA", voice.string(), SystemDictionaryTypeEnum::voice)), TesmoErrorCode::ok);
+    ASSERT_TRUE(test::StandinFixture::start(*op, dir.path(), "voiceA", kVoiceRate));
     engineListener = op->getMorvekSynthesizedDataSubjectListener(
         [this](int, bool isUnitEnd, std::optional<double> total, const MorvekSynthesisData& chunk, int) {
           ++engine.records;
@@ -66,13 +48,13 @@ class PipelineStandinTest : public ::testing::Test {
             }
           }
         });
-    const auto tuning = await(op->textToTuningData(character, kText));
+    const auto tuning = test::runToEnd(op->textToTuningData(character, kText));
     ASSERT_TRUE(tuning.has_value());
     tuningData = *tuning;
   }
   void TearDown() override {
     engineListener.reset();
-    if (op) await(test::asValue(op->dispose()));
+    if (op) test::runToEnd(op->dispose());
   }
 
   // Plays the block through a run of the pipeline until the run reports the end of synthesis.
@@ -82,7 +64,8 @@ class PipelineStandinTest : public ::testing::Test {
     bool stopped = false;
     pipeline.openStream([&](PlayingStateSetType state) { stopped = state == PlayingStateSetType::synthesisStop; },
                         start, 4, log);
-    ASSERT_EQ(await(op->tuningDataToAudioRawData(playbackPosition, speaker, tuningData, 4)), TesmoErrorCode::ok);
+    ASSERT_EQ(test::runToEnd(op->tuningDataToAudioRawData(playbackPosition, speaker, tuningData, 4)),
+              TesmoErrorCode::ok);
     ASSERT_TRUE(CoreApplication::processUntil([&] { return stopped; }));
     ASSERT_TRUE(engine.totalMsec.has_value());
   }
@@ -98,7 +81,7 @@ class PipelineStandinTest : public ::testing::Test {
 
   test::TempDir dir;
   std::shared_ptr<test::RecordingLog> log = std::make_shared<test::RecordingLog>();
-  std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
+  std::shared_ptr<test::FixedEngineSettings> settings = std::make_shared<test::FixedEngineSettings>();
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
   Subscription engineListener;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/signal.h"
-#include "recording_pipeline_fakes.h"
+#include "support/recording_pipeline.h"
 #include "support/recording_log.h"
 
 namespace tavrin {

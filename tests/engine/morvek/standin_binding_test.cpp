@@ -19,6 +19,7 @@
 #include "engine/morvek/user_dic_converter.h"
 #include "engine/morvek/vaxo_kana_converter.h"
 #include "engine/morvek/word_dic_parser.h"
+#include "support/standin_fixture.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
@@ -26,7 +27,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kSystemDictionary = "/var/lib/mecab/dic/open-jtalk/naist-jdic";
+using test::StandinFixture;
 
 const char* const kFunctions[] = {
     vaxo::ttsLibraryConfigInitialize::name, vaxo::ttsLibraryInitialize::name, vaxo::ttsLibraryTerminate::name,
@@ -64,7 +65,9 @@ class StandinBindingTest : public ::testing::Test {
         GTEST_SKIP() << "the stand-in engine lacks " << name << ": " << error.what();
       }
     }
-    if (!std::filesystem::exists(kSystemDictionary)) GTEST_SKIP() << "no analysis dictionary at " << kSystemDictionary;
+    if (!std::filesystem::exists(StandinFixture::kSystemDictionary)) {
+      GTEST_SKIP() << "no analysis dictionary at " << StandinFixture::kSystemDictionary;
+    }
     ASSERT_EQ(library.initialize(), ErrorCode::ok);
     initialized = true;
     talker = std::make_unique<Talker>(binding);
@@ -85,17 +88,7 @@ class StandinBindingTest : public ::testing::Test {
   }
 
   std::filesystem::path makeLangDictionary(const std::string& key) {
-    const auto folder = dir / "Lang" / key;
-    std::filesystem::create_directories(folder);
-    for (const auto& entry : std::filesystem::directory_iterator(kSystemDictionary)) {
-      std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-    }
-    std::ofstream(folder / "dicrc") << "cost-factor = 800\n"
-                                       "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
-                                       "config-charset = UTF-8\n";
-    const auto path = folder / (key + ".vaxoldic");
-    std::ofstream(path) << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
-    return path;
+    return StandinFixture::makeLangDictionary(dir.path(), key);
   }
 
   std::filesystem::path makeVoice(const std::string& key, double basePitchHz) {

@@ -4,9 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/qt_clock.h"
-#include "standin_fixture.h"
 #include "support/core_application.h"
+#include "support/fixed_engine_settings.h"
 #include "support/recording_log.h"
+#include "support/standin_fixture.h"
 #include "support/started_task.h"
 #include "support/temp_dir.h"
 
@@ -15,21 +16,6 @@ namespace {
 
 using test::CoreApplication;
 using test::StartedTask;
-
-class FixedSettings : public EngineOperatorSettings {
- public:
-  SynthesisSettings synthesisSettings() const override { return value; }
-  SynthesisSettings value;
-};
-
-template <typename T>
-T await(QCoro::Task<T> task) {
-  StartedTask<T> started(std::move(task));
-  if (!CoreApplication::processUntil([&] { return started.done(); }, std::chrono::seconds(60))) {
-    throw std::runtime_error("the operation did not end");
-  }
-  return started.result();
-}
 
 struct Chunk {
   int index;
@@ -45,12 +31,8 @@ class EngineOperatorStandinTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CoreApplication::ensure();
-    const auto lang = test::StandinFixture::makeLangDictionary(dir.path(), "standard");
-    const auto voice = test::StandinFixture::makeVoice(dir.path(), "voiceA", 22050);
     op = std::make_unique<EngineOperator>(log, settings, TAVRIN_STANDIN_ENGINE_PATH, clock);
-    await(test::asValue(op->init()));
-    ASSERT_EQ(await(op->loadSystemDic("standard", lang.string(), SystemDictionaryTypeEnum::lang)), TesmoErrorCode::ok);
-    ASSERT_EQ(await(op->loadSystemDic("voiceA", voice.string(), SystemDictionaryTypeEnum::voice)), TesmoErrorCode::ok);
+    ASSERT_TRUE(test::StandinFixture::start(*op, dir.path(), "voiceA", 22050));
     listener = op->getMorvekSynthesizedDataSubjectListener(
         [this](int index, bool end, std::optional<double> total, const MorvekSynthesisData& data, int rate) {
           chunks.push_back({index, end, total, data, rate});
@@ -58,18 +40,18 @@ class EngineOperatorStandinTest : public ::testing::Test {
   }
   void TearDown() override {
     listener.reset();
-    if (op) await(test::asValue(op->dispose()));
+    if (op) test::runToEnd(op->dispose());
   }
 
   TuningData analyse(const std::string& text) {
-    const auto tuning = await(op->textToTuningData(character, text));
+    const auto tuning = test::runToEnd(op->textToTuningData(character, text));
     if (!tuning) throw std::runtime_error("no analysis");
     return *tuning;
   }
 
   test::TempDir dir;
   std::shared_ptr<test::RecordingLog> log = std::make_shared<test::RecordingLog>();
-  std::shared_ptr<FixedSettings> settings = std::make_shared<FixedSettings>();
+  std::shared_ptr<test::FixedEngineSettings> settings = std::make_shared<test::FixedEngineSettings>();
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
   Subscription listener;
@@ -84,9 +66,9 @@ class EngineOperatorStandinTest : public ::testing::Test {
 TEST_F(EngineOperatorStandinTest, TextBecomesTuningDataThatSurvivesTheStoredForm) {
   const TuningData tuning = analyse("今日はいい天気です。明日は雨でしょう。");
   ASSERT_EQ(tuning.sentenceList().size(), 2u);
-  const std::string stored = await(op->tuningDataToJsonImStr(tuning));
+  const std::string stored = test::runToEnd(op->tuningDataToJsonImStr(tuning));
   EXPECT_FALSE(stored.empty());
-  EXPECT_EQ(await(op->jsonImStrToTuningData(stored, {})), tuning);
+  EXPECT_EQ(test::runToEnd(op->jsonImStrToTuningData(stored, {})), tuning);
 }
 
 TEST_F(EngineOperatorStandinTest, AListOfStoredFormsReadsBackTextByText) {
@@ -94,8 +76,8 @@ TEST_F(EngineOperatorStandinTest, AListOfStoredFormsReadsBackTextByText) {
   const TuningData second = analyse("明日は雨でしょう。");
   const std::string garbage = "not a stored form";
   const std::string withNul("a\0b", 3);
-  const auto read = await(op->jsonImStrListToTuningData(
-      {await(op->tuningDataToJsonImStr(first)), garbage, withNul, await(op->tuningDataToJsonImStr(second))},
+  const auto read = test::runToEnd(op->jsonImStrListToTuningData(
+      {test::runToEnd(op->tuningDataToJsonImStr(first)), garbage, withNul, test::runToEnd(op->tuningDataToJsonImStr(second))},
       {{}, {}, {}, {}}));
   ASSERT_EQ(read.size(), 4u);
   EXPECT_EQ(read[0], std::optional<TuningData>(first));
@@ -105,9 +87,9 @@ TEST_F(EngineOperatorStandinTest, AListOfStoredFormsReadsBackTextByText) {
 }
 
 TEST_F(EngineOperatorStandinTest, SplitsATextIntoTrimmedSentences) {
-  EXPECT_EQ(await(op->getSplitTextList("こんにちは。　今日は雨です。")),
+  EXPECT_EQ(test::runToEnd(op->getSplitTextList("こんにちは。　今日は雨です。")),
             (std::vector<std::string>{"こんにちは。", "今日は雨です。"}));
-  EXPECT_EQ(await(op->getLangDicVersion("standard")), std::optional<std::string>("1.0.0"));
+  EXPECT_EQ(test::runToEnd(op->getLangDicVersion("standard")), std::optional<std::string>("1.0.0"));
 }
 
 struct PlayCase {
@@ -120,7 +102,7 @@ class EngineOperatorPlayTest : public EngineOperatorStandinTest, public ::testin
 TEST_P(EngineOperatorPlayTest, SynthesisStreamsChunksAndEndsWithTheTotalLength) {
   settings->value.playMethod = GetParam().method;
   const TuningData tuning = analyse("今日はいい天気です。");
-  ASSERT_EQ(await(op->tuningDataToAudioRawData(0, character, tuning, 5)), TesmoErrorCode::ok);
+  ASSERT_EQ(test::runToEnd(op->tuningDataToAudioRawData(0, character, tuning, 5)), TesmoErrorCode::ok);
 
   ASSERT_GE(chunks.size(), 2u);
   const Chunk& end = chunks.back();
@@ -163,12 +145,12 @@ TEST_F(EngineOperatorStandinTest, AbortDuringAStreamedSynthesisCancelsItAndLater
           abort = std::make_unique<StartedTask<bool>>(test::asValue(op->abort()));
         }
       });
-  const TesmoErrorCode code = await(op->tuningDataToAudioRawData(0, character, tuning, 0));
+  const TesmoErrorCode code = test::runToEnd(op->tuningDataToAudioRawData(0, character, tuning, 0));
   ASSERT_TRUE(CoreApplication::processUntil([&] { return abort && abort->done(); }));
   if (code == TesmoErrorCode::userCanceled) {
     EXPECT_FALSE(chunks.back().isUnitEnd) << "no end-of-unit record for a cancelled synthesis";
   }
-  EXPECT_EQ(await(op->getSplitTextList("次です。")), std::vector<std::string>{"次です。"});
+  EXPECT_EQ(test::runToEnd(op->getSplitTextList("次です。")), std::vector<std::string>{"次です。"});
 }
 
 // An export collects one block's audio while other blocks are synthesised: a listener that
@@ -214,8 +196,9 @@ TEST_F(EngineOperatorStandinTest, OverlappingRequestsEachCollectOnlyTheirOwnSamp
 }
 
 TEST_F(EngineOperatorStandinTest, AnotherEngineKindIsRefusedWithoutSending) {
-  EXPECT_EQ(await(op->tuningDataToAudioRawData(0, character.withEngine(TtsEngineEnum::Quenda), TuningData{}, 0)),
-            TesmoErrorCode::unsupported);
+  EXPECT_EQ(
+      test::runToEnd(op->tuningDataToAudioRawData(0, character.withEngine(TtsEngineEnum::Quenda), TuningData{}, 0)),
+      TesmoErrorCode::unsupported);
   EXPECT_TRUE(chunks.empty());
 }
 

@@ -1,4 +1,4 @@
-#include "core/my_logger_log_sink.h"
+#include "core/log/my_logger_log_sink.h"
 
 #include <gtest/gtest.h>
 

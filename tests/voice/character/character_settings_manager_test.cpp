@@ -8,8 +8,8 @@
 #include <string>
 
 #include "character_fakes.h"
-#include "core/atomic_file.h"
-#include "core/broken_file.h"
+#include "core/files/atomic_file.h"
+#include "core/files/broken_file.h"
 #include "support/temp_dir.h"
 #include "voice/character/character_settings_file_error.h"
 #include "voice/character/character_settings_manager.h"

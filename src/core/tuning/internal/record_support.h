@@ -4,15 +4,14 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "core/tuning/immutable_list.h"
 #include "core/tuning/insertion_ordered_map.h"
 
-// Helpers shared by the tuning records: hashing consistent with their equality, their text form for
-// logs, and checked reading of stored JSON.
+// Helpers shared by the tuning records: hashing consistent with their equality and their text form
+// for logs. Stored JSON is read with core/json/json_field.h.
 namespace tavrin::tuning_detail {
 
 inline void hashCombine(std::size_t& seed, std::size_t value) {
@@ -81,12 +80,5 @@ std::string textOf(const InsertionOrderedMap<V>& map) {
   }
   return text + "}";
 }
-
-// Checked reading of stored JSON: every wrong kind fails with TuningJsonError naming the key.
-const nlohmann::ordered_json& requireObject(const nlohmann::ordered_json& json, std::string_view what);
-// Absent or null: no value; a number (integer or real): the number as a real.
-std::optional<double> optionalReal(const nlohmann::ordered_json& object, const char* key);
-const nlohmann::ordered_json& requireArray(const nlohmann::ordered_json& object, const char* key);
-std::string requireText(const nlohmann::ordered_json& object, const char* key);
 
 }  // namespace tavrin::tuning_detail

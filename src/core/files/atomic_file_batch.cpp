@@ -1,0 +1,111 @@
+#include "core/files/atomic_file_batch.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "core/files/atomic_file.h"
+
+namespace tavrin {
+
+namespace {
+
+std::string errnoText(const std::string& what, const std::filesystem::path& path) {
+  return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+bool fsyncPath(const std::filesystem::path& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+}  // namespace
+
+AtomicFileBatch::~AtomicFileBatch() {
+  if (!staged_.empty()) commit();
+}
+
+Outcome AtomicFileBatch::write(const std::filesystem::path& target, std::string_view bytes) {
+  const auto sibling = AtomicFile::siblingOf(target);
+  std::string createError;
+  const int fd = AtomicFile::createSibling(target, createError);
+  if (fd < 0) return Outcome::failure(createError);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    done += static_cast<std::size_t>(count);
+  }
+  // The disk starts writing the sibling now, in the background, so that the flush at commit mostly
+  // finds it done instead of writing every file of the batch at once.
+  if (durability_ == Durability::durable && done == bytes.size()) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (done < bytes.size() || ::close(fd) != 0) {
+    auto error = errnoText("Cannot write", sibling);
+    if (done < bytes.size()) ::close(fd);
+    ::unlink(sibling.c_str());
+    return Outcome::failure(std::move(error));
+  }
+  if (stagedNames_.insert(target.string()).second) staged_.push_back(target);
+  return Outcome::success();
+}
+
+std::vector<std::string> AtomicFileBatch::commit() {
+  std::vector<std::string> errors;
+  const std::vector<std::filesystem::path> targets = std::move(staged_);
+  staged_.clear();
+  stagedNames_.clear();
+  const bool durable = durability_ == Durability::durable;
+
+  // One flush per file system makes every sibling's bytes durable before any rename can be.
+  std::set<std::filesystem::path> folders;
+  if (durable) {
+    for (const auto& target : targets) folders.insert(folderOf(target));
+  }
+  std::map<dev_t, bool> flushed;
+  std::map<std::filesystem::path, dev_t> deviceOf;
+  for (const auto& folder : folders) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info{};
+    if (::fstat(fd, &info) == 0) {
+      deviceOf[folder] = info.st_dev;
+      if (!flushed.contains(info.st_dev)) flushed[info.st_dev] = ::syncfs(fd) == 0;
+    }
+    ::close(fd);
+  }
+
+  for (const auto& target : targets) {
+    const auto sibling = AtomicFile::siblingOf(target);
+    const auto device = deviceOf.find(folderOf(target));
+    const bool flushedWithItsFolder = device != deviceOf.end() && flushed[device->second];
+    // Where the file system could not be flushed as a whole, the file is flushed on its own.
+    if (durable && !flushedWithItsFolder && !fsyncPath(sibling, O_RDONLY)) {
+      errors.push_back(errnoText("Cannot write", sibling));
+      ::unlink(sibling.c_str());
+      continue;
+    }
+    if (::rename(sibling.c_str(), target.c_str()) != 0) {
+      errors.push_back(errnoText("Cannot replace", target));
+      ::unlink(sibling.c_str());
+    }
+  }
+  // Make the renames themselves durable.
+  for (const auto& folder : folders) fsyncPath(folder, O_RDONLY | O_DIRECTORY);
+  return errors;
+}
+
+}  // namespace tavrin
