@@ -15,8 +15,8 @@
 
 #include "app_model/app_model.h"
 #include "app_model/operator_app_engine.h"
-#include "core/paths/app_various_path.h"
 #include "core/l10n/app_localizations_ja.h"
+#include "core/paths/app_various_path.h"
 #include "core/paths/path_service.h"
 #include "platform/qt_clock.h"
 #include "platform/registry.h"

@@ -237,7 +237,8 @@ class BareWorker {
       std::lock_guard lock(mutex_);
       pending_ = [this, &answered] {
         benchmark::DoNotOptimize(talker_.getLangDicVersion("standard"));
-        QMetaObject::invokeMethod(&receiver_, [&answered] { answered = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &receiver_, [&answered] { answered = true; }, Qt::QueuedConnection);
       };
     }
     wake_.notify_one();

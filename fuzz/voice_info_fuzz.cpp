@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json/xml_to_json_converter.h"
-#include "core/json/xml_to_json_converter.h"
 #include "fuzz_input.h"
 #include "voice/voice_dic_info.h"
 

@@ -3,13 +3,13 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
-#include "voice/character/engine_character_func.h"
 #include "audio/pipeline/controller_audio_player.h"
 #include "core/app_error.h"
-#include "core/paths/app_various_path.h"
 #include "core/environment.h"
+#include "core/paths/app_various_path.h"
 #include "platform/registry.h"
 #include "voice/character/character_state.h"
+#include "voice/character/engine_character_func.h"
 
 namespace tavrin {
 

@@ -4,8 +4,8 @@
 
 #include "app_model/internal/dictionary_folder_copy.h"
 #include "core/app_type.h"
-#include "core/paths/app_various_path.h"
 #include "core/environment.h"
+#include "core/paths/app_various_path.h"
 #include "voice/voice_folder.h"
 
 namespace tavrin {

@@ -6,7 +6,6 @@
 
 #include "app_model/settings/character_list_filter_state.h"
 #include "characters/card_drop_type.h"
-#include "voice/character/character_drag_payload.h"
 #include "characters/character_list_filter_notifier.h"
 #include "characters/character_tuning_display_status.h"
 #include "controls/focus_node.h"
@@ -14,6 +13,7 @@
 #include "core/log/log_sink.h"
 #include "platform/cell.h"
 #include "platform/derived_cell.h"
+#include "voice/character/character_drag_payload.h"
 #include "voice/character/character_list_pane.h"
 #include "voice/character/character_state.h"
 

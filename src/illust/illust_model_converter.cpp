@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/paths/user_data_path.h"
-#include "core/paths/user_data_path.h"
 
 namespace tavrin {
 

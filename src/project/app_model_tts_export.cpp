@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "project/export_block_writer.h"
 #include "core/files/atomic_file.h"
 #include "core/files/atomic_file_batch.h"
 #include "project/export_audio_data.h"
+#include "project/export_block_writer.h"
 #include "project/export_label_data.h"
 #include "project/export_text_encoder.h"
 #include "project/naming_rule.h"

@@ -13,7 +13,6 @@
 #include "audio/wave_header.h"
 #include "core/app_error.h"
 #include "core/files/atomic_file.h"
-#include "core/files/atomic_file.h"
 #include "project/app_model_tts_export.h"
 #include "project/export_audio_data.h"
 #include "project/export_block_files.h"

@@ -3,10 +3,10 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
-#include <nlohmann/json.hpp>
 
 #include "core/tuning/project_controller_func.h"
 #include "core/tuning/serif_slider_parameter_func.h"

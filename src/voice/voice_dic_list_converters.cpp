@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json/xml_list_converter.h"
-#include "core/json/xml_list_converter.h"
 
 namespace tavrin {
 

@@ -8,9 +8,8 @@
 
 #include "audio/fake_portaudio/fake_port_audio.h"
 #include "audio/internal/port_audio_library.h"
+#include "audio/internal/port_audio_worker.h"
 #include "audio/port_audio_keeper.h"
-#include "audio/internal/port_audio_worker.h"
-#include "audio/internal/port_audio_worker.h"
 
 namespace tavrin {
 namespace {

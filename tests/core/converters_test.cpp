@@ -2,13 +2,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app_error.h"
-#include "core/paths/file_path_manager.h"
 #include "core/json/int_to_str_converter.h"
+#include "core/json/xml_list_converter.h"
+#include "core/json/xml_to_json_converter.h"
+#include "core/paths/file_path_manager.h"
 #include "core/paths/path_list_to_json_converter.h"
 #include "core/paths/path_to_json_converter.h"
 #include "core/paths/user_data_path.h"
-#include "core/json/xml_list_converter.h"
-#include "core/json/xml_to_json_converter.h"
 
 namespace tavrin {
 namespace {

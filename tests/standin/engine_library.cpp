@@ -6,11 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
-namespace tavrin::test {
+#include "support/standin_lang_dictionary.h"
 
-namespace {
-constexpr const char* kSystemDictionary = "/var/lib/mecab/dic/open-jtalk/naist-jdic";
-}
+namespace tavrin::test {
 
 EngineLibrary::EngineLibrary(const std::string& path) : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
 
@@ -92,18 +90,7 @@ std::string callForText(EngineApi::LengthFn fn, const char* input, int32_t* code
 
 std::filesystem::path makeLangDictionary(const std::filesystem::path& base, const std::string& key,
                                          const std::string& accentRules) {
-  const auto folder = base / key;
-  std::filesystem::create_directories(folder);
-  for (const auto& entry : std::filesystem::directory_iterator(kSystemDictionary)) {
-    std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-  }
-  std::ofstream(folder / "dicrc") << "cost-factor = 800\n"
-                                     "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
-                                     "config-charset = UTF-8\n";
-  const auto path = folder / (key + ".vaxoldic");
-  std::ofstream(path) << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":")"
-                      << accentRules << R"("})";
-  return path;
+  return writeStandinLangDictionary(base / key, key, accentRules);
 }
 
 }  // namespace tavrin::test

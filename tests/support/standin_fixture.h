@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/operator/engine_operator.h"
+#include "support/standin_lang_dictionary.h"
 #include "support/started_task.h"
 
 namespace tavrin::test {
@@ -15,28 +16,18 @@ namespace tavrin::test {
 // Dictionary folders the stand-in engine reads (a language dictionary over the system's MeCab
 // dictionary, plain voices), and an engine operator started over them.
 struct StandinFixture {
-  static constexpr const char* kSystemDictionary = "/var/lib/mecab/dic/open-jtalk/naist-jdic";
+  static constexpr const char* kSystemDictionary = kStandinSystemDictionary;
 
   static std::filesystem::path makeLangDictionary(const std::filesystem::path& dir, const std::string& key) {
-    const auto folder = dir / "Lang" / key;
-    std::filesystem::create_directories(folder);
-    for (const auto& entry : std::filesystem::directory_iterator(kSystemDictionary)) {
-      std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-    }
-    std::ofstream(folder / "dicrc") << "cost-factor = 800\n"
-                                       "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*,*,*,*,*\n"
-                                       "config-charset = UTF-8\n";
-    const auto path = folder / (key + ".vaxoldic");
-    std::ofstream(path) << R"({"contentType":"vaxoldic","version":"1.0.0","analysisDictionary":".","accentRules":"standard"})";
-    return path;
+    return writeStandinLangDictionary(dir / "Lang" / key, key);
   }
 
   static std::filesystem::path makeVoice(const std::filesystem::path& dir, const std::string& key, int sampleRate) {
     const auto folder = dir / "Voice" / key;
     std::filesystem::create_directories(folder);
     const auto path = folder / (key + ".vaxovdic");
-    std::ofstream(path) << nlohmann::json{{"format", "vaxovdic"}, {"version", 1}, {"name", key}, {"sampleRate", sampleRate}}
-                               .dump();
+    std::ofstream(path)
+        << nlohmann::json{{"format", "vaxovdic"}, {"version", 1}, {"name", key}, {"sampleRate", sampleRate}}.dump();
     return path;
   }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/files/atomic_file.h"
+#include "engine/operator/user_dictionary_type_enum.h"
 #include "support/temp_dir.h"
 #include "user_dictionary/internal/text_lines.h"
 #include "user_dictionary/user_dic_operation_result.h"
 #include "user_dictionary/user_dictionary.h"
 #include "user_dictionary/user_dictionary_header_morvek.h"
 #include "user_dictionary/user_dictionary_manager.h"
-#include "engine/operator/user_dictionary_type_enum.h"
 
 namespace tavrin {
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "audio/internal/port_audio_worker.h"
 #include "audio/port_audio_keeper.h"
 #include "audio/port_audio_result.h"
-#include "audio/internal/port_audio_worker.h"
 #include "platform/worker_context.h"
 
 namespace tavrin {

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <iostream>
 
+#include "controls/view/app_theme.h"
 #include "core/app_error.h"
 #include "core/l10n/app_localizations_delegate.h"
-#include "controls/view/app_theme.h"
 #include "core/log/my_logger.h"
 #include "main_window/app_entry.h"
 #include "main_window/error_funnel.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "platform/signal.h"
-#include "support/recording_pipeline.h"
 #include "support/recording_log.h"
+#include "support/recording_pipeline.h"
 
 namespace tavrin {
 namespace {

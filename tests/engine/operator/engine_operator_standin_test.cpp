@@ -76,9 +76,10 @@ TEST_F(EngineOperatorStandinTest, AListOfStoredFormsReadsBackTextByText) {
   const TuningData second = analyse("明日は雨でしょう。");
   const std::string garbage = "not a stored form";
   const std::string withNul("a\0b", 3);
-  const auto read = test::runToEnd(op->jsonImStrListToTuningData(
-      {test::runToEnd(op->tuningDataToJsonImStr(first)), garbage, withNul, test::runToEnd(op->tuningDataToJsonImStr(second))},
-      {{}, {}, {}, {}}));
+  const auto read =
+      test::runToEnd(op->jsonImStrListToTuningData({test::runToEnd(op->tuningDataToJsonImStr(first)), garbage, withNul,
+                                                    test::runToEnd(op->tuningDataToJsonImStr(second))},
+                                                   {{}, {}, {}, {}}));
   ASSERT_EQ(read.size(), 4u);
   EXPECT_EQ(read[0], std::optional<TuningData>(first));
   EXPECT_EQ(read[1], std::nullopt);
