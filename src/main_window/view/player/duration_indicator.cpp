@@ -1,5 +1,8 @@
 #include "main_window/view/player/duration_indicator.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -18,6 +21,14 @@ QLabel* timeLabel(QWidget* parent, bool selectable) {
   QFont font = label->font();
   font.setStyleHint(QFont::Monospace);
   label->setFont(font);
+  if (selectable) {
+    // Room for the widest text a time can show, so the digits are never cut and the bar does not
+    // shift while the position runs.
+    const QFontMetrics metrics(font);
+    label->setMinimumWidth(std::max(metrics.horizontalAdvance(QStringLiteral("---:---.---")),
+                                    metrics.horizontalAdvance(QStringLiteral("00:00.00"))) +
+                           2);
+  }
   return label;
 }
 
