@@ -3,6 +3,7 @@
 // one command (queue, worker thread and back, also beside a bare thread hop) and start-up.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -11,6 +12,10 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
+
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -55,10 +60,22 @@ std::filesystem::path makeVoice(const std::filesystem::path& dir) {
   return path;
 }
 
+// Every chunk takes a zero-filled audio buffer and marker array (768 kB together) from the C
+// allocator and frees them after. With glibc's self-adjusting thresholds, whether that memory goes
+// back to the system after a run, to come back in the next with some 200-300 page faults (a
+// millisecond or more on a virtual machine), depends on the calling thread's arena and on what ran
+// before: it differed between the two sides, and between runs of one side, by more than the
+// operator costs. Fixed thresholds keep the memory in the process for both.
+void keepFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 16 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 // One operator with the stand-in's language dictionary and a voice loaded, and the same engine
 // driven directly on this thread.
 struct Bench {
   Bench() {
+    keepFreedMemory();
     const std::filesystem::path root = dir.path().toStdString();
     lang = makeLangDictionary(root);
     voice = makeVoice(root);
@@ -121,6 +138,13 @@ struct Run {
   double whole = 0;
 };
 
+// Minor page faults of the whole process so far.
+long pageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
 double secondsBetween(Clock::time_point start, Clock::time_point end) {
   return std::chrono::duration<double>(end - start).count();
 }
@@ -152,6 +176,12 @@ Run runDirectly(Bench& b) {
   return {secondsBetween(start, first.value_or(end)), secondsBetween(start, end)};
 }
 
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
 void BM_OperatorSynthesizeToFirstChunk(benchmark::State& state) {
   Bench& b = bench();
   for (auto _ : state) state.SetIterationTime(runThroughOperator(b).firstChunk);
@@ -178,23 +208,37 @@ BENCHMARK(BM_DirectWholeSynthesis)->UseManualTime()->Unit(benchmark::kMillisecon
 
 // Both sides in turn within one benchmark, so a change of the machine's load hits both alike: the
 // operator's whole synthesis over the direct call (limit 1.10) and its first chunk minus the
-// direct one (limit 0.5 ms), from the same runs.
+// direct one (limit 0.5 ms), from the same runs. The means are given beside the medians of the
+// pairs: a rare stall of the machine (10-20 ms inside the engine call, on either side) moves a
+// mean of 40 pairs by more than the limit.
 void BM_OperatorAgainstDirect(benchmark::State& state) {
   Bench& b = bench();
   Run throughOperator, direct;
+  std::vector<double> wholeRatios, firstChunkDeltas;
+  long operatorFaults = 0, directFaults = 0;
   for (auto _ : state) {
+    long faults = pageFaults();
     const Run o = runThroughOperator(b);
+    operatorFaults += pageFaults() - faults;
+    faults = pageFaults();
     const Run d = runDirectly(b);
+    directFaults += pageFaults() - faults;
     throughOperator.firstChunk += o.firstChunk;
     throughOperator.whole += o.whole;
     direct.firstChunk += d.firstChunk;
     direct.whole += d.whole;
+    wholeRatios.push_back(o.whole / d.whole);
+    firstChunkDeltas.push_back((o.firstChunk - d.firstChunk) * 1000.0);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["whole_ratio"] = throughOperator.whole / direct.whole;
+  state.counters["whole_ratio_median"] = median(wholeRatios);
   state.counters["whole_ratio_limit"] = 1.10;
   state.counters["first_chunk_delta_ms"] = (throughOperator.firstChunk - direct.firstChunk) / n * 1000.0;
+  state.counters["first_chunk_delta_median_ms"] = median(firstChunkDeltas);
   state.counters["first_chunk_delta_limit_ms"] = 0.5;
+  state.counters["page_faults_operator"] = static_cast<double>(operatorFaults) / n;
+  state.counters["page_faults_direct"] = static_cast<double>(directFaults) / n;
 }
 BENCHMARK(BM_OperatorAgainstDirect)->Unit(benchmark::kMillisecond)->Iterations(40);
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -71,15 +72,26 @@ inline QCoro::Task<bool> asValue(QCoro::Task<void> task) {
 // returns `done()`. The overload of processEvents with a time limit would not wait and so would spin,
 // taking a core from the workers on a loaded machine; a coarse timer only bounds each wait. The
 // limit only ends a hung run; no result depends on pacing.
+// Qt's own Unix dispatcher (QT_NO_GLIB=1) delivers posted events before it sleeps, not after it
+// wakes: the call that delivers the awaited reply would then sleep on until the next event (the
+// coarse timer), so the wait is cut short when `done` already holds as the loop is about to sleep.
 template <typename Done>
 bool serveEventsUntil(Done&& done, std::chrono::milliseconds limit = std::chrono::minutes(10)) {
   QElapsedTimer elapsed;
   elapsed.start();
   QTimer wake;
   wake.start(50);
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  const QMetaObject::Connection stopBeforeSleep =
+      dispatcher ? QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                                    [&done, dispatcher] {
+                                      if (done()) dispatcher->interrupt();
+                                    })
+                 : QMetaObject::Connection();
   while (!done() && elapsed.elapsed() < limit.count()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
+  QObject::disconnect(stopBeforeSleep);
   return done();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "engine/morvek/library.h"
@@ -236,6 +237,11 @@ class MorvekWorker {
     auto onChunk = [&](OutEventId, MorvekSynthesisData chunk) {
       send(MorvekIsolateResult(cmd, IsolateProcessEnum::processing, "", ErrorCode::ok, "",
                                MorvekSynthesisRecord::chunk(std::move(chunk), rate, c.textBlockIndex)));
+      // The engine goes straight on with the rest of the text. When the scheduler has queued the
+      // UI thread, just woken for this chunk, behind this thread on one CPU, it would wait for a
+      // scheduler tick (milliseconds) before it could pass the chunk on to the player; letting it
+      // go first costs one system call when no thread is waiting.
+      std::this_thread::yield();
     };
     const auto spoken = Synthesis::jsonImStrToJsonSynthesizedData(
         binding_, talker(), eventHandler_, userData, onChunk, c.jsonImStr, rate,
