@@ -75,6 +75,8 @@ Written write(Job job, AudioDataConverter::Session& resampler) {
       const std::string label = ExportLabelData::toLabFileData(job.data.lipSyncMarkerList, job.headMs);
       written.label = tryWrite(changeExtension(job.path, "lab"), label, job.batch);
     }
+    // The block before's files have been on their way to the disk while this one was made.
+    if (job.batch) job.batch->flushEarlierFiles();
   } catch (const std::exception& error) {
     written.failure = error.what();
   }
