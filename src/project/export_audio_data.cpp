@@ -33,6 +33,13 @@ std::vector<std::uint8_t> build(const SynthesizedData& data, const AudioDataPara
 
 std::vector<std::uint8_t> build(const SynthesizedData& data, const AudioDataParameter& parameter, int headMs,
                                 int tailMs, AudioDataConverter::Session& session) {
+  std::vector<std::uint8_t> bytes;
+  build(data, parameter, headMs, tailMs, session, bytes);
+  return bytes;
+}
+
+void build(const SynthesizedData& data, const AudioDataParameter& parameter, int headMs, int tailMs,
+           AudioDataConverter::Session& session, std::vector<std::uint8_t>& bytes) {
   const int rate = parameter.sampleRate;
   // Resampled speech goes from the session's samples straight to its place in the file's bytes.
   const bool resampled = rate != data.sampleRate;
@@ -45,7 +52,7 @@ std::vector<std::uint8_t> build(const SynthesizedData& data, const AudioDataPara
   checkDataLength(dataLength);
 
   const std::size_t headerSize = parameter.hasHeader ? WaveHeader::kHeaderSize : 0;
-  std::vector<std::uint8_t> bytes(headerSize + dataLength);  // zeros: the silences are already in place
+  bytes.assign(headerSize + dataLength, 0);  // zeros: the silences are already in place
   if (parameter.hasHeader) {
     std::string error;
     const auto header = WaveHeader::create(WaveHeader::kPcmFormat, static_cast<std::uint32_t>(rate),
@@ -60,7 +67,6 @@ std::vector<std::uint8_t> build(const SynthesizedData& data, const AudioDataPara
   } else {
     std::copy(data.audioRawData.begin(), data.audioRawData.end(), speechStart);
   }
-  return bytes;
 }
 
 }  // namespace ExportAudioData
