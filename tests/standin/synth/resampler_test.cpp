@@ -152,6 +152,18 @@ TEST_P(ResamplerRates, TrailingSilenceComesOutAsTheFullConversionGivesIt) {
             (silence.size() * static_cast<size_t>(outRate) + inRate - 1) / inRate);
 }
 
+// The converter kept between calls starts every call afresh: the same input gives the same output
+// whatever came before, at the same rates or at others.
+TEST_F(ResamplerTest, EachCallStartsAfresh) {
+  const std::vector<double> speech = sine(22050, 330.0, 0.2, 0.4);
+  const auto first = run(22050, 48000, speech);
+  const std::vector<double> loud(3000, 0.9);
+  run(22050, 48000, loud);
+  EXPECT_EQ(run(22050, 48000, speech), first);
+  run(48000, 16000, sine(48000, 1000.0, 0.1, 0.5));
+  EXPECT_EQ(run(22050, 48000, speech), first);
+}
+
 TEST_F(ResamplerTest, UnusableArgumentsGiveZero) {
   std::vector<double> in(100, 0.1), out(1000);
   EXPECT_EQ(lib.maxOutLen(0, 48000, 100), 0);
