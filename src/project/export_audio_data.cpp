@@ -52,7 +52,8 @@ void build(const SynthesizedData& data, const AudioDataParameter& parameter, int
   checkDataLength(dataLength);
 
   const std::size_t headerSize = parameter.hasHeader ? WaveHeader::kHeaderSize : 0;
-  bytes.assign(headerSize + dataLength, 0);  // zeros: the silences are already in place
+  // Every byte is written below: header, head silence, speech, tail silence.
+  bytes.resize(headerSize + dataLength);
   if (parameter.hasHeader) {
     std::string error;
     const auto header = WaveHeader::create(WaveHeader::kPcmFormat, static_cast<std::uint32_t>(rate),
@@ -62,6 +63,8 @@ void build(const SynthesizedData& data, const AudioDataParameter& parameter, int
     std::copy(headerBytes.begin(), headerBytes.end(), bytes.begin());
   }
   std::uint8_t* const speechStart = bytes.data() + headerSize + head;
+  std::fill(bytes.data() + headerSize, speechStart, std::uint8_t{0});
+  std::fill(speechStart + speech, bytes.data() + bytes.size(), std::uint8_t{0});
   if (resampled) {
     AudioDataConverter::toBytes(samples.data(), samples.size(), speechStart);
   } else {
