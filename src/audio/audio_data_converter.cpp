@@ -38,13 +38,24 @@ void AudioDataConverter::toSamples(const uint8_t* bytes, size_t size, double* sa
 
 std::vector<uint8_t> AudioDataConverter::toBytes(const double* samples, size_t count) {
   std::vector<uint8_t> bytes(count * 2);
-  for (size_t i = 0; i < count; ++i) {
-    const double scaled = std::round(samples[i] * 32768.0);  // halves away from zero
-    const auto value = static_cast<int16_t>(std::clamp(scaled, -32768.0, 32767.0));
-    bytes[2 * i] = static_cast<uint8_t>(value & 0xFF);
-    bytes[2 * i + 1] = static_cast<uint8_t>((static_cast<uint16_t>(value) >> 8) & 0xFF);
-  }
+  toBytes(samples, count, bytes.data());
   return bytes;
+}
+
+void AudioDataConverter::toBytes(const double* samples, size_t count, uint8_t* bytes) {
+  // Adding and taking away 1.5 × 2^52 rounds to the nearest integer, halves to even, without a
+  // call or a branch; the remainder (exact) then finds the halves, which go away from zero.
+  constexpr double kRoundingShift = 6755399441055744.0;
+  for (size_t i = 0; i < count; ++i) {
+    const double scaled = std::clamp(samples[i] * 32768.0, -32768.0, 32767.0);
+    const double nearest = (scaled + kRoundingShift) - kRoundingShift;
+    const double rest = scaled - nearest;
+    const double rounded =
+        nearest + static_cast<double>(rest == 0.5 && scaled > 0.0) - static_cast<double>(rest == -0.5 && scaled < 0.0);
+    const auto value = static_cast<uint16_t>(static_cast<int16_t>(static_cast<int32_t>(rounded)));
+    bytes[2 * i] = static_cast<uint8_t>(value & 0xFF);
+    bytes[2 * i + 1] = static_cast<uint8_t>(value >> 8);
+  }
 }
 
 std::vector<uint8_t> AudioDataConverter::resamplingRawData(const std::vector<uint8_t>& pcm, int32_t inRate,
@@ -60,35 +71,43 @@ AudioDataConverter::Session& AudioDataConverter::Session::operator=(Session&&) n
 
 std::vector<uint8_t> AudioDataConverter::Session::resamplingRawData(const std::vector<uint8_t>& pcm, int32_t inRate,
                                                                     int32_t outRate) {
+  const std::span<const double> samples = resampledSamples(pcm, inRate, outRate);
+  return toBytes(samples.data(), samples.size());
+}
+
+std::span<const double> AudioDataConverter::Session::resampledSamples(const std::vector<uint8_t>& pcm, int32_t inRate,
+                                                                      int32_t outRate) {
   if (!library_) library_ = std::make_unique<ResamplerLibrary>(resamplerLibraryPath_);
   const ResamplerLibrary& library = *library_;
+  if (inRate <= 0 || outRate <= 0) return {};
 
-  std::vector<double>& input = input_;
-  std::vector<double>& output = output_;
+  // Buffers of a very long input are not held on to beyond the next call.
+  constexpr size_t kKeptSamples = size_t{1} << 22;
+  if (input_.capacity() > kKeptSamples) std::vector<double>().swap(input_);
+  if (output_.capacity() > kKeptSamples) std::vector<double>().swap(output_);
+
   const size_t inputLength = pcm.size() / 2;
   try {
-    // One second of silence lets the filter flush its tail; it is trimmed off again below.
-    input.assign(inputLength + static_cast<size_t>(inRate), 0.0);
-    toSamples(pcm.data(), inputLength * 2, input.data());
-    const int32_t maxOut = library.getMaxOutLen()(inRate, outRate, static_cast<int32_t>(input.size()));
-    output.assign(static_cast<size_t>(std::max(maxOut, 0)), 0.0);
+    // One second of silence lets the filter flush its tail; it is trimmed off again below. Every
+    // value is written: the reused buffers need no clearing first.
+    input_.resize(inputLength + static_cast<size_t>(inRate));
+    toSamples(pcm.data(), inputLength * 2, input_.data());
+    std::fill(input_.begin() + static_cast<std::ptrdiff_t>(inputLength), input_.end(), 0.0);
+    const int32_t maxOut = library.getMaxOutLen()(inRate, outRate, static_cast<int32_t>(input_.size()));
+    // The library writes the samples it reports; only those are read.
+    output_.resize(static_cast<size_t>(std::max(maxOut, 0)));
   } catch (const std::bad_alloc&) {
     return {};
   }
   const int written =
-      library.resample()(inRate, outRate, input.data(), static_cast<int32_t>(input.size()), output.data());
-  size_t kept = static_cast<size_t>(std::clamp<int64_t>(written, 0, static_cast<int64_t>(output.size())));
+      library.resample()(inRate, outRate, input_.data(), static_cast<int32_t>(input_.size()), output_.data());
+  size_t kept = static_cast<size_t>(std::clamp<int64_t>(written, 0, static_cast<int64_t>(output_.size())));
 
   // Never longer in time than the input.
   const double inputSeconds = static_cast<double>(inputLength) / inRate;
   const auto longest = static_cast<size_t>(std::floor(inputSeconds * outRate + 1e-9));
   kept = std::min(kept, longest);
-  std::vector<uint8_t> bytes = toBytes(output.data(), kept);
-  // Buffers of a very long input are not held on to.
-  constexpr size_t kKeptSamples = size_t{1} << 22;
-  if (input.capacity() > kKeptSamples) std::vector<double>().swap(input);
-  if (output.capacity() > kKeptSamples) std::vector<double>().swap(output);
-  return bytes;
+  return {output_.data(), kept};
 }
 
 }  // namespace tavrin

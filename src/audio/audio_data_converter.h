@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class AudioDataConverter {
 
     // As AudioDataConverter::resamplingRawData.
     std::vector<uint8_t> resamplingRawData(const std::vector<uint8_t>& pcm, int32_t inRate, int32_t outRate);
+    // The same conversion as samples, before they become bytes (toBytes); they stay in the
+    // session's buffer and are valid until its next call.
+    std::span<const double> resampledSamples(const std::vector<uint8_t>& pcm, int32_t inRate, int32_t outRate);
 
    private:
     std::filesystem::path resamplerLibraryPath_;
@@ -54,6 +58,8 @@ class AudioDataConverter {
   // Into `samples`, which holds size / 2 values.
   static void toSamples(const uint8_t* bytes, size_t size, double* samples);
   static std::vector<uint8_t> toBytes(const double* samples, size_t count);
+  // Into `bytes`, which has room for count * 2 values.
+  static void toBytes(const double* samples, size_t count, uint8_t* bytes);
 
  private:
   std::filesystem::path resamplerLibraryPath_;

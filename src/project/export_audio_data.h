@@ -37,6 +37,9 @@ std::vector<std::uint8_t> build(const SynthesizedData& data, const AudioDataPara
 // As above with the resampler of `session`, which stays open for the next blocks.
 std::vector<std::uint8_t> build(const SynthesizedData& data, const AudioDataParameter& parameter, int headMs,
                                 int tailMs, AudioDataConverter::Session& session);
+// As above into `bytes`, whose memory is used again (its content is replaced).
+void build(const SynthesizedData& data, const AudioDataParameter& parameter, int headMs, int tailMs,
+           AudioDataConverter::Session& session, std::vector<std::uint8_t>& bytes);
 
 }  // namespace ExportAudioData
 

@@ -48,16 +48,17 @@ bool writeFile(const std::filesystem::path& target, std::string_view bytes, Atom
   return (batch ? batch->write(target, bytes) : AtomicFile::write(target, bytes)).ok();
 }
 
-Written write(Job job, AudioDataConverter::Session& resampler) {
+Written write(Job job, AudioDataConverter::Session& resampler, std::vector<std::uint8_t>* audioBuffer) {
   Written written;
   written.isBulkMode = job.isBulkMode;
   written.hasHeader = job.parameter.hasHeader;
   written.encoding = job.encoding;
   written.batch = job.batch;
   try {
-    std::vector<std::uint8_t> audio;
+    std::vector<std::uint8_t> ownAudio;
+    std::vector<std::uint8_t>& audio = audioBuffer ? *audioBuffer : ownAudio;
     try {
-      audio = ExportAudioData::build(job.data, job.parameter, job.headMs, job.tailMs, resampler);
+      ExportAudioData::build(job.data, job.parameter, job.headMs, job.tailMs, resampler, audio);
     } catch (const ExportTooLargeError& error) {
       // Too long for a WAV file: the audio is left out, the text and label files still follow.
       written.tooLarge = error.what();
@@ -75,6 +76,8 @@ Written write(Job job, AudioDataConverter::Session& resampler) {
       const std::string label = ExportLabelData::toLabFileData(job.data.lipSyncMarkerList, job.headMs);
       written.label = tryWrite(changeExtension(job.path, "lab"), label, job.batch);
     }
+    // The block before's files have been on their way to the disk while this one was made.
+    if (job.batch) job.batch->flushEarlierFiles();
   } catch (const std::exception& error) {
     written.failure = error.what();
   }

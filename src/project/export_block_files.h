@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app_model/settings/save_wave_enums.h"
 #include "audio/audio_data_converter.h"
@@ -61,8 +63,9 @@ struct Written {
   std::optional<std::string> failure;
 };
 
-// Builds and writes the block's files with the resampler of `resampler`.
-Written write(Job job, AudioDataConverter::Session& resampler);
+// Builds and writes the block's files with the resampler of `resampler`. `audioBuffer`: memory for
+// the audio bytes that many blocks use in turn; none: the call's own.
+Written write(Job job, AudioDataConverter::Session& resampler, std::vector<std::uint8_t>* audioBuffer = nullptr);
 
 // The file name's extension (from its last ".") replaced by `extension`, or added; folders are
 // never changed.

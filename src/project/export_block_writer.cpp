@@ -11,8 +11,10 @@ ExportBlockWriter::ExportBlockWriter(const AudioDataConverter& converter)
     : worker_(Worker::spawn<AudioDataConverter>(
           [](const AudioDataConverter& resamplerLibrary, Worker::Context& context) {
             AudioDataConverter::Session resampler = resamplerLibrary.openSession();
+            // Each block's audio bytes go into the same memory: fresh pages cost more than the copy.
+            std::vector<std::uint8_t> audio;
             while (std::optional<ExportBlockFiles::Job> job = context.take()) {
-              context.send(ExportBlockFiles::write(std::move(*job), resampler));
+              context.send(ExportBlockFiles::write(std::move(*job), resampler, &audio));
             }
           },
           converter, "ExportWriter")) {

@@ -18,6 +18,68 @@ int64_t outputLength(int32_t inputRate, int32_t outputRate, int32_t inputCount) 
   return (num + inputRate - 1) / inputRate;
 }
 
+// One converter per thread and pair of rates, kept for the next call: making one designs its
+// filters and allocates its buffers, which costs several times the conversion of a block of speech.
+class Converter {
+ public:
+  ~Converter() { reset(); }
+
+  soxr_t forRates(int32_t inputRate, int32_t outputRate) {
+    if (handle_ == nullptr || inputRate != inputRate_ || outputRate != outputRate_) {
+      reset();
+      const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT64_I);
+      // 16-bit quality: the samples come from and go back to 16-bit PCM; in the pass band its
+      // error stays far below one step of 16 bits.
+      const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_16_BITQ, 0);
+      soxr_error_t error = nullptr;
+      handle_ = soxr_create(inputRate, outputRate, 1, &error, &io, &quality, nullptr);
+      if (error != nullptr) reset();
+      inputRate_ = inputRate;
+      outputRate_ = outputRate;
+    } else if (soxr_clear(handle_) != nullptr) {
+      reset();
+    }
+    return handle_;
+  }
+
+ private:
+  void reset() {
+    if (handle_ != nullptr) soxr_delete(handle_);
+    handle_ = nullptr;
+  }
+
+  soxr_t handle_ = nullptr;
+  int32_t inputRate_ = 0;
+  int32_t outputRate_ = 0;
+};
+
+// The whole of `input` with the end of the signal flushed, as soxr_oneshot gives it: the output is
+// aligned with the input and carries no added delay. Returns the samples written, or -1.
+int64_t convert(int32_t inputRate, int32_t outputRate, const double* input, size_t count, double* output, size_t room) {
+  thread_local Converter converter;
+  const soxr_t handle = converter.forRates(inputRate, outputRate);
+  if (handle == nullptr) return -1;
+  size_t consumed = 0;
+  size_t written = 0;
+  while (written < room) {
+    const bool flushing = consumed == count;
+    size_t taken = 0;
+    size_t given = 0;
+    const soxr_error_t error =
+        soxr_process(handle, flushing ? nullptr : input + consumed, flushing ? 0 : count - consumed, &taken,
+                     output + written, room - written, &given);
+    if (error != nullptr) return -1;
+    consumed += taken;
+    written += given;
+    if (flushing && given == 0) break;
+  }
+  return static_cast<int64_t>(written);
+}
+
+// Input samples after the last sound that the filter still reaches, with a wide margin: a tenth of
+// a second (the filter's response dies out within about 55 ms at every rate pair).
+int32_t filterReach(int32_t inputRate) { return inputRate / 10 + 64; }
+
 }  // namespace
 
 extern "C" int32_t get_max_out_len(int32_t inputRate, int32_t outputRate, int32_t inputCount) {
@@ -38,13 +100,25 @@ extern "C" int resampling_16bit_pcm(int32_t inputRate, int32_t outputRate, const
     std::memcpy(output, input, sizeof(double) * static_cast<size_t>(inputCount));
     return inputCount;
   }
-  // One-shot conversion: soxr flushes its filter and aligns the output with the input, so the
-  // result carries no added delay.
-  const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT64_I);
-  const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+  // Trailing silence (callers pad with a second of it so that the filter can ring out) is not
+  // filtered sample by sample: only the signal and enough of its silence for the filter's reach
+  // go through the filter, and the rest of the output is silence of the converted length.
+  int32_t signal = inputCount;
+  while (signal > 0 && input[signal - 1] == 0.0) --signal;
+  const int32_t filtered =
+      signal == 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(inputCount, int64_t{signal} + filterReach(inputRate)));
+  const int64_t filteredWant = outputLength(inputRate, outputRate, filtered);
   size_t done = 0;
-  const soxr_error_t error = soxr_oneshot(inputRate, outputRate, 1, input, static_cast<size_t>(inputCount), nullptr,
-                                          output, static_cast<size_t>(want), &done, &io, &quality, nullptr);
-  if (error != nullptr) return 0;
-  return static_cast<int>(std::min<size_t>(done, static_cast<size_t>(want)));
+  if (filtered > 0) {
+    const int64_t converted =
+        convert(inputRate, outputRate, input, static_cast<size_t>(filtered), output, static_cast<size_t>(filteredWant));
+    if (converted < 0) return 0;
+    done = static_cast<size_t>(converted);
+  }
+  done = std::min<size_t>(done, static_cast<size_t>(filteredWant));
+  if (filtered < inputCount) {
+    std::fill(output + done, output + want, 0.0);
+    done = static_cast<size_t>(want);
+  }
+  return static_cast<int>(done);
 }

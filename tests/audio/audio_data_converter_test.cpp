@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +22,26 @@ TEST(AudioDataConverterTest, SamplesToBytesLimitsAndRounds) {
   for (const auto& c : cases) {
     const auto bytes = AudioDataConverter::toBytes(&c.sample, 1);
     EXPECT_EQ(bytes, (std::vector<uint8_t>{c.low, c.high})) << c.sample;
+  }
+}
+
+// Halves go away from zero and everything else to the nearest step, also right beside a half and at
+// the limits, as std::round and the clamp give it.
+TEST(AudioDataConverterTest, SamplesToBytesRoundsAsTheNearestIntegerAwayFromZero) {
+  std::vector<double> samples;
+  for (int step = -32770; step <= 32770; step += 7) {
+    for (const double offset : {0.0, 0.25, 0.5, 0.75}) {
+      const double value = (step + offset) / 32768.0;
+      samples.insert(samples.end(), {value, std::nextafter(value, -2.0), std::nextafter(value, 2.0), -value});
+    }
+  }
+  samples.insert(samples.end(), {0.49999999999999994 / 32768, -0.49999999999999994 / 32768, 5e-324, -5e-324});
+  const auto bytes = AudioDataConverter::toBytes(samples.data(), samples.size());
+  ASSERT_EQ(bytes.size(), samples.size() * 2);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const auto expected = static_cast<int16_t>(std::clamp(std::round(samples[i] * 32768.0), -32768.0, 32767.0));
+    const auto actual = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+    ASSERT_EQ(actual, expected) << "sample " << samples[i] * 32768.0;
   }
 }
 

@@ -47,6 +47,40 @@ TEST(AtomicFileBatchTest, LastWriteOfOneTargetWinsAcrossFolders) {
   EXPECT_EQ(TempDir::readFile(dir / "y.lab"), "y");
 }
 
+// Flushing the earlier files as a run goes on changes no target before the commit; a target written
+// again after its flush ends with its last content; a sibling that cannot be flushed is reported by
+// the commit. With few files left or with many (flushed one by one, or the file system at once).
+TEST(AtomicFileBatchTest, FlushingEarlierFilesAlongTheWayCommitsTheLastContent) {
+  struct Case {
+    int blocks;
+    bool flushAlong;
+  };
+  for (const auto [blocks, flushAlong] : {Case{2, true}, Case{12, true}, Case{12, false}}) {
+    TempDir dir;
+    AtomicFileBatch batch;
+    for (int i = 0; i < blocks; ++i) {
+      EXPECT_TRUE(batch.write(dir / (std::to_string(i) + ".wav"), "audio " + std::to_string(i)).ok());
+      EXPECT_TRUE(batch.write(dir / "all.txt", "text " + std::to_string(i)).ok());
+      if (flushAlong) batch.flushEarlierFiles();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "0.wav"));
+    EXPECT_TRUE(batch.write(dir / "late.lab", "late").ok());
+    std::filesystem::remove(AtomicFile::siblingOf(dir / "late.lab"));
+    if (flushAlong) {
+      batch.flushEarlierFiles();
+      batch.flushEarlierFiles();
+    }
+
+    const auto errors = batch.commit();
+    ASSERT_EQ(errors.size(), 1u) << blocks;
+    EXPECT_NE(errors[0].find("late.lab"), std::string::npos);
+    for (int i = 0; i < blocks; ++i)
+      EXPECT_EQ(TempDir::readFile(dir / (std::to_string(i) + ".wav")), "audio " + std::to_string(i));
+    EXPECT_EQ(TempDir::readFile(dir / "all.txt"), "text " + std::to_string(blocks - 1));
+    EXPECT_FALSE(std::filesystem::exists(dir / "late.lab"));
+  }
+}
+
 // A way out without an explicit commit (an exception in the export) still puts the files in place.
 TEST(AtomicFileBatchTest, EndingTheBatchCommits) {
   TempDir dir;

@@ -85,6 +85,27 @@ TEST(ExportAudioData, ResamplesToTheFormatRate) {
   EXPECT_EQ(le32(bytes, 24), 48000u);
 }
 
+// The writing thread builds every block into one buffer: whatever an earlier, longer or louder
+// block left there, each block comes out as a build of its own gives it.
+TEST(ExportAudioData, ABufferUsedAgainHoldsOnlyTheLatestBlock) {
+  AudioDataConverter::Session session = AudioDataConverter(TAVRIN_RESAMPLER).openSession();
+  std::vector<std::uint8_t> buffer;
+  SynthesizedData loud;
+  loud.sampleRate = 22050;
+  loud.audioRawData.assign(2 * 22050, 0x55);
+  SynthesizedData quiet;
+  quiet.sampleRate = 22050;
+  quiet.audioRawData.assign(2 * 2000, 0x01);
+  const AudioDataParameter wave = AudioDataParameter::pcm16Mono(48000, true);
+  ExportAudioData::build(loud, wave, 300, 300, session, buffer);
+  ExportAudioData::build(quiet, wave, 50, 200, session, buffer);
+  EXPECT_EQ(buffer, ExportAudioData::build(quiet, wave, 50, 200, AudioDataConverter(TAVRIN_RESAMPLER)));
+  ExportAudioData::build(loud, wave, 10, 10, session, buffer);
+  ExportAudioData::build(quiet, AudioDataParameter::pcm16Mono(22050, false), 400, 0, session, buffer);
+  EXPECT_EQ(buffer, ExportAudioData::build(quiet, AudioDataParameter::pcm16Mono(22050, false), 400, 0,
+                                           AudioDataConverter(TAVRIN_RESAMPLER)));
+}
+
 // Fault guarded: data over 4 GiB - 36 bytes was written with a wrapped 32-bit size.
 TEST(ExportAudioData, RefusesDataAWaveHeaderCannotHold) {
   EXPECT_NO_THROW(ExportAudioData::checkDataLength(ExportAudioData::kMaxDataLength));

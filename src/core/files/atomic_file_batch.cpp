@@ -6,9 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "core/files/atomic_file.h"
 
@@ -33,6 +37,58 @@ bool fsyncPath(const std::filesystem::path& path, int flags) {
 }
 
 }  // namespace
+
+// Flushes staged siblings one after another on its own thread while the batch's user goes on.
+class AtomicFileBatch::Flusher {
+ public:
+  Flusher() : thread_([this] { run(); }) {}
+  ~Flusher() { finish(); }
+  Flusher(const Flusher&) = delete;
+  Flusher& operator=(const Flusher&) = delete;
+
+  void add(std::vector<std::filesystem::path> targets) {
+    {
+      const std::lock_guard lock(mutex_);
+      queue_.insert(queue_.end(), std::make_move_iterator(targets.begin()), std::make_move_iterator(targets.end()));
+    }
+    wake_.notify_one();
+  }
+
+  // Waits until everything added is flushed; gives the targets whose sibling could not be.
+  std::vector<std::filesystem::path> finish() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+    return std::move(failed_);
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      const std::filesystem::path target = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      const bool flushed = fsyncPath(AtomicFile::siblingOf(target), O_RDONLY);
+      lock.lock();
+      if (!flushed) failed_.push_back(target);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::filesystem::path> queue_;
+  std::vector<std::filesystem::path> failed_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+AtomicFileBatch::AtomicFileBatch(Durability durability) : durability_(durability) {}
 
 AtomicFileBatch::~AtomicFileBatch() {
   if (!staged_.empty()) commit();
@@ -60,7 +116,18 @@ Outcome AtomicFileBatch::write(const std::filesystem::path& target, std::string_
     return Outcome::failure(std::move(error));
   }
   if (stagedNames_.insert(target.string()).second) staged_.push_back(target);
+  if (durability_ == Durability::durable) unflushed_.push_back(target);
   return Outcome::success();
+}
+
+void AtomicFileBatch::flushEarlierFiles() {
+  if (earlier_ > 0) {
+    if (!flusher_) flusher_ = std::make_unique<Flusher>();
+    const auto end = unflushed_.begin() + static_cast<std::ptrdiff_t>(earlier_);
+    flusher_->add(std::vector<std::filesystem::path>(unflushed_.begin(), end));
+    unflushed_.erase(unflushed_.begin(), end);
+  }
+  earlier_ = unflushed_.size();
 }
 
 std::vector<std::string> AtomicFileBatch::commit() {
@@ -69,31 +136,45 @@ std::vector<std::string> AtomicFileBatch::commit() {
   staged_.clear();
   stagedNames_.clear();
   const bool durable = durability_ == Durability::durable;
+  std::set<std::string> unflushed;
+  for (const auto& target : unflushed_) unflushed.insert(target.string());
+  if (flusher_) {
+    for (const auto& target : flusher_->finish()) unflushed.insert(target.string());
+    flusher_.reset();
+  }
+  unflushed_.clear();
+  earlier_ = 0;
 
-  // One flush per file system makes every sibling's bytes durable before any rename can be.
   std::set<std::filesystem::path> folders;
   if (durable) {
     for (const auto& target : targets) folders.insert(folderOf(target));
   }
+  // A few files left are flushed one by one; for more, one flush per file system makes every
+  // sibling's bytes durable before any rename can be, though it waits for every other program's
+  // unwritten data on that file system too.
+  constexpr std::size_t kFlushedOneByOne = 8;
   std::map<dev_t, bool> flushed;
   std::map<std::filesystem::path, dev_t> deviceOf;
-  for (const auto& folder : folders) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat info{};
-    if (::fstat(fd, &info) == 0) {
-      deviceOf[folder] = info.st_dev;
-      if (!flushed.contains(info.st_dev)) flushed[info.st_dev] = ::syncfs(fd) == 0;
+  if (unflushed.size() > kFlushedOneByOne) {
+    for (const auto& folder : folders) {
+      const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd < 0) continue;
+      struct stat info {};
+      if (::fstat(fd, &info) == 0) {
+        deviceOf[folder] = info.st_dev;
+        if (!flushed.contains(info.st_dev)) flushed[info.st_dev] = ::syncfs(fd) == 0;
+      }
+      ::close(fd);
     }
-    ::close(fd);
   }
 
   for (const auto& target : targets) {
     const auto sibling = AtomicFile::siblingOf(target);
     const auto device = deviceOf.find(folderOf(target));
     const bool flushedWithItsFolder = device != deviceOf.end() && flushed[device->second];
-    // Where the file system could not be flushed as a whole, the file is flushed on its own.
-    if (durable && !flushedWithItsFolder && !fsyncPath(sibling, O_RDONLY)) {
+    // Where the file system was not flushed as a whole, the file is flushed on its own.
+    const bool needsFlush = unflushed.contains(target.string()) && !flushedWithItsFolder;
+    if (needsFlush && !fsyncPath(sibling, O_RDONLY)) {
       errors.push_back(errnoText("Cannot write", sibling));
       ::unlink(sibling.c_str());
       continue;

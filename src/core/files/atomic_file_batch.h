@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,9 @@
 namespace tavrin {
 
 // Many files written with the guarantee of AtomicFile (each target is its old or its new content,
-// never a torn mix) for the cost of one flush instead of two per file: each file goes to its sibling
-// unflushed, and commit() flushes every sibling at once (one syncfs per file system), then renames
-// each over its target and flushes the folders. Until commit() the targets are unchanged. For bulk
+// never a torn mix) for less than two flushes per file: each file goes to its sibling unflushed, and
+// commit() flushes every sibling not flushed yet (at once, one syncfs per file system, when there are
+// many), then renames each over its target and flushes the folders. Until commit() the targets are unchanged. For bulk
 // writes such as exporting every block; a single file still goes through AtomicFile. Whatever is
 // staged and not committed is committed when the batch ends. One thread at a time: a batch may be
 // handed to another thread with the work that writes into it, and back.
@@ -28,7 +29,7 @@ class AtomicFileBatch {
     scratch,
   };
 
-  explicit AtomicFileBatch(Durability durability = Durability::durable) : durability_(durability) {}
+  explicit AtomicFileBatch(Durability durability = Durability::durable);
   ~AtomicFileBatch();
   AtomicFileBatch(const AtomicFileBatch&) = delete;
   AtomicFileBatch& operator=(const AtomicFileBatch&) = delete;
@@ -37,6 +38,13 @@ class AtomicFileBatch {
   // then), nothing on success. Writing a staged target again replaces the staged bytes.
   Outcome write(const std::filesystem::path& target, std::string_view bytes);
 
+  // Has the files staged before the previous call flushed on a thread of the batch's own, without
+  // waiting: their write-back, started as they were written, has had the time between the two
+  // calls. A long run that calls this as it goes spreads its flushing over the run, and commit()
+  // finds little left to wait for. Durable batches only; a file that cannot be flushed there is
+  // left to commit(), which reports it.
+  void flushEarlierFiles();
+
   // Flushes and renames everything staged; returns one message per target that could not be
   // replaced (its sibling is removed and the target left as it was). The batch is empty afterwards.
   std::vector<std::string> commit();
@@ -44,10 +52,17 @@ class AtomicFileBatch {
   std::size_t stagedCount() const { return staged_.size(); }
 
  private:
+  class Flusher;
+
   Durability durability_;
   // Targets in the order they were first written.
   std::vector<std::filesystem::path> staged_;
   std::unordered_set<std::string> stagedNames_;
+  // Durable targets written and not flushed yet, in the order written (a target written again after
+  // its flush comes again); the first `earlier_` of them were there at the last flushEarlierFiles().
+  std::vector<std::filesystem::path> unflushed_;
+  std::size_t earlier_ = 0;
+  std::unique_ptr<Flusher> flusher_;
 };
 
 }  // namespace tavrin

@@ -93,6 +93,77 @@ INSTANTIATE_TEST_SUITE_P(Rates, ResamplerRates,
                            return std::to_string(info.param.in) + "to" + std::to_string(info.param.out);
                          });
 
+struct ToneCase {
+  int in;
+  int out;
+  double hz;
+  double steps;  // largest error allowed, in 16-bit steps
+};
+
+class ResamplerTones : public ResamplerTest, public ::testing::WithParamInterface<ToneCase> {};
+
+// Speech goes back to 16-bit samples: a tone comes out within a fraction of a 16-bit step of the
+// ideal tone at the output rate up to about half the lower rate's Nyquist frequency, and within two
+// steps up to 0.8 of it, where the filter starts to roll off.
+TEST_P(ResamplerTones, StaysWithinAFewSixteenBitSteps) {
+  const auto [inRate, outRate, hz, steps] = GetParam();
+  const auto out = run(inRate, outRate, sine(inRate, hz, 0.5, 0.5));
+  double worst = 0;
+  for (size_t i = out.size() / 8; i < out.size() * 7 / 8; ++i) {
+    const double ideal = 0.5 * std::sin(2 * M_PI * hz * double(i) / outRate);
+    worst = std::max(worst, std::abs(out[i] - ideal));
+  }
+  EXPECT_LT(worst * 32768, steps) << "worst error in 16-bit steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tones, ResamplerTones,
+                         ::testing::Values(ToneCase{22050, 48000, 200, 0.25}, ToneCase{22050, 48000, 3000, 0.25},
+                                           ToneCase{22050, 48000, 6000, 0.25}, ToneCase{22050, 48000, 8800, 2},
+                                           ToneCase{48000, 22050, 8800, 2}, ToneCase{16000, 44100, 4000, 0.25},
+                                           ToneCase{48000, 8000, 2000, 0.25}, ToneCase{44100, 48000, 12000, 0.25}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.in) + "to" + std::to_string(info.param.out) + "at" +
+                                  std::to_string(static_cast<int>(info.param.hz));
+                         });
+
+// Callers pad with a second of silence. Filtered or not, it must come out as the full conversion
+// gives it: same length, and every sample the same 16-bit value, up to the last click before the
+// silence. The reference keeps a value too small to sound (it vanishes in the filter's arithmetic)
+// as its very last sample, so the whole input goes through the filter.
+TEST_P(ResamplerRates, TrailingSilenceComesOutAsTheFullConversionGivesIt) {
+  const auto [inRate, outRate] = GetParam();
+  std::vector<double> in = sine(inRate, 440.0, 0.3, 0.5);
+  in.back() = 0.9;  // a click right before the silence reaches furthest into it
+  in.resize(in.size() + static_cast<size_t>(inRate), 0.0);
+  std::vector<double> reference = in;
+  reference.back() = 1e-300;
+  const auto fast = run(inRate, outRate, in);
+  const auto full = run(inRate, outRate, reference);
+  ASSERT_EQ(fast.size(), full.size());
+  const auto step = [](double v) { return std::lround(v * 32768.0); };
+  for (size_t i = 0; i < fast.size(); ++i) {
+    ASSERT_EQ(step(fast[i]), step(full[i])) << "sample " << i << " of " << fast.size();
+  }
+  EXPECT_EQ(fast.back(), 0.0);
+
+  const std::vector<double> silence(static_cast<size_t>(inRate) / 2, 0.0);
+  EXPECT_EQ(run(inRate, outRate, silence), std::vector<double>(run(inRate, outRate, silence).size(), 0.0));
+  EXPECT_EQ(run(inRate, outRate, silence).size(),
+            (silence.size() * static_cast<size_t>(outRate) + inRate - 1) / inRate);
+}
+
+// The converter kept between calls starts every call afresh: the same input gives the same output
+// whatever came before, at the same rates or at others.
+TEST_F(ResamplerTest, EachCallStartsAfresh) {
+  const std::vector<double> speech = sine(22050, 330.0, 0.2, 0.4);
+  const auto first = run(22050, 48000, speech);
+  const std::vector<double> loud(3000, 0.9);
+  run(22050, 48000, loud);
+  EXPECT_EQ(run(22050, 48000, speech), first);
+  run(48000, 16000, sine(48000, 1000.0, 0.1, 0.5));
+  EXPECT_EQ(run(22050, 48000, speech), first);
+}
+
 TEST_F(ResamplerTest, UnusableArgumentsGiveZero) {
   std::vector<double> in(100, 0.1), out(1000);
   EXPECT_EQ(lib.maxOutLen(0, 48000, 100), 0);
