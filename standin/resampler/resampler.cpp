@@ -28,9 +28,7 @@ class Converter {
     if (handle_ == nullptr || inputRate != inputRate_ || outputRate != outputRate_) {
       reset();
       const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT64_I);
-      // 16-bit quality: the samples come from and go back to 16-bit PCM; in the pass band its
-      // error stays far below one step of 16 bits.
-      const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_16_BITQ, 0);
+      const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
       soxr_error_t error = nullptr;
       handle_ = soxr_create(inputRate, outputRate, 1, &error, &io, &quality, nullptr);
       if (error != nullptr) reset();

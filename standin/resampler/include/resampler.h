@@ -13,7 +13,7 @@ __attribute__((visibility("default"))) int32_t get_max_out_len(int32_t inputRate
                                                                int32_t inputCount);
 
 // Resamples `inputCount` samples into `output`, which has room for get_max_out_len(...) samples.
-// 16-bit quality, no added delay: output sample n lies at time n / outputRate like input sample
+// High quality, no added delay: output sample n lies at time n / outputRate like input sample
 // n / inputRate. Returns the number of samples written; 0 when the arguments are unusable or the
 // conversion failed.
 __attribute__((visibility("default"))) int resampling_16bit_pcm(int32_t inputRate, int32_t outputRate,

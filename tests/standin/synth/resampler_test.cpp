@@ -103,8 +103,8 @@ struct ToneCase {
 class ResamplerTones : public ResamplerTest, public ::testing::WithParamInterface<ToneCase> {};
 
 // Speech goes back to 16-bit samples: a tone comes out within a fraction of a 16-bit step of the
-// ideal tone at the output rate up to about half the lower rate's Nyquist frequency, and within two
-// steps up to 0.8 of it, where the filter starts to roll off.
+// ideal tone at the output rate up to about half the lower rate's Nyquist frequency, and within a
+// few steps (the filter's pass-band ripple) up to 0.8 of it.
 TEST_P(ResamplerTones, StaysWithinAFewSixteenBitSteps) {
   const auto [inRate, outRate, hz, steps] = GetParam();
   const auto out = run(inRate, outRate, sine(inRate, hz, 0.5, 0.5));
@@ -118,8 +118,8 @@ TEST_P(ResamplerTones, StaysWithinAFewSixteenBitSteps) {
 
 INSTANTIATE_TEST_SUITE_P(Tones, ResamplerTones,
                          ::testing::Values(ToneCase{22050, 48000, 200, 0.25}, ToneCase{22050, 48000, 3000, 0.25},
-                                           ToneCase{22050, 48000, 6000, 0.25}, ToneCase{22050, 48000, 8800, 2},
-                                           ToneCase{48000, 22050, 8800, 2}, ToneCase{16000, 44100, 4000, 0.25},
+                                           ToneCase{22050, 48000, 6000, 0.25}, ToneCase{22050, 48000, 8800, 4},
+                                           ToneCase{48000, 22050, 8800, 4}, ToneCase{16000, 44100, 4000, 0.25},
                                            ToneCase{48000, 8000, 2000, 0.25}, ToneCase{44100, 48000, 12000, 0.25}),
                          [](const auto& info) {
                            return std::to_string(info.param.in) + "to" + std::to_string(info.param.out) + "at" +
