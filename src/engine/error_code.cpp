@@ -1,8 +1,8 @@
-#include "engine/morvek/error_code.h"
+#include "engine/error_code.h"
 
 #include <array>
 
-#include "engine/morvek/morvek_error.h"
+#include "engine/internal/morvek/morvek_error.h"
 
 namespace tavrin {
 

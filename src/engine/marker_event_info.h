@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/morvek/marker_type.h"
+#include "engine/marker_type.h"
 
 namespace tavrin {
 

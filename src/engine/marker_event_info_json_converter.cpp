@@ -1,4 +1,4 @@
-#include "engine/morvek/marker_event_info_json_converter.h"
+#include "engine/marker_event_info_json_converter.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>

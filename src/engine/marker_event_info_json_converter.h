@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
-#include "engine/morvek/marker_event_info.h"
+#include "engine/marker_event_info.h"
 
 namespace tavrin {
 

@@ -1,4 +1,4 @@
-#include "engine/morvek/marker_type.h"
+#include "engine/marker_type.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "engine/morvek/sentence_analyze_result_elm_json_converter.h"
+#include "engine/sentence_analyze_result_elm_json_converter.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>

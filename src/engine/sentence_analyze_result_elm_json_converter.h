@@ -3,7 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
-#include "engine/morvek/sentence_analyze_result_elm.h"
+#include "engine/sentence_analyze_result_elm.h"
 
 namespace tavrin {
 

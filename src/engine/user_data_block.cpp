@@ -1,4 +1,4 @@
-#include "engine/morvek/user_data_block.h"
+#include "engine/user_data_block.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/morvek/user_data.h"
+#include "engine/user_data.h"
 
 namespace tavrin {
 

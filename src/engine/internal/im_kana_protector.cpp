@@ -1,10 +1,10 @@
-#include "engine/operator/im_kana_protector.h"
+#include "engine/internal/im_kana_protector.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "engine/morvek/native_text.h"
+#include "engine/internal/morvek/native_text.h"
 
 namespace tavrin {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/morvek/engine_function.h"
-#include "engine/morvek/error_code.h"
-#include "engine/morvek/morvek_binding.h"
+#include "engine/error_code.h"
+#include "engine/internal/morvek/engine_function.h"
+#include "engine/internal/morvek/morvek_binding.h"
 
 namespace tavrin {
 

@@ -1,4 +1,4 @@
-#include "engine/operator/synthesis.h"
+#include "engine/internal/synthesis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/morvek/callback_sink.h"
-#include "engine/morvek/im_kana.h"
-#include "engine/morvek/im_phoneme.h"
-#include "engine/morvek/talker_config.h"
-#include "engine/morvek/wait.h"
+#include "engine/internal/morvek/callback_sink.h"
+#include "engine/internal/morvek/im_kana.h"
+#include "engine/internal/morvek/im_phoneme.h"
+#include "engine/internal/morvek/talker_config.h"
+#include "engine/internal/morvek/wait.h"
 
 namespace tavrin {
 

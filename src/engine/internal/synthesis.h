@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "engine/morvek/merge_prosody_level.h"
-#include "engine/morvek/morvek_binding.h"
-#include "engine/morvek/out_event.h"
-#include "engine/morvek/out_event_handler.h"
-#include "engine/morvek/talker.h"
-#include "engine/morvek/user_data.h"
+#include "engine/internal/morvek/merge_prosody_level.h"
+#include "engine/internal/morvek/morvek_binding.h"
+#include "engine/internal/morvek/out_event.h"
+#include "engine/internal/morvek/out_event_handler.h"
+#include "engine/internal/morvek/talker.h"
 #include "engine/operator/morvek_isolate_result.h"
 #include "engine/operator/morvek_synthesis_data.h"
 #include "engine/operator/talker_tuning.h"
+#include "engine/user_data.h"
 
 namespace tavrin {
 

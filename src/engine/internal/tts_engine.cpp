@@ -1,10 +1,10 @@
-#include "engine/operator/tts_engine.h"
+#include "engine/internal/tts_engine.h"
 
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "engine/morvek/talker.h"
+#include "engine/internal/morvek/talker.h"
 
 namespace tavrin {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/morvek/error_code.h"
-#include "engine/morvek/library.h"
+#include "engine/error_code.h"
+#include "engine/internal/morvek/library.h"
 
 namespace tavrin {
 

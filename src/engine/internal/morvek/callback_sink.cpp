@@ -1,8 +1,8 @@
-#include "engine/morvek/callback_sink.h"
+#include "engine/internal/morvek/callback_sink.h"
 
 #include <utility>
 
-#include "engine/morvek/engine_functions.h"
+#include "engine/internal/morvek/engine_functions.h"
 
 namespace tavrin {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/morvek/engine_object.h"
-#include "engine/morvek/out_event.h"
-#include "engine/morvek/out_event_handler.h"
-#include "engine/morvek/user_data.h"
+#include "engine/internal/morvek/engine_object.h"
+#include "engine/internal/morvek/out_event.h"
+#include "engine/internal/morvek/out_event_handler.h"
+#include "engine/user_data.h"
 
 namespace tavrin {
 

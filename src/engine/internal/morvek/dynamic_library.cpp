@@ -1,11 +1,11 @@
-#include "engine/morvek/dynamic_library.h"
+#include "engine/internal/morvek/dynamic_library.h"
 
 #include <dlfcn.h>
 
 #include <system_error>
 #include <utility>
 
-#include "engine/morvek/morvek_error.h"
+#include "engine/internal/morvek/morvek_error.h"
 
 namespace tavrin {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/morvek/engine_function.h"
+#include "engine/internal/morvek/engine_function.h"
 
 // The engine's C functions, each with the name it is looked up by and the signature it is called
 // with. Handles are opaque pointers; results are 32-bit signed unless a handle, a text or a

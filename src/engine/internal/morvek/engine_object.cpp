@@ -1,4 +1,4 @@
-#include "engine/morvek/engine_object.h"
+#include "engine/internal/morvek/engine_object.h"
 
 namespace tavrin {
 

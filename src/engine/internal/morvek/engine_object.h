@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/morvek/dynamic_library.h"
-#include "engine/morvek/morvek_binding.h"
-#include "engine/morvek/morvek_error.h"
+#include "engine/internal/morvek/dynamic_library.h"
+#include "engine/internal/morvek/morvek_binding.h"
+#include "engine/internal/morvek/morvek_error.h"
 
 namespace tavrin {
 

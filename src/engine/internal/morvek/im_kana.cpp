@@ -1,10 +1,10 @@
-#include "engine/morvek/im_kana.h"
+#include "engine/internal/morvek/im_kana.h"
 
 #include <utility>
 
-#include "engine/morvek/engine_functions.h"
-#include "engine/morvek/native_text.h"
-#include "engine/morvek/string_char_pointer.h"
+#include "engine/internal/morvek/engine_functions.h"
+#include "engine/internal/morvek/native_text.h"
+#include "engine/internal/morvek/string_char_pointer.h"
 
 namespace tavrin {
 

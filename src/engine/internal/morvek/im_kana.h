@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/morvek/engine_object.h"
+#include "engine/internal/morvek/engine_object.h"
 
 namespace tavrin {
 

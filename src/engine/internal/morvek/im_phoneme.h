@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/morvek/engine_object.h"
+#include "engine/internal/morvek/engine_object.h"
 
 namespace tavrin {
 

@@ -1,11 +1,11 @@
-#include "engine/morvek/library.h"
+#include "engine/internal/morvek/library.h"
 
 #include <array>
 #include <utility>
 
-#include "engine/morvek/engine_functions.h"
-#include "engine/morvek/morvek_error.h"
-#include "engine/morvek/native_layout.h"
+#include "engine/internal/morvek/engine_functions.h"
+#include "engine/internal/morvek/morvek_error.h"
+#include "engine/internal/morvek/native_layout.h"
 
 namespace tavrin {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/morvek/error_code.h"
-#include "engine/morvek/morvek_binding.h"
+#include "engine/error_code.h"
+#include "engine/internal/morvek/morvek_binding.h"
 
 namespace tavrin {
 

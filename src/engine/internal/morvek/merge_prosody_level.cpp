@@ -1,4 +1,4 @@
-#include "engine/morvek/merge_prosody_level.h"
+#include "engine/internal/morvek/merge_prosody_level.h"
 
 namespace tavrin {
 

@@ -1,9 +1,9 @@
-#include "engine/morvek/morvek_binding.h"
+#include "engine/internal/morvek/morvek_binding.h"
 
 #include <system_error>
 #include <utility>
 
-#include "engine/morvek/morvek_error.h"
+#include "engine/internal/morvek/morvek_error.h"
 
 namespace tavrin {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/morvek/dynamic_library.h"
+#include "engine/internal/morvek/dynamic_library.h"
 
 namespace tavrin {
 

@@ -1,4 +1,4 @@
-#include "engine/morvek/morvek_error.h"
+#include "engine/internal/morvek/morvek_error.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "engine/morvek/native_text.h"
+#include "engine/internal/morvek/native_text.h"
 
-#include "engine/morvek/morvek_error.h"
+#include "engine/internal/morvek/morvek_error.h"
 
 namespace tavrin {
 

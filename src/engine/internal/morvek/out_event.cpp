@@ -1,4 +1,4 @@
-#include "engine/morvek/out_event.h"
+#include "engine/internal/morvek/out_event.h"
 
 namespace tavrin {
 

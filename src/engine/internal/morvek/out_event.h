@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/morvek/marker_event_info.h"
-#include "engine/morvek/user_data.h"
+#include "engine/marker_event_info.h"
+#include "engine/user_data.h"
 
 namespace tavrin {
 

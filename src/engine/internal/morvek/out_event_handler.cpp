@@ -1,9 +1,9 @@
-#include "engine/morvek/out_event_handler.h"
+#include "engine/internal/morvek/out_event_handler.h"
 
 #include <exception>
 #include <utility>
 
-#include "engine/morvek/morvek_error.h"
+#include "engine/internal/morvek/morvek_error.h"
 
 namespace tavrin {
 

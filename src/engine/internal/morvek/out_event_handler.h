@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/morvek/marker_event_info.h"
-#include "engine/morvek/native_layout.h"
-#include "engine/morvek/out_event.h"
-#include "engine/morvek/sink_buffers.h"
-#include "engine/morvek/user_data.h"
+#include "engine/internal/morvek/native_layout.h"
+#include "engine/internal/morvek/out_event.h"
+#include "engine/internal/morvek/sink_buffers.h"
+#include "engine/marker_event_info.h"
+#include "engine/user_data.h"
 
 namespace tavrin {
 

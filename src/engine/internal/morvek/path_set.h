@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/morvek/engine_object.h"
-#include "engine/morvek/error_code.h"
+#include "engine/error_code.h"
+#include "engine/internal/morvek/engine_object.h"
 
 namespace tavrin {
 

@@ -1,10 +1,10 @@
-#include "engine/morvek/sink_buffers.h"
+#include "engine/internal/morvek/sink_buffers.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "engine/morvek/morvek_error.h"
-#include "engine/morvek/string_char_pointer.h"
+#include "engine/internal/morvek/morvek_error.h"
+#include "engine/internal/morvek/string_char_pointer.h"
 
 namespace tavrin {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/morvek/marker_event_info.h"
-#include "engine/morvek/native_layout.h"
-#include "engine/morvek/out_event.h"
+#include "engine/internal/morvek/native_layout.h"
+#include "engine/internal/morvek/out_event.h"
+#include "engine/marker_event_info.h"
 
 namespace tavrin {
 

@@ -1,9 +1,9 @@
-#include "engine/morvek/string_char_pointer.h"
+#include "engine/internal/morvek/string_char_pointer.h"
 
 #include <cstring>
 #include <new>
 
-#include "engine/morvek/morvek_error.h"
+#include "engine/internal/morvek/morvek_error.h"
 
 namespace tavrin {
 

@@ -1,17 +1,17 @@
-#include "engine/morvek/talker.h"
+#include "engine/internal/morvek/talker.h"
 
 #include <exception>
 #include <utility>
 
-#include "engine/morvek/callback_sink.h"
-#include "engine/morvek/engine_functions.h"
-#include "engine/morvek/im_kana.h"
-#include "engine/morvek/im_phoneme.h"
-#include "engine/morvek/native_text.h"
-#include "engine/morvek/path_set.h"
-#include "engine/morvek/string_char_pointer.h"
-#include "engine/morvek/talker_config.h"
-#include "engine/morvek/text_analyze_result_reader.h"
+#include "engine/internal/morvek/callback_sink.h"
+#include "engine/internal/morvek/engine_functions.h"
+#include "engine/internal/morvek/im_kana.h"
+#include "engine/internal/morvek/im_phoneme.h"
+#include "engine/internal/morvek/native_text.h"
+#include "engine/internal/morvek/path_set.h"
+#include "engine/internal/morvek/string_char_pointer.h"
+#include "engine/internal/morvek/talker_config.h"
+#include "engine/internal/morvek/text_analyze_result_reader.h"
 
 namespace tavrin {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/morvek/engine_object.h"
-#include "engine/morvek/error_code.h"
-#include "engine/morvek/merge_prosody_level.h"
-#include "engine/morvek/text_analyze_result.h"
+#include "engine/error_code.h"
+#include "engine/internal/morvek/engine_object.h"
+#include "engine/internal/morvek/merge_prosody_level.h"
+#include "engine/internal/morvek/text_analyze_result.h"
 
 namespace tavrin {
 

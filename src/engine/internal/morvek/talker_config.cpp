@@ -1,9 +1,9 @@
-#include "engine/morvek/talker_config.h"
+#include "engine/internal/morvek/talker_config.h"
 
 #include <utility>
 
-#include "engine/morvek/engine_functions.h"
-#include "engine/morvek/native_text.h"
+#include "engine/internal/morvek/engine_functions.h"
+#include "engine/internal/morvek/native_text.h"
 
 namespace tavrin {
 

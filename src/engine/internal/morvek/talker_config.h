@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/morvek/engine_object.h"
-#include "engine/morvek/error_code.h"
-#include "engine/morvek/marker_type.h"
-#include "engine/morvek/wait.h"
+#include "engine/error_code.h"
+#include "engine/internal/morvek/engine_object.h"
+#include "engine/internal/morvek/wait.h"
+#include "engine/marker_type.h"
 
 namespace tavrin {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/morvek/highlight_analyze_result_elm.h"
-#include "engine/morvek/sentence_analyze_result_elm.h"
+#include "engine/internal/morvek/highlight_analyze_result_elm.h"
+#include "engine/sentence_analyze_result_elm.h"
 
 namespace tavrin {
 

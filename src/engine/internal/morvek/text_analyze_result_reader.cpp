@@ -1,10 +1,10 @@
-#include "engine/morvek/text_analyze_result_reader.h"
+#include "engine/internal/morvek/text_analyze_result_reader.h"
 
 #include <QStringDecoder>
 #include <string>
 
-#include "engine/morvek/morvek_error.h"
-#include "engine/morvek/native_layout.h"
+#include "engine/internal/morvek/morvek_error.h"
+#include "engine/internal/morvek/native_layout.h"
 
 namespace tavrin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/morvek/text_analyze_result.h"
+#include "engine/internal/morvek/text_analyze_result.h"
 
 namespace tavrin {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/morvek/error_code.h"
-#include "engine/morvek/morvek_binding.h"
+#include "engine/error_code.h"
+#include "engine/internal/morvek/morvek_binding.h"
 
 namespace tavrin {
 

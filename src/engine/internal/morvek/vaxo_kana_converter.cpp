@@ -1,10 +1,10 @@
-#include "engine/morvek/vaxo_kana_converter.h"
+#include "engine/internal/morvek/vaxo_kana_converter.h"
 
 #include <utility>
 #include <vector>
 
-#include "engine/morvek/engine_functions.h"
-#include "engine/morvek/native_text.h"
+#include "engine/internal/morvek/engine_functions.h"
+#include "engine/internal/morvek/native_text.h"
 
 namespace tavrin {
 

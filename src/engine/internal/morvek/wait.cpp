@@ -1,4 +1,4 @@
-#include "engine/morvek/wait.h"
+#include "engine/internal/morvek/wait.h"
 
 namespace tavrin {
 

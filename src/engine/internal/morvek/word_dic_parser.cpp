@@ -1,9 +1,9 @@
-#include "engine/morvek/word_dic_parser.h"
+#include "engine/internal/morvek/word_dic_parser.h"
 
 #include <utility>
 
-#include "engine/morvek/engine_functions.h"
-#include "engine/morvek/string_char_pointer.h"
+#include "engine/internal/morvek/engine_functions.h"
+#include "engine/internal/morvek/string_char_pointer.h"
 
 namespace tavrin {
 
