@@ -104,7 +104,7 @@ class MorvekOperator {
   std::deque<std::shared_ptr<Pending>> lowQueue_;
   Signal<MorvekIsolateResult> returnMsg_;
   Signal<MorvekSynthesisRecord> synthesizedData_;
-  std::function<void(MorvekIsolateResult)> _returnMsgCompleter;
+  std::function<void(MorvekIsolateResult)> returnMsgCompleter_;
   std::string inFlightCmd_;
   Subscription returnMsgSubjectListener_;
   Subscription repliesListener_;
