@@ -26,15 +26,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/morvek/callback_sink.h"
-#include "engine/morvek/library.h"
-#include "engine/morvek/morvek_binding.h"
-#include "engine/morvek/out_event_handler.h"
-#include "engine/morvek/path_set.h"
-#include "engine/morvek/talker.h"
-#include "engine/morvek/user_data_block.h"
+#include "engine/internal/morvek/callback_sink.h"
+#include "engine/internal/morvek/library.h"
+#include "engine/internal/morvek/morvek_binding.h"
+#include "engine/internal/morvek/out_event_handler.h"
+#include "engine/internal/morvek/path_set.h"
+#include "engine/internal/morvek/talker.h"
+#include "engine/internal/synthesis.h"
 #include "engine/operator/engine_operator.h"
-#include "engine/operator/synthesis.h"
+#include "engine/user_data_block.h"
 #include "platform/qt_clock.h"
 #include "standin_bench_setup.h"
 #include "support/fixed_engine_settings.h"

@@ -1,18 +1,12 @@
 #include "characters/character_pane_texts.h"
 
-#include "core/l10n/app_localizations.h"
-#include "platform/registry.h"
+#include "core/l10n/localized_text.h"
 
 namespace tavrin::CharacterPaneTexts {
 
 namespace {
 
-struct Entry {
-  const char* japanese;
-  const char* english;
-};
-
-Entry entryOf(CharacterPaneText id) {
+LocalizedText entryOf(CharacterPaneText id) {
   switch (id) {
     case CharacterPaneText::searchHint:
       return {"キャラクターを検索", "Search for a Character"};
@@ -58,14 +52,8 @@ Entry entryOf(CharacterPaneText id) {
 
 }  // namespace
 
-QString text(CharacterPaneText id, bool japanese) {
-  const Entry entry = entryOf(id);
-  return QString::fromUtf8(japanese ? entry.japanese : entry.english);
-}
+QString text(CharacterPaneText id, bool japanese) { return QString::fromUtf8(entryOf(id).in(japanese)); }
 
-QString text(CharacterPaneText id) {
-  const auto texts = Registry::find<const AppLocalizations>();
-  return text(id, !texts || texts->isJapanese());
-}
+QString text(CharacterPaneText id) { return text(id, LocalizedTextFunc::screensAreJapanese()); }
 
 }  // namespace tavrin::CharacterPaneTexts

@@ -1,18 +1,12 @@
 #include "main_window/main_window_texts.h"
 
-#include "core/l10n/app_localizations.h"
-#include "platform/registry.h"
+#include "core/l10n/localized_text.h"
 
 namespace tavrin::MainWindowTexts {
 
 namespace {
 
-struct Entry {
-  const char* japanese;
-  const char* english;
-};
-
-Entry entryOf(MainWindowText id) {
+LocalizedText entryOf(MainWindowText id) {
   switch (id) {
     case MainWindowText::appTitle:
       return {"TAVRIN2 Editor", "TAVRIN2 Editor"};
@@ -39,14 +33,8 @@ Entry entryOf(MainWindowText id) {
 
 }  // namespace
 
-QString text(MainWindowText id, bool japanese) {
-  const Entry entry = entryOf(id);
-  return QString::fromUtf8(japanese ? entry.japanese : entry.english);
-}
+QString text(MainWindowText id, bool japanese) { return QString::fromUtf8(entryOf(id).in(japanese)); }
 
-QString text(MainWindowText id) {
-  const auto texts = Registry::find<const AppLocalizations>();
-  return text(id, !texts || texts->isJapanese());
-}
+QString text(MainWindowText id) { return text(id, LocalizedTextFunc::screensAreJapanese()); }
 
 }  // namespace tavrin::MainWindowTexts

@@ -9,6 +9,7 @@
 #include "project/export_label_data.h"
 #include "project/export_text_encoder.h"
 #include "project/naming_rule.h"
+#include "project/project_texts.h"
 
 namespace tavrin {
 
@@ -27,7 +28,8 @@ QCoro::Task<void> AppModelTtsExport::exportBlock(AudioDataParameter parameter, C
   if (options.writer) co_await settle(*options.writer);
   if (synthesized.code == TesmoErrorCode::noLoaded) {
     services_.log.error("音声辞書はロードされていません。\nTTS:\n        Voice: " + name + "\n ");
-    co_await services_.alerts.showErrorAlertDialog(fromUtf8("音声辞書がロードされていません。\ncharacter: " + name));
+    co_await services_.alerts.showErrorAlertDialog(
+        ProjectTexts::text(ProjectText::exportVoiceNotLoaded).arg(fromUtf8(name)));
     co_return;
   }
   if (synthesized.code != TesmoErrorCode::ok) throw ExportSynthesisError("TTS:\n        Voice: " + name + "\n");
@@ -100,9 +102,8 @@ QCoro::Task<void> AppModelTtsExport::offerAlternative(const ExportBlockFiles::Fi
   ExportAlerts& alerts = services_.alerts;
   OverrideAlertDialogResult answer = alerts.rememberedAnswer();
   if (!alerts.isApplyToAll()) {
-    answer =
-        co_await alerts.showAlertDialog(fromUtf8("「" + target.filename().string() + "」 にアクセスできません。\n「" +
-                                                 alternative + "」として書き出ししますか？"));
+    answer = co_await alerts.showAlertDialog(ProjectTexts::text(ProjectText::exportFileNotAccessible)
+                                                 .arg(fromUtf8(target.filename().string()), fromUtf8(alternative)));
   }
   if (answer == OverrideAlertDialogResult::skip) co_return;
   if (ExportBlockFiles::writeFile(target.parent_path() / alternative, file.bytes, batch)) co_return;

@@ -18,6 +18,7 @@
 #include "project/export_block_files.h"
 #include "project/export_text_encoder.h"
 #include "project/naming_rule.h"
+#include "project/project_texts.h"
 
 namespace tavrin {
 
@@ -162,8 +163,8 @@ QCoro::Task<bool> CombinedExportFile::writeKind(Kind kind, const AppSettingsSave
     const std::string base = target.stem().string();
     const std::string alternative = base + "(" + std::to_string(NamingRule::getIncrementedCount(base)) + ")";
     const OverrideAlertDialogResult answer = co_await services_.alerts.showAlertDialog(
-        QString::fromStdString("「" + base + extension + "」 にアクセスできません。\n「" + alternative + extension +
-                               "」として書き出ししますか？"));
+        ProjectTexts::text(ProjectText::exportFileNotAccessible)
+            .arg(QString::fromStdString(base + extension), QString::fromStdString(alternative + extension)));
     if (answer == OverrideAlertDialogResult::skip) {
       services_.log.debug("音声保存がユーザーによりキャンセルされました。");
       co_return false;

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "project/project_texts.h"
+
 namespace tavrin {
 
 namespace {
@@ -58,7 +60,7 @@ std::vector<EditNamingRuleDialogController::Token> EditNamingRuleDialogControlle
   return {
       {QStringLiteral("年月日"), QStringLiteral("{yyyyMMdd}")},
       {QStringLiteral("時分秒"), QStringLiteral("{HHmmss}")},
-      {japanese ? QStringLiteral("キャラクター名") : QStringLiteral("Character name"), QStringLiteral("{Character}")},
+      {ProjectTexts::text(ProjectText::namingTokenCharacter, japanese), QStringLiteral("{Character}")},
       {QStringLiteral("プロジェクト名"), QStringLiteral("{Project}")},
   };
 }

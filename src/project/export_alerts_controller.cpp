@@ -1,14 +1,14 @@
 #include "project/export_alerts_controller.h"
 
+#include "project/project_texts.h"
+
 namespace tavrin {
 
 QString ExportAlertsController::privilegeFailureText() {
-  return QStringLiteral("ファイルの書き出しに失敗しました。\n命名規則が不正、もしくはフォルダへのアクセス権がありません。");
+  return ProjectTexts::text(ProjectText::exportFailedByPrivilege);
 }
 
-QString ExportAlertsController::badPathFailureText() {
-  return QStringLiteral("ファイルの書き出しに失敗しました。\n命名規則が不正、もしくはフォルダの生成に失敗しました。");
-}
+QString ExportAlertsController::badPathFailureText() { return ProjectTexts::text(ProjectText::exportFailedByBadPath); }
 
 QCoro::Task<OverrideAlertDialogResult> ExportAlertsController::showAlertDialog(QString message) {
   rememberedAnswer_ = co_await presenter_.showOverrideAlert(std::move(message), *this);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "platform/delay.h"
+#include "project/project_texts.h"
 
 namespace tavrin {
 
@@ -32,14 +33,12 @@ QString ExportProjectDialogController::initialProjectName(const std::optional<st
 }
 
 QString ExportProjectDialogController::overwriteMessage(const QString& projectName) {
-  return QStringLiteral("「") + projectName + QStringLiteral("」はすでに存在します。\nプロジェクト名を変更して再試行してください。");
+  return ProjectTexts::text(ProjectText::exportProjectNameInUse).arg(projectName);
 }
 
 QString ExportProjectDialogController::descriptionText() const {
   const bool japanese = services_.isJapanese ? services_.isJapanese() : true;
-  return japanese ? QStringLiteral("プロジェクトをユーザー辞書およびキャラクター設定を含むフォルダとしてエクスポートします。")
-                  : QStringLiteral(
-                        "The project is exported as a folder that includes the user dictionary and Character settings.");
+  return ProjectTexts::text(ProjectText::exportProjectDescription, japanese);
 }
 
 bool ExportProjectDialogController::canExport() const {

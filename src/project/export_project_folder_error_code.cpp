@@ -1,5 +1,7 @@
 #include "project/export_project_folder_error_code.h"
 
+#include "project/project_texts.h"
+
 namespace tavrin::ExportProjectFolderErrorCodeFunc {
 
 QString toString(ExportProjectFolderErrorCode code) {
@@ -22,28 +24,27 @@ QString toString(ExportProjectFolderErrorCode code) {
 
 QString resultText(ExportProjectFolderErrorCode code, bool isJapanese) {
   using enum ExportProjectFolderErrorCode;
-  const QString failed = QStringLiteral("エクスポートに失敗しました。");
+  auto text = [isJapanese](ProjectText id) { return ProjectTexts::text(id, isJapanese); };
   switch (code) {
     case success:
-      return QStringLiteral("エクスポートが完了しました。");
+      return text(ProjectText::exportProjectSucceeded);
     case failedDueToAlreadyExist:
       return {};
     case failedToSaveWdic:
-      return failed + QStringLiteral("\n単語辞書のエクスポートに失敗しました。");
+      return text(ProjectText::exportProjectWordDicFailed);
     case failedToSavePdic:
-      return failed + QStringLiteral("\nフレーズ辞書のエクスポートに失敗しました。");
+      return text(ProjectText::exportProjectPhraseDicFailed);
     case failedToSaveSdic:
-      return failed + QStringLiteral("\n記号ポーズ辞書のエクスポートに失敗しました。");
+      return text(ProjectText::exportProjectSymbolDicFailed);
     case failedToSaveCharacterSettings:
-      return isJapanese ? failed + QStringLiteral("\nキャラクター設定のエクスポートに失敗しました。")
-                        : QStringLiteral("Export failed.\nFailed to export Character settings.");
+      return text(ProjectText::exportProjectCharacterSettingsFailed);
     case failedDueToOnProcess:
     case failedToSaveTuningFiles:
     case failedToSaveExternalAudioFiles:
     case failedUnknown:
       break;
   }
-  return failed;
+  return text(ProjectText::exportProjectFailed);
 }
 
 }  // namespace tavrin::ExportProjectFolderErrorCodeFunc

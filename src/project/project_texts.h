@@ -4,7 +4,8 @@
 
 namespace tavrin {
 
-// The texts the project screens show, Japanese and English side by side.
+// The texts the project screens show, Japanese and English side by side. A text with %1 (and %2)
+// takes its values through QString::arg.
 enum class ProjectText {
   fileActionSubject,  // "プロジェクト" / "Project"
   fileActionSave,     // the question's buttons
@@ -14,11 +15,27 @@ enum class ProjectText {
   loadFailed,         // the failure dialog's message when a project cannot be read
   saveFolderMissing,  // the folder of a save target cannot be made
   newProjectTitle,    // the title's place of a project never saved
+
+  namingTokenCharacter,      // the naming-rule editor's token button for "{Character}"
+  exportProjectDescription,  // the first line of the export-project dialog
+  exportProjectSucceeded,    // the export-project result dialog's texts
+  exportProjectFailed,
+  exportProjectWordDicFailed,
+  exportProjectPhraseDicFailed,
+  exportProjectSymbolDicFailed,
+  exportProjectCharacterSettingsFailed,
+  exportProjectNameInUse,   // %1: the project name
+  exportVoiceNotLoaded,     // %1: the character's name
+  exportFileNotAccessible,  // %1: the file name, %2: the alternative offered
+  exportFailedByPrivilege,
+  exportFailedByBadPath,
 };
 
 namespace ProjectTexts {
 
 QString text(ProjectText id, bool japanese);
+// In the language of the screens.
+QString text(ProjectText id);
 
 // The question's title: the subject, then "が編集されています。\n編集内容を保存しますか？" in Japanese.
 QString confirmSaveTitle(const QString& subject, bool japanese);

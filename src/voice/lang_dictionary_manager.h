@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 
 #include "core/log/log_sink.h"
 #include "engine/operator/system_dictionary_operator.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 
 #include "core/app_type.h"
 #include "core/log/log_sink.h"

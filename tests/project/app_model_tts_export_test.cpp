@@ -93,6 +93,16 @@ TEST(AppModelTtsExport, UnwritableTargetIsOfferedUnderTheNextName) {
   EXPECT_EQ(TempDir::readFile(w.dir / "take(2)(3).wav").size(), 44u + 9600u);
 }
 
+// File names come from block texts: a "%1" or "%2" in them is text, not a place for a value.
+TEST(AppModelTtsExport, PercentSignsInTheNameStayAsTheyAreInTheAlert) {
+  TtsExportWorld w;
+  std::filesystem::create_directories(w.dir / "%2 take%1.wav");
+  w.exportBlock(w.dir / "%2 take%1.wav");
+  ASSERT_EQ(w.alerts.overrideMessages.size(), 1u);
+  EXPECT_EQ(w.alerts.overrideMessages[0],
+            "「%2 take%1.wav」 にアクセスできません。\n「%2 take%1(1).wav」として書き出ししますか？");
+}
+
 TEST(AppModelTtsExport, SkippedAudioStillWritesTextAndLabel) {
   TtsExportWorld w;
   w.settings = w.settings.withSaveText(true).withSaveLab(true);

@@ -193,9 +193,14 @@ TEST_P(ExportProjectResultTextTest, ShowsTheTextOfTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ExportProjectResultTextTest,
-    testing::Values(ResultCase{Code::failedDueToOnProcess, true, "エクスポートに失敗しました。"},
+    testing::Values(ResultCase{Code::success, false, "エクスポートが完了しました。"},
+                    ResultCase{Code::failedDueToOnProcess, true, "エクスポートに失敗しました。"},
+                    ResultCase{Code::failedToSaveWdic, true,
+                               "エクスポートに失敗しました。\n単語辞書のエクスポートに失敗しました。"},
                     ResultCase{Code::failedToSavePdic, true,
                                "エクスポートに失敗しました。\nフレーズ辞書のエクスポートに失敗しました。"},
+                    ResultCase{Code::failedToSaveSdic, false,
+                               "エクスポートに失敗しました。\n記号ポーズ辞書のエクスポートに失敗しました。"},
                     ResultCase{Code::failedToSaveCharacterSettings, true,
                                "エクスポートに失敗しました。\nキャラクター設定のエクスポートに失敗しました。"},
                     ResultCase{Code::failedToSaveCharacterSettings, false,

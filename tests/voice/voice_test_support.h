@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <QCoroTimer>
+#include <QCoro/QCoroTimer>
 
 #include "engine/operator/system_dictionary_operator.h"
 #include "support/recording_log.h"

@@ -1,18 +1,12 @@
 #include "audio/illust/illust_texts.h"
 
-#include "core/l10n/app_localizations.h"
-#include "platform/registry.h"
+#include "core/l10n/localized_text.h"
 
 namespace tavrin::IllustTexts {
 
 namespace {
 
-struct Entry {
-  const char* japanese;
-  const char* english;
-};
-
-Entry entryOf(IllustText id) {
+LocalizedText entryOf(IllustText id) {
   switch (id) {
     case IllustText::dialogTitle:
       return {"イラスト変更", "Change illustration"};
@@ -51,14 +45,8 @@ Entry entryOf(IllustText id) {
 
 }  // namespace
 
-QString text(IllustText id, bool japanese) {
-  const Entry entry = entryOf(id);
-  return QString::fromUtf8(japanese ? entry.japanese : entry.english);
-}
+QString text(IllustText id, bool japanese) { return QString::fromUtf8(entryOf(id).in(japanese)); }
 
-QString text(IllustText id) {
-  const auto texts = Registry::find<const AppLocalizations>();
-  return text(id, !texts || texts->isJapanese());
-}
+QString text(IllustText id) { return text(id, LocalizedTextFunc::screensAreJapanese()); }
 
 }  // namespace tavrin::IllustTexts

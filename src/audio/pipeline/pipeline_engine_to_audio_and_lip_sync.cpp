@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "engine/morvek/marker_type.h"
+#include "engine/marker_type.h"
 
 namespace tavrin {
 namespace {

@@ -84,21 +84,21 @@ class TuningEditDataNotifier {
   void clearParameter(MoraParameterType type, const std::optional<std::string>& styleId = std::nullopt);
 
  private:
-  const Sentence& _getSentence(int sentenceIndex) const;
-  void _setSentence(int sentenceIndex, Sentence sentence);
-  void _sentenceList(SentenceList sentenceList);
-  void _internalTuning(TuningData internalTuning);
-  const ImmutableList<AccentPhrase>& _getAccentPhraseList(int sentenceIndex) const;
-  void _setAccentPhraseList(int sentenceIndex, ImmutableList<AccentPhrase> accentList);
-  void _setAccentPhrase(int sentenceIndex, int accentIndex, AccentPhrase phrase);
-  const ImmutableList<Mora>& _getMoraList(int sentenceIndex, int accentIndex) const;
-  void _setMoraList(int sentenceIndex, int accentIndex, ImmutableList<Mora> moraList);
-  void _setMora(int sentenceIndex, int accentIndex, int moraIndex, Mora mora);
-  const MoraParameter& _getParameter(int sentenceIndex, int accentIndex, int moraIndex) const;
-  void _setParameter(int sentenceIndex, int accentIndex, int moraIndex, MoraParameter parameter);
-  const SerifSliderParameter& _sliderParameter() const;
-  void _sliderParameter(SerifSliderParameter sliderParameter);
-  void _clearSentenceParameter(MoraParameterType type, int sentenceIndex, const std::optional<std::string>& styleId);
+  const Sentence& getSentence(int sentenceIndex) const;
+  void setSentence(int sentenceIndex, Sentence sentence);
+  void sentenceList(SentenceList sentenceList);
+  void internalTuning(TuningData internalTuning);
+  const ImmutableList<AccentPhrase>& getAccentPhraseList(int sentenceIndex) const;
+  void setAccentPhraseList(int sentenceIndex, ImmutableList<AccentPhrase> accentList);
+  void setAccentPhrase(int sentenceIndex, int accentIndex, AccentPhrase phrase);
+  const ImmutableList<Mora>& getMoraList(int sentenceIndex, int accentIndex) const;
+  void setMoraList(int sentenceIndex, int accentIndex, ImmutableList<Mora> moraList);
+  void setMora(int sentenceIndex, int accentIndex, int moraIndex, Mora mora);
+  const MoraParameter& getParameter(int sentenceIndex, int accentIndex, int moraIndex) const;
+  void setParameter(int sentenceIndex, int accentIndex, int moraIndex, MoraParameter parameter);
+  const SerifSliderParameter& sliderParameter() const;
+  void sliderParameter(SerifSliderParameter sliderParameter);
+  void clearSentenceParameter(MoraParameterType type, int sentenceIndex, const std::optional<std::string>& styleId);
 
   // Checks the indexes of a per-mora value operation.
   void checkMoraIndexes(int sentenceIndex, int accentIndex, int moraIndex) const;

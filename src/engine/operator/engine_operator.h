@@ -11,7 +11,7 @@
 
 #include "core/log/log_sink.h"
 #include "core/tuning/tuning_data.h"
-#include "engine/morvek/error_code.h"
+#include "engine/error_code.h"
 #include "engine/operator/engine_character.h"
 #include "engine/operator/engine_operator_settings.h"
 #include "engine/operator/morvek_operator.h"

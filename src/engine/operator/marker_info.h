@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/morvek/marker_event_info.h"
+#include "engine/marker_event_info.h"
 #include "engine/operator/synthesized_marker_type.h"
 
 namespace tavrin {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string_view>
 
-#include "engine/morvek/marker_type.h"
+#include "engine/marker_type.h"
 
 namespace tavrin {
 

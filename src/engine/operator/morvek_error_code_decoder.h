@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/morvek/error_code.h"
+#include "engine/error_code.h"
 
 namespace tavrin {
 

@@ -8,20 +8,20 @@
 #include <thread>
 #include <utility>
 
-#include "engine/morvek/library.h"
-#include "engine/morvek/morvek_binding.h"
-#include "engine/morvek/out_event_handler.h"
-#include "engine/morvek/path_set.h"
-#include "engine/morvek/sentence_analyze_result_elm_json_converter.h"
-#include "engine/morvek/talker.h"
-#include "engine/morvek/text_analyze_result.h"
-#include "engine/morvek/user_dic_converter.h"
-#include "engine/morvek/vaxo_kana_converter.h"
-#include "engine/morvek/word_dic_parser.h"
-#include "engine/operator/im_kana_protector.h"
+#include "engine/internal/im_kana_protector.h"
+#include "engine/internal/morvek/library.h"
+#include "engine/internal/morvek/morvek_binding.h"
+#include "engine/internal/morvek/out_event_handler.h"
+#include "engine/internal/morvek/path_set.h"
+#include "engine/internal/morvek/talker.h"
+#include "engine/internal/morvek/text_analyze_result.h"
+#include "engine/internal/morvek/user_dic_converter.h"
+#include "engine/internal/morvek/vaxo_kana_converter.h"
+#include "engine/internal/morvek/word_dic_parser.h"
+#include "engine/internal/synthesis.h"
+#include "engine/internal/tts_engine.h"
 #include "engine/operator/morvek_isolate_result_func.h"
-#include "engine/operator/synthesis.h"
-#include "engine/operator/tts_engine.h"
+#include "engine/sentence_analyze_result_elm_json_converter.h"
 
 namespace tavrin {
 

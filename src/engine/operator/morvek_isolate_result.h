@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/morvek/error_code.h"
-#include "engine/morvek/sentence_analyze_result_elm.h"
+#include "engine/error_code.h"
 #include "engine/operator/isolate_process_enum.h"
 #include "engine/operator/morvek_synthesis_record.h"
+#include "engine/sentence_analyze_result_elm.h"
 
 namespace tavrin {
 

@@ -91,7 +91,7 @@ void MorvekOperator::route(const MorvekIsolateResult& result) {
 }
 
 void MorvekOperator::completeInFlight(const MorvekIsolateResult& result) {
-  if (auto complete = std::exchange(_returnMsgCompleter, nullptr)) complete(result);
+  if (auto complete = std::exchange(returnMsgCompleter_, nullptr)) complete(result);
 }
 
 void MorvekOperator::onWorkerEnded(const WorkerExit& exit) {
@@ -166,7 +166,7 @@ QCoro::Task<MorvekIsolateResult> MorvekOperator::sendToMorvekIsolate(MorvekComma
     co_return localRecord(cmd, ErrorCode::internalError, "The engine worker is not running");
   }
   co_return co_await CallbackAwaiter<MorvekIsolateResult>([this, &command](auto complete) {
-    _returnMsgCompleter = std::move(complete);
+    returnMsgCompleter_ = std::move(complete);
     morvekIsolate_->add(std::move(command));
   });
 }

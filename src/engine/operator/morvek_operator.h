@@ -14,15 +14,15 @@
 
 #include "core/log/log_sink.h"
 #include "core/tuning/tuning_data.h"
+#include "engine/error_code.h"
 #include "engine/isolate/isolate_controller.h"
-#include "engine/morvek/error_code.h"
-#include "engine/morvek/user_data_block.h"
 #include "engine/operator/engine_character.h"
 #include "engine/operator/engine_operator_settings.h"
 #include "engine/operator/morvek_isolate.h"
 #include "engine/operator/morvek_isolate_queue_priority.h"
 #include "engine/operator/morvek_isolate_result.h"
 #include "engine/operator/morvek_synthesis_record.h"
+#include "engine/user_data_block.h"
 #include "platform/clock.h"
 #include "platform/signal.h"
 #include "platform/subscription.h"
@@ -104,7 +104,7 @@ class MorvekOperator {
   std::deque<std::shared_ptr<Pending>> lowQueue_;
   Signal<MorvekIsolateResult> returnMsg_;
   Signal<MorvekSynthesisRecord> synthesizedData_;
-  std::function<void(MorvekIsolateResult)> _returnMsgCompleter;
+  std::function<void(MorvekIsolateResult)> returnMsgCompleter_;
   std::string inFlightCmd_;
   Subscription returnMsgSubjectListener_;
   Subscription repliesListener_;

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/morvek/marker_event_info.h"
+#include "engine/marker_event_info.h"
 #include "engine/operator/lip_sync_marker.h"
 
 namespace tavrin {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/morvek/marker_type.h"
+#include "engine/marker_type.h"
 
 namespace tavrin {
 

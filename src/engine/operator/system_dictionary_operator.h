@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <QCoroTask>
+#include <QCoro/QCoroTask>
 
 #include "engine/operator/tesmo_error_code.h"
 

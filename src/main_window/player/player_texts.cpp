@@ -1,18 +1,12 @@
 #include "main_window/player/player_texts.h"
 
-#include "core/l10n/app_localizations.h"
-#include "platform/registry.h"
+#include "core/l10n/localized_text.h"
 
 namespace tavrin::PlayerTexts {
 
 namespace {
 
-struct Entry {
-  const char* japanese;
-  const char* english;
-};
-
-Entry entryOf(PlayerText id) {
+LocalizedText entryOf(PlayerText id) {
   switch (id) {
     case PlayerText::previous:
       return {"前へ", "Previous"};
@@ -28,14 +22,8 @@ Entry entryOf(PlayerText id) {
 
 }  // namespace
 
-QString text(PlayerText id, bool japanese) {
-  const Entry entry = entryOf(id);
-  return QString::fromUtf8(japanese ? entry.japanese : entry.english);
-}
+QString text(PlayerText id, bool japanese) { return QString::fromUtf8(entryOf(id).in(japanese)); }
 
-QString text(PlayerText id) {
-  const auto texts = Registry::find<const AppLocalizations>();
-  return text(id, !texts || texts->isJapanese());
-}
+QString text(PlayerText id) { return text(id, LocalizedTextFunc::screensAreJapanese()); }
 
 }  // namespace tavrin::PlayerTexts

@@ -9,6 +9,7 @@
 #include "core/paths/file_path_manager.h"
 #include "core/paths/stored_path_check.h"
 #include "voice/character/character_settings_file_error.h"
+#include "voice/character/character_texts.h"
 #include "voice/character/voice_style_func.h"
 
 namespace tavrin {
@@ -80,7 +81,7 @@ void CharacterSettingsController::addCharacterSettingsMap(const Character& chara
   }
   if (!character.userCustom() && !existing->userCustom()) {
     services_.log.error("Loaded settings file (.vpcx) is invalid...");
-    throw AppError(invalidFileMessage);
+    throw AppError(CharacterTexts::text(CharacterText::invalidSettingsFile));
   }
   const std::string freeName = getNameWithNumbers(name);
   if (character.userCustom()) {
@@ -92,12 +93,11 @@ void CharacterSettingsController::addCharacterSettingsMap(const Character& chara
     characterSettingsMap_.set(name, character);
   }
   const bool japanese = context.isJapanese();
-  const std::string message =
-      japanese
-          ? "キャラクター名が重複しています。\nユーザーキャラクターの名称を変更しました。\n    変更前: " + name +
-                "\n    変更後: " + freeName
-          : "The Character name is duplicated.\nThe name of the User character has been changed.\n    Before: " + name +
-                "\n    After: " + freeName;
+  using CharacterTexts::text;
+  const std::string message = text(CharacterText::nameDuplicated, japanese) + "\n" +
+                              text(CharacterText::userCharacterRenamed, japanese) + "\n    " +
+                              text(CharacterText::renamedFrom, japanese) + name + "\n    " +
+                              text(CharacterText::renamedTo, japanese) + freeName;
   context.showInfoAlertDialog(message);
 }
 

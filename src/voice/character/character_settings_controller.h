@@ -28,7 +28,6 @@ class CharacterSettingsController {
  public:
   static constexpr const char* fileName = "characters.vpcx";
   static constexpr const char* fileExtension = ".vpcx";
-  static constexpr const char* invalidFileMessage = "設定ファイル(.vpcx) が不正です。";
 
   struct Services {
     LogSink& log;

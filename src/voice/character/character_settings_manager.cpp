@@ -9,14 +9,11 @@
 #include "core/files/file_bytes.h"
 #include "voice/character/character_format_error.h"
 #include "voice/character/character_settings_file_error.h"
+#include "voice/character/character_texts.h"
 
 namespace tavrin {
 
 namespace {
-
-constexpr const char* kUnreadableMessage = "キャラクター設定ファイル(.vpcx) を読み込めません。";
-constexpr const char* kNotCharacterFileMessage = "キャラクター設定ファイル(.vpcx) ではありません。";
-constexpr const char* kSetAsideMessage = "壊れたキャラクター設定ファイル(.vpcx) を退避できません。";
 
 CharacterSettings parse(const std::string& bytes, LogSink& log) {
   // The parser would take a NUL byte for the end of the text and ignore what follows.
@@ -56,7 +53,7 @@ CharacterSettings CharacterSettingsManager::read(const std::filesystem::path& pa
     // Nothing of the file is known, so nothing may replace it: its characters would be lost.
     log_.error("Unable to read vpcx. Don't have permission or vpcx is broken.\n    " + path.string());
     log_.error(readError + "\n    The file is left as it is.");
-    throw CharacterSettingsFileError(kUnreadableMessage);
+    throw CharacterSettingsFileError(CharacterTexts::text(CharacterText::unreadableSettingsFile));
   }
 
   std::string failure;
@@ -69,14 +66,14 @@ CharacterSettings CharacterSettingsManager::read(const std::filesystem::path& pa
   log_.error(failure);
   if (repair == BrokenFileRepair::refuse) {
     log_.error("The file is not replaced without the user's consent.\n    " + path.string());
-    throw CharacterSettingsFileError(kNotCharacterFileMessage);
+    throw CharacterSettingsFileError(CharacterTexts::text(CharacterText::notASettingsFile));
   }
 
   std::string setAsideError;
   const auto copy = BrokenFile::setAside(path, *bytes, brokenExtension, now_(), &setAsideError);
   if (!copy) {
     log_.error("Unable to evacuate broken vpcx; the file is left as it is.\n    " + setAsideError);
-    throw CharacterSettingsFileError(kSetAsideMessage);
+    throw CharacterSettingsFileError(CharacterTexts::text(CharacterText::brokenFileNotSetAside));
   }
   log_.info("Evacuated broken vpcx.\n    " + copy->string());
   log_.info("Create new vpcx...");

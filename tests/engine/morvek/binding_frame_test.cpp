@@ -2,15 +2,15 @@
 
 #include <filesystem>
 
-#include "engine/morvek/dynamic_library.h"
-#include "engine/morvek/engine_functions.h"
-#include "engine/morvek/im_kana.h"
-#include "engine/morvek/morvek_binding.h"
-#include "engine/morvek/morvek_error.h"
-#include "engine/morvek/native_text.h"
-#include "engine/morvek/path_set.h"
-#include "engine/morvek/string_char_pointer.h"
-#include "engine/morvek/talker.h"
+#include "engine/internal/morvek/dynamic_library.h"
+#include "engine/internal/morvek/engine_functions.h"
+#include "engine/internal/morvek/im_kana.h"
+#include "engine/internal/morvek/morvek_binding.h"
+#include "engine/internal/morvek/morvek_error.h"
+#include "engine/internal/morvek/native_text.h"
+#include "engine/internal/morvek/path_set.h"
+#include "engine/internal/morvek/string_char_pointer.h"
+#include "engine/internal/morvek/talker.h"
 #include "fake_engine_fixture.h"
 #include "support/temp_dir.h"
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/morvek/callback_sink.h"
-#include "engine/morvek/im_kana.h"
-#include "engine/morvek/im_phoneme.h"
-#include "engine/morvek/talker.h"
-#include "engine/morvek/user_data_block.h"
+#include "engine/internal/morvek/callback_sink.h"
+#include "engine/internal/morvek/im_kana.h"
+#include "engine/internal/morvek/im_phoneme.h"
+#include "engine/internal/morvek/talker.h"
+#include "engine/user_data_block.h"
 #include "fake_engine_fixture.h"
 
 namespace tavrin {

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "engine/morvek/error_code.h"
-#include "engine/morvek/morvek_error.h"
+#include "engine/error_code.h"
+#include "engine/internal/morvek/morvek_error.h"
 
 namespace tavrin {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/morvek/morvek_binding.h"
+#include "engine/internal/morvek/morvek_binding.h"
 #include "fake_engine_control.h"
 
 namespace tavrin::test {

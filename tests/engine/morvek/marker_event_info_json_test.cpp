@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/morvek/marker_event_info_json_converter.h"
+#include "engine/marker_event_info_json_converter.h"
 
 namespace tavrin {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/morvek/morvek_error.h"
-#include "engine/morvek/sentence_analyze_result_elm_json_converter.h"
-#include "engine/morvek/talker.h"
+#include "engine/internal/morvek/morvek_error.h"
+#include "engine/internal/morvek/talker.h"
+#include "engine/sentence_analyze_result_elm_json_converter.h"
 #include "fake_engine_fixture.h"
 
 namespace tavrin {

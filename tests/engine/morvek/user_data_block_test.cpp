@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "engine/morvek/user_data_block.h"
+#include "engine/user_data_block.h"
 
 namespace tavrin {
 namespace {

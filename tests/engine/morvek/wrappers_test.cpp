@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/morvek/callback_sink.h"
-#include "engine/morvek/im_kana.h"
-#include "engine/morvek/im_phoneme.h"
-#include "engine/morvek/library.h"
-#include "engine/morvek/morvek_error.h"
-#include "engine/morvek/path_set.h"
-#include "engine/morvek/talker.h"
-#include "engine/morvek/talker_config.h"
-#include "engine/morvek/user_data_block.h"
-#include "engine/morvek/user_dic_converter.h"
-#include "engine/morvek/vaxo_kana_converter.h"
-#include "engine/morvek/word_dic_parser.h"
+#include "engine/internal/morvek/callback_sink.h"
+#include "engine/internal/morvek/im_kana.h"
+#include "engine/internal/morvek/im_phoneme.h"
+#include "engine/internal/morvek/library.h"
+#include "engine/internal/morvek/morvek_error.h"
+#include "engine/internal/morvek/path_set.h"
+#include "engine/internal/morvek/talker.h"
+#include "engine/internal/morvek/talker_config.h"
+#include "engine/internal/morvek/user_dic_converter.h"
+#include "engine/internal/morvek/vaxo_kana_converter.h"
+#include "engine/internal/morvek/word_dic_parser.h"
+#include "engine/user_data_block.h"
 #include "fake_engine_fixture.h"
 
 namespace tavrin {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/morvek/fake_engine_fixture.h"
-#include "engine/morvek/user_data_block.h"
 #include "engine/operator/morvek_synthesis_data.h"
+#include "engine/user_data_block.h"
 #include "worker_harness.h"
 
 namespace tavrin {

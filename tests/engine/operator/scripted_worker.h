@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/morvek/user_data.h"
 #include "engine/operator/morvek_isolate.h"
 #include "engine/operator/morvek_operator.h"
+#include "engine/user_data.h"
 
 namespace tavrin::test {
 

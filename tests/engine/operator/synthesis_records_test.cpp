@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/internal/synthesis.h"
 #include "engine/operator/lip_sync_marker.h"
-#include "engine/operator/morvek_synthesis_data.h"
 #include "engine/operator/marker_type_decoder.h"
+#include "engine/operator/morvek_synthesis_data.h"
 #include "engine/operator/morvek_synthesis_data_extension.h"
 #include "engine/operator/sentence_text.h"
-#include "engine/operator/synthesis.h"
 #include "engine/operator/synthesized_data.h"
 #include "engine/operator/talker_tuning.h"
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/internal/morvek/highlight_analyze_result_elm.h"
+#include "engine/sentence_analyze_result_elm.h"
+
+namespace tavrin {
+
+// The analysis of one text: its sentences in the engine's order (and the unused highlights).
+struct TextAnalyzeResult {
+  std::vector<SentenceAnalyzeResultElm> sentence;
+  std::vector<HighlightAnalyzeResultElm> highlight;
+
+  TextAnalyzeResult withSentence(std::vector<SentenceAnalyzeResultElm> value) const {
+    auto c = *this;
+    c.sentence = std::move(value);
+    return c;
+  }
+  TextAnalyzeResult withHighlight(std::vector<HighlightAnalyzeResultElm> value) const {
+    auto c = *this;
+    c.highlight = std::move(value);
+    return c;
+  }
+
+  bool operator==(const TextAnalyzeResult&) const = default;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,39 @@
+#include "voice/character/character_texts.h"
+
+#include "core/l10n/localized_text.h"
+
+namespace tavrin::CharacterTexts {
+
+namespace {
+
+LocalizedText entryOf(CharacterText id) {
+  switch (id) {
+    case CharacterText::invalidSettingsFile:
+      return {"設定ファイル(.vpcx) が不正です。", "設定ファイル(.vpcx) が不正です。"};
+    case CharacterText::unreadableSettingsFile:
+      return {"キャラクター設定ファイル(.vpcx) を読み込めません。",
+              "キャラクター設定ファイル(.vpcx) を読み込めません。"};
+    case CharacterText::notASettingsFile:
+      return {"キャラクター設定ファイル(.vpcx) ではありません。", "キャラクター設定ファイル(.vpcx) ではありません。"};
+    case CharacterText::brokenFileNotSetAside:
+      return {"壊れたキャラクター設定ファイル(.vpcx) を退避できません。",
+              "壊れたキャラクター設定ファイル(.vpcx) を退避できません。"};
+    case CharacterText::nameDuplicated:
+      return {"キャラクター名が重複しています。", "The Character name is duplicated."};
+    case CharacterText::userCharacterRenamed:
+      return {"ユーザーキャラクターの名称を変更しました。", "The name of the User character has been changed."};
+    case CharacterText::renamedFrom:
+      return {"変更前: ", "Before: "};
+    case CharacterText::renamedTo:
+      return {"変更後: ", "After: "};
+  }
+  return {"", ""};
+}
+
+}  // namespace
+
+std::string text(CharacterText id, bool japanese) { return entryOf(id).in(japanese); }
+
+std::string text(CharacterText id) { return text(id, LocalizedTextFunc::screensAreJapanese()); }
+
+}  // namespace tavrin::CharacterTexts
