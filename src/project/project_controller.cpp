@@ -14,6 +14,8 @@
 #include "core/files/file_bytes.h"
 #include "core/paths/stored_path_check.h"
 #include "core/tuning/serif_styles_func.h"
+#include "platform/background_call.h"
+#include "platform/callback_awaiter.h"
 #include "platform/detached_task.h"
 #include "project/project_file.h"
 #include "project/project_file_func.h"
@@ -362,9 +364,32 @@ QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
     }
   }
   SharedProjectSetting setting = co_await gatherShared(paths);
-  if (const Outcome written = ProjectFile::write(path, setting); written.failed()) {
-    throw AppError(written.error());
+  // The file is written off the UI thread from the immutable shared records; saves still write one
+  // after the other, so an earlier save never lands over a later one.
+  // Awaited values are built outside the awaited expression: a temporary there is destroyed twice by GCC.
+  if (writing_) {
+    CallbackAwaiter<bool> turn([this](CallbackAwaiter<bool>::Complete done) { waitingWrites_.push_back(done); });
+    co_await turn;
   }
+  writing_ = true;
+  std::optional<Outcome> written;
+  std::exception_ptr writeFailure;
+  try {
+    std::function<Outcome()> write = [setting, path] { return ProjectFile::write(path, setting); };
+    auto writeTask = runInBackground<Outcome>(std::move(write));
+    written = co_await std::move(writeTask);
+  } catch (...) {
+    writeFailure = std::current_exception();
+  }
+  if (waitingWrites_.empty()) {
+    writing_ = false;
+  } else {
+    auto next = std::move(waitingWrites_.front());
+    waitingWrites_.pop_front();
+    next(true);
+  }
+  if (writeFailure) std::rethrow_exception(writeFailure);
+  if (written->failed()) throw AppError(written->error());
 
   savedProjectSetting_ = std::move(setting);
   projectFilePath_ = std::move(path);

@@ -2,6 +2,7 @@
 #include "core/json/bounded_json.h"
 
 #include <exception>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -64,25 +65,16 @@ std::string ProjectSetting::encode() const {
   return encodeWith(blocks);
 }
 
-std::string ProjectSetting::encodeWith(const std::vector<const TextBlockForOutput*>& blocks) const {
-  // Written piece by piece rather than as one tree: the same bytes as dumping toSlimJson, without a
-  // second copy of every block's text in memory. A text cut inside a UTF-8 sequence must not make the
-  // project unsavable: the broken bytes are replaced rather than refused.
-  std::size_t size = 64;
-  // A close guess, so that the text is not moved while it grows: the stored language grows by its
-  // escapes, and every mora takes about a hundred bytes.
-  for (const auto* block : blocks) {
-    size += block->imkana.size() + block->imkana.size() / 4 + block->text.size() + 512;
-    for (const auto& sentence : block->tuning.diffDetail.sentenceList()) {
-      for (const auto& phrase : sentence.accentList()) size += 128 * phrase.moraList().size();
-    }
-  }
-  std::string out;
-  out.reserve(size);
+namespace {
+
+// Appends the file's bytes to `out`. After each block, `full` (when set) may take what `out` holds
+// and empty it, so the text is handed on in pieces instead of standing whole in memory.
+void appendFile(const ProjectSetting& setting, const std::vector<const TextBlockForOutput*>& blocks,
+                std::string& out, const std::function<void(std::string&)>& full) {
   out += "{\"version\":";
-  CompactJsonText::appendString(out, version);
+  CompactJsonText::appendString(out, setting.version);
   for (const auto& [key, field] : kPathKeys) {
-    const UserDataPath& path = this->*field;
+    const UserDataPath& path = setting.*field;
     if (!hasPath(path)) continue;
     out += ",\"";
     out += key;
@@ -103,9 +95,42 @@ std::string ProjectSetting::encodeWith(const std::vector<const TextBlockForOutpu
     out += ",\"tuning\":";
     TuningJsonText::append(out, block->tuning);
     out += '}';
+    if (full) full(out);
   }
   out += "]}";
+}
+
+}  // namespace
+
+std::string ProjectSetting::encodeWith(const std::vector<const TextBlockForOutput*>& blocks) const {
+  // Written piece by piece rather than as one tree: the same bytes as dumping toSlimJson, without a
+  // second copy of every block's text in memory. A text cut inside a UTF-8 sequence must not make the
+  // project unsavable: the broken bytes are replaced rather than refused.
+  std::size_t size = 64;
+  // A close guess, so that the text is not moved while it grows: the stored language grows by its
+  // escapes, and every mora takes about a hundred bytes.
+  for (const auto* block : blocks) {
+    size += block->imkana.size() + block->imkana.size() / 4 + block->text.size() + 512;
+    for (const auto& sentence : block->tuning.diffDetail.sentenceList()) {
+      for (const auto& phrase : sentence.accentList()) size += 128 * phrase.moraList().size();
+    }
+  }
+  std::string out;
+  out.reserve(size);
+  appendFile(*this, blocks, out, {});
   return out;
+}
+
+void ProjectSetting::encodePieces(const std::vector<const TextBlockForOutput*>& blocks, std::size_t pieceSize,
+                                  const std::function<void(std::string_view)>& piece) const {
+  std::string out;
+  out.reserve(pieceSize + pieceSize / 2);
+  appendFile(*this, blocks, out, [&](std::string& text) {
+    if (text.size() < pieceSize) return;
+    piece(text);
+    text.clear();
+  });
+  piece(out);
 }
 
 ProjectSetting ProjectSetting::fromJson(const Json& json) {
