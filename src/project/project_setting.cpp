@@ -3,6 +3,8 @@
 
 #include <exception>
 #include <functional>
+#include <istream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -166,7 +168,11 @@ ProjectSetting ProjectSetting::fromJson(const Json& json) {
   return result;
 }
 
-ProjectSetting ProjectSetting::decode(const std::string& text) {
+namespace {
+
+using ParseWith = std::function<Json(const Json::parser_callback_t&)>;
+
+ProjectSetting decodeWith(const ParseWith& parse) {
   // The blocks are most of a project file. Each is read into its record as soon as the parser has
   // it and then dropped from the tree, so the whole file never stands in memory as a JSON tree.
   // A block's error is kept and thrown after the checks of the keys before it, as when reading the
@@ -177,6 +183,12 @@ ProjectSetting ProjectSetting::decode(const std::string& text) {
   std::string rootKey;
   const Json::parser_callback_t takeBlocks = [&](int depth, Json::parse_event_t event, Json& parsed) {
     using Event = Json::parse_event_t;
+    // A text read as it comes cannot be measured first: its nesting is refused as it opens.
+    if ((event == Event::object_start || event == Event::array_start) &&
+        static_cast<std::size_t>(depth) >= BoundedJson::maxDepth) {
+      throw ProjectSettingFormatError("the document nests deeper than " + std::to_string(BoundedJson::maxDepth) +
+                                      " levels");
+    }
     if (depth == 1 && event == Event::key) {
       rootKey = parsed.get<std::string>();
       // A repeated key replaces the value before it.
@@ -213,14 +225,26 @@ ProjectSetting ProjectSetting::decode(const std::string& text) {
 
   Json json;
   try {
-    json = BoundedJson::parseWith(text, takeBlocks);
+    json = parse(takeBlocks);
   } catch (const std::exception& error) {
     throw ProjectSettingFormatError(std::string("project: not JSON: ") + error.what());
   }
-  ProjectSetting result = fromJson(json);
+  ProjectSetting result = ProjectSetting::fromJson(json);
   if (blockError) throw ProjectSettingFormatError(std::string("project: ") + *blockError);
   if (json.contains("textblocks") && json["textblocks"].is_array()) result.textblocks = std::move(blocks);
   return result;
+}
+
+}  // namespace
+
+ProjectSetting ProjectSetting::decode(const std::string& text) {
+  return decodeWith([&](const Json::parser_callback_t& callback) { return BoundedJson::parseWith(text, callback); });
+}
+
+ProjectSetting ProjectSetting::decode(std::istream& in) {
+  return decodeWith([&](const Json::parser_callback_t& callback) {
+    return Json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), callback);
+  });
 }
 
 }  // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,8 @@ struct ProjectSetting {
   static ProjectSetting fromJson(const nlohmann::ordered_json& json);
   // Parses the file's text, then fromJson. Throws ProjectSettingFormatError for text that is not JSON.
   static ProjectSetting decode(const std::string& text);
+  // The same from a stream read as it comes, so the file's text never stands whole in memory.
+  static ProjectSetting decode(std::istream& in);
 
  private:
   template <typename T>
