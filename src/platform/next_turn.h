@@ -14,7 +14,8 @@ namespace tavrin {
 // UI thread of a running QCoreApplication.
 inline QCoro::Task<> nextTurn() {
   CallbackAwaiter<bool> later([](CallbackAwaiter<bool>::Complete done) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [done] { done(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [done] { done(true); }, Qt::QueuedConnection);
   });
   co_await later;
 }

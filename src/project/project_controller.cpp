@@ -28,6 +28,7 @@
 namespace tavrin {
 
 namespace {
+
 using Kind = ProjectDictionaries::Kind;
 
 const char* keyOf(Kind kind) {
@@ -190,7 +191,8 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
           services_.log.info("Create new " + config_.extension + ". Because " + absolute + " is broken.\n    " +
                              file.error);
           std::string copyError;
-          if (auto copy = BrokenFile::setAside(absolute, file.content, config_.extension, services_.now(), &copyError)) {
+          if (auto copy =
+                  BrokenFile::setAside(absolute, file.content, config_.extension, services_.now(), &copyError)) {
             services_.log.info("Saved broken." + config_.extension + " as " + copy->string() + ".");
           } else {
             services_.log.error("Cannot set the broken project aside: " + copyError);

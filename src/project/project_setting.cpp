@@ -71,8 +71,8 @@ namespace {
 
 // Appends the file's bytes to `out`. After each block, `full` (when set) may take what `out` holds
 // and empty it, so the text is handed on in pieces instead of standing whole in memory.
-void appendFile(const ProjectSetting& setting, const std::vector<const TextBlockForOutput*>& blocks,
-                std::string& out, const std::function<void(std::string&)>& full) {
+void appendFile(const ProjectSetting& setting, const std::vector<const TextBlockForOutput*>& blocks, std::string& out,
+                const std::function<void(std::string&)>& full) {
   out += "{\"version\":";
   CompactJsonText::appendString(out, setting.version);
   for (const auto& [key, field] : kPathKeys) {
