@@ -11,9 +11,12 @@
 
 #include "core/app_error.h"
 #include "core/files/broken_file.h"
+#include "core/files/file_byte_stream.h"
 #include "core/files/file_bytes.h"
 #include "core/paths/stored_path_check.h"
 #include "core/tuning/serif_styles_func.h"
+#include "platform/background_call.h"
+#include "platform/callback_awaiter.h"
 #include "platform/detached_task.h"
 #include "project/project_file.h"
 #include "project/project_file_func.h"
@@ -50,6 +53,46 @@ const char* extensionOf(Kind kind) {
       return ".sdic";
   }
   return "";
+}
+
+// A project file as read off the UI thread.
+struct ReadProjectFile {
+  // False when the file could not be read at all (`error` says why).
+  bool readable = false;
+  // Absent when the text is no project file: `error` says why and `content` holds the text.
+  std::optional<ProjectSetting> setting;
+  std::string error;
+  std::string content;
+};
+
+ReadProjectFile readProjectFile(const std::string& path) {
+  ReadProjectFile file;
+  auto in = FileByteStream::open(path, file.error);
+  if (!in) return file;
+  try {
+    file.setting = ProjectSetting::decode(in->stream());
+  } catch (const ProjectSettingFormatError& formatError) {
+    // A file that could not be read to its end is no broken file.
+    if (in->failed()) {
+      file.error = in->error();
+      return file;
+    }
+    file.error = formatError.what();
+    // The text is set aside as it is: only now is it read whole.
+    std::string readError;
+    auto content = FileBytes::read(path, readError);
+    if (!content) {
+      file.error = readError;
+      return file;
+    }
+    file.content = std::move(*content);
+  }
+  file.readable = !in->failed();
+  if (!file.readable) {
+    file.error = in->error();
+    file.setting.reset();
+  }
+  return file;
 }
 
 UserDataPath pathOf(const std::optional<std::string>& path) { return path ? UserDataPath{*path} : UserDataPath{}; }
@@ -138,24 +181,23 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
       std::error_code error;
       if (std::filesystem::exists(absolute, error)) {
         std::string readFailure;
-        std::optional<ProjectSetting> setting;
-        {
-          std::string readError;
-          auto content = FileBytes::read(absolute, readError);
-          if (!content) throw AppError(readError);
-          try {
-            setting = ProjectSetting::decode(*content);
-          } catch (const ProjectSettingFormatError& formatError) {
-            services_.log.info("Create new " + config_.extension + ". Because " + absolute + " is broken.\n    " +
-                               formatError.what());
-            std::string copyError;
-            if (auto copy = BrokenFile::setAside(absolute, *content, config_.extension, services_.now(), &copyError)) {
-              services_.log.info("Saved broken." + config_.extension + " as " + copy->string() + ".");
-            } else {
-              services_.log.error("Cannot set the broken project aside: " + copyError);
-            }
-            readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
+        // Reading and parsing a large file takes long: it is done off the UI thread.
+        std::function<ReadProjectFile()> read = [absolute] { return readProjectFile(absolute); };
+        auto readTask = runInBackground<ReadProjectFile>(std::move(read));
+        ReadProjectFile file = co_await std::move(readTask);
+        if (!file.readable) throw AppError(file.error);
+        std::optional<ProjectSetting> setting = std::move(file.setting);
+        if (!setting) {
+          services_.log.info("Create new " + config_.extension + ". Because " + absolute + " is broken.\n    " +
+                             file.error);
+          std::string copyError;
+          if (auto copy =
+                  BrokenFile::setAside(absolute, file.content, config_.extension, services_.now(), &copyError)) {
+            services_.log.info("Saved broken." + config_.extension + " as " + copy->string() + ".");
+          } else {
+            services_.log.error("Cannot set the broken project aside: " + copyError);
           }
+          readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
         }
         if (setting) {
           bool supported = false;
@@ -168,6 +210,9 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
           if (setting && supported) {
             savedProjectSetting_ = SharedProjectSetting::share(std::move(*setting));
             projectFilePath_ = absolute;
+            // The new project is in hand: the previous one's blocks go before the new ones are made,
+            // so that two projects never stand in memory together.
+            services_.textBlocks.keyList().init({});
           } else if (setting) {
             const std::string warning =
                 "Warning: [load project] This project file version (V" + setting->version + ") is Unsupported.";
@@ -267,12 +312,19 @@ QCoro::Task<void> ProjectController::initTextBlockList() {
   savedProjectSetting_.blocks.clear();
   if (!records.empty()) {
     blocks.reserve(records.size());
-    for (std::size_t start = 0; start < records.size(); start += kSlice) {
+    const auto restoreSlice = [&](std::size_t start) {
       const auto first = records.begin() + static_cast<std::ptrdiff_t>(start);
       const auto last = records.begin() + static_cast<std::ptrdiff_t>(std::min(records.size(), start + kSlice));
       std::vector<std::shared_ptr<const TextBlockForOutput>> slice(std::make_move_iterator(first),
                                                                    std::make_move_iterator(last));
-      auto restored = co_await TextBlockFunc::restoreAll(std::move(slice), characterMap, services_.engine);
+      return TextBlockFunc::restoreAll(std::move(slice), characterMap, services_.engine);
+    };
+    // The next slice is asked for before this one is taken in, so the engine works on it meanwhile.
+    auto next = restoreSlice(0);
+    for (std::size_t start = 0; start < records.size(); start += kSlice) {
+      auto current = std::move(next);
+      if (start + kSlice < records.size()) next = restoreSlice(start + kSlice);
+      auto restored = co_await std::move(current);
       for (auto& one : restored) {
         if (one.readBack) outputCache_.remember(one.block, characterMap, std::move(one.record));
         blocks.push_back(std::move(one.block));
@@ -362,9 +414,32 @@ QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
     }
   }
   SharedProjectSetting setting = co_await gatherShared(paths);
-  if (const Outcome written = ProjectFile::write(path, setting); written.failed()) {
-    throw AppError(written.error());
+  // The file is written off the UI thread from the immutable shared records; saves still write one
+  // after the other, so an earlier save never lands over a later one.
+  // Awaited values are built outside the awaited expression: a temporary there is destroyed twice by GCC.
+  if (writing_) {
+    CallbackAwaiter<bool> turn([this](CallbackAwaiter<bool>::Complete done) { waitingWrites_.push_back(done); });
+    co_await turn;
   }
+  writing_ = true;
+  std::optional<Outcome> written;
+  std::exception_ptr writeFailure;
+  try {
+    std::function<Outcome()> write = [setting, path] { return ProjectFile::write(path, setting); };
+    auto writeTask = runInBackground<Outcome>(std::move(write));
+    written = co_await std::move(writeTask);
+  } catch (...) {
+    writeFailure = std::current_exception();
+  }
+  if (waitingWrites_.empty()) {
+    writing_ = false;
+  } else {
+    auto next = std::move(waitingWrites_.front());
+    waitingWrites_.pop_front();
+    next(true);
+  }
+  if (writeFailure) std::rethrow_exception(writeFailure);
+  if (written->failed()) throw AppError(written->error());
 
   savedProjectSetting_ = std::move(setting);
   projectFilePath_ = std::move(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -132,6 +133,9 @@ class ProjectController : public ProjectFilePathSource {
   // What each block was last read from or saved as, so unchanged blocks skip the engine.
   TextBlockOutputCache outputCache_;
   std::unique_ptr<ProjectCharacterFile> characterSettings_;
+  // Whether a save is writing its file; the saves waiting for it, in order.
+  bool writing_ = false;
+  std::deque<std::function<void(bool)>> waitingWrites_;
 };
 
 }  // namespace tavrin

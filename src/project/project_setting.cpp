@@ -2,6 +2,9 @@
 #include "core/json/bounded_json.h"
 
 #include <exception>
+#include <functional>
+#include <istream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -64,25 +67,16 @@ std::string ProjectSetting::encode() const {
   return encodeWith(blocks);
 }
 
-std::string ProjectSetting::encodeWith(const std::vector<const TextBlockForOutput*>& blocks) const {
-  // Written piece by piece rather than as one tree: the same bytes as dumping toSlimJson, without a
-  // second copy of every block's text in memory. A text cut inside a UTF-8 sequence must not make the
-  // project unsavable: the broken bytes are replaced rather than refused.
-  std::size_t size = 64;
-  // A close guess, so that the text is not moved while it grows: the stored language grows by its
-  // escapes, and every mora takes about a hundred bytes.
-  for (const auto* block : blocks) {
-    size += block->imkana.size() + block->imkana.size() / 4 + block->text.size() + 512;
-    for (const auto& sentence : block->tuning.diffDetail.sentenceList()) {
-      for (const auto& phrase : sentence.accentList()) size += 128 * phrase.moraList().size();
-    }
-  }
-  std::string out;
-  out.reserve(size);
+namespace {
+
+// Appends the file's bytes to `out`. After each block, `full` (when set) may take what `out` holds
+// and empty it, so the text is handed on in pieces instead of standing whole in memory.
+void appendFile(const ProjectSetting& setting, const std::vector<const TextBlockForOutput*>& blocks, std::string& out,
+                const std::function<void(std::string&)>& full) {
   out += "{\"version\":";
-  CompactJsonText::appendString(out, version);
+  CompactJsonText::appendString(out, setting.version);
   for (const auto& [key, field] : kPathKeys) {
-    const UserDataPath& path = this->*field;
+    const UserDataPath& path = setting.*field;
     if (!hasPath(path)) continue;
     out += ",\"";
     out += key;
@@ -103,9 +97,42 @@ std::string ProjectSetting::encodeWith(const std::vector<const TextBlockForOutpu
     out += ",\"tuning\":";
     TuningJsonText::append(out, block->tuning);
     out += '}';
+    if (full) full(out);
   }
   out += "]}";
+}
+
+}  // namespace
+
+std::string ProjectSetting::encodeWith(const std::vector<const TextBlockForOutput*>& blocks) const {
+  // Written piece by piece rather than as one tree: the same bytes as dumping toSlimJson, without a
+  // second copy of every block's text in memory. A text cut inside a UTF-8 sequence must not make the
+  // project unsavable: the broken bytes are replaced rather than refused.
+  std::size_t size = 64;
+  // A close guess, so that the text is not moved while it grows: the stored language grows by its
+  // escapes, and every mora takes about a hundred bytes.
+  for (const auto* block : blocks) {
+    size += block->imkana.size() + block->imkana.size() / 4 + block->text.size() + 512;
+    for (const auto& sentence : block->tuning.diffDetail.sentenceList()) {
+      for (const auto& phrase : sentence.accentList()) size += 128 * phrase.moraList().size();
+    }
+  }
+  std::string out;
+  out.reserve(size);
+  appendFile(*this, blocks, out, {});
   return out;
+}
+
+void ProjectSetting::encodePieces(const std::vector<const TextBlockForOutput*>& blocks, std::size_t pieceSize,
+                                  const std::function<void(std::string_view)>& piece) const {
+  std::string out;
+  out.reserve(pieceSize + pieceSize / 2);
+  appendFile(*this, blocks, out, [&](std::string& text) {
+    if (text.size() < pieceSize) return;
+    piece(text);
+    text.clear();
+  });
+  piece(out);
 }
 
 ProjectSetting ProjectSetting::fromJson(const Json& json) {
@@ -141,7 +168,11 @@ ProjectSetting ProjectSetting::fromJson(const Json& json) {
   return result;
 }
 
-ProjectSetting ProjectSetting::decode(const std::string& text) {
+namespace {
+
+using ParseWith = std::function<Json(const Json::parser_callback_t&)>;
+
+ProjectSetting decodeWith(const ParseWith& parse) {
   // The blocks are most of a project file. Each is read into its record as soon as the parser has
   // it and then dropped from the tree, so the whole file never stands in memory as a JSON tree.
   // A block's error is kept and thrown after the checks of the keys before it, as when reading the
@@ -152,6 +183,12 @@ ProjectSetting ProjectSetting::decode(const std::string& text) {
   std::string rootKey;
   const Json::parser_callback_t takeBlocks = [&](int depth, Json::parse_event_t event, Json& parsed) {
     using Event = Json::parse_event_t;
+    // A text read as it comes cannot be measured first: its nesting is refused as it opens.
+    if ((event == Event::object_start || event == Event::array_start) &&
+        static_cast<std::size_t>(depth) >= BoundedJson::maxDepth) {
+      throw ProjectSettingFormatError("the document nests deeper than " + std::to_string(BoundedJson::maxDepth) +
+                                      " levels");
+    }
     if (depth == 1 && event == Event::key) {
       rootKey = parsed.get<std::string>();
       // A repeated key replaces the value before it.
@@ -188,14 +225,26 @@ ProjectSetting ProjectSetting::decode(const std::string& text) {
 
   Json json;
   try {
-    json = BoundedJson::parseWith(text, takeBlocks);
+    json = parse(takeBlocks);
   } catch (const std::exception& error) {
     throw ProjectSettingFormatError(std::string("project: not JSON: ") + error.what());
   }
-  ProjectSetting result = fromJson(json);
+  ProjectSetting result = ProjectSetting::fromJson(json);
   if (blockError) throw ProjectSettingFormatError(std::string("project: ") + *blockError);
   if (json.contains("textblocks") && json["textblocks"].is_array()) result.textblocks = std::move(blocks);
   return result;
+}
+
+}  // namespace
+
+ProjectSetting ProjectSetting::decode(const std::string& text) {
+  return decodeWith([&](const Json::parser_callback_t& callback) { return BoundedJson::parseWith(text, callback); });
+}
+
+ProjectSetting ProjectSetting::decode(std::istream& in) {
+  return decodeWith([&](const Json::parser_callback_t& callback) {
+    return Json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), callback);
+  });
 }
 
 }  // namespace tavrin

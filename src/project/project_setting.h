@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -57,12 +61,17 @@ struct ProjectSetting {
   std::string encode() const;
   // The file's bytes of this record's version and paths with `blocks` in place of its own blocks.
   std::string encodeWith(const std::vector<const TextBlockForOutput*>& blocks) const;
+  // The same bytes handed to `piece` in order, in pieces of about `pieceSize` bytes (whole blocks).
+  void encodePieces(const std::vector<const TextBlockForOutput*>& blocks, std::size_t pieceSize,
+                    const std::function<void(std::string_view)>& piece) const;
 
   // Reads the keys named above and ignores any other. Throws ProjectSettingFormatError when the root is
   // no object, "version" no text, a path key or "textblocks" of the wrong kind, or a block unreadable.
   static ProjectSetting fromJson(const nlohmann::ordered_json& json);
   // Parses the file's text, then fromJson. Throws ProjectSettingFormatError for text that is not JSON.
   static ProjectSetting decode(const std::string& text);
+  // The same from a stream read as it comes, so the file's text never stands whole in memory.
+  static ProjectSetting decode(std::istream& in);
 
  private:
   template <typename T>

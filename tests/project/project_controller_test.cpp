@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/app_error.h"
 #include "project/project_controller.h"
 #include "project/project_folder_export.h"
 #include "project/project_folder_layout.h"
@@ -298,6 +299,42 @@ TEST(ProjectControllerTest, SavingANewProjectAsksForAPathOnceAndAddsTheExtension
   EXPECT_EQ(w.dialogs.requests().size(), 1u) << "a second save writes to the same path without asking";
   EXPECT_EQ(ProjectSetting::decode(TempDir::readFile(file)).textblocks[0].text, "二度目");
   EXPECT_FALSE(std::filesystem::exists(file + "_temp"));
+}
+
+// The file is written off the UI thread: a save started while another is writing waits for it, so
+// the later save's blocks are what the file holds in the end.
+TEST(ProjectControllerTest, SavesStartedTogetherWriteOneAfterTheOther) {
+  World w;
+  const auto file = w.path("twice.vaxoeprojx");
+  TempDir::writeFile(file, projectWith({{"alice", "old"}}));
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  std::vector<bool> results;
+  auto save = [&]() -> QCoro::Task<void> { results.push_back(co_await w.controller.saveProject()); };
+  w.typeInto(0, "first");
+  auto first = save();
+  w.typeInto(0, "second");
+  auto second = save();
+  EXPECT_TRUE(CoreApplication::processUntil([&] { return results.size() == 2; }));
+  EXPECT_EQ(results, (std::vector<bool>{true, true}));
+  EXPECT_EQ(ProjectSetting::decode(TempDir::readFile(file)).textblocks.at(0).text, "second");
+  EXPECT_EQ(w.controller.savedProjectSetting().textblocks.at(0).text, "second");
+  EXPECT_FALSE(std::filesystem::exists(file + "_temp"));
+  EXPECT_TRUE(w.screen.failures.empty());
+}
+
+// A file that cannot be read fails the load before anything of the open project is let go.
+TEST(ProjectControllerTest, AFileThatCannotBeReadKeepsTheOpenProject) {
+  World w;
+  const auto file = w.path("work.vaxoeprojx");
+  TempDir::writeFile(file, projectWith({{"alice", "one"}, {"bob", "two"}}));
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  w.typeInto(1, "edited");
+  // Something is there, but no file can be read from it.
+  const auto unreadable = w.path("folder.vaxoeprojx");
+  std::filesystem::create_directories(unreadable);
+  EXPECT_THROW(w.run(w.controller.loadProject(unreadable)), AppError);
+  EXPECT_EQ(w.texts(), (std::vector<std::string>{"one", "edited"}));
+  EXPECT_FALSE(w.screen.loading);
 }
 
 TEST(ProjectControllerTest, SaveAsMakesTheMissingFolderAndMovesTheProject) {

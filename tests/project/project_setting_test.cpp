@@ -81,6 +81,16 @@ TEST_P(ProjectSettingGoldenTest, WritesTheGoldenBytesAndReadsThemBack) {
   EXPECT_EQ(c.setting.encode(), bytes);
   EXPECT_EQ(ProjectSetting::decode(bytes), c.setting);
   EXPECT_EQ(ProjectSetting::decode(bytes).encode(), bytes);
+  std::istringstream stream(bytes);
+  EXPECT_EQ(ProjectSetting::decode(stream), c.setting);
+  // The file is written in pieces: whatever their size, they join to the same bytes.
+  std::vector<const TextBlockForOutput*> blocks;
+  for (const auto& block : c.setting.textblocks) blocks.push_back(&block);
+  for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{64}, std::size_t{1} << 20}) {
+    std::string joined;
+    c.setting.encodePieces(blocks, pieceSize, [&](std::string_view piece) { joined += piece; });
+    EXPECT_EQ(joined, bytes) << pieceSize;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ProjectSettingGoldenTest,
@@ -116,14 +126,24 @@ void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
 class ProjectSettingReadTest : public testing::TestWithParam<ReadCase> {};
 
+// The text in memory and the file read as a stream follow the same rules.
 TEST_P(ProjectSettingReadTest, FollowsTheReadRules) {
   const auto& c = GetParam();
+  std::istringstream stream{std::string(c.json)};
   if (c.readable) {
     EXPECT_NO_THROW(ProjectSetting::decode(c.json)) << c.json;
+    EXPECT_EQ(ProjectSetting::decode(stream), ProjectSetting::decode(c.json)) << c.json;
   } else {
     EXPECT_THROW(ProjectSetting::decode(c.json), ProjectSettingFormatError) << c.json;
+    EXPECT_THROW(ProjectSetting::decode(stream), ProjectSettingFormatError) << c.json;
   }
 }
+
+std::string nested(std::size_t levels) {
+  return R"({"version":"3.1","unknown":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+}
+const std::string kDeepest = nested(64);
+const std::string kTooDeep = nested(65);
 
 const std::string kBlock = R"("character":"a","text":"t")";
 
@@ -131,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, ProjectSettingReadTest,
     testing::Values(
         ReadCase{"minimal", R"({"version":"3.1"})", true}, ReadCase{"not_json", "{\"version\":", false},
+        ReadCase{"nested_to_the_limit", kDeepest.c_str(), true}, ReadCase{"nested_too_deep", kTooDeep.c_str(), false},
         ReadCase{"root_list", R"([])", false}, ReadCase{"version_missing", R"({"textblocks":[]})", false},
         ReadCase{"version_number", R"({"version":3.1})", false},
         ReadCase{"path_null", R"({"version":"3.1","vpcx":null})", true},

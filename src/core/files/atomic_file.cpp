@@ -55,12 +55,33 @@ int AtomicFile::createSibling(const std::filesystem::path& target, std::string& 
 }
 
 Outcome AtomicFile::write(const std::filesystem::path& target, std::string_view bytes) {
+  return writeWith(target, [bytes](const Sink& sink) { sink(bytes); });
+}
+
+Outcome AtomicFile::writeWith(const std::filesystem::path& target, const std::function<void(const Sink&)>& produce) {
   const auto sibling = siblingOf(target);
   std::string createError;
   const int fd = createSibling(target, createError);
   if (fd < 0) return Outcome::failure(createError);
 
-  if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+  bool written = true;
+  int writeErrno = 0;
+  const Sink sink = [&](std::string_view bytes) {
+    if (written && !writeAll(fd, bytes)) {
+      written = false;
+      writeErrno = errno;
+    }
+    return written;
+  };
+  try {
+    produce(sink);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(sibling.c_str());
+    throw;
+  }
+  if (!written) errno = writeErrno;
+  if (!written || ::fsync(fd) != 0) {
     auto error = errnoText("Cannot write", sibling);
     ::close(fd);
     ::unlink(sibling.c_str());

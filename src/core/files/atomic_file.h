@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ class AtomicFile {
  public:
   // Fails with the step and the system's reason in the message. Creates no folders.
   static Outcome write(const std::filesystem::path& target, std::string_view bytes);
+  // Hands the file's bytes over piece by piece, so a large file is never whole in memory.
+  // A sink call gives false once writing has failed; the producer may then stop early.
+  using Sink = std::function<bool(std::string_view)>;
+  static Outcome writeWith(const std::filesystem::path& target, const std::function<void(const Sink&)>& produce);
 
   static std::filesystem::path siblingOf(const std::filesystem::path& target);
 

@@ -7,6 +7,7 @@
 #include "engine/interlanguage/interlanguage.h"
 #include "engine/operator/sentence_text.h"
 #include "engine/sentence_analyze_result_elm_json_converter.h"
+#include "platform/next_turn.h"
 
 namespace tavrin {
 
@@ -246,6 +247,9 @@ QCoro::Task<std::vector<std::optional<TuningData>>> EngineOperator::jsonImStrLis
     log_->info("The engine answered a list decode with another number of texts.");
     co_return tunings;
   }
+  // Reading the texts into tuning data takes a while: the command queued behind this one goes to
+  // the worker first, so the engine works on it meanwhile.
+  co_await nextTurn();
   const auto log = relocationLog();
   for (std::size_t i = 0; i < count; ++i) {
     MorvekDecodedText& entry = (*decoded)[i];

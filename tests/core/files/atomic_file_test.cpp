@@ -1,6 +1,10 @@
 #include "core/files/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <stdexcept>
 
 #include "support/temp_dir.h"
 
@@ -76,6 +80,65 @@ TEST(AtomicFileTest, FailedWriteLeavesOldFileIntact) {
 TEST(AtomicFileTest, MissingFolderIsAnError) {
   TempDir dir;
   EXPECT_TRUE(AtomicFile::write(dir / "missing" / "a.txt", "x").failed());
+}
+
+TEST(AtomicFileTest, WriteWithJoinsThePiecesInOrder) {
+  TempDir dir;
+  const auto target = dir / "a.txt";
+  TempDir::writeFile(target, "old");
+  const Outcome written = AtomicFile::writeWith(target, [](const AtomicFile::Sink& sink) {
+    EXPECT_TRUE(sink("one,"));
+    EXPECT_TRUE(sink(""));
+    EXPECT_TRUE(sink("two"));
+  });
+  EXPECT_TRUE(written.ok());
+  EXPECT_EQ(TempDir::readFile(target), "one,two");
+  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(target)));
+}
+
+// A producer that fails half-way must leave the old file and no half-written sibling.
+TEST(AtomicFileTest, WriteWithAProducerThatThrowsLeavesTheOldFile) {
+  TempDir dir;
+  const auto target = dir / "a.txt";
+  TempDir::writeFile(target, "old");
+  EXPECT_THROW(AtomicFile::writeWith(target,
+                                     [](const AtomicFile::Sink& sink) {
+                                       sink("half");
+                                       throw std::runtime_error("out of memory");
+                                     }),
+               std::runtime_error);
+  EXPECT_EQ(TempDir::readFile(target), "old");
+  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(target)));
+}
+
+// A refused write (here the file size limit, as a full disk would) stops the producer early, fails
+// the write and leaves the old file.
+TEST(AtomicFileTest, WriteWithARefusedWriteFailsAndKeepsTheOldFile) {
+  TempDir dir;
+  const auto target = dir / "a.txt";
+  TempDir::writeFile(target, "old");
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  int calls = 0;
+  bool refused = false;
+  const Outcome written = AtomicFile::writeWith(target, [&](const AtomicFile::Sink& sink) {
+    for (int i = 0; i < 3 && !refused; ++i) {
+      ++calls;
+      refused = !sink("0123456789");
+    }
+  });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(written.ok());
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(calls, 1);
+  EXPECT_NE(written.error().find("Cannot write"), std::string::npos) << written.error();
+  EXPECT_EQ(TempDir::readFile(target), "old");
+  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(target)));
 }
 
 }  // namespace
