@@ -13,7 +13,8 @@ namespace tavrin::EnumJson {
 // fallback.
 template <typename E>
 E read(const nlohmann::ordered_json& object, std::string_view key, E fallback) {
-  return JsonField::enumeration(object, key, fallback, [](std::string_view text) { return EnumText::fromJson<E>(text); });
+  return JsonField::enumeration(object, key, fallback,
+                                [](std::string_view text) { return EnumText::fromJson<E>(text); });
 }
 
 }  // namespace tavrin::EnumJson
