@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app_model/settings/internal/enum_json.h"
 #include "app_model/settings/internal/text_form.h"
 #include "core/json/json_field.h"
 
@@ -10,14 +11,14 @@ namespace tavrin {
 AppSettingsGeneral AppSettingsGeneral::fromJson(const nlohmann::ordered_json& json) {
   JsonField::requireObject(json, "AppSettingsGeneral");
   AppSettingsGeneral record;
-  record.language = EnumText::read(json, "language", record.language);
-  record.theme = EnumText::read(json, "theme", record.theme);
-  record.logLevel = EnumText::read(json, "logLevel", record.logLevel);
+  record.language = EnumJson::read(json, "language", record.language);
+  record.theme = EnumJson::read(json, "theme", record.theme);
+  record.logLevel = EnumJson::read(json, "logLevel", record.logLevel);
   record.enableEngineLogging = JsonField::boolean(json, "enableEngineLogging", record.enableEngineLogging);
   record.effectExpansion = JsonField::boolean(json, "effectExpansion", record.effectExpansion);
-  record.playMethod = EnumText::read(json, "playMethod", record.playMethod);
+  record.playMethod = EnumJson::read(json, "playMethod", record.playMethod);
   record.usedDefaultAudioDevice = JsonField::boolean(json, "usedDefaultAudioDevice", record.usedDefaultAudioDevice);
-  record.latencyMode = EnumText::read(json, "latencyMode", record.latencyMode);
+  record.latencyMode = EnumJson::read(json, "latencyMode", record.latencyMode);
   record.latencyValue = JsonField::integer(json, "latencyValue", record.latencyValue);
   record.audioDevice = JsonField::record<AppSettingsGeneralAudioDevice>(json, "audioDevice");
   return record;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app_model/settings/internal/enum_json.h"
 #include "app_model/settings/internal/text_form.h"
 #include "core/json/json_field.h"
 
@@ -11,12 +12,12 @@ AppSettingsSaveWave AppSettingsSaveWave::fromJson(const nlohmann::ordered_json& 
   JsonField::requireObject(json, "AppSettingsSaveWave");
   AppSettingsSaveWave record;
   record.settingViewVisible = JsonField::boolean(json, "settingViewVisible", record.settingViewVisible);
-  record.format = EnumText::read(json, "format", record.format);
-  record.exportAllAction = EnumText::read(json, "exportAllAction", record.exportAllAction);
+  record.format = EnumJson::read(json, "format", record.format);
+  record.exportAllAction = EnumJson::read(json, "exportAllAction", record.exportAllAction);
   record.saveText = JsonField::boolean(json, "saveText", record.saveText);
-  record.textEncoding = EnumText::read(json, "textEncoding", record.textEncoding);
+  record.textEncoding = EnumJson::read(json, "textEncoding", record.textEncoding);
   record.saveLab = JsonField::boolean(json, "saveLab", record.saveLab);
-  record.filePathSelectionMode = EnumText::read(json, "filePathSelectionMode", record.filePathSelectionMode);
+  record.filePathSelectionMode = EnumJson::read(json, "filePathSelectionMode", record.filePathSelectionMode);
   record.namingRule = JsonField::record<AppSettingsSaveWaveNamingRule>(json, "namingRule");
   record.customPause = JsonField::record<GeneralAppSettingsSaveWaveCustomPause>(json, "customPause");
   return record;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app_model/settings/internal/enum_json.h"
 #include "app_model/settings/internal/text_form.h"
 #include "core/json/json_field.h"
 
@@ -10,7 +11,7 @@ namespace tavrin {
 AppSettingsTuning AppSettingsTuning::fromJson(const nlohmann::ordered_json& json) {
   JsonField::requireObject(json, "AppSettingsTuning");
   AppSettingsTuning record;
-  record.automationEditUnit = EnumText::read(json, "automationEditUnit", record.automationEditUnit);
+  record.automationEditUnit = EnumJson::read(json, "automationEditUnit", record.automationEditUnit);
   return record;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app_model/settings/internal/enum_json.h"
 #include "app_model/settings/internal/text_form.h"
 #include "core/json/json_field.h"
 
@@ -10,7 +11,7 @@ namespace tavrin {
 AppSettingsViewWindow AppSettingsViewWindow::fromJson(const nlohmann::ordered_json& json) {
   JsonField::requireObject(json, "AppSettingsViewWindow");
   AppSettingsViewWindow record;
-  record.mode = EnumText::read(json, "mode", record.mode);
+  record.mode = EnumJson::read(json, "mode", record.mode);
   record.previous = JsonField::record<AppSettingsViewWindowPrevious>(json, "previous");
   return record;
 }

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/json/json_field.h"
-
 namespace tavrin {
 
 // One value of a settings enum: its name in code and the exact text that stands for it in the
@@ -41,12 +39,6 @@ struct EnumText {
     return std::nullopt;
   }
 
-  // The value under the key; any value outside the table, or of another JSON type, quietly gives
-  // the fallback.
-  template <typename E>
-  static E read(const nlohmann::ordered_json& object, std::string_view key, E fallback) {
-    return JsonField::enumeration(object, key, fallback, [](std::string_view text) { return fromJson<E>(text); });
-  }
   template <typename E>
   static std::string toJson(E value) {
     return std::string(json(value));
