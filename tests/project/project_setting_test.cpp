@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "project/project_file_func.h"
 #include "project/project_setting.h"
 #include "project/project_setting_format_error.h"
+#include "support/local_time.h"
 
 namespace tavrin {
 namespace {
@@ -217,16 +217,7 @@ TEST(ProjectVersionTest, AVersionThatIsNoNumberFails) {
   }
 }
 
-std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
+using test::localTime;
 
 TEST(ProjectBrokenCopyTest, NamesTheCopyBesideTheFileWithTheLocalTime) {
   const auto at = localTime(2025, 3, 3, 9, 5);

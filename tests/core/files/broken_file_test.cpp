@@ -2,25 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-
+#include "support/local_time.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
 namespace {
 
+using test::localTime;
 using test::TempDir;
-
-std::chrono::system_clock::time_point localTime(int year, int month, int day, int hour, int minute) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
 
 TEST(BrokenFileTest, StampHasNoLeadingZerosInHourAndMinute) {
   EXPECT_EQ(BrokenFile::stamp(localTime(2024, 3, 5, 9, 7)), "2024030597");
