@@ -142,7 +142,12 @@ QCoro::Task<MorvekIsolateResult> MorvekOperator::sendToMorvekIsolate(MorvekComma
   queue.push_back(pending);
 
   while (!mayGo(pending, priority)) {
-    co_await CallbackAwaiter<bool>([pending](auto complete) { pending->wake = [complete] { complete(true); }; });
+    // A named awaiter holding a plain pointer: the queue and this frame own the entry. (gcc 12
+    // destroys a temporary awaiter of a co_await in a loop twice, which let a copy of the owning
+    // pointer inside it free the entry early.)
+    CallbackAwaiter<bool> turnCame(
+        [entry = pending.get()](auto complete) { entry->wake = [complete] { complete(true); }; });
+    co_await turnCame;
   }
 
   inFlight_ = true;
