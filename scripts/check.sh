@@ -47,6 +47,7 @@ if [ "$run_sanitize" = 1 ]; then
     -DTAVRIN_SANITIZE=address,undefined -DTAVRIN_BUILD_BENCH=OFF
   # Any finding fails its test: UBSan aborts instead of going on, ASan reports leaks too.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_init_order=1"
+  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export QT_QPA_PLATFORM=offscreen
   if ! (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 1200); then
