@@ -400,6 +400,9 @@ TEST(DeleteTest, ReleasesTheFocusHandleOfTheDeletedBlock) {
   world.start(world.controller.operations().deleteItem(0));
 
   EXPECT_TRUE(focus->isReleased());
+  // The delete ends after its focus wait; a run left waiting would outlive the test.
+  world.clock.advance(500ms);
+  EXPECT_TRUE(world.allTasksDone());
 }
 
 TEST(CopyPasteTest, PastedBlockCarriesTuningAndSlidersWithAFreshTickAndNoHistory) {
