@@ -183,16 +183,19 @@ struct DiffDetailRecord {
   std::optional<std::string> sentenceFailure;
 };
 
-struct SentenceRecord {
-  Presence accentList = Presence::absent;
-  std::vector<AccentPhrase> phrases;
-  std::optional<std::string> phraseFailure;
-};
+// A sentence with its "accentList", or an accent phrase with its "moraList": one required list.
+template <class T>
+struct ListRecord {
+  Presence list = Presence::absent;
+  std::vector<T> items;
+  std::optional<std::string> itemFailure;
 
-struct PhraseRecord {
-  Presence moraList = Presence::absent;
-  std::vector<Mora> moras;
-  std::optional<std::string> moraFailure;
+  // The record opens, or its list's key comes (again): what was read of the list before goes.
+  void restart(Presence presence) {
+    list = presence;
+    items.clear();
+    itemFailure.reset();
+  }
 };
 
 struct MoraRecord {
@@ -384,44 +387,20 @@ class Reader {
         diff_.listWrongKind = kind != Kind::null && kind != Kind::array;
         return kind == Kind::array ? Place::sentences : Place::skipped;
       case Place::sentences:
-        if (diff_.sentenceFailure) return Place::skipped;
-        if (kind == Kind::object) {
-          sentence_.accentList = Presence::absent;
-          sentence_.phrases.clear();
-          sentence_.phraseFailure.reset();
-          return Place::sentence;
-        }
-        diff_.sentenceFailure = "sentence must be a JSON object";
-        return Place::skipped;
+        return openItem(kind, diff_.sentenceFailure, sentence_, Place::sentence, "sentence must be a JSON object");
       case Place::sentence:
-        if (field_ != Field::accentList) return Place::skipped;
-        sentence_.phrases.clear();
-        sentence_.phraseFailure.reset();
-        sentence_.accentList = kind == Kind::array ? Presence::present : Presence::wrongKind;
-        return kind == Kind::array ? Place::phrases : Place::skipped;
+        return takeList(kind, Field::accentList, sentence_, Place::phrases);
       case Place::phrases:
-        if (sentence_.phraseFailure) return Place::skipped;
-        if (kind == Kind::object) {
-          phrase_.moraList = Presence::absent;
-          phrase_.moras.clear();
-          phrase_.moraFailure.reset();
-          return Place::phrase;
-        }
-        sentence_.phraseFailure = "accent phrase must be a JSON object";
-        return Place::skipped;
+        return openItem(kind, sentence_.itemFailure, phrase_, Place::phrase, "accent phrase must be a JSON object");
       case Place::phrase:
-        if (field_ != Field::moraList) return Place::skipped;
-        phrase_.moras.clear();
-        phrase_.moraFailure.reset();
-        phrase_.moraList = kind == Kind::array ? Presence::present : Presence::wrongKind;
-        return kind == Kind::array ? Place::moras : Place::skipped;
+        return takeList(kind, Field::moraList, phrase_, Place::moras);
       case Place::moras:
-        if (phrase_.moraFailure) return Place::skipped;
+        if (phrase_.itemFailure) return Place::skipped;
         if (kind == Kind::object) {
           mora_ = MoraRecord{};
           return Place::mora;
         }
-        phrase_.moraFailure = "mora must be a JSON object";
+        phrase_.itemFailure = "mora must be a JSON object";
         return Place::skipped;
       case Place::mora:
         return takeInMora(kind);
@@ -446,6 +425,26 @@ class Reader {
         return Place::skipped;
     }
     return Place::skipped;
+  }
+
+  // An element of a list of records: opened, or the list's failure when it is no object.
+  template <class T>
+  Place openItem(Kind kind, std::optional<std::string>& listFailure, ListRecord<T>& item, Place place,
+                 const char* notObject) {
+    if (listFailure) return Place::skipped;
+    if (kind == Kind::object) {
+      item.restart(Presence::absent);
+      return place;
+    }
+    listFailure = notObject;
+    return Place::skipped;
+  }
+
+  template <class T>
+  Place takeList(Kind kind, Field field, ListRecord<T>& record, Place place) {
+    if (field_ != field) return Place::skipped;
+    record.restart(kind == Kind::array ? Presence::present : Presence::wrongKind);
+    return kind == Kind::array ? place : Place::skipped;
   }
 
   Place takeInRoot(Kind kind) {
@@ -619,17 +618,17 @@ class Reader {
         }
         break;
       case Place::sentence:
-        if (auto failure = listFailure(sentence_.accentList, "accentList", sentence_.phraseFailure)) {
+        if (auto failure = listFailure(sentence_, "accentList")) {
           diff_.sentenceFailure = std::move(failure);
         } else {
-          diff_.sentences.emplace_back(Bos(), Eos(), std::nullopt, exactList(sentence_.phrases));
+          diff_.sentences.emplace_back(Bos(), Eos(), std::nullopt, exactList(sentence_.items));
         }
         break;
       case Place::phrase:
-        if (auto failure = listFailure(phrase_.moraList, "moraList", phrase_.moraFailure)) {
-          sentence_.phraseFailure = std::move(failure);
+        if (auto failure = listFailure(phrase_, "moraList")) {
+          sentence_.itemFailure = std::move(failure);
         } else {
-          sentence_.phrases.emplace_back(exactList(phrase_.moras), 0, 0);
+          sentence_.items.emplace_back(exactList(phrase_.items), 0, 0);
         }
         break;
       case Place::mora:
@@ -644,11 +643,11 @@ class Reader {
     return true;
   }
 
-  static std::optional<std::string> listFailure(Presence list, std::string_view key,
-                                                const std::optional<std::string>& itemFailure) {
-    if (list == Presence::absent) return missingKey(key);
-    if (list == Presence::wrongKind) return mustBe(key, "a list");
-    return itemFailure;
+  template <class T>
+  static std::optional<std::string> listFailure(const ListRecord<T>& record, std::string_view key) {
+    if (record.list == Presence::absent) return missingKey(key);
+    if (record.list == Presence::wrongKind) return mustBe(key, "a list");
+    return record.itemFailure;
   }
 
   static std::optional<std::string> textFailure(Presence text, std::string_view key) {
@@ -705,9 +704,9 @@ class Reader {
     std::optional<std::string> failure = textFailure(mora_.mora, "mora");
     if (!failure) failure = std::move(mora_.parameterFailure);
     if (failure) {
-      phrase_.moraFailure = std::move(failure);
+      phrase_.itemFailure = std::move(failure);
     } else {
-      phrase_.moras.emplace_back(std::move(mora_.text), DevoiceTypeEnum::auto_, std::move(mora_.parameter));
+      phrase_.items.emplace_back(std::move(mora_.text), DevoiceTypeEnum::auto_, std::move(mora_.parameter));
     }
   }
 
@@ -746,8 +745,8 @@ class Reader {
   SliderRecord slider_;
   StyleRecord style_;
   DiffDetailRecord diff_;
-  SentenceRecord sentence_;
-  PhraseRecord phrase_;
+  ListRecord<AccentPhrase> sentence_;
+  ListRecord<Mora> phrase_;
   MoraRecord mora_;
   ParameterRecord parameter_;
 };
