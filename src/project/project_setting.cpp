@@ -1,15 +1,13 @@
 #include "project/project_setting.h"
-#include "core/json/bounded_json.h"
 
 #include <exception>
 #include <functional>
-#include <istream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <utility>
 
 #include "project/internal/compact_json_text.h"
+#include "project/internal/project_path_keys.h"
+#include "project/internal/project_setting_reader.h"
 #include "project/internal/tuning_json_text.h"
 #include "project/project_setting_format_error.h"
 
@@ -19,31 +17,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct PathKey {
-  const char* key;
-  UserDataPath ProjectSetting::*field;
-};
-
-// In file order; "textblocks" follows them.
-constexpr PathKey kPathKeys[] = {
-    {"mastercontrol", &ProjectSetting::mastercontrol},
-    {"vpcx", &ProjectSetting::vpcx},
-    {"wdic", &ProjectSetting::wdic},
-    {"pdic", &ProjectSetting::pdic},
-    {"sdic", &ProjectSetting::sdic},
-    {"wdic_en-US", &ProjectSetting::wdicEnUS},
-    {"wdic_zh-CN", &ProjectSetting::wdicZhCN},
-    {"morvassets", &ProjectSetting::morvassets},
-    {"externalAudio", &ProjectSetting::externalAudio},
-    {"pclip", &ProjectSetting::pclip},
-};
-
 bool hasPath(const UserDataPath& path) { return path.path.has_value() && !path.path->empty(); }
 
 Json toJsonWith(const ProjectSetting& setting, bool slim) {
   Json json = Json::object();
   json["version"] = setting.version;
-  for (const auto& [key, field] : kPathKeys) {
+  for (const auto& [key, field] : ProjectPathKeys::all) {
     const UserDataPath& path = setting.*field;
     if (slim && !hasPath(path)) continue;
     json[key] = path.toJson();
@@ -75,7 +54,7 @@ void appendFile(const ProjectSetting& setting, const std::vector<const TextBlock
                 const std::function<void(std::string&)>& full) {
   out += "{\"version\":";
   CompactJsonText::appendString(out, setting.version);
-  for (const auto& [key, field] : kPathKeys) {
+  for (const auto& [key, field] : ProjectPathKeys::all) {
     const UserDataPath& path = setting.*field;
     if (!hasPath(path)) continue;
     out += ",\"";
@@ -143,7 +122,7 @@ ProjectSetting ProjectSetting::fromJson(const Json& json) {
     throw ProjectSettingFormatError("project: \"version\" is not a text");
   result.version = version->get<std::string>();
 
-  for (const auto& [key, field] : kPathKeys) {
+  for (const auto& [key, field] : ProjectPathKeys::all) {
     auto it = json.find(key);
     if (it == json.end() || it->is_null()) continue;
     if (!it->is_object()) throw ProjectSettingFormatError(std::string("project: \"") + key + "\" is not an object");
@@ -168,83 +147,8 @@ ProjectSetting ProjectSetting::fromJson(const Json& json) {
   return result;
 }
 
-namespace {
+ProjectSetting ProjectSetting::decode(const std::string& text) { return ProjectSettingReader::read(text); }
 
-using ParseWith = std::function<Json(const Json::parser_callback_t&)>;
-
-ProjectSetting decodeWith(const ParseWith& parse) {
-  // The blocks are most of a project file. Each is read into its record as soon as the parser has
-  // it and then dropped from the tree, so the whole file never stands in memory as a JSON tree.
-  // A block's error is kept and thrown after the checks of the keys before it, as when reading the
-  // whole tree.
-  std::vector<TextBlockForOutput> blocks;
-  std::optional<std::string> blockError;
-  bool inBlocks = false;
-  std::string rootKey;
-  const Json::parser_callback_t takeBlocks = [&](int depth, Json::parse_event_t event, Json& parsed) {
-    using Event = Json::parse_event_t;
-    // A text read as it comes cannot be measured first: its nesting is refused as it opens.
-    if ((event == Event::object_start || event == Event::array_start) &&
-        static_cast<std::size_t>(depth) >= BoundedJson::maxDepth) {
-      throw ProjectSettingFormatError("the document nests deeper than " + std::to_string(BoundedJson::maxDepth) +
-                                      " levels");
-    }
-    if (depth == 1 && event == Event::key) {
-      rootKey = parsed.get<std::string>();
-      // A repeated key replaces the value before it.
-      if (rootKey == "textblocks") {
-        blocks.clear();
-        blockError.reset();
-      }
-      return true;
-    }
-    if (depth == 1 && rootKey == "textblocks" && (event == Event::array_start || event == Event::array_end)) {
-      inBlocks = event == Event::array_start;
-      return true;
-    }
-    if (!inBlocks || depth != 2 ||
-        (event != Event::object_end && event != Event::array_end && event != Event::value)) {
-      return true;
-    }
-    if (blockError) return false;
-    try {
-      std::string imkana;
-      if (parsed.is_object()) {
-        if (auto it = parsed.find("imkana"); it != parsed.end() && it->is_string()) {
-          imkana = std::move(it->get_ref<std::string&>());
-          *it = nullptr;
-        }
-      }
-      blocks.push_back(TextBlockForOutput::fromJson(parsed));
-      if (!imkana.empty()) blocks.back().imkana = std::move(imkana);
-    } catch (const std::exception& error) {
-      blockError = error.what();
-    }
-    return false;
-  };
-
-  Json json;
-  try {
-    json = parse(takeBlocks);
-  } catch (const std::exception& error) {
-    throw ProjectSettingFormatError(std::string("project: not JSON: ") + error.what());
-  }
-  ProjectSetting result = ProjectSetting::fromJson(json);
-  if (blockError) throw ProjectSettingFormatError(std::string("project: ") + *blockError);
-  if (json.contains("textblocks") && json["textblocks"].is_array()) result.textblocks = std::move(blocks);
-  return result;
-}
-
-}  // namespace
-
-ProjectSetting ProjectSetting::decode(const std::string& text) {
-  return decodeWith([&](const Json::parser_callback_t& callback) { return BoundedJson::parseWith(text, callback); });
-}
-
-ProjectSetting ProjectSetting::decode(std::istream& in) {
-  return decodeWith([&](const Json::parser_callback_t& callback) {
-    return Json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), callback);
-  });
-}
+ProjectSetting ProjectSetting::decode(std::istream& in) { return ProjectSettingReader::read(in); }
 
 }  // namespace tavrin

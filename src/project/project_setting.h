@@ -68,7 +68,8 @@ struct ProjectSetting {
   // Reads the keys named above and ignores any other. Throws ProjectSettingFormatError when the root is
   // no object, "version" no text, a path key or "textblocks" of the wrong kind, or a block unreadable.
   static ProjectSetting fromJson(const nlohmann::ordered_json& json);
-  // Parses the file's text, then fromJson. Throws ProjectSettingFormatError for text that is not JSON.
+  // Reads the file's text by the rules of fromJson, and fails as it would, without building the
+  // text's JSON tree. Throws ProjectSettingFormatError, also for text that is not JSON.
   static ProjectSetting decode(const std::string& text);
   // The same from a stream read as it comes, so the file's text never stands whole in memory.
   static ProjectSetting decode(std::istream& in);

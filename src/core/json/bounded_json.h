@@ -59,26 +59,28 @@ inline bool nestsTooDeep(std::string_view text, std::size_t limit = maxDepth) {
   return firstTooDeep(text, limit) != std::string_view::npos;
 }
 
+// Throws nlohmann::json::parse_error when the text nests deeper than `limit`.
+inline void refuseTooDeep(std::string_view text, std::size_t limit = maxDepth) {
+  const std::size_t at = firstTooDeep(text, limit);
+  if (at != std::string_view::npos) {
+    throw nlohmann::ordered_json::parse_error::create(
+        101, at + 1, "the document nests deeper than " + std::to_string(limit) + " levels", nullptr);
+  }
+}
+
 // As nlohmann::ordered_json::parse(text): throws nlohmann::json::parse_error for text that is not
 // JSON or that nests deeper than `limit`.
 inline nlohmann::ordered_json parse(std::string_view text, std::size_t limit = maxDepth) {
-  const std::size_t at = firstTooDeep(text, limit);
-  if (at != std::string_view::npos) {
-    throw nlohmann::ordered_json::parse_error::create(
-        101, at + 1, "the document nests deeper than " + std::to_string(limit) + " levels", nullptr);
-  }
+  refuseTooDeep(text, limit);
   return nlohmann::ordered_json::parse(text);
 }
 
-// As nlohmann::ordered_json::parse(text, callback): the callback sees the document as it is read.
-inline nlohmann::ordered_json parseWith(std::string_view text, const nlohmann::ordered_json::parser_callback_t& callback,
-                                        std::size_t limit = maxDepth) {
-  const std::size_t at = firstTooDeep(text, limit);
-  if (at != std::string_view::npos) {
-    throw nlohmann::ordered_json::parse_error::create(
-        101, at + 1, "the document nests deeper than " + std::to_string(limit) + " levels", nullptr);
-  }
-  return nlohmann::ordered_json::parse(text, callback);
+// As nlohmann::ordered_json::sax_parse(text, sax): `sax` is handed the document's events, with no
+// tree built; a text that nests deeper than `limit` is refused before the first of them.
+template <typename Sax>
+bool saxParse(std::string_view text, Sax* sax, std::size_t limit = maxDepth) {
+  refuseTooDeep(text, limit);
+  return nlohmann::ordered_json::sax_parse(text, sax);
 }
 
 // As nlohmann::ordered_json::parse(text, nullptr, false): a discarded value instead of an exception.
