@@ -2,7 +2,8 @@
 // synthesis of the same 100 blocks measured in the same iteration. The counter
 // "export_over_synthesis" is the export's time over the synthesis alone; the goal is at most 1.10.
 // The synthesis alone is exactly the export's synthesis (the same synthesizer, tuning, character
-// and voice rate); the export adds the resampling to 48000 Hz and the files.
+// and voice rate); the export adds the resampling to 48000 Hz and the files. Both are warmed up
+// first, and they take turns at going first in an iteration.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -22,6 +23,7 @@
 #include "engine/operator/engine_operator.h"
 #include "platform/qt_clock.h"
 #include "project/app_model_tts_export.h"
+#include "project/combined_audio_stream.h"
 #include "project/combined_export_file.h"
 #include "project/export_block_writer.h"
 #include "project/operator_export_synthesizer.h"
@@ -88,55 +90,55 @@ struct ExportBench {
     settings = settings.withSaveText(true).withSaveLab(true);
   }
 
-  double synthesiseAll() {
+  double synthesiseAll(int blocks = kBlocks) {
     const auto start = Clock::now();
-    runToEnd([](ExportBench& b) -> QCoro::Task<void> {
-      for (int i = 0; i < kBlocks; ++i) {
+    runToEnd([](ExportBench& b, int blocks) -> QCoro::Task<void> {
+      for (int i = 0; i < blocks; ++i) {
         const auto result = co_await b.synthesizer->synthesize(Character(), b.tuning);
         benchmark::DoNotOptimize(result.data.audioRawData.data());
       }
-    }(*this));
+    }(*this, blocks));
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
 
-  double exportSeparate(const std::filesystem::path& folder) {
+  double exportSeparate(const std::filesystem::path& folder, int blocks = kBlocks) {
     const auto start = Clock::now();
     // As the export of all blocks writes: each block's files on the run's writing thread while the
     // next block is synthesised, staged in one batch, committed at the end.
-    runToEnd([](ExportBench& b, std::filesystem::path out) -> QCoro::Task<void> {
+    runToEnd([](ExportBench& b, std::filesystem::path out, int blocks) -> QCoro::Task<void> {
       AtomicFileBatch batch;
       const std::unique_ptr<ExportBlockWriter> writer = b.tts->openWriter();
-      for (int i = 0; i < kBlocks; ++i) {
+      for (int i = 0; i < blocks; ++i) {
         co_await b.tts->exportBlock(AudioDataParameter::pcm16Mono(48000, true), Character(),
                                     out / (std::to_string(i) + "_block.wav"), 0, b.tuning, 0, kText,
                                     AppModelTtsExport::Options{true, {}, {}, {}, &batch, writer.get()});
       }
       co_await b.tts->settle(*writer);
       if (!batch.commit().empty()) throw std::runtime_error("the export's files could not be committed");
-    }(*this, folder));
+    }(*this, folder, blocks));
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
 
   double exportCombined(const std::filesystem::path& folder) {
     const auto start = Clock::now();
+    // As the combined export of all blocks writes: each block's samples appended to the combined
+    // file (not yet named) on the run's writing thread, then named and headed at the end.
     runToEnd([](ExportBench& b, std::filesystem::path out) -> QCoro::Task<void> {
-      const auto pieces = out / "pieces";
-      std::filesystem::create_directories(pieces);
-      std::vector<std::filesystem::path> audio;
-      std::vector<std::filesystem::path> text;
+      const std::unique_ptr<CombinedAudioStream> joined = CombinedAudioStream::open(out);
+      if (!joined) throw std::runtime_error("the combined file cannot be made in " + out.string());
+      std::vector<std::string> texts;
       AtomicFileBatch batch(AtomicFileBatch::Durability::scratch);
       const std::unique_ptr<ExportBlockWriter> writer = b.tts->openWriter();
       for (int i = 0; i < kBlocks; ++i) {
-        const auto base = pieces / std::to_string(i);
-        co_await b.tts->exportBlock(
-            AudioDataParameter::pcm16Mono(48000, false), Character(), base.string() + ".raw", 0, b.tuning, 0, kText,
-            AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8, &batch, writer.get()});
-        audio.push_back(base.string() + ".raw");
-        text.push_back(base.string() + ".txt");
+        co_await b.tts->exportBlock(AudioDataParameter::pcm16Mono(48000, false), Character(), out / std::to_string(i),
+                                    0, b.tuning, 0, kText,
+                                    AppModelTtsExport::Options{true, false, false, GeneralTextEncoding::utf8, &batch,
+                                                               writer.get(), joined.get()});
+        texts.push_back(kText);
       }
       co_await b.tts->settle(*writer);
-      if (!batch.commit().empty()) throw std::runtime_error("the pieces could not be committed");
-      co_await b.combiner->combineExportAudioFiles(out, audio, pieces, text);
+      if (!batch.commit().empty()) throw std::runtime_error("the export's files could not be committed");
+      co_await b.combiner->combineExportAudio(out, *joined, texts);
     }(*this, folder));
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
@@ -162,6 +164,15 @@ struct ExportBench {
 ExportBench& fixture() {
   bench::ensureApplication();
   static ExportBench instance;
+  // Neither side pays what only the first run in a process pays (the engine's first synthesis,
+  // the resampler's first converter): both are measured as every later export runs.
+  static const bool warmedUp = [] {
+    instance.synthesiseAll(2);
+    QTemporaryDir warmUp;
+    instance.exportSeparate(warmUp.path().toStdString(), 2);
+    return true;
+  }();
+  benchmark::DoNotOptimize(warmedUp);
   return instance;
 }
 
@@ -182,14 +193,22 @@ void measure(benchmark::State& state, Export exportAll) {
   double exported = 0;
   double synthesisCpu = 0;
   double exportCpu = 0;
+  bool synthesisFirst = true;
   for (auto _ : state) {
     QTemporaryDir out;
+    // The two sides take turns at going first, so that a machine getting busier or quieter during
+    // the run weighs on both alike.
+    const auto synthesise = [&] {
+      const double cpuStart = processCpuSeconds();
+      synthesis += b.synthesiseAll();
+      synthesisCpu += processCpuSeconds() - cpuStart;
+    };
+    if (synthesisFirst) synthesise();
     const double cpuStart = processCpuSeconds();
-    synthesis += b.synthesiseAll();
-    const double cpuBetween = processCpuSeconds();
     const double seconds = exportAll(b, std::filesystem::path(out.path().toStdString()));
-    exportCpu += processCpuSeconds() - cpuBetween;
-    synthesisCpu += cpuBetween - cpuStart;
+    exportCpu += processCpuSeconds() - cpuStart;
+    if (!synthesisFirst) synthesise();
+    synthesisFirst = !synthesisFirst;
     exported += seconds;
     state.SetIterationTime(seconds);
   }
@@ -203,12 +222,12 @@ void measure(benchmark::State& state, Export exportAll) {
 void BM_Export100BlocksSeparate(benchmark::State& state) {
   measure(state, [](ExportBench& b, const std::filesystem::path& out) { return b.exportSeparate(out); });
 }
-BENCHMARK(BM_Export100BlocksSeparate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Export100BlocksSeparate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void BM_Export100BlocksCombined(benchmark::State& state) {
   measure(state, [](ExportBench& b, const std::filesystem::path& out) { return b.exportCombined(out); });
 }
-BENCHMARK(BM_Export100BlocksCombined)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Export100BlocksCombined)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace
 }  // namespace tavrin

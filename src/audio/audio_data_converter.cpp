@@ -4,6 +4,10 @@
 #include <cmath>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "audio/internal/resampler_library.h"
 #include "audio/wave_header.h"
 
@@ -42,10 +46,13 @@ std::vector<uint8_t> AudioDataConverter::toBytes(const double* samples, size_t c
   return bytes;
 }
 
-void AudioDataConverter::toBytes(const double* samples, size_t count, uint8_t* bytes) {
-  // Adding and taking away 1.5 × 2^52 rounds to the nearest integer, halves to even, without a
-  // call or a branch; the remainder (exact) then finds the halves, which go away from zero.
-  constexpr double kRoundingShift = 6755399441055744.0;
+namespace {
+
+// Adding and taking away 1.5 × 2^52 rounds to the nearest integer, halves to even, without a call
+// or a branch; the remainder (exact) then finds the halves, which go away from zero.
+constexpr double kRoundingShift = 6755399441055744.0;
+
+void toBytesOneByOne(const double* samples, size_t count, uint8_t* bytes) {
   for (size_t i = 0; i < count; ++i) {
     const double scaled = std::clamp(samples[i] * 32768.0, -32768.0, 32767.0);
     const double nearest = (scaled + kRoundingShift) - kRoundingShift;
@@ -56,6 +63,38 @@ void AudioDataConverter::toBytes(const double* samples, size_t count, uint8_t* b
     bytes[2 * i] = static_cast<uint8_t>(value & 0xFF);
     bytes[2 * i + 1] = static_cast<uint8_t>(value >> 8);
   }
+}
+
+}  // namespace
+
+void AudioDataConverter::toBytes(const double* samples, size_t count, uint8_t* bytes) {
+  size_t done = 0;
+#if defined(__SSE2__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // The same steps as one by one, on two samples per instruction: a block of speech at 48000 Hz has
+  // hundreds of thousands of samples. Little-endian 16-bit integers are the file's bytes.
+  const __m128d scale = _mm_set1_pd(32768.0);
+  const __m128d lowest = _mm_set1_pd(-32768.0);
+  const __m128d highest = _mm_set1_pd(32767.0);
+  const __m128d shift = _mm_set1_pd(kRoundingShift);
+  const __m128d half = _mm_set1_pd(0.5);
+  const __m128d minusHalf = _mm_set1_pd(-0.5);
+  const __m128d zero = _mm_setzero_pd();
+  const __m128d one = _mm_set1_pd(1.0);
+  const auto round = [&](__m128d value) {
+    const __m128d scaled = _mm_min_pd(_mm_max_pd(_mm_mul_pd(value, scale), lowest), highest);
+    const __m128d nearest = _mm_sub_pd(_mm_add_pd(scaled, shift), shift);
+    const __m128d rest = _mm_sub_pd(scaled, nearest);
+    const __m128d up = _mm_and_pd(_mm_and_pd(_mm_cmpeq_pd(rest, half), _mm_cmpgt_pd(scaled, zero)), one);
+    const __m128d down = _mm_and_pd(_mm_and_pd(_mm_cmpeq_pd(rest, minusHalf), _mm_cmplt_pd(scaled, zero)), one);
+    return _mm_cvtpd_epi32(_mm_sub_pd(_mm_add_pd(nearest, up), down));
+  };
+  for (; done + 4 <= count; done += 4) {
+    const __m128i four =
+        _mm_unpacklo_epi64(round(_mm_loadu_pd(samples + done)), round(_mm_loadu_pd(samples + done + 2)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + 2 * done), _mm_packs_epi32(four, four));
+  }
+#endif
+  toBytesOneByOne(samples + done, count - done, bytes + 2 * done);
 }
 
 std::vector<uint8_t> AudioDataConverter::resamplingRawData(const std::vector<uint8_t>& pcm, int32_t inRate,

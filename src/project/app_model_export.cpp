@@ -9,6 +9,7 @@
 #include "app_model/settings/general_save_wave_format.h"
 #include "core/files/atomic_file_batch.h"
 #include "platform/delay.h"
+#include "project/combined_audio_stream.h"
 #include "project/naming_rule.h"
 
 namespace tavrin {
@@ -170,8 +171,14 @@ QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>>
   std::vector<std::filesystem::path> textPieces;
   const bool combine = current.exportAllAction == GeneralExportAllAction::combine;
 
+  // The samples of a combined run go straight into the combined file, which waits in the export
+  // folder without a name until the joining names it. Where that folder cannot hold such a file,
+  // each block is written as pieces into a temporary folder and joined from there.
+  std::unique_ptr<CombinedAudioStream> joined;
+  std::vector<std::string> texts;
   PiecesFolder pieces;
-  if (combine) {
+  if (combine) joined = CombinedAudioStream::open(*exportDirectory);
+  if (combine && !joined) {
     pieces.path = services_.temporaryDirectory() / QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
     std::error_code error;
     std::filesystem::create_directories(pieces.path, error);
@@ -187,7 +194,7 @@ QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>>
   // an early way out the batch commits what it holds, after the writer (made after it, so gone
   // before it) has finished the block it was writing.
   AtomicFileBatch batch(combine ? AtomicFileBatch::Durability::scratch : AtomicFileBatch::Durability::durable);
-  // Each block's files are written on the writer's thread while the next block is synthesised;
+  // Each block's files are written on the writer's thread while the next blocks are synthesised;
   // alerts, logs and progress still follow the blocks' order.
   const std::unique_ptr<ExportBlockWriter> writerThread = services_.tts.openWriter();
   ExportBlockWriter& writer = *writerThread;
@@ -207,7 +214,18 @@ QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>>
       const TuningData tuning = candidate->block.getTuningDataForTTS(services_.characters.characterMap());
       const std::string text = candidate->block.text();
 
-      if (combine) {
+      if (joined) {
+        const std::uint64_t handedOver = writer.submittedCount();
+        co_await services_.tts.exportBlock(
+            parameter.withHasHeader(false), candidate->character, *exportDirectory / std::to_string(i),
+            i == 0 ? pauseHead : 0, tuning, i == count - 1 ? pauseTail : 0, text,
+            AppModelTtsExport::Options{true, false, false, GeneralTextEncoding::utf8, &batch, &writer, joined.get()});
+        // Nothing was handed to the writer (the voice is not loaded): the combined file cannot be
+        // made without this block's samples, as when its piece is missing.
+        if (writer.submittedCount() == handedOver)
+          joined->fail("No audio for the block at position " + std::to_string(i));
+        texts.push_back(text);
+      } else if (combine) {
         const std::filesystem::path piece = pieces.path / std::to_string(i);
         co_await services_.tts.exportBlock(
             parameter.withHasHeader(false), candidate->character, piece.string() + ".raw", i == 0 ? pauseHead : 0,
@@ -241,7 +259,9 @@ QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>>
   const std::vector<std::string> failures = batch.commit();
   for (const auto& failure : failures) services_.log.error("Save Audio Failed.\n    " + failure);
   if (!failures.empty()) co_await services_.alerts.showFailureByPrivilegeDialog(false);
-  if (combine) {
+  if (joined) {
+    co_await services_.combiner.combineExportAudio(*exportDirectory, *joined, std::move(texts));
+  } else if (combine) {
     co_await services_.combiner.combineExportAudioFiles(*exportDirectory, audioPieces, pieces.path, textPieces);
   }
   run.stream().publish(1.0);

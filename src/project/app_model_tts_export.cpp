@@ -25,7 +25,9 @@ QCoro::Task<void> AppModelTtsExport::exportBlock(AudioDataParameter parameter, C
   const std::string name = character.name();
   ExportSynthesizer::Result synthesized =
       co_await services_.synthesizer.synthesize(std::move(character), std::move(tuningData));
-  if (options.writer) co_await settle(*options.writer);
+  // What the user sees of this block (an alert, an error) comes after everything of the blocks
+  // before it.
+  if (options.writer && synthesized.code != TesmoErrorCode::ok) co_await settle(*options.writer);
   if (synthesized.code == TesmoErrorCode::noLoaded) {
     services_.log.error("音声辞書はロードされていません。\nTTS:\n        Voice: " + name + "\n ");
     co_await services_.alerts.showErrorAlertDialog(
@@ -45,8 +47,11 @@ QCoro::Task<void> AppModelTtsExport::exportBlock(AudioDataParameter parameter, C
                             options.isExportLab.value_or(settings.saveLab),
                             options.textEncode.value_or(settings.textEncoding),
                             options.isBulkMode,
-                            options.batch};
+                            options.batch,
+                            options.joined};
   if (options.writer) {
+    co_await options.writer->makeRoom(
+        [this](const ExportBlockFiles::Written& written) { return finishBlock(written); });
     options.writer->submit(std::move(job));
     co_return;
   }

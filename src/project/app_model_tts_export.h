@@ -24,6 +24,7 @@
 namespace tavrin {
 
 class AtomicFileBatch;
+class CombinedAudioStream;
 class ExportBlockWriter;
 
 // A synthesis that failed for another reason than a voice dictionary that is not loaded.
@@ -59,8 +60,11 @@ class AppModelTtsExport {
     // each file is flushed and in place when exportBlock returns.
     AtomicFileBatch* batch = nullptr;
     // When set, the block's files are handed to it once synthesised and exportBlock returns; they
-    // are complete, and their alerts answered, after the next block's synthesis or `settle`.
+    // are complete, and their alerts answered, once the writer has made room for later blocks or
+    // after `settle`.
     ExportBlockWriter* writer = nullptr;
+    // When set, the audio is appended to this combined file instead of written as a file of its own.
+    CombinedAudioStream* joined = nullptr;
   };
 
   explicit AppModelTtsExport(Services services)
@@ -69,15 +73,16 @@ class AppModelTtsExport {
   // Synthesises `tuningData` with `character`'s voice and writes the files beside `path` (its
   // extension replaced). Throws ExportSynthesisError only for a failed synthesis; a voice
   // dictionary that is not loaded is shown in the error alert and writes nothing; failures while
-  // writing are logged and answered by the alerts. With a writer, the block handed to it before is
-  // settled first, so alerts and errors keep the order of the blocks.
+  // writing are logged and answered by the alerts. With a writer, the block's files are handed to
+  // it; the blocks before are settled first when the writer has no room, and all of them before
+  // this block's own alert or error, so alerts and errors keep the order of the blocks.
   QCoro::Task<void> exportBlock(AudioDataParameter parameter, Character character, std::filesystem::path path,
                                 int headMs, TuningData tuningData, int tailMs, std::string text, Options options);
 
   // A writing thread for the blocks of one bulk run, with its own resampling session.
   std::unique_ptr<ExportBlockWriter> openWriter() const;
 
-  // Waits until the block in flight on `writer` is written, answers its alerts and logs its end.
+  // Waits until the blocks in flight on `writer` are written, answers their alerts and logs their end.
   QCoro::Task<void> settle(ExportBlockWriter& writer);
 
  private:

@@ -95,24 +95,69 @@ void writeJoinedAudio(const std::filesystem::path& target, const std::vector<std
   }
 }
 
+// Pieces written as files by the blocks' exports.
+class FilePieces : public CombinedExportFile::Pieces {
+ public:
+  FilePieces(std::vector<std::filesystem::path> audio, std::vector<std::filesystem::path> texts)
+      : audio_(std::move(audio)), texts_(std::move(texts)) {}
+
+  std::uint64_t dataLength() const override {
+    std::uint64_t length = 0;
+    for (const auto& piece : audio_) length += std::filesystem::file_size(piece);
+    return length;
+  }
+  std::size_t textCount() const override { return texts_.size(); }
+  std::string text(std::size_t index) const override { return readWhole(texts_[index]); }
+  void writeAudio(const std::filesystem::path& target, const std::vector<std::uint8_t>& header) override {
+    writeJoinedAudio(target, header, audio_);
+  }
+
+ private:
+  std::vector<std::filesystem::path> audio_;
+  std::vector<std::filesystem::path> texts_;
+};
+
+// Samples appended while the run went on, and the texts kept with them.
+class StreamedPieces : public CombinedExportFile::Pieces {
+ public:
+  StreamedPieces(CombinedAudioStream& audio, std::vector<std::string> texts)
+      : audio_(audio), texts_(std::move(texts)) {}
+
+  std::uint64_t dataLength() const override {
+    if (audio_.failure()) throw AppError(*audio_.failure());
+    return audio_.dataLength();
+  }
+  std::size_t textCount() const override { return texts_.size(); }
+  std::string text(std::size_t index) const override { return texts_[index]; }
+  void writeAudio(const std::filesystem::path& target, const std::vector<std::uint8_t>& header) override {
+    if (const Outcome published = audio_.publish(target, header); published.failed()) {
+      throw AppError(published.error());
+    }
+  }
+
+ private:
+  CombinedAudioStream& audio_;
+  std::vector<std::string> texts_;
+};
+
 }  // namespace
 
-std::filesystem::path CombinedExportFile::exportFilePathWithoutExtension(
-    const AppSettingsSaveWave& settings, const std::filesystem::path& exportDirectory,
-    const std::vector<std::filesystem::path>& textPieces) const {
+std::filesystem::path CombinedExportFile::exportFilePathWithoutExtension(const AppSettingsSaveWave& settings,
+                                                                         const std::filesystem::path& exportDirectory,
+                                                                         const Pieces& pieces) const {
   std::string joined;
   if (settings.filePathSelectionMode == GeneralFilePathSelectionMode::namingRule) {
     const std::string project = services_.projectName();
-    for (const auto& piece : textPieces) {
-      const std::string text = readWhole(piece);
+    for (std::size_t i = 0; i < pieces.textCount(); ++i) {
+      const std::string text = pieces.text(i);
       if (!text.empty()) joined += text;
       if (lengthOf(joined) > 30) break;
     }
     return NamingRule::getFullPathByNamingRule("", std::nullopt, settings.namingRule, project, joined, std::nullopt,
                                                services_.now());
   }
-  for (const auto& piece : textPieces) {
-    const std::string head = NamingRule::getStrBeginningWithFileRule(readWhole(piece), false);
+  for (std::size_t i = 0; i < pieces.textCount(); ++i) {
+    const std::string head = NamingRule::getStrBeginningWithFileRule(pieces.text(i), false);
     if (!head.empty()) joined += head;
     if (lengthOf(joined) > 10) {
       joined = QString::fromStdString(joined).left(10).toStdString() + "… ";
@@ -127,18 +172,28 @@ QCoro::Task<void> CombinedExportFile::combineExportAudioFiles(std::filesystem::p
                                                               std::filesystem::path tempFolder,
                                                               std::vector<std::filesystem::path> textPieces) {
   const FolderRemoval removal(tempFolder);
+  FilePieces pieces(std::move(audioPieces), std::move(textPieces));
+  co_await combine(exportDirectory, pieces);
+}
+
+QCoro::Task<void> CombinedExportFile::combineExportAudio(std::filesystem::path exportDirectory,
+                                                         CombinedAudioStream& audio, std::vector<std::string> texts) {
+  StreamedPieces pieces(audio, std::move(texts));
+  co_await combine(exportDirectory, pieces);
+}
+
+QCoro::Task<void> CombinedExportFile::combine(const std::filesystem::path& exportDirectory, Pieces& pieces) {
   std::string failure;
   try {
     const AppSettingsSaveWave settings = services_.settings();
-    std::uint64_t dataLength = 0;
-    for (const auto& piece : audioPieces) dataLength += std::filesystem::file_size(piece);
+    const std::uint64_t dataLength = pieces.dataLength();
     ExportAudioData::checkDataLength(dataLength);
-    const std::filesystem::path name = exportFilePathWithoutExtension(settings, exportDirectory, textPieces);
+    const std::filesystem::path name = exportFilePathWithoutExtension(settings, exportDirectory, pieces);
 
     std::vector<Kind> kinds{Kind::audio};
     if (settings.saveText) kinds.push_back(Kind::text);
     for (const Kind kind : kinds) {
-      if (!co_await writeKind(kind, settings, name, exportDirectory, audioPieces, textPieces, dataLength)) break;
+      if (!co_await writeKind(kind, settings, name, exportDirectory, pieces, dataLength)) break;
     }
   } catch (const std::exception& error) {
     failure = error.what();
@@ -151,9 +206,7 @@ QCoro::Task<void> CombinedExportFile::combineExportAudioFiles(std::filesystem::p
 
 QCoro::Task<bool> CombinedExportFile::writeKind(Kind kind, const AppSettingsSaveWave& settings,
                                                 const std::filesystem::path& name,
-                                                const std::filesystem::path& exportDirectory,
-                                                const std::vector<std::filesystem::path>& audioPieces,
-                                                const std::vector<std::filesystem::path>& textPieces,
+                                                const std::filesystem::path& exportDirectory, Pieces& pieces,
                                                 std::uint64_t dataLength) {
   const std::string extension = kind == Kind::audio ? ".wav" : ".txt";
   std::filesystem::path target = name.string() + extension;
@@ -179,10 +232,10 @@ QCoro::Task<bool> CombinedExportFile::writeKind(Kind kind, const AppSettingsSave
     const auto header = WaveHeader::create(WaveHeader::kPcmFormat, static_cast<std::uint32_t>(rate),
                                            static_cast<std::uint32_t>(dataLength), &error);
     if (!header) throw AppError(error);
-    writeJoinedAudio(target, header->getWaveHeader(), audioPieces);
+    pieces.writeAudio(target, header->getWaveHeader());
   } else {
     std::string text;
-    for (const auto& piece : textPieces) text += readWhole(piece) + "\n";
+    for (std::size_t i = 0; i < pieces.textCount(); ++i) text += pieces.text(i) + "\n";
     const ExportTextEncoder::Encoded encoded = ExportTextEncoder::encode(text, settings.textEncoding);
     if (encoded.replacedCount > 0) {
       services_.log.warning(std::to_string(encoded.replacedCount) + " characters cannot be written in " +

@@ -9,6 +9,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/files/atomic_file_batch.h"
+#include "project/combined_audio_stream.h"
 #include "project/export_audio_data.h"
 #include "project/export_label_data.h"
 #include "project/export_text_encoder.h"
@@ -63,9 +64,18 @@ Written write(Job job, AudioDataConverter::Session& resampler, std::vector<std::
       // Too long for a WAV file: the audio is left out, the text and label files still follow.
       written.tooLarge = error.what();
     }
-    if (!written.tooLarge) {
-      written.audio = tryWrite(changeExtension(job.path, job.parameter.hasHeader ? "wav" : "raw"),
-                               std::string_view(reinterpret_cast<const char*>(audio.data()), audio.size()), job.batch);
+    const auto audioFile = changeExtension(job.path, job.parameter.hasHeader ? "wav" : "raw");
+    const std::string_view audioBytes(reinterpret_cast<const char*>(audio.data()), audio.size());
+    if (job.joined) {
+      // What fails in the combined file is reported once, by the joining at the end of the run.
+      if (written.tooLarge) {
+        job.joined->fail(*written.tooLarge);
+      } else {
+        job.joined->append(audioBytes);
+        written.audio = File{audioFile, true, {}};
+      }
+    } else if (!written.tooLarge) {
+      written.audio = tryWrite(audioFile, audioBytes, job.batch);
     }
     if (job.exportText) {
       const ExportTextEncoder::Encoded encoded = ExportTextEncoder::encode(job.text, job.encoding);

@@ -15,6 +15,7 @@
 namespace tavrin {
 
 class AtomicFileBatch;
+class CombinedAudioStream;
 
 // The file work of one exported block, apart from everything that involves the user: the audio
 // bytes (resampled, between head and tail silence, with the WAV header), the text and label bytes,
@@ -36,6 +37,8 @@ struct Job {
   bool isBulkMode = false;
   // Where the files are staged; none: each file is written and flushed on its own.
   AtomicFileBatch* batch = nullptr;
+  // When set, the samples are appended to this combined file instead of being written as a file.
+  CombinedAudioStream* joined = nullptr;
 };
 
 // One file of the block as it was tried.

@@ -20,11 +20,13 @@ ExportBlockWriter::ExportBlockWriter(const AudioDataConverter& converter)
           converter, "ExportWriter")) {
   replies_ = worker_->replies().listen([this](const ExportBlockFiles::Written& written) { arrive(written); });
   finished_ = worker_->finished().listen([this](const WorkerExit& exit) {
-    if (!pending_ || arrived_) return;
-    ExportBlockFiles::Written lost;
-    lost.isBulkMode = true;
-    lost.failure = "The export's writing thread ended. " + exit.error;
-    arrive(std::move(lost));
+    // Every block in flight that has not been answered is lost with the thread.
+    while (static_cast<int>(arrived_.size()) < inFlight_) {
+      ExportBlockFiles::Written lost;
+      lost.isBulkMode = true;
+      lost.failure = "The export's writing thread ended. " + exit.error;
+      arrive(std::move(lost));
+    }
   });
 }
 
@@ -35,32 +37,46 @@ ExportBlockWriter::~ExportBlockWriter() {
 }
 
 void ExportBlockWriter::submit(ExportBlockFiles::Job job) {
-  if (pending_) throw std::logic_error("the export's block before has not been settled");
-  pending_ = true;
+  if (!hasRoom()) throw std::logic_error("the export's blocks before have not been settled");
+  ++inFlight_;
+  ++submitted_;
   worker_->add(std::move(job));
 }
 
 void ExportBlockWriter::whenSettled(std::function<void()> action) {
-  if (pending_) {
-    afterSettled_.push_back(std::move(action));
+  if (isPending()) {
+    afterSettled_.emplace_back(submitted_, std::move(action));
   } else {
     action();
   }
 }
 
-QCoro::Task<void> ExportBlockWriter::settle(std::function<QCoro::Task<void>(const ExportBlockFiles::Written&)> finish) {
-  if (pending_) {
-    if (!arrived_) co_await CallbackAwaiter<bool>([this](auto complete) { wake_ = std::move(complete); });
-    const ExportBlockFiles::Written written = std::move(*arrived_);
-    arrived_.reset();
-    pending_ = false;
-    co_await finish(written);
-  }
-  for (auto& action : std::exchange(afterSettled_, {})) action();
+QCoro::Task<void> ExportBlockWriter::settle(Finish finish) {
+  while (isPending()) co_await settleOldest(finish);
+}
+
+QCoro::Task<void> ExportBlockWriter::makeRoom(Finish finish) {
+  while (!hasRoom()) co_await settleOldest(finish);
+}
+
+QCoro::Task<void> ExportBlockWriter::settleOldest(const Finish& finish) {
+  if (arrived_.empty()) co_await CallbackAwaiter<bool>([this](auto complete) { wake_ = std::move(complete); });
+  const ExportBlockFiles::Written written = std::move(arrived_.front());
+  arrived_.pop_front();
+  --inFlight_;
+  ++settled_;
+  co_await finish(written);
+  std::vector<std::function<void()>> due;
+  std::erase_if(afterSettled_, [&](auto& entry) {
+    if (entry.first > settled_) return false;
+    due.push_back(std::move(entry.second));
+    return true;
+  });
+  for (auto& action : due) action();
 }
 
 void ExportBlockWriter::arrive(ExportBlockFiles::Written written) {
-  arrived_ = std::move(written);
+  arrived_.push_back(std::move(written));
   if (auto wake = std::exchange(wake_, nullptr)) wake(true);
 }
 

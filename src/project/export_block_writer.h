@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QCoro/QCoroTask>
@@ -15,41 +17,56 @@
 namespace tavrin {
 
 // The writing thread of one bulk export run: each block's files (ExportBlockFiles) are built and
-// written there while the run goes on with the next block's synthesis, all with one resampling
-// session. At most one block is in flight, and the run settles it (takes what became of it and
-// answers its alerts on the UI thread) before it hands over the next, so the staging batch is used
-// by one thread at a time. Destroying the writer waits for a block still being written. UI thread.
+// written there while the run goes on with the next blocks' synthesis, all with one resampling
+// session, in the order the blocks were handed over. A few blocks may be in flight at once, so a
+// block whose files take longer than the next synthesis does not hold the run up. The run settles
+// them (takes what became of each and answers its alerts on the UI thread) oldest first, so alerts
+// keep the blocks' order. Destroying the writer waits for the blocks still being written. UI thread.
 class ExportBlockWriter {
  public:
+  // Blocks that may be in flight at once.
+  static constexpr int kAhead = 3;
+
   explicit ExportBlockWriter(const AudioDataConverter& converter);
   ~ExportBlockWriter();
   ExportBlockWriter(const ExportBlockWriter&) = delete;
   ExportBlockWriter& operator=(const ExportBlockWriter&) = delete;
 
-  bool isPending() const { return pending_; }
+  bool isPending() const { return inFlight_ > 0; }
+  bool hasRoom() const { return inFlight_ < kAhead; }
+  // Blocks handed over since the writer was made.
+  std::uint64_t submittedCount() const { return submitted_; }
 
-  // Hands a block over; throws std::logic_error while another is in flight.
+  // Hands a block over; throws std::logic_error when kAhead blocks are in flight.
   void submit(ExportBlockFiles::Job job);
 
-  // Runs `action` once the block now in flight has been settled; at once when none is.
+  // Runs `action` once the block handed over last has been settled; at once when none is in flight.
   void whenSettled(std::function<void()> action);
 
-  // Waits for the block in flight, has `finish` answer what became of it (on this thread), then
-  // runs the actions waiting for it. Nothing to do when no block is in flight.
-  QCoro::Task<void> settle(std::function<QCoro::Task<void>(const ExportBlockFiles::Written&)> finish);
+  using Finish = std::function<QCoro::Task<void>(const ExportBlockFiles::Written&)>;
+  // Settles every block in flight, oldest first: waits for its files, has `finish` answer what
+  // became of them (on this thread), then runs the actions waiting for it.
+  QCoro::Task<void> settle(Finish finish);
+  // Settles the oldest blocks until another may be handed over.
+  QCoro::Task<void> makeRoom(Finish finish);
 
  private:
   using Worker = IsolateController<ExportBlockFiles::Job, ExportBlockFiles::Written>;
 
+  QCoro::Task<void> settleOldest(const Finish& finish);
   void arrive(ExportBlockFiles::Written written);
 
   std::unique_ptr<Worker> worker_;
   Subscription replies_;
   Subscription finished_;
-  bool pending_ = false;
-  std::optional<ExportBlockFiles::Written> arrived_;
+  int inFlight_ = 0;
+  std::uint64_t submitted_ = 0;
+  std::uint64_t settled_ = 0;
+  // What became of the oldest blocks in flight, as far as the thread has told.
+  std::deque<ExportBlockFiles::Written> arrived_;
   std::function<void(bool)> wake_;
-  std::vector<std::function<void()>> afterSettled_;
+  // Actions with the count of blocks that must be settled before they run.
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> afterSettled_;
 };
 
 }  // namespace tavrin

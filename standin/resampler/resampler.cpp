@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include <soxr.h>
 
@@ -18,44 +21,81 @@ int64_t outputLength(int32_t inputRate, int32_t outputRate, int32_t inputCount) 
   return (num + inputRate - 1) / inputRate;
 }
 
-// One converter per thread and pair of rates, kept for the next call: making one designs its
-// filters and allocates its buffers, which costs several times the conversion of a block of speech.
+// A converter for one pair of rates. Making one designs its filters and allocates its buffers,
+// which costs several times the conversion of a block of speech, so converters are kept (below).
 class Converter {
  public:
-  ~Converter() { reset(); }
-
-  soxr_t forRates(int32_t inputRate, int32_t outputRate) {
-    if (handle_ == nullptr || inputRate != inputRate_ || outputRate != outputRate_) {
-      reset();
-      const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT64_I);
-      const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
-      soxr_error_t error = nullptr;
-      handle_ = soxr_create(inputRate, outputRate, 1, &error, &io, &quality, nullptr);
-      if (error != nullptr) reset();
-      inputRate_ = inputRate;
-      outputRate_ = outputRate;
-    } else if (soxr_clear(handle_) != nullptr) {
-      reset();
+  Converter(int32_t inputRate, int32_t outputRate) : inputRate_(inputRate), outputRate_(outputRate) {
+    const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT64_I);
+    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+    soxr_error_t error = nullptr;
+    handle_ = soxr_create(inputRate, outputRate, 1, &error, &io, &quality, nullptr);
+    if (error != nullptr && handle_ != nullptr) {
+      soxr_delete(handle_);
+      handle_ = nullptr;
     }
-    return handle_;
+  }
+  ~Converter() {
+    if (handle_ != nullptr) soxr_delete(handle_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool converts(int32_t inputRate, int32_t outputRate) const {
+    return inputRate == inputRate_ && outputRate == outputRate_;
+  }
+  // Ready for a new signal, as if just made; null when it cannot be used.
+  soxr_t fresh() { return handle_ != nullptr && soxr_clear(handle_) == nullptr ? handle_ : nullptr; }
+
+ private:
+  int32_t inputRate_;
+  int32_t outputRate_;
+  soxr_t handle_ = nullptr;
+};
+
+// The converters not in use, for every thread of the process: each call takes one for itself and
+// gives it back, so a converter is never shared, and one made for a thread that has ended (an
+// export run's writing thread) serves the next.
+class ConverterPool {
+ public:
+  std::unique_ptr<Converter> take(int32_t inputRate, int32_t outputRate) {
+    {
+      const std::lock_guard lock(mutex_);
+      const auto kept = std::find_if(idle_.begin(), idle_.end(),
+                                     [&](const auto& converter) { return converter->converts(inputRate, outputRate); });
+      if (kept != idle_.end()) {
+        std::unique_ptr<Converter> converter = std::move(*kept);
+        idle_.erase(kept);
+        return converter;
+      }
+    }
+    return std::make_unique<Converter>(inputRate, outputRate);
+  }
+
+  void give(std::unique_ptr<Converter> converter) {
+    const std::lock_guard lock(mutex_);
+    // The most recently used first; a few are enough for the rate pairs in use at one time.
+    idle_.insert(idle_.begin(), std::move(converter));
+    if (idle_.size() > kKept) idle_.pop_back();
   }
 
  private:
-  void reset() {
-    if (handle_ != nullptr) soxr_delete(handle_);
-    handle_ = nullptr;
-  }
-
-  soxr_t handle_ = nullptr;
-  int32_t inputRate_ = 0;
-  int32_t outputRate_ = 0;
+  static constexpr size_t kKept = 8;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Converter>> idle_;
 };
+
+ConverterPool& converters() {
+  // Never destroyed: a thread may still be converting while the process ends.
+  static ConverterPool* const pool = new ConverterPool();
+  return *pool;
+}
 
 // The whole of `input` with the end of the signal flushed, as soxr_oneshot gives it: the output is
 // aligned with the input and carries no added delay. Returns the samples written, or -1.
 int64_t convert(int32_t inputRate, int32_t outputRate, const double* input, size_t count, double* output, size_t room) {
-  thread_local Converter converter;
-  const soxr_t handle = converter.forRates(inputRate, outputRate);
+  std::unique_ptr<Converter> converter = converters().take(inputRate, outputRate);
+  const soxr_t handle = converter->fresh();
   if (handle == nullptr) return -1;
   size_t consumed = 0;
   size_t written = 0;
@@ -71,6 +111,7 @@ int64_t convert(int32_t inputRate, int32_t outputRate, const double* input, size
     written += given;
     if (flushing && given == 0) break;
   }
+  converters().give(std::move(converter));
   return static_cast<int64_t>(written);
 }
 

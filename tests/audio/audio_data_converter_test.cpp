@@ -45,6 +45,20 @@ TEST(AudioDataConverterTest, SamplesToBytesRoundsAsTheNearestIntegerAwayFromZero
   }
 }
 
+// Samples are converted several at a time where the machine can: every sample gets the bytes it
+// gets alone, whatever its place and however many samples follow it.
+TEST(AudioDataConverterTest, SamplesToBytesAlikeInEveryPlace) {
+  const std::vector<double> values{0.5 / 32768, -0.5 / 32768, 1.0, -1.0, 2.0, -2.0, 0.3, -0.7, 1.5 / 32768, -0.0, 0.25};
+  for (size_t count = 0; count <= values.size(); ++count) {
+    std::vector<uint8_t> expected;
+    for (size_t i = 0; i < count; ++i) {
+      const auto one = AudioDataConverter::toBytes(&values[i], 1);
+      expected.insert(expected.end(), one.begin(), one.end());
+    }
+    EXPECT_EQ(AudioDataConverter::toBytes(values.data(), count), expected) << count << " samples";
+  }
+}
+
 TEST(AudioDataConverterTest, BytesToSamples) {
   const std::vector<uint8_t> bytes = {0x00, 0x80, 0xFF, 0x7F, 0x00, 0x00, 0x01};
   const auto samples = AudioDataConverter::toSamples(bytes.data(), bytes.size());

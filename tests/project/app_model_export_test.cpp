@@ -207,6 +207,47 @@ TEST(AppModelExport, CombinedWithoutTheFirstBlockHasNoHead) {
   EXPECT_EQ(TempDir::readFile(w.out / "い.wav").size(), 44u + 9600u + 28800u);
 }
 
+// An export folder that does not exist yet cannot hold the combined file while the run goes on:
+// the blocks are written as pieces and joined from there, into the folder the rule makes.
+TEST(AppModelExport, CombinedIntoAFolderStillToBeMadeJoinsPieces) {
+  ExportWorld w;
+  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory(w.out / "new").withFile("{Text=10}");
+  w.settings = w.settings.withExportAllAction(GeneralExportAllAction::combine)
+                   .withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule)
+                   .withNamingRule(rule);
+  w.dialogs.rule = rule;
+  w.blocks.addBlock("あ");
+  w.blocks.addBlock("い");
+  w.finish(w.exporter.exportAudioAll(std::nullopt));
+  EXPECT_EQ(w.writtenFiles(), std::vector<std::string>{"new/あい.wav"});
+  EXPECT_EQ(TempDir::readFile(w.out / "new" / "あい.wav").size(), 44u + 2 * 9600u);
+  EXPECT_TRUE(std::filesystem::is_empty(w.temp.path()));
+}
+
+// A block whose voice is not loaded has no samples, and the combined file is not made without
+// them, whether the samples were streamed or written as pieces.
+TEST(AppModelExport, CombinedRunMissingABlockWritesNoCombinedFile) {
+  for (const bool folderExists : {true, false}) {
+    ExportWorld w;
+    const auto rule = AppSettingsSaveWaveNamingRule{}
+                          .withDirectory(folderExists ? w.out.path() : w.out / "new")
+                          .withFile("{Text=10}");
+    w.settings = w.settings.withExportAllAction(GeneralExportAllAction::combine)
+                     .withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule)
+                     .withNamingRule(rule);
+    w.dialogs.rule = rule;
+    for (const char* text : {"a", "b", "c"}) w.blocks.addBlock(text);
+    w.synthesizer.codes = {TesmoErrorCode::ok, TesmoErrorCode::noLoaded, TesmoErrorCode::ok};
+    w.finish(w.exporter.exportAudioAll(std::nullopt));
+    EXPECT_EQ(w.alerts.errors.size(), 1u);
+    EXPECT_EQ(w.alerts.privilegeFailures, 1);
+    EXPECT_TRUE(w.log.containsText("Exception occurred in CombinedExportFile::combineExportAudioFiles: #0\n "));
+    EXPECT_TRUE(w.writtenFiles().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(w.out.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(w.temp.path()));
+  }
+}
+
 // Fault guarded: a run that failed before the joining left its pieces' folder behind.
 TEST(AppModelExport, SynthesisFailureStopsTheRunKeepsEarlierFilesAndCleansUp) {
   for (const auto action : {GeneralExportAllAction::textblock, GeneralExportAllAction::combine}) {
@@ -245,6 +286,35 @@ TEST(AppModelExport, AlertsAndProgressKeepTheBlockOrderWhileFilesAreWrittenAhead
   EXPECT_EQ(alertsAtProgress, (std::vector<std::size_t>{0, 0, 1, 2, 2}));
   EXPECT_EQ(w.writtenFiles(), (std::vector<std::string>{"0_a.wav", "1_b(1).wav"}));
   EXPECT_EQ(TempDir::readFile(w.out / "1_b(1).wav").size(), 44u + 9600u);
+}
+
+// Several blocks may be in flight on the writing thread at once; their alerts, files and progress
+// still come block by block, each block's alert before the progress of its position.
+TEST(AppModelExport, BlocksWrittenAheadAnswerInTheirOrder) {
+  ExportWorld w;
+  const std::vector<std::string> texts{"a", "b", "c", "d", "e", "f", "g"};
+  for (const auto& text : texts) w.blocks.addBlock(text);
+  std::filesystem::create_directories(w.out / "1_b.wav");
+  std::filesystem::create_directories(w.out / "4_e.wav");
+  std::filesystem::create_directories(w.out / "5_f.wav");
+  w.alerts.answers = {OverrideAlertDialogResult::accept, OverrideAlertDialogResult::skip,
+                      OverrideAlertDialogResult::accept};
+  std::vector<std::size_t> alertsAtProgress;
+  w.progress.onValue = [&](double) { alertsAtProgress.push_back(w.alerts.shown.size()); };
+  w.finish(w.exporter.exportAudioAll(std::nullopt));
+
+  EXPECT_EQ(w.alerts.shown,
+            (std::vector<std::string>{"「1_b.wav」 にアクセスできません。\n「1_b(1).wav」として書き出ししますか？",
+                                      "「4_e.wav」 にアクセスできません。\n「4_e(1).wav」として書き出ししますか？",
+                                      "「5_f.wav」 にアクセスできません。\n「5_f(1).wav」として書き出ししますか？"}));
+  std::vector<double> expected{0.0};
+  for (int i = 0; i < 7; ++i) expected.push_back(i / 7.0);
+  expected.push_back(1.0);
+  EXPECT_EQ(w.progress.values, expected);
+  EXPECT_EQ(alertsAtProgress, (std::vector<std::size_t>{0, 0, 1, 1, 1, 2, 3, 3, 3}));
+  EXPECT_EQ(w.writtenFiles(),
+            (std::vector<std::string>{"0_a.wav", "1_b(1).wav", "2_c.wav", "3_d.wav", "5_f(1).wav", "6_g.wav"}));
+  EXPECT_EQ(w.log.messages(LogSink::Level::info).size(), 1u + texts.size());
 }
 
 // A synthesis cancelled while the block before is still being written: that block is finished,

@@ -1,10 +1,15 @@
 #include "project/combined_export_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <functional>
+#include <map>
 
 #include "export_fakes.h"
+#include "project/combined_audio_stream.h"
 #include "support/started_task.h"
 #include "support/temp_dir.h"
 
@@ -31,6 +36,25 @@ struct CombineWorld {
     texts.push_back(base.string() + ".txt");
   }
   void combine() { test::finish(combiner.combineExportAudioFiles(out.path(), audio, pieces, texts)); }
+  // The same pieces as a combined export run streams them: the samples appended to an unnamed file
+  // in the export folder, the texts kept.
+  void combineStreamed() {
+    const auto stream = CombinedAudioStream::open(out.path());
+    ASSERT_NE(stream, nullptr);
+    std::vector<std::string> kept;
+    for (const auto& piece : audio) stream->append(TempDir::readFile(piece));
+    for (const auto& piece : texts) kept.push_back(TempDir::readFile(piece));
+    test::finish(combiner.combineExportAudio(out.path(), *stream, kept));
+  }
+  // Every file under the export folder with its bytes.
+  std::map<std::string, std::string> exported() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(out.path())) {
+      if (!entry.is_regular_file()) continue;
+      files[std::filesystem::relative(entry.path(), out.path()).string()] = TempDir::readFile(entry.path());
+    }
+    return files;
+  }
 
   TempDir out;
   TempDir temp;
@@ -158,6 +182,117 @@ TEST(CombinedExportFile, TextInCodePage932) {
   w.addPiece(1, 10, 'a', "い");
   w.combine();
   EXPECT_EQ(TempDir::readFile(w.out / "あい.txt"), "\x82\xA0\n\x82\xA2\n");
+}
+
+// The samples streamed during the run give the same files, names, alerts and logs as the pieces.
+TEST(CombinedExportFile, StreamedSamplesGiveWhatThePiecesGive) {
+  const std::vector<std::pair<const char*, std::function<void(CombineWorld&)>>> cases{
+      {"three pieces with text",
+       [](CombineWorld& w) {
+         w.settings = w.settings.withSaveText(true);
+         w.addPiece(0, 48000, 'a', "こんにちは");
+         w.addPiece(1, 24000, 'b', "一行目\n二行目");
+         w.addPiece(3, 96000, 'c', "さようなら");
+       }},
+      {"no pieces", [](CombineWorld& w) { w.settings = w.settings.withSaveText(true); }},
+      {"naming rule",
+       [](CombineWorld& w) {
+         w.settings = w.settings.withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule)
+                          .withNamingRule(AppSettingsSaveWaveNamingRule{}
+                                              .withDirectory(w.out.path())
+                                              .withFile("sub/{Number=3}_{Project}_{Text=10}"));
+         w.addPiece(0, 10, 'a', "おはよう");
+         w.addPiece(1, 20, 'b', "ございます");
+       }},
+      {"existing file replaced",
+       [](CombineWorld& w) {
+         TempDir::writeFile(w.out / "x.wav", "previous take");
+         w.addPiece(0, 10, 'a', "x");
+       }},
+      {"accepted alternative",
+       [](CombineWorld& w) {
+         w.settings = w.settings.withSaveText(true);
+         std::filesystem::create_directories(w.out / "x.wav");
+         w.addPiece(0, 10, 'a', "x");
+       }},
+      {"skipped",
+       [](CombineWorld& w) {
+         std::filesystem::create_directories(w.out / "x.wav");
+         w.alerts.answers = {OverrideAlertDialogResult::skip};
+         w.addPiece(0, 10, 'a', "x");
+       }},
+  };
+  for (const auto& [name, setUp] : cases) {
+    SCOPED_TRACE(name);
+    CombineWorld pieces;
+    CombineWorld streamed;
+    setUp(pieces);
+    setUp(streamed);
+    pieces.combine();
+    streamed.combineStreamed();
+    EXPECT_EQ(streamed.exported(), pieces.exported());
+    EXPECT_EQ(streamed.alerts.shown, pieces.alerts.shown);
+    EXPECT_EQ(streamed.log.entries, pieces.log.entries);
+  }
+}
+
+// Fault guarded: a run that ends before the joining (cancelled, failed) must leave no half-made
+// combined file and no temporary name in the export folder.
+TEST(CombinedExportFile, UnjoinedStreamLeavesNothingBehind) {
+  TempDir out;
+  {
+    const auto stream = CombinedAudioStream::open(out.path());
+    ASSERT_NE(stream, nullptr);
+    stream->append(std::string(4800, 'a'));
+    EXPECT_TRUE(std::filesystem::is_empty(out.path()));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(out.path()));
+}
+
+TEST(CombinedExportFile, FailedStreamKeepsTheExistingFileAndAlerts) {
+  CombineWorld w;
+  TempDir::writeFile(w.out / "x.wav", "previous take");
+  w.addPiece(0, 10, 'a', "x");
+  const auto stream = CombinedAudioStream::open(w.out.path());
+  ASSERT_NE(stream, nullptr);
+  stream->append(std::string(20, 'a'));
+  stream->fail("No audio for the block at position 1");
+  stream->append(std::string(20, 'b'));
+  EXPECT_EQ(stream->dataLength(), 20u);
+  test::finish(w.combiner.combineExportAudio(w.out.path(), *stream, {"x", "y"}));
+  EXPECT_EQ(w.exported(), (std::map<std::string, std::string>{{"x.wav", "previous take"}}));
+  EXPECT_EQ(w.alerts.privilegeFailures, 1);
+  EXPECT_TRUE(w.log.containsText("No audio for the block at position 1"));
+}
+
+TEST(CombinedExportFile, StreamNeedsAFolderThatCanHoldIt) {
+  TempDir out;
+  EXPECT_EQ(CombinedAudioStream::open(out / "missing"), nullptr);
+}
+
+// A target on another file system than the export folder cannot take the file's name: its bytes
+// are copied there instead.
+TEST(CombinedExportFile, StreamedFileReachesAnotherFileSystem) {
+  const std::filesystem::path shared = "/dev/shm";
+  TempDir out;
+  struct stat outInfo {};
+  struct stat sharedInfo {};
+  if (::stat(shared.c_str(), &sharedInfo) != 0 || ::access(shared.c_str(), W_OK) != 0 ||
+      ::stat(out.path().c_str(), &outInfo) != 0 || outInfo.st_dev == sharedInfo.st_dev) {
+    GTEST_SKIP() << "no second writable file system";
+  }
+  const auto target = shared / ("combined-stream-test-" + std::to_string(::getpid()) + ".wav");
+  const auto stream = CombinedAudioStream::open(out.path());
+  ASSERT_NE(stream, nullptr);
+  stream->append(std::string(3000000, 'a'));
+  stream->append("bc");
+  const std::vector<std::uint8_t> header(44, 'h');
+  EXPECT_TRUE(stream->publish(target, header).ok());
+  const std::string bytes = TempDir::readFile(target);
+  std::filesystem::remove(target);
+  EXPECT_EQ(bytes, std::string(44, 'h') + std::string(3000000, 'a') + "bc");
+  EXPECT_FALSE(std::filesystem::exists(target.string() + "_temp"));
+  EXPECT_TRUE(std::filesystem::is_empty(out.path()));
 }
 
 }  // namespace

@@ -42,16 +42,30 @@ int AtomicFile::createSibling(const std::filesystem::path& target, std::string& 
   constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   int fd = ::open(sibling.c_str(), flags, 0644);
   if (fd < 0 && errno == EEXIST) {
-    // Left by a crash, or planted. O_EXCL never follows a link, and unlink removes the link itself;
-    // a folder in its place stays and the write fails.
-    struct stat status {};
-    if (::lstat(sibling.c_str(), &status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))) {
-      ::unlink(sibling.c_str());
-    }
+    // Left by a crash, or planted. O_EXCL never follows a link; a folder in its place stays and the
+    // write fails.
+    removeStaleSibling(target);
     fd = ::open(sibling.c_str(), flags, 0644);
   }
   if (fd < 0) error = errnoText("Cannot create", sibling);
   return fd;
+}
+
+bool AtomicFile::removeStaleSibling(const std::filesystem::path& target) {
+  const auto sibling = siblingOf(target);
+  // unlink removes a link itself, not what it points at.
+  struct stat status {};
+  if (::lstat(sibling.c_str(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))) return false;
+  return ::unlink(sibling.c_str()) == 0;
+}
+
+void AtomicFile::syncFolderOf(const std::filesystem::path& target) {
+  const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
 }
 
 Outcome AtomicFile::write(const std::filesystem::path& target, std::string_view bytes) {
@@ -98,12 +112,7 @@ Outcome AtomicFile::writeWith(const std::filesystem::path& target, const std::fu
     return Outcome::failure(std::move(error));
   }
   // Make the rename itself durable.
-  const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  syncFolderOf(target);
   return Outcome::success();
 }
 

@@ -27,6 +27,13 @@ class AtomicFile {
   // Creates the sibling of `target` exclusively and returns its descriptor open for writing, or -1
   // with `error` set. The caller closes it and renames or removes the sibling.
   static int createSibling(const std::filesystem::path& target, std::string& error);
+
+  // Removes a sibling of `target` left by a crash (a file or a link, never what a link points at).
+  // False when something else is in its place.
+  static bool removeStaleSibling(const std::filesystem::path& target);
+
+  // Flushes the folder of `target`, so that a rename into it is durable.
+  static void syncFolderOf(const std::filesystem::path& target);
 };
 
 }  // namespace tavrin

@@ -95,6 +95,7 @@ AtomicFileBatch::~AtomicFileBatch() {
 }
 
 Outcome AtomicFileBatch::write(const std::filesystem::path& target, std::string_view bytes) {
+  const std::lock_guard lock(mutex_);
   const auto sibling = AtomicFile::siblingOf(target);
   std::string createError;
   const int fd = AtomicFile::createSibling(target, createError);
@@ -121,6 +122,7 @@ Outcome AtomicFileBatch::write(const std::filesystem::path& target, std::string_
 }
 
 void AtomicFileBatch::flushEarlierFiles() {
+  const std::lock_guard lock(mutex_);
   if (earlier_ > 0) {
     if (!flusher_) flusher_ = std::make_unique<Flusher>();
     const auto end = unflushed_.begin() + static_cast<std::ptrdiff_t>(earlier_);
@@ -130,7 +132,13 @@ void AtomicFileBatch::flushEarlierFiles() {
   earlier_ = unflushed_.size();
 }
 
+std::size_t AtomicFileBatch::stagedCount() const {
+  const std::lock_guard lock(mutex_);
+  return staged_.size();
+}
+
 std::vector<std::string> AtomicFileBatch::commit() {
+  const std::lock_guard lock(mutex_);
   std::vector<std::string> errors;
   const std::vector<std::filesystem::path> targets = std::move(staged_);
   staged_.clear();

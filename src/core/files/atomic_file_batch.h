@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,8 @@ namespace tavrin {
 // commit() flushes every sibling not flushed yet (at once, one syncfs per file system, when there are
 // many), then renames each over its target and flushes the folders. Until commit() the targets are unchanged. For bulk
 // writes such as exporting every block; a single file still goes through AtomicFile. Whatever is
-// staged and not committed is committed when the batch ends. One thread at a time: a batch may be
-// handed to another thread with the work that writes into it, and back.
+// staged and not committed is committed when the batch ends. Threads may write into it at the
+// same time (a writing thread and the one answering for files it could not write).
 class AtomicFileBatch {
  public:
   enum class Durability {
@@ -49,12 +50,13 @@ class AtomicFileBatch {
   // replaced (its sibling is removed and the target left as it was). The batch is empty afterwards.
   std::vector<std::string> commit();
 
-  std::size_t stagedCount() const { return staged_.size(); }
+  std::size_t stagedCount() const;
 
  private:
   class Flusher;
 
   Durability durability_;
+  mutable std::mutex mutex_;
   // Targets in the order they were first written.
   std::vector<std::filesystem::path> staged_;
   std::unordered_set<std::string> stagedNames_;

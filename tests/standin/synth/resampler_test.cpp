@@ -1,10 +1,12 @@
 // The resampler stand-in, opened by path and looked up by name as the editor does.
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,39 @@ TEST_F(ResamplerTest, EachCallStartsAfresh) {
   EXPECT_EQ(run(22050, 48000, speech), first);
   run(48000, 16000, sine(48000, 1000.0, 0.1, 0.5));
   EXPECT_EQ(run(22050, 48000, speech), first);
+}
+
+// Converters are kept for the whole process: one left by a thread that has ended serves the next
+// thread alike, and threads converting at the same time never share one.
+TEST_F(ResamplerTest, KeptConvertersServeEveryThreadAlike) {
+  const std::vector<double> speech = sine(22050, 330.0, 0.2, 0.4);
+  const auto first = run(22050, 48000, speech);
+  const auto convert = [&](const std::vector<double>& in) {
+    std::vector<double> out(static_cast<size_t>(lib.maxOutLen(22050, 48000, static_cast<int32_t>(in.size()))));
+    out.resize(static_cast<size_t>(
+        std::max(lib.resample(22050, 48000, in.data(), static_cast<int32_t>(in.size()), out.data()), 0)));
+    return out;
+  };
+  std::vector<double> onEndedThread;
+  std::thread([&] {
+    convert(std::vector<double>(3000, 0.9));
+    onEndedThread = convert(speech);
+  }).join();
+  EXPECT_EQ(onEndedThread, first);
+
+  std::atomic<int> different{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      const std::vector<double> other(2000 + 500 * t, 0.3);
+      for (int i = 0; i < 20; ++i) {
+        convert(other);
+        if (convert(speech) != first) ++different;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(different.load(), 0);
 }
 
 TEST_F(ResamplerTest, UnusableArgumentsGiveZero) {
