@@ -52,9 +52,9 @@ AppModel::~AppModel() {
 }
 
 template <typename T>
-void AppModel::setOnce(T& field, typename T::element_type* value, const char* name) {
+void AppModel::setOnce(T& field, std::unique_ptr<typename T::element_type> value, const char* name) {
   if (field) throw StateError(std::string("Field '") + name + "' has already been initialized.");
-  field.reset(value);
+  field = std::move(value);
 }
 
 SynthesisSettings AppModel::synthesisSettings() const {
@@ -71,15 +71,15 @@ QCoro::Task<void> AppModel::init() {
 
   // The engine reads the settings through this model, which outlives it.
   std::shared_ptr<EngineOperatorSettings> settingsView(std::shared_ptr<void>(), this);
-  setOnce(engine_, services_.makeEngine(settingsView).release(), "engineOperator");
+  setOnce(engine_, services_.makeEngine(settingsView), "engineOperator");
   Registry::put<AppEngine>(engine_);
   if (auto engineOperator = engine_->engineOperator()) Registry::put<EngineOperator>(engineOperator);
   co_await engine_->init();
 
   setOnce(player_,
-          new AudioPlayerController([this] { onDeviceUnavailable(); }, log, services_.clock,
-                                    services_.makeAudioWorkerStarter(),
-                                    [path = services_.audioLibraryPath] { return path; }, services_.movedFocus),
+          std::make_unique<AudioPlayerController>(
+              [this] { onDeviceUnavailable(); }, log, services_.clock, services_.makeAudioWorkerStarter(),
+              [path = services_.audioLibraryPath] { return path; }, services_.movedFocus),
           "audioPlayerController");
   Registry::put<AudioPlayerController>(player_);
   player_->setUseDefaultDevice(settings_.general.usedDefaultAudioDevice);
@@ -100,7 +100,7 @@ QCoro::Task<void> AppModel::init() {
   Registry::put<PipelineEngineToAudioAndLipSync>(pipeline_);
 
   setOnce(tts_,
-          new AppModelTTS(
+          std::make_unique<AppModelTTS>(
               engine, log, services_.alerts, services_.texts,
               [this](const Character& character) {
                 return EngineCharacterFunc::fromCharacter(character,
@@ -110,8 +110,8 @@ QCoro::Task<void> AppModel::init() {
           "tts");
 
   setOnce(dictionary_,
-          new AppModelDictionary({engine, log, services_.project, services_.infoKeys, services_.alerts, services_.texts,
-                                  *loadedDicNames_}),
+          std::make_unique<AppModelDictionary>(AppModelDictionary::Services{
+              engine, log, services_.project, services_.infoKeys, services_.alerts, services_.texts, *loadedDicNames_}),
           "dictionary");
   Registry::put<LoadedDicNameListNotifier>(loadedDicNames_);
   playback_ = std::make_unique<AppModelPlayback>(AppModelPlayback::Services{
@@ -153,8 +153,10 @@ QCoro::Task<void> AppModel::init() {
     if (services_.alerts.isMainPageShown()) co_await services_.alerts.showInfoAlertDialog(notice);
   }
 
-  setOnce(externalAudio_, new ExternalAudioManager(engine.externalAudioEngine(), log, AppVariousPath::externalAudioEkdic()),
-          "externalAudioManager");
+  setOnce(
+      externalAudio_,
+      std::make_unique<ExternalAudioManager>(engine.externalAudioEngine(), log, AppVariousPath::externalAudioEkdic()),
+      "externalAudioManager");
   Registry::put<ExternalAudioManager>(externalAudio_);
   co_await externalAudio_->load(AppVariousPath::defaultExternalAudioSettingsJson());
 

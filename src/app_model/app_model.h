@@ -110,7 +110,7 @@ class AppModel : public EngineOperatorSettings {
 
  private:
   template <typename T>
-  static void setOnce(T& field, typename T::element_type* value, const char* name);
+  static void setOnce(T& field, std::unique_ptr<typename T::element_type> value, const char* name);
   void onDeviceUnavailable();
   void onLibraryUnavailable(const std::filesystem::path& library);
   AppSettings withDictionaryPathsInUse() const;

@@ -103,7 +103,8 @@ class EditorEndToEndTest : public testing::Test {
     set("ALSA_CONFIG_PATH", path(temp / "asound.conf"));
     set("JACK_NO_START_SERVER", QStringLiteral("1"));
     set("NO_AT_BRIDGE", QStringLiteral("1"));
-    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    // No session bus: one that cannot be reached, so that D-Bus does not try to launch one.
+    set("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=") + path(temp / "run" / "no-bus"));
     environment.remove(QStringLiteral("SESSION_MANAGER"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     set("TAVRIN_TEST_CONTROL", QStringLiteral("1"));

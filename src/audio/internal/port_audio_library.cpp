@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/files/shared_library.h"
+
 namespace tavrin {
 
 namespace {
@@ -24,7 +26,7 @@ PortAudioLibrary::PortAudioLibrary(const std::filesystem::path& path) {
   if (path.empty() || !std::filesystem::is_regular_file(path)) {
     throw PortAudioLibraryError("PortAudio library not found: " + path.string());
   }
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  handle_ = SharedLibraryFunc::open(path, RTLD_NOW | RTLD_LOCAL);
   if (handle_ == nullptr) {
     const char* reason = dlerror();
     throw PortAudioLibraryError("Cannot open the PortAudio library " + path.string() + ": " +

@@ -2,13 +2,15 @@
 
 #include <dlfcn.h>
 
+#include "core/files/shared_library.h"
+
 namespace tavrin {
 
 ResamplerLibrary::ResamplerLibrary(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path)) {
     throw ResamplerLibraryError("Dynamic library not found: " + path.string());
   }
-  handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  handle_ = SharedLibraryFunc::open(path, RTLD_NOW | RTLD_LOCAL);
   if (!handle_) {
     const char* reason = ::dlerror();
     throw ResamplerLibraryError("Cannot open " + path.string() + ": " + (reason ? reason : "unknown error"));

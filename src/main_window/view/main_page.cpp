@@ -61,7 +61,7 @@ QCoro::Task<void> MainPage::startUp() {
   }
   if (!alive) co_return;
   editor_ = composition_->buildMainEditor(this);
-  layout()->replaceWidget(loadingPage_, editor_);
+  delete layout()->replaceWidget(loadingPage_, editor_);  // the loading page's item is ours to delete
   delete loadingPage_;
   isLoading_ = false;
 }

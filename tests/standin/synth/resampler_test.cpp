@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files/shared_library.h"
+
 namespace {
 
 using MaxOutLen = int32_t (*)(int32_t, int32_t, int32_t);
@@ -18,7 +20,7 @@ using Resample = int (*)(int32_t, int32_t, const double*, int32_t, double*);
 
 struct Library {
   Library() {
-    handle = dlopen(RESAMPLER_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    handle = tavrin::SharedLibraryFunc::open(RESAMPLER_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
     if (handle != nullptr) {
       maxOutLen = reinterpret_cast<MaxOutLen>(dlsym(handle, "get_max_out_len"));
       resample = reinterpret_cast<Resample>(dlsym(handle, "resampling_16bit_pcm"));

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/files/shared_library.h"
 #include "engine/internal/morvek/morvek_error.h"
 
 namespace tavrin {
@@ -17,7 +18,7 @@ std::shared_ptr<DynamicLibrary> DynamicLibrary::open(const std::filesystem::path
   const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
   // RTLD_NODELETE: the engine keeps state behind the handles it gave out (and may have started
   // its own helpers), so its code must not be unmapped while the process runs.
-  void* handle = ::dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  void* handle = SharedLibraryFunc::open(absolute, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!handle) {
     const char* reason = ::dlerror();
     throw MorvekError(MorvekError::Kind::libraryNotOpened,

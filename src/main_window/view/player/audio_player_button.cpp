@@ -59,7 +59,7 @@ void AudioPlayerButton::rebuild() {
   auto replace = [&](TooltipHeaderIconButton*& button, bool enabled, bool wasEnabled, bool previous) {
     if (enabled == wasEnabled) return;
     TooltipHeaderIconButton* made = makeButton(enabled, previous);
-    layout->replaceWidget(button, made);
+    delete layout->replaceWidget(button, made);  // the old button's item is ours to delete
     made->show();
     button->hide();
     button->deleteLater();
