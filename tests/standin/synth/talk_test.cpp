@@ -268,7 +268,9 @@ TEST_F(TalkTest, FollowsTheEventProtocolForEveryBufferSize) {
     int64_t audioBytes;
     int64_t markers;
   };
-  const Case cases[] = {{131072, 8192}, {4000, 4}, {4097, 1}, {2, 8192}};
+  // The one-sample buffers lend a small marker array: each of their tens of thousands of requests
+  // allocates it anew, and a large one makes the case crawl under the address sanitizer.
+  const Case cases[] = {{131072, 8192}, {4000, 4}, {4097, 1}, {2, 64}};
   std::vector<int16_t> reference;
   for (const auto& c : cases) {
     Recorder r;
