@@ -9,7 +9,7 @@ namespace tavrin {
 
 namespace {
 
-bool isBlank(const std::string& text) { return QString::fromStdString(text).trimmed().isEmpty(); }
+bool isBlankText(const std::string& text) { return QString::fromStdString(text).trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ AppModelTTS::AppModelTTS(AppEngine& engine, LogSink& log, AppAlerts& alerts, con
 
 QCoro::Task<void> AppModelTTS::play(int playbackPosition, Character character, TuningData tuningData,
                                     int textBlockIndex, std::optional<std::string> text) {
-  if (text && isBlank(*text)) co_return;
+  if (text && isBlankText(*text)) co_return;
   const std::string name = character.name();
   if (tuningData.sentenceList().empty()) {
     log_.info("TTS:\n        Voice: " + name + "\n        Sentence is empty.");

@@ -15,7 +15,7 @@ namespace tavrin {
 
 namespace {
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString toQString(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ QCoro::Task<void> AppModelTtsExport::exportBlock(AudioDataParameter parameter, C
   if (synthesized.code == TesmoErrorCode::noLoaded) {
     services_.log.error("音声辞書はロードされていません。\nTTS:\n        Voice: " + name + "\n ");
     co_await services_.alerts.showErrorAlertDialog(
-        ProjectTexts::text(ProjectText::exportVoiceNotLoaded).arg(fromUtf8(name)));
+        ProjectTexts::text(ProjectText::exportVoiceNotLoaded).arg(toQString(name)));
     co_return;
   }
   if (synthesized.code != TesmoErrorCode::ok) throw ExportSynthesisError("TTS:\n        Voice: " + name + "\n");
@@ -108,7 +108,7 @@ QCoro::Task<void> AppModelTtsExport::offerAlternative(const ExportBlockFiles::Fi
   OverrideAlertDialogResult answer = alerts.rememberedAnswer();
   if (!alerts.isApplyToAll()) {
     answer = co_await alerts.showAlertDialog(ProjectTexts::text(ProjectText::exportFileNotAccessible)
-                                                 .arg(fromUtf8(target.filename().string()), fromUtf8(alternative)));
+                                                 .arg(toQString(target.filename().string()), toQString(alternative)));
   }
   if (answer == OverrideAlertDialogResult::skip) co_return;
   if (ExportBlockFiles::writeFile(target.parent_path() / alternative, file.bytes, batch)) co_return;

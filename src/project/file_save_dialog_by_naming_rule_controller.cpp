@@ -3,7 +3,7 @@
 namespace tavrin {
 
 namespace {
-bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+bool isBlankField(const QString& text) { return text.trimmed().isEmpty(); }
 QString qPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 }  // namespace
 
@@ -27,7 +27,7 @@ void FileSaveDialogByNamingRuleController::init() {
 }
 
 bool FileSaveDialogByNamingRuleController::isTextFieldsNotEmpty() const {
-  return !isBlank(folderText.qText()) && !isBlank(patternText.qText());
+  return !isBlankField(folderText.qText()) && !isBlankField(patternText.qText());
 }
 
 void FileSaveDialogByNamingRuleController::onFolderChanged() { refresh(); }

@@ -26,7 +26,7 @@ QString withoutDotSegments(QString value) {
   return value;
 }
 
-bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+bool isBlankPart(const QString& text) { return text.trimmed().isEmpty(); }
 
 QString headOf(const QString& text, bool addOverflowLeader, std::optional<int> n) {
   QString head = text;
@@ -45,7 +45,7 @@ QString headOf(const QString& text, bool addOverflowLeader, std::optional<int> n
     head = head.left(cut);
     if (addOverflowLeader) head += QStringLiteral("… ");
   }
-  if (isBlank(head)) return QString::fromUtf8(NamingRule::kEmptyText);
+  if (isBlankPart(head)) return QString::fromUtf8(NamingRule::kEmptyText);
   return head;
 }
 
@@ -153,7 +153,7 @@ std::string getStrBeginningWithFileRule(const std::string& text, bool addOverflo
 }
 
 std::string getDefaultFileName(const std::string& text, int position, LogSink* log) {
-  if (isBlank(fromUtf8(text))) {
+  if (isBlankPart(fromUtf8(text))) {
     if (log) log->debug("textが空のため音声保存をスキップします");
     return {};
   }

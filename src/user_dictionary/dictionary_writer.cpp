@@ -12,7 +12,7 @@ namespace tavrin {
 
 namespace {
 
-constexpr const char* kSeparator = "------";
+constexpr const char* kSeparatorLine = "------";
 
 // Holds the write guard for one write, whatever way the write ends.
 class BusyHold {
@@ -35,7 +35,7 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& p
 // The old file's lines from its first separator on; none when it has no separator.
 std::vector<std::string> fromFirstSeparator(const std::vector<std::string>& lines) {
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == kSeparator) return std::vector<std::string>(lines.begin() + static_cast<long>(i), lines.end());
+    if (lines[i] == kSeparatorLine) return std::vector<std::string>(lines.begin() + static_cast<long>(i), lines.end());
   }
   return {};
 }
@@ -156,7 +156,7 @@ QCoro::Task<std::optional<std::string>> DictionaryWriter::writeJsonDicElement(st
     const auto text = co_await entryText();
     if (!text) co_return std::nullopt;
     out.insert(out.end(), body.begin(), body.end());
-    if (out.back() != kSeparator) out.emplace_back(kSeparator);
+    if (out.back() != kSeparatorLine) out.emplace_back(kSeparatorLine);
     out.push_back(*text);
     co_return TextLines::join(out);
   }
@@ -166,7 +166,7 @@ QCoro::Task<std::optional<std::string>> DictionaryWriter::writeJsonDicElement(st
   int separators = 0;
   size_t opening = body.size();
   for (size_t i = 0; i < body.size(); ++i) {
-    if (body[i] == kSeparator && separators++ == *index) {
+    if (body[i] == kSeparatorLine && separators++ == *index) {
       opening = i;
       break;
     }
@@ -178,7 +178,7 @@ QCoro::Task<std::optional<std::string>> DictionaryWriter::writeJsonDicElement(st
   out.insert(out.end(), body.begin(), body.begin() + static_cast<long>(opening) + 1);
   out.push_back(*text);
   size_t next = opening + 1;
-  while (next < body.size() && body[next] != kSeparator) ++next;
+  while (next < body.size() && body[next] != kSeparatorLine) ++next;
   out.insert(out.end(), body.begin() + static_cast<long>(next), body.end());
   co_return TextLines::join(out);
 }
@@ -191,7 +191,7 @@ QCoro::Task<std::optional<std::string>> DictionaryWriter::deleteJsonDicElement(s
   size_t end = lines->size();
   int separators = 0;
   for (size_t i = 0; i < lines->size(); ++i) {
-    if ((*lines)[i] != kSeparator) continue;
+    if ((*lines)[i] != kSeparatorLine) continue;
     if (separators == index) start = i + 1;
     if (separators == index + 1) {
       end = i;
@@ -213,7 +213,7 @@ QCoro::Task<std::optional<std::string>> DictionaryWriter::overwriteJsonDic(std::
   for (const auto& entryText : entries) {
     const auto text = co_await entryText();
     if (!text) co_return std::nullopt;
-    out.emplace_back(kSeparator);
+    out.emplace_back(kSeparatorLine);
     out.push_back(*text);
   }
   co_return TextLines::join(out);

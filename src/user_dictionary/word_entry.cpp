@@ -10,7 +10,7 @@ namespace tavrin {
 
 namespace {
 
-using Outcome = EntryOutcome<WordEntry>;
+using WordOutcome = EntryOutcome<WordEntry>;
 
 QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -131,36 +131,36 @@ EntryOutcome<WordEntry> WordEntry::fromStrings(std::string_view accent, std::str
                                                std::string_view priority, std::string_view pos,
                                                std::string_view yomi, int index) {
   const auto wordType = WordTypeEnumInfo::fromPos(pos);
-  if (!wordType) return Outcome::failed("不正な品詞種別です。");
+  if (!wordType) return WordOutcome::failed("不正な品詞種別です。");
 
   const QString head = toQString(headline);
-  if (head.size() > 30) return Outcome::failed("見出しは３０文字以内の文字列でなければいけません。");
-  if (head.isEmpty()) return Outcome::failed("見出しは全角文字でなければいけません。");
+  if (head.size() > 30) return WordOutcome::failed("見出しは３０文字以内の文字列でなければいけません。");
+  if (head.isEmpty()) return WordOutcome::failed("見出しは全角文字でなければいけません。");
   for (const QChar c : head) {
-    if (isHalfWidth(c.unicode())) return Outcome::failed("見出しは全角文字でなければいけません。");
+    if (isHalfWidth(c.unicode())) return WordOutcome::failed("見出しは全角文字でなければいけません。");
   }
   if (head.front() == QChar(0x3000) || head.back() == QChar(0x3000)) {
-    return Outcome::failed("見出しの先頭、末尾に空白文字は使用できません。");
+    return WordOutcome::failed("見出しの先頭、末尾に空白文字は使用できません。");
   }
   for (const auto* mark : {"\n", "。", "？", "！", "｡", "!", "?"}) {
-    if (headline.find(mark) != std::string_view::npos) return Outcome::failed("見出しに文末記号は使用できません。");
+    if (headline.find(mark) != std::string_view::npos) return WordOutcome::failed("見出しに文末記号は使用できません。");
   }
 
   const auto value = parseInt(priority);
-  if (!value || *value < 1 || *value > 9999) return Outcome::failed("優先度の値が不正です。");
+  if (!value || *value < 1 || *value > 9999) return WordOutcome::failed("優先度の値が不正です。");
 
-  if (toQString(yomi).size() > 30) return Outcome::failed("読みは３０文字以内の文字列でなければいけません。");
+  if (toQString(yomi).size() > 30) return WordOutcome::failed("読みは３０文字以内の文字列でなければいけません。");
   const auto moras = AccentConverter::yomiToMoraList(yomi);
-  if (!moras) return Outcome::failed("読みが不正です。（読みのパースに失敗）");
-  if (moras->empty()) return Outcome::failed("読みが不正です。（空の読み）");
+  if (!moras) return WordOutcome::failed("読みが不正です。（読みのパースに失敗）");
+  if (moras->empty()) return WordOutcome::failed("読みが不正です。（空の読み）");
 
   if (accent.size() < 2 || accent.substr(accent.size() - 2) != ":*") {
-    return Outcome::failed("アクセント情報が不正です。（アクセント境界情報）");
+    return WordOutcome::failed("アクセント情報が不正です。（アクセント境界情報）");
   }
   auto phrases = parseAccent(accent, *moras);
-  if (!phrases) return Outcome::failed(kBadAccent);
+  if (!phrases) return WordOutcome::failed(kBadAccent);
 
-  return Outcome::made(WordEntry(index, std::string(headline), *wordType, *value, std::move(*phrases)));
+  return WordOutcome::made(WordEntry(index, std::string(headline), *wordType, *value, std::move(*phrases)));
 }
 
 bool WordEntry::isEntryLine(std::string_view line) {
@@ -173,7 +173,7 @@ bool WordEntry::isEntryLine(std::string_view line) {
 }
 
 EntryOutcome<WordEntry> WordEntry::fromMorvekWdicLine(int lineNumber, std::string_view line) {
-  if (!isEntryLine(line)) return Outcome::failed("不正な行です");
+  if (!isEntryLine(line)) return WordOutcome::failed("不正な行です");
   const auto fields = splitAt(line, ';');
   return fromStrings(fields[4], fields[1], fields[2], fields[0], fields[3], lineNumber);
 }

@@ -25,7 +25,7 @@ using test::CoreApplication;
 using test::inOrder;
 using Level = LogSink::Level;
 
-void run(QCoro::Task<void> task) { QCoro::waitFor(std::move(task)); }
+void runTask(QCoro::Task<void> task) { QCoro::waitFor(std::move(task)); }
 
 // The text blocks as playing reads them: keys 10, 11, … in display order.
 class FakePlayTextBlocks : public PlayTextBlocks {
@@ -113,7 +113,7 @@ class AppModelPlayTest : public ::testing::Test {
                                 {},
                                 {}};
     model = std::make_unique<AppModel>(AppSettings{}, std::move(services));
-    run(model->init());
+    runTask(model->init());
     ASSERT_TRUE(CoreApplication::processUntil([&] { return model->areVoicesLoaded(); }));
 
     characters.characterKeyListProvider().init({character("ハナ", "hana"), character("ハナX", "hanax"),
@@ -125,7 +125,7 @@ class AppModelPlayTest : public ::testing::Test {
     log.entries.clear();
   }
   void TearDown() override {
-    run(model->dispose());
+    runTask(model->dispose());
     model.reset();
     Registry::reset();
   }
@@ -203,7 +203,7 @@ TEST_F(AppModelPlayTest, ARangeSkipsBlankUnknownAndUnusableBlocksAndQueuesTheRes
   addBlock("やあ", "消えた人");
   addBlock("おはよう", "カン");
   addBlock("さようなら", "ハナX");
-  run(model->play(PlayRequest{0, 0, 4, std::nullopt}));
+  runTask(model->play(PlayRequest{0, 0, 4, std::nullopt}));
 
   EXPECT_EQ(model->audioPlayerController().playList(), (std::vector<int>{0, 4}));
   const std::string hana = "character:\n    name: ハナ\n    volume: 1.0\n    speed: 1.0\n    pitch: 1.0\n    emph: 1.0";
@@ -241,7 +241,7 @@ class AppModelRangeTest : public AppModelPlayTest, public ::testing::WithParamIn
 
 TEST_P(AppModelRangeTest, TheRangeRunsFromTheStartToTheLargerEnd) {
   for (int i = 0; i < 4; ++i) addBlock("ブロック" + std::to_string(i), "ハナ");
-  run(model->play(PlayRequest{0, GetParam().start, GetParam().end, std::nullopt}));
+  runTask(model->play(PlayRequest{0, GetParam().start, GetParam().end, std::nullopt}));
   EXPECT_EQ(model->audioPlayerController().playList(), GetParam().playList);
 }
 
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, AppModelRangeTest,
 TEST_F(AppModelPlayTest, ARangeOfBlankBlocksEndsOnceThePlayerHasStartedAndTerminated) {
   addBlock("", "ハナ");
   addBlock("　", "ハナ");
-  run(model->play(PlayRequest{0, 0, 1, std::nullopt}));
+  runTask(model->play(PlayRequest{0, 0, 1, std::nullopt}));
   EXPECT_EQ(debugLines(), (std::vector<std::string>{"TargetItem Index is 0", "textが空のため再生をスキップします",
                                                     "TargetItem Index is 1", "textが空のため再生をスキップします"}));
   EXPECT_EQ(worker().commandNames(), (std::vector<std::string>{"init", "setDefaultDevice", "start", "terminate"}));
@@ -271,11 +271,11 @@ TEST_F(AppModelPlayTest, ARangeOfBlankBlocksEndsOnceThePlayerHasStartedAndTermin
 
 TEST_F(AppModelPlayTest, PlayingWhileARunIsInProgressOnlyLogs) {
   addBlock("こんにちは", "ハナ");
-  run(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+  runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
   const std::size_t started = workers.size();
   trace.clear();
-  run(model->play(PlayRequest{0, 0, 0, std::nullopt}));
-  run(model->playByTuningData(0, character("ハナ", "hana"), TuningData(SentenceList{sentenceOf("イ")})));
+  runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+  runTask(model->playByTuningData(0, character("ハナ", "hana"), TuningData(SentenceList{sentenceOf("イ")})));
   EXPECT_EQ(trace, (std::vector<std::string>{"log: Start playing."}));
   EXPECT_EQ(workers.size(), started);
 }
@@ -284,7 +284,7 @@ TEST_F(AppModelPlayTest, PlayingWhileARunIsInProgressOnlyLogs) {
 // the engine's abort; only then is the state complete.
 TEST_F(AppModelPlayTest, StopEndsThePartsInOrderAndCompletesTheRun) {
   addBlock("こんにちは", "ハナ");
-  run(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+  runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
   answerStart();
   lipSync->probe = [this] {
     return std::string(model->pipeline().isStreamOpen() ? "stream" : "noStream") +
@@ -292,7 +292,7 @@ TEST_F(AppModelPlayTest, StopEndsThePartsInOrderAndCompletesTheRun) {
            (model->playback().cancellationTokenManager()->token()->isCancelled() ? " cancelled" : " running");
   };
   trace.clear();
-  run(model->playStop());
+  runTask(model->playStop());
   EXPECT_TRUE(inOrder(trace, {"log: Stop playing.", "lipSync.stop noStream noPlayer cancelled", "engine.abort"}))
       << ::testing::PrintToString(trace);
   EXPECT_EQ(model->playingState(), PlayingStateType::complete);
@@ -304,7 +304,7 @@ TEST_F(AppModelPlayTest, AStopDuringReanalysisQueuesNothingMore) {
   addBlock("こんにちは", "ハナ");
   addBlock("さようなら", "ハナ");
   blocks->onReanalyze = [this] { startDetached(model->playStop()); };
-  run(model->play(PlayRequest{0, 0, 1, std::nullopt}));
+  runTask(model->play(PlayRequest{0, 0, 1, std::nullopt}));
   EXPECT_TRUE(synthesized().empty());
   EXPECT_EQ(model->playingState(), PlayingStateType::complete);
 }
@@ -321,7 +321,7 @@ class AppModelSentenceTest : public AppModelPlayTest, public ::testing::WithPara
 TEST_P(AppModelSentenceTest, TheBookmarkPipelineIsUsedOnlyForALaterStartOnAnInfoVoice) {
   addBlock("今日は。晴れ。", GetParam().characterKey, TuningData(SentenceList{sentenceOf("キョ"), sentenceOf("ハ")}));
   engine->splitResult = {"今日は。", "晴れ。"};
-  run(model->play(PlayRequest{GetParam().playbackPosition, 0, std::nullopt, 1}));
+  runTask(model->play(PlayRequest{GetParam().playbackPosition, 0, std::nullopt, 1}));
   answerStart();
   engine->chunkData = MorvekSynthesisData{}.withAudioRawData(std::vector<std::uint8_t>(960, 1));
   engine->chunks.publish(0, false);
@@ -355,7 +355,7 @@ TEST_P(AppModelSentenceEndTest, ASentenceThatCannotBePlayedEndsTheRun) {
   addBlock("今日は。晴れ。", GetParam().characterKey,
            TuningData(SentenceList{sentenceOf("キョ"), sentenceOf("ハ"), Sentence()}));
   engine->splitResult = GetParam().split;
-  run(model->play(PlayRequest{0, 0, std::nullopt, GetParam().targetSentence}));
+  runTask(model->play(PlayRequest{0, 0, std::nullopt, GetParam().targetSentence}));
   EXPECT_TRUE(synthesized().empty());
   EXPECT_EQ(worker().commandNames().back(), "terminate");
   EXPECT_TRUE(model->playingStateManager().isSynthesisStopped());
@@ -376,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppModelPlayTest, APreviewUsesNoBlockAndEndsWithItsSynthesis) {
-  run(model->playByTuningData(0, character("ハナ", "hana"), TuningData(SentenceList{sentenceOf("イ")})));
+  runTask(model->playByTuningData(0, character("ハナ", "hana"), TuningData(SentenceList{sentenceOf("イ")})));
   EXPECT_EQ(synthesized(), std::vector<std::string>{"engine.synthesize hana -1"});
   EXPECT_FALSE(inOrder(trace, {"lipSync.ready"}));
   EXPECT_EQ(model->playback().cancellationTokenManager(), nullptr);

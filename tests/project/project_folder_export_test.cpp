@@ -47,8 +47,8 @@ class FakeDictionaries : public ProjectDictionaries {
   std::map<Kind, std::string> absolute;
 };
 
-struct World {
-  World() {
+struct ExportWorld {
+  ExportWorld() {
     characters.file = (dir / "docs" / "characters.vpcx").string();
     characters.folder = dir / "docs";
     for (auto [kind, name] : {std::pair{Kind::word, "user.wdic"}, std::pair{Kind::phrase, "user.pdic"},
@@ -88,7 +88,7 @@ TEST(ProjectFolderLayoutTest, NamesEachCopyInItsFolderByTheLastElementOfItsSourc
 }
 
 TEST(ProjectFolderExportTest, WritesTheProjectFileBesideCopiesUnderRelativePaths) {
-  World w;
+  ExportWorld w;
   const ProjectSetting setting = ProjectSetting::empty()
                                      .withVpcx(UserDataPath{"2.0/characters.vpcx"})
                                      .withWdic(UserDataPath{"2.0/UserDic/WordDictionaries/user.wdic"});
@@ -105,7 +105,7 @@ TEST(ProjectFolderExportTest, WritesTheProjectFileBesideCopiesUnderRelativePaths
 }
 
 TEST(ProjectFolderExportTest, CopiesTheCopiesOfAnExportedProject) {
-  World w;
+  ExportWorld w;
   // The open project is itself an exported one: its files are named relative to its folder.
   w.projectFile = w.dir / "docs" / "old.vaxoeprojx";
   w.characters.file = "characters.vpcx";
@@ -116,7 +116,7 @@ TEST(ProjectFolderExportTest, CopiesTheCopiesOfAnExportedProject) {
 }
 
 TEST(ProjectFolderExportTest, NeverWritesIntoAFolderThatExists) {
-  World w;
+  ExportWorld w;
   const auto target = w.dir / "taken";
   TempDir::writeFile(target / "mine.txt", "keep");
   EXPECT_EQ(w.run(target), Code::failedDueToAlreadyExist);
@@ -127,7 +127,7 @@ TEST(ProjectFolderExportTest, NeverWritesIntoAFolderThatExists) {
 }
 
 TEST(ProjectFolderExportTest, IsRefusedWhileACommandRuns) {
-  World w;
+  ExportWorld w;
   auto hold = w.busy.tryTake();
   EXPECT_EQ(w.run(w.dir / "out"), Code::failedDueToOnProcess);
   EXPECT_FALSE(std::filesystem::exists(w.dir / "out"));
@@ -136,7 +136,7 @@ TEST(ProjectFolderExportTest, IsRefusedWhileACommandRuns) {
 
 struct FailureCase {
   const char* name;
-  std::function<void(World&)> breakIt;
+  std::function<void(ExportWorld&)> breakIt;
   Code expected;
 };
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
@@ -144,7 +144,7 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 class ProjectFolderExportFailureTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ProjectFolderExportFailureTest, LeavesNoFolderBehind) {
-  World w;
+  ExportWorld w;
   GetParam().breakIt(w);
   const auto target = w.dir / "out" / "demo";
   EXPECT_EQ(w.run(target), GetParam().expected);
@@ -156,23 +156,23 @@ TEST_P(ProjectFolderExportFailureTest, LeavesNoFolderBehind) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, ProjectFolderExportFailureTest,
     testing::Values(
-        FailureCase{"CharactersNotSaved", [](World& w) { w.characters.failSave = true; },
+        FailureCase{"CharactersNotSaved", [](ExportWorld& w) { w.characters.failSave = true; },
                     Code::failedToSaveCharacterSettings},
-        FailureCase{"CharactersWithoutProjectFolder", [](World& w) { w.characters.file = "characters.vpcx"; },
+        FailureCase{"CharactersWithoutProjectFolder", [](ExportWorld& w) { w.characters.file = "characters.vpcx"; },
                     Code::failedToSaveCharacterSettings},
-        FailureCase{"DictionariesNotSetUp", [](World& w) { w.dictionariesReady = false; }, Code::failedUnknown},
+        FailureCase{"DictionariesNotSetUp", [](ExportWorld& w) { w.dictionariesReady = false; }, Code::failedUnknown},
         FailureCase{"WordDictionaryMissing",
-                    [](World& w) { std::filesystem::remove(w.dictionaries.absolute[Kind::word]); },
+                    [](ExportWorld& w) { std::filesystem::remove(w.dictionaries.absolute[Kind::word]); },
                     Code::failedToSaveWdic},
         FailureCase{"PhraseDictionaryMissing",
-                    [](World& w) { std::filesystem::remove(w.dictionaries.absolute[Kind::phrase]); },
+                    [](ExportWorld& w) { std::filesystem::remove(w.dictionaries.absolute[Kind::phrase]); },
                     Code::failedToSavePdic},
-        FailureCase{"SymbolDictionaryWithoutPath", [](World& w) { w.dictionaries.absolute[Kind::symbolPause] = ""; },
-                    Code::failedToSaveSdic}),
+        FailureCase{"SymbolDictionaryWithoutPath",
+                    [](ExportWorld& w) { w.dictionaries.absolute[Kind::symbolPause] = ""; }, Code::failedToSaveSdic}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectFolderExportTest, SavesTheCharactersEvenWhenALaterStepFails) {
-  World w;
+  ExportWorld w;
   std::filesystem::remove(w.dictionaries.absolute[Kind::phrase]);
   EXPECT_EQ(w.run(w.dir / "out"), Code::failedToSavePdic);
   EXPECT_EQ(TempDir::readFile(w.characters.file), "characters v1");

@@ -20,11 +20,12 @@ using test::symbolLine;
 using test::TempDir;
 using R = UserDicOperationResult;
 
-const std::string kHeader = R"({"contentType":"ekdic","version":[1,0,0]})";
-const std::string kOldHeader = R"({"contentType":"ekdic","version":[1,0,0],"metadata":{"vaxoeditor":{"compatibility":2}}})";
-const std::string kSep = "------";
+const std::string kHeaderObjects = R"({"contentType":"ekdic","version":[1,0,0]})";
+const std::string kOldHeaderObjects =
+    R"({"contentType":"ekdic","version":[1,0,0],"metadata":{"vaxoeditor":{"compatibility":2}}})";
+const std::string kSepObjects = "------";
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string joinedObjects(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\n";
   return text;
@@ -45,7 +46,7 @@ class DictionaryObjectsTest : public testing::Test {
 };
 
 TEST_F(DictionaryObjectsTest, LoadRegistersUnderThePathAndReplacesAnEarlierRegistration) {
-  TempDir::writeFile(phrasePath, kHeader + "\n");
+  TempDir::writeFile(phrasePath, kHeaderObjects + "\n");
   EXPECT_EQ(finish(phrases.loadDic()), R::success);
   EXPECT_EQ(engine.registered.at(phrasePath.string()), phrasePath);
   EXPECT_EQ(finish(phrases.loadDic()), R::success);
@@ -54,31 +55,31 @@ TEST_F(DictionaryObjectsTest, LoadRegistersUnderThePathAndReplacesAnEarlierRegis
 }
 
 TEST_F(DictionaryObjectsTest, RefusedFileFailsToLoad) {
-  TempDir::writeFile(phrasePath, kHeader + "\n");
+  TempDir::writeFile(phrasePath, kHeaderObjects + "\n");
   engine.refusedFiles.insert(phrasePath);
   EXPECT_EQ(finish(phrases.loadDic()), R::failureUnknown);
 }
 
 TEST_F(DictionaryObjectsTest, RestructureBringsAReadableFileIntoNormalForm) {
   const auto half = tokyo.size() / 2;
-  TempDir::writeFile(phrasePath, kOldHeader + "\r\n------\r\n" + tokyo.substr(0, half) + "\r\n" + tokyo.substr(half) +
-                                     "\r\n------\r\n" + osaka + "\r\n------\r\n");
+  TempDir::writeFile(phrasePath, kOldHeaderObjects + "\r\n------\r\n" + tokyo.substr(0, half) + "\r\n" +
+                                     tokyo.substr(half) + "\r\n------\r\n" + osaka + "\r\n------\r\n");
   finish(phrases.restructure());
-  EXPECT_EQ(TempDir::readFile(phrasePath), joined({kHeader, kSep, tokyo, kSep, osaka}));
+  EXPECT_EQ(TempDir::readFile(phrasePath), joinedObjects({kHeaderObjects, kSepObjects, tokyo, kSepObjects, osaka}));
   EXPECT_TRUE(log.messages(LogSink::Level::warning).empty());
 }
 
 TEST_F(DictionaryObjectsTest, RestructureOfAnEmptyFileWritesTheHeader) {
   TempDir::writeFile(phrasePath, "");
   finish(phrases.restructure());
-  EXPECT_EQ(TempDir::readFile(phrasePath), kHeader + "\n");
+  EXPECT_EQ(TempDir::readFile(phrasePath), kHeaderObjects + "\n");
 }
 
 // Guards against a file without separators reading as empty and being rewritten to the header alone.
 TEST_F(DictionaryObjectsTest, RestructureLeavesAFileItCannotReadUntouched) {
-  for (const std::string& text : {kHeader + "\n" + tokyo + "\n", std::string("メモ：大事な言葉\n"),
-                                  std::string(R"({"some":"user data"})"),
-                                  joined({kHeader, kSep, "{broken"})}) {
+  for (const std::string& text :
+       {kHeaderObjects + "\n" + tokyo + "\n", std::string("メモ：大事な言葉\n"), std::string(R"({"some":"user data"})"),
+        joinedObjects({kHeaderObjects, kSepObjects, "{broken"})}) {
     TempDir::writeFile(phrasePath, text);
     log.entries.clear();
     finish(phrases.restructure());
@@ -90,7 +91,7 @@ TEST_F(DictionaryObjectsTest, RestructureLeavesAFileItCannotReadUntouched) {
 }
 
 TEST_F(DictionaryObjectsTest, RestructureThatCannotWriteLogsAndKeepsTheFile) {
-  const auto text = joined({kHeader, kSep, tokyo});
+  const auto text = joinedObjects({kHeaderObjects, kSepObjects, tokyo});
   TempDir::writeFile(phrasePath, text);
   engine.failEncode = true;
   finish(phrases.restructure());
@@ -101,7 +102,7 @@ TEST_F(DictionaryObjectsTest, RestructureThatCannotWriteLogsAndKeepsTheFile) {
 }
 
 TEST_F(DictionaryObjectsTest, PhraseEditsGoToItsFile) {
-  TempDir::writeFile(phrasePath, kHeader + "\n");
+  TempDir::writeFile(phrasePath, kHeaderObjects + "\n");
   EXPECT_EQ(finish(phrases.editElement(std::nullopt, PhraseEntry(-1, "東京", sentenceOf({"ト", "ウ", "キョ", "ウ"})))),
             (WriteUserDicResult{R::success, phrasePath}));
   EXPECT_EQ(finish(phrases.editElement(std::nullopt, PhraseEntry(-1, "大阪", sentenceOf({"オ", "オ", "サ", "カ"})))).result,
@@ -113,7 +114,7 @@ TEST_F(DictionaryObjectsTest, PhraseEditsGoToItsFile) {
 }
 
 TEST_F(DictionaryObjectsTest, SymbolPauseReadRegistersFirstAndShowsNothingWhenRefused) {
-  TempDir::writeFile(symbolPath, joined({kHeader, kSep, symbolLine("・", 120)}));
+  TempDir::writeFile(symbolPath, joinedObjects({kHeaderObjects, kSepObjects, symbolLine("・", 120)}));
   const auto read = finish(symbols.readContents());
   ASSERT_EQ(read.result, R::success);
   EXPECT_EQ(read.entryList, (std::vector<SymbolPauseEntry>{SymbolPauseEntry::make(0, "・", 120)}));
@@ -127,12 +128,12 @@ TEST_F(DictionaryObjectsTest, SymbolPauseReadRegistersFirstAndShowsNothingWhenRe
 }
 
 TEST_F(DictionaryObjectsTest, SymbolPauseEditsGoToItsFile) {
-  TempDir::writeFile(symbolPath, kHeader + "\n");
+  TempDir::writeFile(symbolPath, kHeaderObjects + "\n");
   EXPECT_EQ(finish(symbols.editElement(std::nullopt, SymbolPauseEntry::make(-1, "・", 100))).result, R::success);
   EXPECT_EQ(finish(symbols.editElement(0, SymbolPauseEntry::make(-1, "・", 200))).result, R::success);
-  EXPECT_EQ(TempDir::readFile(symbolPath), joined({kHeader, kSep, symbolLine("・", 200)}));
+  EXPECT_EQ(TempDir::readFile(symbolPath), joinedObjects({kHeaderObjects, kSepObjects, symbolLine("・", 200)}));
   EXPECT_EQ(finish(symbols.deleteElement(0)).result, R::success);
-  EXPECT_EQ(TempDir::readFile(symbolPath), joined({kHeader, kSep}));
+  EXPECT_EQ(TempDir::readFile(symbolPath), joinedObjects({kHeaderObjects, kSepObjects}));
   EXPECT_EQ(finish(symbols.deleteElement(0)).result, R::success);  // the trailing separator opens no entry
 }
 

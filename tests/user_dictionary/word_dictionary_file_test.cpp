@@ -15,7 +15,7 @@ using test::finish;
 using test::TempDir;
 using R = UserDicOperationResult;
 
-constexpr const char* kHeader = "# ComponentName=\"Morvek6\" Count=\"0\"";
+constexpr const char* kWordHeader = "# ComponentName=\"Morvek6\" Count=\"0\"";
 constexpr const char* kTokyo = "名詞-一般;東京;2000;トウキョウ;0-4:*";
 constexpr const char* kOsaka = "名詞-固有名詞-地域-一般;大阪;1000;オオサカ;0-4:*";
 constexpr const char* kKyoto = "名詞-固有名詞-地域-一般;京都;3000;キョウト;1-3:*";
@@ -37,7 +37,7 @@ class WordDictionaryFileTest : public testing::Test {
 };
 
 TEST_F(WordDictionaryFileTest, ReadsEntriesWithTheirLineNumbersSkippingCommentsAndBlanks) {
-  write(std::string(kHeader) + "\n; a comment\n\n" + kTokyo + "\n \t　\n" + kOsaka + "\n");
+  write(std::string(kWordHeader) + "\n; a comment\n\n" + kTokyo + "\n \t　\n" + kOsaka + "\n");
   const auto read = dictionary.readContents();
   ASSERT_EQ(read.result, R::success);
   EXPECT_EQ(read.compatibility, 1);
@@ -48,14 +48,14 @@ TEST_F(WordDictionaryFileTest, ReadsEntriesWithTheirLineNumbersSkippingCommentsA
   EXPECT_EQ(read.entryList[1].wordType(), WordTypeEnum::placeName);
 }
 
-struct ReadCase {
+struct WordReadCase {
   const char* name;
   std::string text;
   R result;
   size_t entries;
 };
 
-class WordDictionaryReadTest : public WordDictionaryFileTest, public testing::WithParamInterface<ReadCase> {};
+class WordDictionaryReadTest : public WordDictionaryFileTest, public testing::WithParamInterface<WordReadCase> {};
 
 TEST_P(WordDictionaryReadTest, GivesTheStatusOfTheWholeFile) {
   write(GetParam().text);
@@ -66,20 +66,20 @@ TEST_P(WordDictionaryReadTest, GivesTheStatusOfTheWholeFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WordDictionaryReadTest,
-    testing::Values(ReadCase{"Empty", "", R::success, 0},
-                    ReadCase{"HeaderOnlyNoNewline", "#", R::success, 0},
-                    ReadCase{"CrLfAndNoFinalNewline", std::string("#h\r\n") + kTokyo + "\r\n" + kOsaka, R::success, 2},
-                    ReadCase{"OldMacLineEnds", std::string("#h\r") + kTokyo + "\r", R::success, 1},
-                    ReadCase{"LaterHashLineIsAnEntryLine", std::string("#h\n#x\n"), R::failureBadFormat, 0},
-                    ReadCase{"BlankFirstLine", std::string("\n#h\n") + kTokyo, R::failureBadFormat, 0},
-                    ReadCase{"FirstLineStartsWithBlank", std::string(" #h\n") + kTokyo, R::failureBadFormat, 0},
-                    ReadCase{"SixFields", std::string("#h\n") + kTokyo + ";x", R::failureBadFormat, 0},
-                    ReadCase{"EmptyField", "#h\n名詞-一般;;2000;トウキョウ;0-4:*", R::failureBadFormat, 0},
-                    ReadCase{"UnlistedPartOfSpeech", "#h\n動詞;東京;2000;トウキョウ;0-4:*", R::failureUnknown, 0},
-                    ReadCase{"BadFieldAfterGoodOnes", std::string("#h\n") + kTokyo + "\n名詞-一般;東京;0;トウキョウ;0-4:*",
-                             R::failureUnknown, 0},
-                    ReadCase{"MalformedUtf8", std::string("#h\n") + kTokyo + "\n\xff", R::failureUnknown, 0}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        WordReadCase{"Empty", "", R::success, 0}, WordReadCase{"HeaderOnlyNoNewline", "#", R::success, 0},
+        WordReadCase{"CrLfAndNoFinalNewline", std::string("#h\r\n") + kTokyo + "\r\n" + kOsaka, R::success, 2},
+        WordReadCase{"OldMacLineEnds", std::string("#h\r") + kTokyo + "\r", R::success, 1},
+        WordReadCase{"LaterHashLineIsAnEntryLine", std::string("#h\n#x\n"), R::failureBadFormat, 0},
+        WordReadCase{"BlankFirstLine", std::string("\n#h\n") + kTokyo, R::failureBadFormat, 0},
+        WordReadCase{"FirstLineStartsWithBlank", std::string(" #h\n") + kTokyo, R::failureBadFormat, 0},
+        WordReadCase{"SixFields", std::string("#h\n") + kTokyo + ";x", R::failureBadFormat, 0},
+        WordReadCase{"EmptyField", "#h\n名詞-一般;;2000;トウキョウ;0-4:*", R::failureBadFormat, 0},
+        WordReadCase{"UnlistedPartOfSpeech", "#h\n動詞;東京;2000;トウキョウ;0-4:*", R::failureUnknown, 0},
+        WordReadCase{"BadFieldAfterGoodOnes", std::string("#h\n") + kTokyo + "\n名詞-一般;東京;0;トウキョウ;0-4:*",
+                     R::failureUnknown, 0},
+        WordReadCase{"MalformedUtf8", std::string("#h\n") + kTokyo + "\n\xff", R::failureUnknown, 0}),
+    [](const testing::TestParamInfo<WordReadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WordDictionaryFileTest, MissingFileIsNotExistForReadAndWrite) {
   EXPECT_EQ(dictionary.readContents().result, R::failureNotExist);
@@ -90,34 +90,34 @@ TEST_F(WordDictionaryFileTest, MissingFileIsNotExistForReadAndWrite) {
 }
 
 TEST_F(WordDictionaryFileTest, AppendAddsTheLineAfterTheLastKeepingEverythingElse) {
-  write(std::string(kHeader) + "\n; note\n" + kTokyo + "\n");
+  write(std::string(kWordHeader) + "\n; note\n" + kTokyo + "\n");
   EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kOsaka))).result, R::success);
-  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n; note\n" + kTokyo + "\n" + kOsaka + "\n");
+  EXPECT_EQ(TempDir::readFile(path), std::string(kWordHeader) + "\n; note\n" + kTokyo + "\n" + kOsaka + "\n");
 }
 
 TEST_F(WordDictionaryFileTest, AppendToAFileWithoutFinalNewline) {
-  write(std::string(kHeader) + "\n" + kTokyo);
+  write(std::string(kWordHeader) + "\n" + kTokyo);
   EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kOsaka))).result, R::success);
-  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kTokyo + "\n" + kOsaka + "\n");
+  EXPECT_EQ(TempDir::readFile(path), std::string(kWordHeader) + "\n" + kTokyo + "\n" + kOsaka + "\n");
 }
 
 TEST_F(WordDictionaryFileTest, ReplaceChangesOnlyThatLineAndNormalisesLineEnds) {
-  write(std::string(kHeader) + "\r\n" + kTokyo + "\r\n; 京都の前\r\n" + kOsaka);
+  write(std::string(kWordHeader) + "\r\n" + kTokyo + "\r\n; 京都の前\r\n" + kOsaka);
   EXPECT_EQ(finish(dictionary.editLine(3, entryOf(kKyoto))).result, R::success);
-  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kTokyo + "\n; 京都の前\n" + kKyoto + "\n");
+  EXPECT_EQ(TempDir::readFile(path), std::string(kWordHeader) + "\n" + kTokyo + "\n; 京都の前\n" + kKyoto + "\n");
 }
 
 TEST_F(WordDictionaryFileTest, DeleteRemovesOnlyThatLine) {
-  write(std::string(kHeader) + "\n" + kTokyo + "\n" + kOsaka + "\n" + kKyoto + "\n");
+  write(std::string(kWordHeader) + "\n" + kTokyo + "\n" + kOsaka + "\n" + kKyoto + "\n");
   EXPECT_EQ(finish(dictionary.deleteLine(2)).result, R::success);
-  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kTokyo + "\n" + kKyoto + "\n");
+  EXPECT_EQ(TempDir::readFile(path), std::string(kWordHeader) + "\n" + kTokyo + "\n" + kKyoto + "\n");
   const auto read = dictionary.readContents();
   ASSERT_EQ(read.entryList.size(), 2u);
   EXPECT_EQ(read.entryList[1].index, 2);  // the later line moved up
 }
 
 TEST_F(WordDictionaryFileTest, LineNumbersOutsideTheFileFailAndLeaveItUnchanged) {
-  const std::string text = std::string(kHeader) + "\r\n" + kTokyo;  // two lines, CRLF, no final newline
+  const std::string text = std::string(kWordHeader) + "\r\n" + kTokyo;  // two lines, CRLF, no final newline
   write(text);
   EXPECT_EQ(finish(dictionary.editLine(2, entryOf(kOsaka))).result, R::failureUnknown);
   EXPECT_EQ(finish(dictionary.editLine(-1, entryOf(kOsaka))).result, R::failureUnknown);
@@ -125,34 +125,34 @@ TEST_F(WordDictionaryFileTest, LineNumbersOutsideTheFileFailAndLeaveItUnchanged)
   EXPECT_EQ(TempDir::readFile(path), text);
   EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(path)));
   EXPECT_EQ(finish(dictionary.editLine(1, entryOf(kOsaka))).result, R::success);  // the last line itself
-  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kOsaka + "\n");
+  EXPECT_EQ(TempDir::readFile(path), std::string(kWordHeader) + "\n" + kOsaka + "\n");
 }
 
 TEST_F(WordDictionaryFileTest, StaleTemporarySiblingIsReplacedAndRemoved) {
-  write(std::string(kHeader) + "\n");
+  write(std::string(kWordHeader) + "\n");
   TempDir::writeFile(AtomicFile::siblingOf(path), "left by a crash");
   EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kTokyo))).result, R::success);
-  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kTokyo + "\n");
+  EXPECT_EQ(TempDir::readFile(path), std::string(kWordHeader) + "\n" + kTokyo + "\n");
   EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(path)));
 }
 
 // Guards the fault where a stale sibling that was a symbolic link was written through and then
 // renamed over the dictionary.
 TEST_F(WordDictionaryFileTest, StaleTemporarySiblingLinkIsNotFollowed) {
-  write(std::string(kHeader) + "\n");
+  write(std::string(kWordHeader) + "\n");
   const auto elsewhere = path.parent_path() / "elsewhere.txt";
   TempDir::writeFile(elsewhere, "someone else's");
   std::filesystem::create_symlink(elsewhere, AtomicFile::siblingOf(path));
   EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kTokyo))).result, R::success);
   EXPECT_EQ(TempDir::readFile(elsewhere), "someone else's");
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
-  EXPECT_EQ(TempDir::readFile(path), std::string(kHeader) + "\n" + kTokyo + "\n");
+  EXPECT_EQ(TempDir::readFile(path), std::string(kWordHeader) + "\n" + kTokyo + "\n");
 }
 
 // Guards against the old procedure that deleted the target before the rename: a failed write must leave
 // the old file whole.
 TEST_F(WordDictionaryFileTest, FailedWriteLeavesTheOldFileIntact) {
-  const std::string text = std::string(kHeader) + "\n" + kTokyo + "\n";
+  const std::string text = std::string(kWordHeader) + "\n" + kTokyo + "\n";
   write(text);
   // Root ignores read-only folders, so the sibling's place is taken by a folder instead.
   std::filesystem::create_directory(AtomicFile::siblingOf(path));
@@ -163,7 +163,7 @@ TEST_F(WordDictionaryFileTest, FailedWriteLeavesTheOldFileIntact) {
 }
 
 TEST_F(WordDictionaryFileTest, MalformedUtf8FileIsNotRewritten) {
-  const std::string text = std::string(kHeader) + "\n\xe6\x9d\n";
+  const std::string text = std::string(kWordHeader) + "\n\xe6\x9d\n";
   write(text);
   EXPECT_EQ(finish(dictionary.editLine(std::nullopt, entryOf(kTokyo))).result, R::failureUnknown);
   EXPECT_EQ(TempDir::readFile(path), text);

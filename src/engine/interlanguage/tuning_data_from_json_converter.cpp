@@ -29,27 +29,27 @@ bool isEosPause(const Json& element) { return isPause(element) && element.value(
 
 // ---- Parameter kinds, as the relocation and revert rewriting recognise them.
 
-enum class Kind { volume, speed, pitch, emph, style, silence };
+enum class TuningKind { volume, speed, pitch, emph, style, silence };
 
-std::optional<Kind> kindContained(std::string_view text) {
+std::optional<TuningKind> kindContained(std::string_view text) {
   using T = ImKanaTag;
-  if (T::contains(text, "VOLUME") || T::contains(text, "Vol")) return Kind::volume;
-  if (T::contains(text, "RATE") || T::contains(text, "Spd")) return Kind::speed;
-  if (T::contains(text, "PITCH") || T::contains(text, "Pit")) return Kind::pitch;
-  if (T::contains(text, "EMPH")) return Kind::emph;
-  if (T::contains(text, "STYLE")) return Kind::style;
-  if (T::contains(text, "SILENCE msec")) return Kind::silence;
+  if (T::contains(text, "VOLUME") || T::contains(text, "Vol")) return TuningKind::volume;
+  if (T::contains(text, "RATE") || T::contains(text, "Spd")) return TuningKind::speed;
+  if (T::contains(text, "PITCH") || T::contains(text, "Pit")) return TuningKind::pitch;
+  if (T::contains(text, "EMPH")) return TuningKind::emph;
+  if (T::contains(text, "STYLE")) return TuningKind::style;
+  if (T::contains(text, "SILENCE msec")) return TuningKind::silence;
   return std::nullopt;
 }
 
-std::optional<Kind> kindByStart(std::string_view text) {
+std::optional<TuningKind> kindByStart(std::string_view text) {
   using T = ImKanaTag;
-  if (T::startsWith(text, "VOLUME") || T::startsWith(text, "Vol")) return Kind::volume;
-  if (T::startsWith(text, "RATE") || T::startsWith(text, "Spd")) return Kind::speed;
-  if (T::startsWith(text, "PITCH") || T::startsWith(text, "Pit")) return Kind::pitch;
-  if (T::startsWith(text, "EMPH")) return Kind::emph;
-  if (T::startsWith(text, "STYLE")) return Kind::style;
-  if (T::startsWith(text, "SILENCE msec")) return Kind::silence;
+  if (T::startsWith(text, "VOLUME") || T::startsWith(text, "Vol")) return TuningKind::volume;
+  if (T::startsWith(text, "RATE") || T::startsWith(text, "Spd")) return TuningKind::speed;
+  if (T::startsWith(text, "PITCH") || T::startsWith(text, "Pit")) return TuningKind::pitch;
+  if (T::startsWith(text, "EMPH")) return TuningKind::emph;
+  if (T::startsWith(text, "STYLE")) return TuningKind::style;
+  if (T::startsWith(text, "SILENCE msec")) return TuningKind::silence;
   return std::nullopt;
 }
 
@@ -77,11 +77,11 @@ void moveTags(const std::vector<std::string>& sourceTags, Json& target) {
   for (const auto& sourceTag : sourceTags) {
     const std::string text(ImKanaTag::text(sourceTag));
     const auto kind = kindByStart(text);
-    if (kind && *kind != Kind::silence) {
+    if (kind && *kind != TuningKind::silence) {
       if (!held[static_cast<int>(*kind)]) target["tags"].push_back(text);
       continue;
     }
-    if (kind == Kind::silence && held[static_cast<int>(Kind::silence)]) {
+    if (kind == TuningKind::silence && held[static_cast<int>(TuningKind::silence)]) {
       const int source = integerAfterEquals(text);
       auto& tags = target["tags"];
       const auto found = std::find_if(tags.begin(), tags.end(), [](const Json& tag) {
@@ -149,7 +149,7 @@ void relocateTagsOnPause(Json& sentences) {
 
 // ---- Revert tags, rewritten into explicit defaults by builds that accept them.
 
-const std::regex& revertPattern(Kind kind) {
+const std::regex& revertPattern(TuningKind kind) {
   static const std::regex patterns[] = {
       std::regex("(?:VOLUME|Vol) (?:revert|REVERT)"), std::regex("(?:RATE|Spd) (?:revert|REVERT)"),
       std::regex("(?:PITCH|Pit) (?:revert|REVERT)"),  std::regex("(?:EMPH) (?:revert|REVERT)"),
@@ -158,16 +158,17 @@ const std::regex& revertPattern(Kind kind) {
   return patterns[static_cast<int>(kind)];
 }
 
-constexpr Kind kRevertKinds[] = {Kind::volume, Kind::speed, Kind::pitch, Kind::emph, Kind::style};
+constexpr TuningKind kRevertKinds[] = {TuningKind::volume, TuningKind::speed, TuningKind::pitch, TuningKind::emph,
+                                       TuningKind::style};
 
-std::optional<Kind> revertKindOf(const std::string& tag) {
-  for (const Kind kind : kRevertKinds) {
+std::optional<TuningKind> revertKindOf(const std::string& tag) {
+  for (const TuningKind kind : kRevertKinds) {
     if (std::regex_search(tag, revertPattern(kind))) return kind;
   }
   return std::nullopt;
 }
 
-bool holdsAbsoluteForm(const Json& tags, Kind kind) {
+bool holdsAbsoluteForm(const Json& tags, TuningKind kind) {
   static const char* forms[][2] = {{"VOLUME abslevel", "Vol abslevel"}, {"RATE absspeed", "Spd absspeed"},
                                    {"PITCH abslevel", "Pit abslevel"}, {"EMPH abslevel", nullptr},
                                    {"STYLE color", nullptr}};
@@ -180,13 +181,18 @@ bool holdsAbsoluteForm(const Json& tags, Kind kind) {
   return false;
 }
 
-std::string defaultTag(Kind kind, const TuningDataFromJsonConverter::StyleNames& styleNames, const char* nullMessage) {
+std::string defaultTag(TuningKind kind, const TuningDataFromJsonConverter::StyleNames& styleNames,
+                       const char* nullMessage) {
   // The whole-line sliders all default to 1.0.
   switch (kind) {
-    case Kind::volume: return "VOLUME abslevel=1.0";
-    case Kind::speed: return "RATE absspeed=1.0";
-    case Kind::pitch: return "PITCH abslevel=1.0";
-    case Kind::emph: return "EMPH abslevel=1.0";
+    case TuningKind::volume:
+      return "VOLUME abslevel=1.0";
+    case TuningKind::speed:
+      return "RATE absspeed=1.0";
+    case TuningKind::pitch:
+      return "PITCH abslevel=1.0";
+    case TuningKind::emph:
+      return "EMPH abslevel=1.0";
     default: break;
   }
   if (!styleNames) throw ImKanaError(nullMessage);
@@ -216,7 +222,7 @@ void replaceRevertTagsInSentence(Json& sentence, const TuningDataFromJsonConvert
     if (!control.contains("tags") || control["tags"].empty()) continue;
     auto& tags = control["tags"];
     const auto marked = removeRevertTags(tags);
-    for (const Kind kind : kRevertKinds) {
+    for (const TuningKind kind : kRevertKinds) {
       if (marked[static_cast<int>(kind)] && !holdsAbsoluteForm(tags, kind)) {
         tags.push_back(defaultTag(kind, styleNames, "revertTargetStyleTagList is null #1"));
       }
@@ -246,7 +252,7 @@ void replaceEosRevertTags(Json& sentences, const TuningDataFromJsonConverter::St
         nextSentence["controls"].push_back(Json{{"position", 0}, {"tags", Json::array()}});
         first = &nextSentence["controls"].back();
       }
-      for (const Kind kind : kRevertKinds) {
+      for (const TuningKind kind : kRevertKinds) {
         if (!holdsAbsoluteForm((*first)["tags"], kind)) {
           (*first)["tags"].push_back(defaultTag(kind, styleNames, "revertTargetStyleTagList is null #0"));
         }

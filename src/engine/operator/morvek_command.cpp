@@ -16,7 +16,7 @@ using Args = MorvekCommandArgs;
 using Kind = MorvekCommandKind;
 using Route = MorvekReplyRoute;
 
-constexpr std::array<MorvekCommandKindInfo, MorvekCommandKindFunc::kCount> kTable{{
+constexpr std::array<MorvekCommandKindInfo, MorvekCommandKindFunc::kCount> kKindTable{{
     {Kind::init, "init", Route::ownRecord},
     {Kind::dispose, "dispose", Route::ownRecord},
     {Kind::unloadAllDic, "unloadAllDic", Route::ownRecord},
@@ -47,8 +47,8 @@ constexpr std::array<MorvekCommandKindInfo, MorvekCommandKindFunc::kCount> kTabl
 }};
 
 constexpr bool tableInKindOrder() {
-  for (std::size_t i = 0; i < kTable.size(); ++i) {
-    if (static_cast<std::size_t>(kTable[i].kind) != i) return false;
+  for (std::size_t i = 0; i < kKindTable.size(); ++i) {
+    if (static_cast<std::size_t>(kKindTable[i].kind) != i) return false;
   }
   return true;
 }
@@ -81,19 +81,19 @@ MorvekTalkerArgs readTalker(const Json& json) {
 }  // namespace
 
 const std::array<MorvekCommandKindInfo, MorvekCommandKindFunc::kCount>& MorvekCommandKindFunc::table() {
-  return kTable;
+  return kKindTable;
 }
 
 std::string_view MorvekCommandKindFunc::name(MorvekCommandKind kind) {
-  return kTable[static_cast<std::size_t>(kind)].name;
+  return kKindTable[static_cast<std::size_t>(kind)].name;
 }
 
 MorvekReplyRoute MorvekCommandKindFunc::route(MorvekCommandKind kind) {
-  return kTable[static_cast<std::size_t>(kind)].route;
+  return kKindTable[static_cast<std::size_t>(kind)].route;
 }
 
 MorvekCommandKind MorvekCommandKindFunc::fromName(std::string_view name) {
-  for (const auto& row : kTable) {
+  for (const auto& row : kKindTable) {
     if (row.kind != Kind::other && row.name == name) return row.kind;
   }
   return Kind::other;

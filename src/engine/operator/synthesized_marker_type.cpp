@@ -5,7 +5,7 @@
 namespace tavrin {
 
 namespace {
-constexpr std::array<std::string_view, 4> kNames{"bookmark", "lipsync", "accent", "phrase"};
+constexpr std::array<std::string_view, 4> kMarkerNames{"bookmark", "lipsync", "accent", "phrase"};
 }
 
 SynthesizedMarkerType SynthesizedMarkerTypeFunc::fromMorvek(MarkerType type) {
@@ -13,12 +13,12 @@ SynthesizedMarkerType SynthesizedMarkerTypeFunc::fromMorvek(MarkerType type) {
 }
 
 std::string_view SynthesizedMarkerTypeFunc::name(SynthesizedMarkerType type) {
-  return kNames.at(static_cast<std::size_t>(type));
+  return kMarkerNames.at(static_cast<std::size_t>(type));
 }
 
 std::optional<SynthesizedMarkerType> SynthesizedMarkerTypeFunc::fromName(std::string_view text) {
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == text) return static_cast<SynthesizedMarkerType>(i);
+  for (std::size_t i = 0; i < kMarkerNames.size(); ++i) {
+    if (kMarkerNames[i] == text) return static_cast<SynthesizedMarkerType>(i);
   }
   return std::nullopt;
 }

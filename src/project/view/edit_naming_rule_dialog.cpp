@@ -24,7 +24,7 @@ using Tab = EditNamingRuleDialogController::Tab;
 
 namespace {
 
-constexpr int kContentWidth = 760;
+constexpr int kRuleDialogWidth = 760;
 constexpr int kCardHeight = 180;
 constexpr int kTokenButtonWidth = 150;
 
@@ -50,7 +50,7 @@ QString tabStyle() {
 EditNamingRuleDialogView::EditNamingRuleDialogView(EditNamingRuleDialogController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
   setObjectName(QStringLiteral("EditNamingRuleDialogView"));
-  setFixedWidth(kContentWidth);
+  setFixedWidth(kRuleDialogWidth);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(24, 20, 24, 8);
   column->setSpacing(12);

@@ -18,7 +18,7 @@ namespace tavrin {
 using namespace ExportDialogWidgets;
 
 namespace {
-constexpr int kContentWidth = 840;
+constexpr int kExportDialogWidth = 840;
 const QString kTitle = QStringLiteral("プロジェクトをエクスポート");
 }  // namespace
 
@@ -26,7 +26,7 @@ ExportProjectDialogView::ExportProjectDialogView(std::shared_ptr<ExportProjectDi
                                                  QWidget* parent)
     : QWidget(parent), keep_(std::move(controller)), controller_(*keep_) {
   setObjectName(QStringLiteral("ExportProjectDialogView"));
-  setFixedWidth(kContentWidth);
+  setFixedWidth(kExportDialogWidth);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(24, 20, 24, 16);
   column->setSpacing(8);

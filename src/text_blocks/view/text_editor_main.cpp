@@ -30,7 +30,7 @@ namespace {
 constexpr int kListSideMargin = 8;
 constexpr int kCardSpacing = 8;
 
-KeyPress pressOf(const QKeyEvent& event) {
+KeyPress keyPressOf(const QKeyEvent& event) {
   return KeyPress{event.key(), event.modifiers(), event.isAutoRepeat() ? KeyPhase::repeat : KeyPhase::down};
 }
 
@@ -232,7 +232,7 @@ void TextEditorMain::placeOverlays() {
 }
 
 void TextEditorMain::keyPressEvent(QKeyEvent* event) {
-  if (keyHandler_.onKeyEvent(pressOf(*event)) == KeyEventResult::handled) {
+  if (keyHandler_.onKeyEvent(keyPressOf(*event)) == KeyEventResult::handled) {
     event->accept();
     return;
   }

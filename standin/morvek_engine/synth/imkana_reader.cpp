@@ -205,12 +205,12 @@ SentenceEnd endOf(const std::string& eos) {
   throw FormatError{"unknown sentence end \"" + eos + "\""};
 }
 
-PauseKind pauseOf(const std::string& symbol) {
-  if (symbol.empty()) return PauseKind::none;
-  if (symbol == "_0") return PauseKind::breathing;
-  if (symbol == "_1" || symbol == "_") return PauseKind::middle;
-  if (symbol == "_2") return PauseKind::long_;
-  if (symbol == "eos") return PauseKind::eos;
+ProsodyPause pauseOf(const std::string& symbol) {
+  if (symbol.empty()) return ProsodyPause::none;
+  if (symbol == "_0") return ProsodyPause::breathing;
+  if (symbol == "_1" || symbol == "_") return ProsodyPause::middle;
+  if (symbol == "_2") return ProsodyPause::long_;
+  if (symbol == "eos") return ProsodyPause::eos;
   throw FormatError{"unknown pause \"" + symbol + "\""};
 }
 

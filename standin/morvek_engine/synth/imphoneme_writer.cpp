@@ -22,17 +22,17 @@ const char* endName(SentenceEnd e) {
   return "F";
 }
 
-const char* pauseName(PauseKind k) {
+const char* pauseName(ProsodyPause k) {
   switch (k) {
-    case PauseKind::breathing:
+    case ProsodyPause::breathing:
       return "breathing";
-    case PauseKind::middle:
+    case ProsodyPause::middle:
       return "middle";
-    case PauseKind::long_:
+    case ProsodyPause::long_:
       return "long";
-    case PauseKind::eos:
+    case ProsodyPause::eos:
       return "eos";
-    case PauseKind::none:
+    case ProsodyPause::none:
       break;
   }
   return "none";

@@ -15,7 +15,7 @@ enum class DevoiceMode { voiced, devoiced, automatic };
 
 // Kinds of pause elements; their lengths come from the talker configuration unless a silence tag
 // stands on the pause.
-enum class PauseKind { none, breathing, middle, long_, eos };
+enum class ProsodyPause { none, breathing, middle, long_, eos };
 
 struct StyleValue {
   std::string name;
@@ -49,7 +49,7 @@ struct ProsodyItem {
   ProsodyItemKind kind = ProsodyItemKind::mora;
   int timelineIndex = 0;              // position in its sentence's timeline
   ProsodyMora mora;                   // kind mora
-  PauseKind pause = PauseKind::none;  // kind pause
+  ProsodyPause pause = ProsodyPause::none;  // kind pause
   std::optional<int> silenceMs;       // kind silence; kind pause when a silence tag sets its length
   std::string text;                   // kind audio: the key; kind bookmark: the id
   bool operator==(const ProsodyItem&) const = default;

@@ -220,19 +220,19 @@ SpeakResult Synthesizer::speak(const ProsodyUtterance& utterance, SynthOutput& o
         case ProsodyItemKind::pause: {
           int ms = 0;
           switch (item.pause) {
-            case PauseKind::none:
+            case ProsodyPause::none:
               ms = 0;
               break;
-            case PauseKind::breathing:
+            case ProsodyPause::breathing:
               ms = settings_.middlePauseMs / 2;
               break;
-            case PauseKind::middle:
+            case ProsodyPause::middle:
               ms = settings_.middlePauseMs;
               break;
-            case PauseKind::long_:
+            case ProsodyPause::long_:
               ms = settings_.longPauseMs;
               break;
-            case PauseKind::eos:
+            case ProsodyPause::eos:
               ms = settings_.eosPauseMs;
               break;
           }

@@ -80,7 +80,7 @@ TEST(ImKanaReaderTest, SilencesAudioAndBookmarksStandInSpokenOrder) {
                                       K::mora, K::silence}));
   EXPECT_EQ(s.items[2].silenceMs, 320) << "silences at one position add up";
   EXPECT_EQ(s.items[4].text, "chime");
-  EXPECT_EQ(s.items[7].pause, PauseKind::middle);
+  EXPECT_EQ(s.items[7].pause, ProsodyPause::middle);
   EXPECT_EQ(s.items[7].silenceMs, 700) << "a silence on a pause sets its length";
   EXPECT_EQ(s.items[9].silenceMs, 900) << "a silence on the last mora follows it";
 }

@@ -108,7 +108,7 @@ std::vector<Token> tokenize(const LangDictionary& lang, const std::u32string& te
 
 bool isDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
 
-bool isBlank(char32_t c) { return c == U'　' || c == U' '; }
+bool isBlankChar(char32_t c) { return c == U'　' || c == U' '; }
 
 // Drops the blanks between a digit and a counter (３　本 reads as ３本, サンボン); blanks before
 // any other word stay. Whether a word is a counter is the analysis's call, made without the blank.
@@ -120,9 +120,9 @@ std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, const std::u3
     std::vector<Gap> gaps;
     std::u32string joined;
     for (size_t i = 0; i < text.size();) {
-        if (i > 0 && isDigit(text[i - 1]) && isBlank(text[i])) {
+        if (i > 0 && isDigit(text[i - 1]) && isBlankChar(text[i])) {
             size_t end = i;
-            while (end < text.size() && isBlank(text[end])) ++end;
+            while (end < text.size() && isBlankChar(text[end])) ++end;
             if (end < text.size() && !isDigit(text[end])) {
                 gaps.push_back({i, end, joined.size()});
                 i = end;
