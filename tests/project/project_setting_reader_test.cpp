@@ -2,7 +2,6 @@
 // every file of the table both give the same record, or fail with the same text.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -13,6 +12,7 @@
 #include "project/internal/project_setting_reader.h"
 #include "project/project_setting.h"
 #include "project/project_setting_format_error.h"
+#include "project_golden.h"
 
 namespace tavrin {
 namespace {
@@ -69,13 +69,6 @@ TEST_P(ProjectSettingReaderTest, ReadsAsTheTreeDoes) {
   EXPECT_EQ(streamed, tree) << describe(streamed) << "\n" << describe(tree);
 }
 
-std::string golden(const std::string& name) {
-  std::ifstream in(std::string(TAVRIN_PROJECT_GOLDEN_DIR) + "/" + name, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // A file of one block whose "tuning" is `tuning`.
 std::string withTuning(const std::string& tuning) {
   return R"({"version":"3.1","textblocks":[{"character":"a","text":"t","tuning":)" + tuning + "}]}";
@@ -88,18 +81,19 @@ std::string withParameter(const std::string& parameter) {
   return withMoras(R"([{"mora":"ア","parameter":)" + parameter + "}]");
 }
 
-const std::string kBlock = R"({"character":"a","text":"t"})";
+const std::string kOneBlock = R"({"character":"a","text":"t"})";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ProjectSettingReaderTest,
     testing::Values(
         // Readable files.
-        FileCase{"every_field", golden("every_field.vaxoeprojx"), true},
-        FileCase{"exported", golden("exported_project.vaxoeprojx"), true},
-        FileCase{"new_project", golden("new_project.vaxoeprojx"), true},
+        FileCase{"every_field", test::projectGolden("every_field.vaxoeprojx"), true},
+        FileCase{"exported", test::projectGolden("exported_project.vaxoeprojx"), true},
+        FileCase{"new_project", test::projectGolden("new_project.vaxoeprojx"), true},
         FileCase{"repeated_version", R"({"version":1,"version":"3.0"})", true},
-        FileCase{"repeated_blocks", R"({"version":"3.1","textblocks":[1],"textblocks":[)" + kBlock + "]}", true},
-        FileCase{"blocks_then_null", R"({"version":"3.1","textblocks":[)" + kBlock + R"(],"textblocks":null})", true},
+        FileCase{"repeated_blocks", R"({"version":"3.1","textblocks":[1],"textblocks":[)" + kOneBlock + "]}", true},
+        FileCase{"blocks_then_null", R"({"version":"3.1","textblocks":[)" + kOneBlock + R"(],"textblocks":null})",
+                 true},
         FileCase{"repeated_character", R"({"version":"3.1","textblocks":[{"character":1,"text":"t","character":"b"}]})",
                  true},
         FileCase{"unknown_keys_everywhere",
@@ -168,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"block_number", R"({"version":"3.1","textblocks":[1]})", false},
         FileCase{"block_list", R"({"version":"3.1","textblocks":[[]]})", false},
         FileCase{"first_bad_block",
-                 R"({"version":"3.1","textblocks":[)" + kBlock + R"(,{"character":"a"},{"text":"t"}]})", false},
+                 R"({"version":"3.1","textblocks":[)" + kOneBlock + R"(,{"character":"a"},{"text":"t"}]})", false},
         FileCase{"character_missing", R"({"version":"3.1","textblocks":[{"text":"t"}]})", false},
         FileCase{"character_before_tuning",
                  R"({"version":"3.1","textblocks":[{"tuning":1,"text":"t","imkana":2,"character":null}]})", false},

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -11,17 +10,11 @@
 #include "project/project_file_func.h"
 #include "project/project_setting.h"
 #include "project/project_setting_format_error.h"
+#include "project_golden.h"
 #include "support/local_time.h"
 
 namespace tavrin {
 namespace {
-
-std::string golden(const std::string& name) {
-  std::ifstream in(std::string(TAVRIN_PROJECT_GOLDEN_DIR) + "/" + name, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 UserDataPath path(const std::string& text) { return UserDataPath{text}; }
 
@@ -76,7 +69,7 @@ class ProjectSettingGoldenTest : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(ProjectSettingGoldenTest, WritesTheGoldenBytesAndReadsThemBack) {
   const auto& c = GetParam();
-  const std::string bytes = golden(c.file);
+  const std::string bytes = test::projectGolden(c.file);
   ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(c.setting.encode(), bytes);
   EXPECT_EQ(ProjectSetting::decode(bytes), c.setting);
