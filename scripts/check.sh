@@ -28,8 +28,9 @@ if [ "$run_format" = 1 ]; then
   format_diff="$(command -v clang-format-diff || command -v clang-format-diff-14)"
   base="$(git merge-base HEAD "${TAVRIN_CHECK_BASE:-main}")"
   # Only the lines changed since the base: files written before .clang-format are left as they are.
-  # New files count once they are added to git.
-  fixes="$(git diff -U0 --no-color "$base" -- '*.cpp' '*.h' '*.hpp' '*.cc' | "$format_diff" -p1 || true)"
+  # New files count once they are added to git. The stand-in engine keeps its own four-space style.
+  fixes="$(git diff -U0 --no-color "$base" -- '*.cpp' '*.h' '*.hpp' '*.cc' ':!standin/morvek_engine' |
+    "$format_diff" -p1 || true)"
   if [ -n "$fixes" ]; then
     printf '%s\n' "$fixes"
     echo "format: changed lines differ from .clang-format; fix with:" >&2
