@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 
 #include "player_fakes.h"
@@ -140,7 +141,9 @@ class AudioPlayerButtonControllerTest : public ::testing::Test {
   }
   void publishState(PlayingStateType state) {
     playingState.publish(state);
-    CoreApplication::processUntil([] { return false; }, std::chrono::milliseconds(5));
+    // The subject delivers from the event loop: hand over what it posted, however long the test
+    // thread was kept off the CPU.
+    QCoreApplication::sendPostedEvents();
   }
 
   FakeSources sources;
