@@ -11,15 +11,12 @@
 #include "audio/wave_header.h"
 #include "core/app_error.h"
 #include "core/files/atomic_file.h"
+#include "core/files/errno_text.h"
 #include "project/export_audio_data.h"
 
 namespace tavrin {
 
 namespace {
-
-std::string errnoText(const std::string& what, const std::filesystem::path& path) {
-  return what + " " + path.string() + ": " + std::strerror(errno);
-}
 
 bool writeAllAt(int fd, const char* data, std::size_t size, std::uint64_t offset) {
   while (size > 0) {

@@ -8,13 +8,11 @@
 
 #include <utility>
 
+#include "core/files/errno_text.h"
+
 namespace tavrin {
 
 namespace {
-
-std::string errnoText(const std::string& what, const std::filesystem::path& path) {
-  return what + " " + path.string() + ": " + std::strerror(errno);
-}
 
 bool writeAll(int fd, std::string_view bytes) {
   const char* data = bytes.data();

@@ -15,14 +15,11 @@
 #include <thread>
 
 #include "core/files/atomic_file.h"
+#include "core/files/errno_text.h"
 
 namespace tavrin {
 
 namespace {
-
-std::string errnoMessage(const std::string& what, const std::filesystem::path& path) {
-  return what + " " + path.string() + ": " + std::strerror(errno);
-}
 
 std::filesystem::path folderOf(const std::filesystem::path& target) {
   return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -111,7 +108,7 @@ Outcome AtomicFileBatch::write(const std::filesystem::path& target, std::string_
   // finds it done instead of writing every file of the batch at once.
   if (durability_ == Durability::durable && done == bytes.size()) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   if (done < bytes.size() || ::close(fd) != 0) {
-    auto error = errnoMessage("Cannot write", sibling);
+    auto error = errnoText("Cannot write", sibling);
     if (done < bytes.size()) ::close(fd);
     ::unlink(sibling.c_str());
     return Outcome::failure(std::move(error));
@@ -183,12 +180,12 @@ std::vector<std::string> AtomicFileBatch::commit() {
     // Where the file system was not flushed as a whole, the file is flushed on its own.
     const bool needsFlush = unflushed.contains(target.string()) && !flushedWithItsFolder;
     if (needsFlush && !fsyncPath(sibling, O_RDONLY)) {
-      errors.push_back(errnoMessage("Cannot write", sibling));
+      errors.push_back(errnoText("Cannot write", sibling));
       ::unlink(sibling.c_str());
       continue;
     }
     if (::rename(sibling.c_str(), target.c_str()) != 0) {
-      errors.push_back(errnoMessage("Cannot replace", target));
+      errors.push_back(errnoText("Cannot replace", target));
       ::unlink(sibling.c_str());
     }
   }
