@@ -1,9 +1,18 @@
 // Exporting 100 blocks on the stand-in engine, one file per block and combined, each beside the
 // synthesis of the same 100 blocks measured in the same iteration. The counter
-// "export_over_synthesis" is the export's time over the synthesis alone; the goal is at most 1.10.
+// "export_over_synthesis" is the export's wall time over the synthesis alone, summed over the
+// iterations; the goal is at most 1.10: exporting adds under 10 % to synthesising the same blocks.
 // The synthesis alone is exactly the export's synthesis (the same synthesizer, tuning, character
-// and voice rate); the export adds the resampling to 48000 Hz and the files. Both are warmed up
-// first, and they take turns at going first in an iteration.
+// and voice rate); the export adds the resampling to 48000 Hz, the files and their flushing to the
+// disk (the files are complete and durable when its time stops). Both are warmed up first, and
+// they take turns at going first in an iteration. "cpu_export_over_synthesis" is the same ratio in
+// CPU time of the whole process: above 1 the export needs a second core to keep up.
+//
+// Run it alone, on two otherwise idle cores and unpinned on a quiet machine, several times each:
+//   taskset -c 6,7 build/bench/export_bench
+//   build/bench/export_bench
+// and give the machine's load with the figures. On a virtual machine one run's ratio may stray by
+// 0.1 either way (the synthesis alone of the same blocks varies by a third from run to run).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

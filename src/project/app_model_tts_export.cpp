@@ -23,8 +23,12 @@ QCoro::Task<void> AppModelTtsExport::exportBlock(AudioDataParameter parameter, C
                                                  std::filesystem::path path, int headMs, TuningData tuningData,
                                                  int tailMs, std::string text, Options options) {
   const std::string name = character.name();
-  ExportSynthesizer::Result synthesized =
-      co_await services_.synthesizer.synthesize(std::move(character), std::move(tuningData));
+  QCoro::Task<ExportSynthesizer::Result> synthesis =
+      services_.synthesizer.synthesize(std::move(character), std::move(tuningData));
+  // The blocks before go to the writing thread once this block's synthesis has been asked for, so
+  // that the engine has its next block at hand while they are written.
+  if (options.writer) options.writer->handOver();
+  ExportSynthesizer::Result synthesized = co_await std::move(synthesis);
   // What the user sees of this block (an alert, an error) comes after everything of the blocks
   // before it.
   if (options.writer && synthesized.code != TesmoErrorCode::ok) co_await settle(*options.writer);

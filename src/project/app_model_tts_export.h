@@ -59,9 +59,9 @@ class AppModelTtsExport {
     // When set, the files are staged in it and appear when it is committed (bulk exports); otherwise
     // each file is flushed and in place when exportBlock returns.
     AtomicFileBatch* batch = nullptr;
-    // When set, the block's files are handed to it once synthesised and exportBlock returns; they
-    // are complete, and their alerts answered, once the writer has made room for later blocks or
-    // after `settle`.
+    // When set, the block's files are handed to it once synthesised and exportBlock returns; its
+    // thread starts on them when the next block's synthesis has been asked for. They are complete,
+    // and their alerts answered, once the writer has made room for later blocks or after `settle`.
     ExportBlockWriter* writer = nullptr;
     // When set, the audio is appended to this combined file instead of written as a file of its own.
     CombinedAudioStream* joined = nullptr;

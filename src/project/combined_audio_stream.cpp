@@ -6,7 +6,10 @@
 #include <cstring>
 
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
+#include <thread>
 
 #include "audio/wave_header.h"
 #include "core/app_error.h"
@@ -32,6 +35,58 @@ bool writeAllAt(int fd, const char* data, std::size_t size, std::uint64_t offset
 
 }  // namespace
 
+// Flushes the file whenever asked, one flush at a time, on its own thread; requests that come while
+// it flushes are answered by one more flush.
+class CombinedAudioStream::Flusher {
+ public:
+  explicit Flusher(int fd) : fd_(fd), thread_([this] { run(); }) {}
+  ~Flusher() { stop(); }
+  Flusher(const Flusher&) = delete;
+  Flusher& operator=(const Flusher&) = delete;
+
+  void request() {
+    {
+      const std::lock_guard lock(mutex_);
+      requested_ = true;
+    }
+    wake_.notify_one();
+  }
+
+  // Waits for the flush in progress and ends the thread; gives the errno of the first flush that
+  // failed, 0 when none did. A failure seen here is not seen again by a later flush of the file.
+  int stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+    return error_;
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return stopping_ || requested_; });
+      if (stopping_) return;
+      requested_ = false;
+      lock.unlock();
+      const int error = ::fdatasync(fd_) == 0 ? 0 : errno;
+      lock.lock();
+      if (error_ == 0) error_ = error;
+    }
+  }
+
+  const int fd_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool requested_ = false;
+  bool stopping_ = false;
+  int error_ = 0;
+  std::thread thread_;
+};
+
 std::unique_ptr<CombinedAudioStream> CombinedAudioStream::open(const std::filesystem::path& folder) {
   const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
   if (fd < 0) return nullptr;
@@ -40,7 +95,10 @@ std::unique_ptr<CombinedAudioStream> CombinedAudioStream::open(const std::filesy
 
 CombinedAudioStream::CombinedAudioStream(int fd, std::filesystem::path folder) : fd_(fd), folder_(std::move(folder)) {}
 
-CombinedAudioStream::~CombinedAudioStream() { ::close(fd_); }
+CombinedAudioStream::~CombinedAudioStream() {
+  flusher_.reset();
+  ::close(fd_);
+}
 
 void CombinedAudioStream::append(std::string_view samples) {
   if (failure_) return;
@@ -59,6 +117,11 @@ void CombinedAudioStream::append(std::string_view samples) {
   // little left to do.
   ::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(samples.size()), SYNC_FILE_RANGE_WRITE);
   dataLength_ += samples.size();
+  if (dataLength_ - flushRequested_ >= kFlushEvery) {
+    if (!flusher_) flusher_ = std::make_unique<Flusher>(fd_);
+    flusher_->request();
+    flushRequested_ = dataLength_;
+  }
 }
 
 void CombinedAudioStream::fail(std::string reason) {
@@ -67,6 +130,14 @@ void CombinedAudioStream::fail(std::string reason) {
 
 Outcome CombinedAudioStream::publish(const std::filesystem::path& target, const std::vector<std::uint8_t>& header) {
   if (failure_) return Outcome::failure(*failure_);
+  if (flusher_) {
+    const int error = flusher_->stop();
+    flusher_.reset();
+    if (error != 0) {
+      errno = error;
+      return Outcome::failure(errnoText("Cannot write the combined audio in", folder_));
+    }
+  }
   if (!writeAllAt(fd_, reinterpret_cast<const char*>(header.data()), header.size(), 0) || ::fsync(fd_) != 0) {
     return Outcome::failure(errnoText("Cannot write the combined audio in", folder_));
   }

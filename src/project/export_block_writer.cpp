@@ -40,7 +40,13 @@ void ExportBlockWriter::submit(ExportBlockFiles::Job job) {
   if (!hasRoom()) throw std::logic_error("the export's blocks before have not been settled");
   ++inFlight_;
   ++submitted_;
-  worker_->add(std::move(job));
+  taken_.push_back(std::move(job));
+}
+
+void ExportBlockWriter::handOver() {
+  for (ExportBlockFiles::Job& job : taken_) worker_->add(std::move(job));
+  handedOver_ += taken_.size();
+  taken_.clear();
 }
 
 void ExportBlockWriter::whenSettled(std::function<void()> action) {
@@ -60,6 +66,7 @@ QCoro::Task<void> ExportBlockWriter::makeRoom(Finish finish) {
 }
 
 QCoro::Task<void> ExportBlockWriter::settleOldest(const Finish& finish) {
+  handOver();
   if (arrived_.empty()) co_await CallbackAwaiter<bool>([this](auto complete) { wake_ = std::move(complete); });
   const ExportBlockFiles::Written written = std::move(arrived_.front());
   arrived_.pop_front();

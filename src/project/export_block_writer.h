@@ -21,7 +21,11 @@ namespace tavrin {
 // session, in the order the blocks were handed over. A few blocks may be in flight at once, so a
 // block whose files take longer than the next synthesis does not hold the run up. The run settles
 // them (takes what became of each and answers its alerts on the UI thread) oldest first, so alerts
-// keep the blocks' order. Destroying the writer waits for the blocks still being written. UI thread.
+// keep the blocks' order. A block taken is handed to the thread at the next `handOver` (the run
+// calls it once the next block's synthesis has been asked for) or when the run waits for the
+// writer: woken earlier, the thread may take the processor the run needs to ask for that
+// synthesis, and the engine would wait. Destroying the writer waits for the block being written;
+// blocks not yet begun are dropped. UI thread.
 class ExportBlockWriter {
  public:
   // Blocks that may be in flight at once.
@@ -37,8 +41,12 @@ class ExportBlockWriter {
   // Blocks handed over since the writer was made.
   std::uint64_t submittedCount() const { return submitted_; }
 
-  // Hands a block over; throws std::logic_error when kAhead blocks are in flight.
+  // Takes a block; throws std::logic_error when kAhead blocks are in flight.
   void submit(ExportBlockFiles::Job job);
+  // Gives the blocks taken since the last hand-over to the writing thread.
+  void handOver();
+  // Blocks given to the writing thread since the writer was made.
+  std::uint64_t handedOverCount() const { return handedOver_; }
 
   // Runs `action` once the block handed over last has been settled; at once when none is in flight.
   void whenSettled(std::function<void()> action);
@@ -62,6 +70,9 @@ class ExportBlockWriter {
   int inFlight_ = 0;
   std::uint64_t submitted_ = 0;
   std::uint64_t settled_ = 0;
+  std::uint64_t handedOver_ = 0;
+  // Blocks taken and not yet given to the thread, oldest first.
+  std::vector<ExportBlockFiles::Job> taken_;
   // What became of the oldest blocks in flight, as far as the thread has told.
   std::deque<ExportBlockFiles::Written> arrived_;
   std::function<void(bool)> wake_;

@@ -196,5 +196,31 @@ TEST(AppModelTtsExport, WritingThreadWritesTheSameFilesAsTheSingleExport) {
   EXPECT_EQ(w.log.messages(LogSink::Level::info), std::vector<std::string>(3, "Save Audio Success."));
 }
 
+// A block goes to the writing thread only once the next block's synthesis has been asked for:
+// woken earlier, the thread could take the processor the run needs to ask for it. The last block
+// goes when the run settles.
+TEST(AppModelTtsExport, BlockGoesToTheWritingThreadOnceTheNextSynthesisIsAskedFor) {
+  test::CoreApplication::ensure();
+  TtsExportWorld w;
+  std::vector<std::uint64_t> handedOverAtRequest;
+  std::unique_ptr<ExportBlockWriter> writer = w.tts.openWriter();
+  w.synthesizer.onSynthesize = [&] { handedOverAtRequest.push_back(writer->handedOverCount()); };
+  test::runToEnd([](TtsExportWorld& world, ExportBlockWriter& writer) -> QCoro::Task<void> {
+    AtomicFileBatch batch;
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"}) {
+      co_await world.tts.exportBlock(AudioDataParameter::pcm16Mono(48000, true), Character(), world.dir / name, 0,
+                                     TuningData{}, 0, "テキスト", {true, false, false, {}, &batch, &writer});
+      EXPECT_EQ(writer.submittedCount(), writer.handedOverCount() + 1);
+    }
+    co_await world.tts.settle(writer);
+    EXPECT_EQ(writer.handedOverCount(), 4u);
+    EXPECT_TRUE(batch.commit().empty());
+  }(w, *writer));
+
+  EXPECT_EQ(handedOverAtRequest, (std::vector<std::uint64_t>{0, 0, 1, 2}));
+  for (const char* name : {"a.wav", "b.wav", "c.wav", "d.wav"}) EXPECT_TRUE(std::filesystem::exists(w.dir / name));
+  EXPECT_EQ(w.log.messages(LogSink::Level::info), std::vector<std::string>(4, "Save Audio Success."));
+}
+
 }  // namespace
 }  // namespace tavrin

@@ -265,6 +265,31 @@ TEST(CombinedExportFile, FailedStreamKeepsTheExistingFileAndAlerts) {
   EXPECT_TRUE(w.log.containsText("No audio for the block at position 1"));
 }
 
+// A stream long enough to be flushed on its own thread while it grows: the file is whole, and one
+// that is dropped unjoined while flushing leaves nothing and does not hang.
+TEST(CombinedExportFile, StreamFlushedWhileItGrowsIsWhole) {
+  TempDir out;
+  const std::size_t piece = CombinedAudioStream::kFlushEvery / 3 + 1;
+  std::string expected(44, 'h');
+  {
+    const auto stream = CombinedAudioStream::open(out.path());
+    ASSERT_NE(stream, nullptr);
+    for (char value : {'a', 'b', 'c', 'd', 'e', 'f', 'g'}) {
+      stream->append(std::string(piece, value));
+      expected += std::string(piece, value);
+    }
+    EXPECT_TRUE(stream->publish(out / "joined.wav", std::vector<std::uint8_t>(44, 'h')).ok());
+    EXPECT_EQ(stream->dataLength(), 7 * piece);
+  }
+  EXPECT_EQ(TempDir::readFile(out / "joined.wav"), expected);
+  {
+    const auto dropped = CombinedAudioStream::open(out.path());
+    ASSERT_NE(dropped, nullptr);
+    for (int i = 0; i < 4; ++i) dropped->append(std::string(piece, 'x'));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()), std::filesystem::directory_iterator()), 1);
+}
+
 TEST(CombinedExportFile, StreamNeedsAFolderThatCanHoldIt) {
   TempDir out;
   EXPECT_EQ(CombinedAudioStream::open(out / "missing"), nullptr);
