@@ -205,8 +205,15 @@ class Reader {
     return p == Place::sentences || p == Place::timeline || p == Place::accents || p == Place::controls ||
            p == Place::tags;
   }
-  // A value this reader has no use for: fine under a key it does not know, declined anywhere else.
-  bool skipped() { return skipDepth_ > 0 || (!inArray() && place() != Place::top && field_ == Field::other); }
+  // Whether a value it has no use for is passed over: under a key it does not know, or inside such
+  // a value. Anywhere else such a value declines the text.
+  bool skipped() const { return skipDepth_ > 0 || (!inArray() && place() != Place::top && field_ == Field::other); }
+  // A container opening where values are passed over is passed over with all it holds.
+  bool skipsOpening() {
+    if (!skipped()) return false;
+    ++skipDepth_;
+    return true;
+  }
   bool integer(std::int64_t value);
   // Sets a field once; a repeated key is declined.
   template <class T>
@@ -291,10 +298,7 @@ bool Reader::string(std::string& value) {
 }
 
 bool Reader::start_object(std::size_t) {
-  if (skipDepth_ > 0 || (!inArray() && place() != Place::top && field_ == Field::other)) {
-    ++skipDepth_;
-    return true;
-  }
+  if (skipsOpening()) return true;
   Place next;
   switch (place()) {
     case Place::top:
@@ -384,10 +388,7 @@ bool Reader::end_object() {
 }
 
 bool Reader::start_array(std::size_t) {
-  if (skipDepth_ > 0 || (!inArray() && place() != Place::top && field_ == Field::other)) {
-    ++skipDepth_;
-    return true;
-  }
+  if (skipsOpening()) return true;
   Place next;
   switch (place()) {
     case Place::body:
