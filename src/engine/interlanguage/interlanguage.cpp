@@ -4,6 +4,7 @@
 
 #include "core/json/bounded_json.h"
 #include "engine/interlanguage/im_kana_error.h"
+#include "engine/interlanguage/internal/tuning_data_direct_reader.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "engine/interlanguage/tuning_data_to_json_converter.h"
 
@@ -25,6 +26,10 @@ std::string Interlanguage::toJsonImKanaStr() const {
 TuningData Interlanguage::toTuningData(const std::vector<std::string>& styleNames, RevertTagHandling revertTags,
                                        const std::function<void(const std::string&)>& debugLog) const {
   const std::string text = toJsonImKanaStr();
+  // Most texts need none of the converter's rewriting: they are read without a JSON tree.
+  if (revertTags == RevertTagHandling::refuse) {
+    if (auto direct = TuningDataDirectReader::read(text)) return std::move(*direct);
+  }
   nlohmann::ordered_json document;
   try {
     document = BoundedJson::parse(text);

@@ -9,6 +9,7 @@
 #include "core/tuning/tuning_enum_symbols.h"
 #include "engine/interlanguage/im_kana_error.h"
 #include "engine/interlanguage/im_kana_tag.h"
+#include "engine/interlanguage/internal/im_kana_controls.h"
 #include "engine/interlanguage/serif_parameter_converter.h"
 
 namespace tavrin {
@@ -264,20 +265,6 @@ void replaceEosRevertTags(Json& sentences, const TuningDataFromJsonConverter::St
 
 // ---- Silences.
 
-int pauseAnyTagToMsec(const std::string& tag) {
-  std::string lower = tag;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  const auto at = lower.find("msec=");
-  if (at == std::string::npos) throw ImKanaError(ImKanaError::kWrongAnalysis);
-  size_t end = at + 5;
-  while (end < tag.size() && std::isdigit(static_cast<unsigned char>(tag[end]))) ++end;
-  return ImKanaTag::parseInteger(std::string_view(tag).substr(at + 5, end - at - 5));
-}
-
-bool isSilenceTag(const std::string& tag) {
-  return ImKanaTag::contains(tag, "SILENCE") || ImKanaTag::contains(tag, "Pau");
-}
-
 std::optional<int> extractPauseTypeAnyMsec(const Json& controls, int position) {
   const auto pick = [&](std::string_view word) -> const Json* {
     const Json* chosen = nullptr;
@@ -295,16 +282,7 @@ std::optional<int> extractPauseTypeAnyMsec(const Json& controls, int position) {
   const Json* control = pick("SILENCE");
   if (!control) control = pick("Pau");
   if (!control) return std::nullopt;
-
-  std::optional<int> total;
-  for (const auto& tag : tagsOf(*control)) {
-    if (isSilenceTag(tag)) {
-      total = total.value_or(0) + pauseAnyTagToMsec(tag);
-    } else if (total) {
-      break;
-    }
-  }
-  return total;
+  return ImKanaControlFunc::silenceOf(tagsOf(*control));
 }
 
 // Errors met while taking silences or choosing controls all read as a wrong analysis.
@@ -321,9 +299,6 @@ auto asWrongAnalysis(F&& body) -> decltype(body()) {
 
 AccentPhrase accentPhraseFromJson(const Json& timeline, std::vector<const Json*>& controls, const Json& accent,
                                   int begin, int end, std::optional<int> followingSilence) {
-  static const std::regex silenceName("SILENCE|Pau");
-  static const std::regex msecDigits("msec=(\\d+)");
-
   Pause pause;
   std::vector<Mora> moras;
   for (int index = begin; index < end; ++index) {
@@ -346,28 +321,12 @@ AccentPhrase accentPhraseFromJson(const Json& timeline, std::vector<const Json*>
                                : DevoiceTypeEnum::auto_;
       moras.emplace_back(element.at("mora").get<std::string>(), devoice, SerifParameterConverter::fromTagList(tags));
     } else if (isPause(element)) {
-      const std::string symbol = element.at("pause").get<std::string>();
-      std::optional<int> msec;
-      for (const auto& tag : tags) {
-        if (!std::regex_search(tag, silenceName)) continue;
-        std::smatch match;
-        if (std::regex_search(tag, match, msecDigits)) msec = ImKanaTag::parseInteger(match[1].str());
-        break;
-      }
-      if (msec) {
-        pause = Pause(symbol == "eos" ? PauseTypeEnum::eos : PauseTypeEnum::any, *msec);
-      } else {
-        pause = Pause(PauseTypeEnumBySymbol::toPauseTypeEnum(symbol), 0);
-      }
+      pause = ImKanaControlFunc::pauseOf(element.at("pause").get<std::string>(), tags);
     }
   }
-  if (followingSilence) {
-    pause = pause.type() == PauseTypeEnum::any
-                ? Pause(PauseTypeEnum::any, std::min(pause.msec() + *followingSilence, 120000))
-                : Pause(PauseTypeEnum::any, *followingSilence);
-  }
   return AccentPhrase(std::move(moras), JsonField::integer(accent, "accentUp", 0),
-                      JsonField::integer(accent, "accentDown", 0), pause,
+                      JsonField::integer(accent, "accentDown", 0),
+                      ImKanaControlFunc::withFollowingSilence(pause, followingSilence),
                       BoundTypeEnumBySymbol::toBoundTypeEnum(accent.at("bound").get<std::string>()));
 }
 
@@ -399,24 +358,9 @@ std::vector<AccentPhrase> accentPhraseListFromJson(const Json& timeline, const J
 // ---- External audio insertions.
 
 std::vector<ExternalAudio> externalAudioFromJson(const Json& controls) {
-  std::vector<ExternalAudio> insertions;
-  int counter = 0;
-  for (const auto& control : controls) {
-    const int position = JsonField::integer(control, "position", 0);
-    const auto tags = tagsOf(control);
-    const bool hasSilence = std::any_of(tags.begin(), tags.end(), isSilenceTag);
-    if (hasSilence && tags.size() == 1) {
-      ++counter;
-      continue;
-    }
-    std::vector<std::string> keys;
-    for (const auto& tag : tags) {
-      if (ImKanaTag::startsWith(tag, ImKanaTag::kAudioKeyPrefix)) keys.push_back(tag.substr(10));
-    }
-    if (!keys.empty()) insertions.emplace_back(position + counter, std::move(keys));
-    if (hasSilence) ++counter;
-  }
-  return insertions;
+  std::vector<ImKanaControl> read;
+  for (const auto& control : controls) read.push_back({JsonField::integer(control, "position", 0), tagsOf(control)});
+  return ImKanaControlFunc::externalAudioOf(read);
 }
 
 }  // namespace
