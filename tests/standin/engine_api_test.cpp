@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine_fixture.h"
@@ -325,6 +327,50 @@ TEST_F(EngineFixture, ProtectedImKanaRoundTripsAndPlainPassesThrough) {
   callForText(api->protectDecode, tampered.dump().c_str(), &code);
   EXPECT_EQ(code, kFormat);
   EXPECT_EQ(api->protectEncode(nullptr, 0, nullptr), kInvalidArgument);
+}
+
+// A stored form that is the same document written another way (spaced, escaped, keys in another
+// order) decodes as the written one does; a damaged one is refused whichever way it is written.
+TEST_F(EngineFixture, ProtectedImKanaDecodesHoweverTheDocumentIsWritten) {
+  const std::string plain = R"({"body":{"sentences":[]},"note":"ア"})";
+  const std::string cipher = callForText(api->protectEncode, plain.c_str());
+  const auto stored = Json::parse(cipher);
+  const std::string body = stored["body"];
+  const std::size_t at = cipher.find(body);
+  ASSERT_NE(at, std::string::npos);
+  char escaped[8];
+  std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(body[0]));
+  Json reordered = Json::object();
+  reordered["body"] = body;
+  reordered["header"] = stored["header"];
+  const std::string emptyBody = cipher.substr(0, at) + cipher.substr(at + body.size());
+  // The body's first character one step over: the text's first byte is no longer "{".
+  std::string otherBody = cipher;
+  otherBody[at] = body[0] == 'A' ? 'B' : 'A';
+
+  const struct {
+    const char* name;
+    std::string text;
+    std::optional<std::string> decoded;
+  } cases[] = {
+      {"as written", cipher, plain},
+      {"spaced", stored.dump(1), plain},
+      {"an escaped body", cipher.substr(0, at) + escaped + cipher.substr(at + 1), plain},
+      {"keys in another order", reordered.dump(), plain},
+      {"a body one short", cipher.substr(0, at) + body.substr(1) + cipher.substr(at + body.size()), std::nullopt},
+      {"an empty body", emptyBody, std::nullopt},
+      {"a body that is not a document", otherBody, std::nullopt},
+      {"text after the document", cipher + "x", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    int32_t code = 0;
+    const std::string decoded = callForText(api->protectDecode, c.text.c_str(), &code);
+    if (c.decoded) {
+      EXPECT_EQ(decoded, *c.decoded) << c.name;
+    } else {
+      EXPECT_EQ(code, kFormat) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace standin {
 
@@ -50,10 +51,15 @@ std::string base64Encode(const std::string& bytes) {
     return out;
 }
 
-std::optional<std::string> base64Decode(const std::string& text) {
+constexpr std::array<int, 256> kValue = [] {
     std::array<int, 256> value{};
     value.fill(-1);
     for (int k = 0; k < 64; ++k) value[static_cast<unsigned char>(kAlphabet[k])] = k;
+    return value;
+}();
+
+std::optional<std::string> base64Decode(std::string_view text) {
+    const std::array<int, 256>& value = kValue;
     if (text.size() % 4 != 0) return std::nullopt;
     std::string out;
     out.reserve(text.size() / 4 * 3);
@@ -87,6 +93,27 @@ bool isProtectedDocument(const nlohmann::ordered_json& document) {
     return encryption != header->end() && encryption->is_string() && encryption->get<std::string>() == kScheme;
 }
 
+// The stored form exactly as encode writes it. Its body is plain base64, so when the text between
+// these two holds nothing but base64, the text is that document and the body is that text: no JSON
+// needs to be read. Anything else (spacing, escapes, other keys) is read as JSON.
+constexpr std::string_view kWrittenHead =
+    R"({"header":{"contentType":"imkana","version":[1,0,0],"encryption":"vaxo-x1"},"body":")";
+constexpr std::string_view kWrittenTail = R"("})";
+
+std::optional<std::string> bytesOfWrittenForm(std::string_view text) {
+    if (text.size() < kWrittenHead.size() + kWrittenTail.size() || text.substr(0, kWrittenHead.size()) != kWrittenHead ||
+        text.substr(text.size() - kWrittenTail.size()) != kWrittenTail) {
+        return std::nullopt;
+    }
+    return base64Decode(text.substr(kWrittenHead.size(), text.size() - kWrittenHead.size() - kWrittenTail.size()));
+}
+
+std::optional<std::string> decodeBytes(const std::string& bytes) {
+    std::string plain = applyKeystream(bytes);
+    if (!nlohmann::ordered_json::accept(plain)) return std::nullopt;
+    return plain;
+}
+
 } // namespace
 
 const char* ImKanaProtector::scheme() { return kScheme; }
@@ -102,16 +129,15 @@ std::optional<std::string> ImKanaProtector::encode(const std::string& plain) {
 }
 
 std::optional<std::string> ImKanaProtector::decode(const std::string& text) {
+    if (const auto bytes = bytesOfWrittenForm(text)) return decodeBytes(*bytes);
     const auto document = tavrin::BoundedJson::parseOrDiscarded(text);
     if (document.is_discarded()) return std::nullopt;
     if (!isProtectedDocument(document)) return text;
     const auto body = document.find("body");
     if (body == document.end() || !body->is_string()) return std::nullopt;
-    const auto bytes = base64Decode(body->get<std::string>());
+    const auto bytes = base64Decode(body->get_ref<const std::string&>());
     if (!bytes) return std::nullopt;
-    std::string plain = applyKeystream(*bytes);
-    if (!nlohmann::ordered_json::accept(plain)) return std::nullopt;
-    return plain;
+    return decodeBytes(*bytes);
 }
 
 bool ImKanaProtector::isProtected(const std::string& text) {
