@@ -34,10 +34,10 @@ Outcome byTree(const std::string& text) {
   }
 }
 
-template <class Input>
-Outcome byReader(Input&& input) {
+template <class... Input>
+Outcome byReader(Input&&... input) {
   try {
-    return ProjectSettingReader::read(input);
+    return ProjectSettingReader::read(input...);
   } catch (const ProjectSettingFormatError& error) {
     return std::string(error.what());
   }
@@ -67,6 +67,10 @@ TEST_P(ProjectSettingReaderTest, ReadsAsTheTreeDoes) {
   std::istringstream stream(c.json);
   const Outcome streamed = byReader(stream);
   EXPECT_EQ(streamed, tree) << describe(streamed) << "\n" << describe(tree);
+  // In chunks that cut every token.
+  std::istringstream small(c.json);
+  const Outcome inChunks = byReader(small, 3);
+  EXPECT_EQ(inChunks, tree) << describe(inChunks) << "\n" << describe(tree);
 }
 
 // A file of one block whose "tuning" is `tuning`.
