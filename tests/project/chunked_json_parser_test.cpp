@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "project_golden.h"
+#include "support/decimal_comma_locale.h"
 #include "support/json_sax_recorder.h"
 
 namespace tavrin {
@@ -249,6 +250,13 @@ TEST(ChunkedJsonParserTest, TakesRandomDocumentsAsNlohmannDoes) {
     SCOPED_TRACE(text);
     expectSameEvents(text, true);
   }
+}
+
+// Numbers do not follow the locale: nlohmann's give the same values under a decimal comma.
+TEST(ChunkedJsonParserTest, ReadsNumbersWhateverTheLocale) {
+  test::DecimalCommaLocale locale;
+  if (!locale.active()) GTEST_SKIP() << "no locale with a decimal comma";
+  expectSameEvents("[0.5,-1.25e+2,3.141592653589793,1e-5,18446744073709551616]", true);
 }
 
 // A cut document is always declined, wherever the cut falls.
