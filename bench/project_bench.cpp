@@ -1,7 +1,7 @@
 // Opening and saving a project of 10,000 blocks (40 characters each, with their analysed tuning) on
 // the stand-in engine through the real engine operator and the project controller. The counters give
 // each time against its goal (open 1 s, save 0.5 s) and the peak resident memory against 300 MB,
-// measured in the same run.
+// measured in the same run, and the file's parse alone.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -15,9 +15,11 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "core/files/file_byte_stream.h"
 #include "engine/operator/engine_operator.h"
 #include "platform/qt_clock.h"
 #include "project/project_controller.h"
+#include "project/project_setting.h"
 #include "standin_bench_setup.h"
 #include "support/fake_host_window.h"
 #include "support/fixed_engine_settings.h"
@@ -159,6 +161,15 @@ void BM_OpenAndSave10000Blocks(benchmark::State& state) {
   state.counters["peak_MB"] = peakMegabytes();
   state.counters["peak_vs_300MB"] = peakMegabytes() / 300.0;
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
+
+  // The file's parse alone, as the open reads it on its background thread (after the peak is taken:
+  // the record read here comes on top of the open project).
+  std::string error;
+  auto in = FileByteStream::open(path, error);
+  const auto start = SteadyClock::now();
+  const ProjectSetting read = ProjectSetting::decode(in->stream());
+  state.counters["read_file_s"] = std::chrono::duration<double>(SteadyClock::now() - start).count();
+  if (read.textblocks.size() != kBlocks) state.SkipWithError("the file read back is not whole");
 }
 BENCHMARK(BM_OpenAndSave10000Blocks)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

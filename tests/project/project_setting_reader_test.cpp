@@ -34,10 +34,10 @@ Outcome byTree(const std::string& text) {
   }
 }
 
-template <class Input>
-Outcome byReader(Input&& input) {
+template <class... Input>
+Outcome byReader(Input&&... input) {
   try {
-    return ProjectSettingReader::read(input);
+    return ProjectSettingReader::read(input...);
   } catch (const ProjectSettingFormatError& error) {
     return std::string(error.what());
   }
@@ -67,6 +67,10 @@ TEST_P(ProjectSettingReaderTest, ReadsAsTheTreeDoes) {
   std::istringstream stream(c.json);
   const Outcome streamed = byReader(stream);
   EXPECT_EQ(streamed, tree) << describe(streamed) << "\n" << describe(tree);
+  // In chunks that cut every token.
+  std::istringstream small(c.json);
+  const Outcome inChunks = byReader(small, 3);
+  EXPECT_EQ(inChunks, tree) << describe(inChunks) << "\n" << describe(tree);
 }
 
 // A file of one block whose "tuning" is `tuning`.
@@ -135,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
                             R"("parameter":{"pitch":0.5,"styles":{"s":null}}}]},{"moraList":[{"mora":"ウ"}]}]},)"
                             R"({"accentList":[{"moraList":[{"mora":"エ","parameter":{"emph":1}}]}]}]}})"),
                  true},
+        // Left by the chunked parser to nlohmann, which takes them.
+        FileCase{"byte_order_mark",
+                 "\xEF\xBB\xBF"
+                 R"({"version":"3.1","textblocks":[]})",
+                 true},
+        FileCase{"nul_after_the_file", std::string(R"({"version":"3.1"})") + '\0' + "x", true},
+        FileCase{"number_below_range", withSlider(R"({"volume":1e-400})"), true},
         FileCase{"nested_to_the_limit", R"({"version":"3.1","x":)" + std::string(63, '[') + std::string(63, ']') + "}",
                  true},
 
@@ -209,6 +220,23 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"parameter_value_text", withParameter(R"({"volume":"x"})"), false},
         FileCase{"parameter_value_list", withParameter(R"({"emph":[1]})"), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A stream that cannot go back is read by nlohmann alone.
+TEST(ProjectSettingReaderTest, ReadsAStreamThatCannotSeek) {
+  class ForwardOnly : public std::stringbuf {
+   public:
+    using std::stringbuf::stringbuf;
+
+   protected:
+    pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override { return -1; }
+    pos_type seekpos(pos_type, std::ios_base::openmode) override { return -1; }
+  };
+  for (const std::string& text : {test::projectGolden("every_field.vaxoeprojx"), std::string(R"({"version":1})")}) {
+    ForwardOnly buffer(text);
+    std::istream in(&buffer);
+    EXPECT_EQ(byReader(in), byTree(text));
+  }
+}
 
 // A text is measured before it is parsed, as the tree's parse does; a stream cannot be, so its
 // nesting is refused as the level too deep opens.

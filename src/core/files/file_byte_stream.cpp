@@ -57,4 +57,28 @@ FileByteStream::Buffer::int_type FileByteStream::Buffer::underflow() {
   }
 }
 
+FileByteStream::Buffer::pos_type FileByteStream::Buffer::seekoff(off_type off, std::ios_base::seekdir dir,
+                                                                 std::ios_base::openmode which) {
+  const auto refused = pos_type(off_type(-1));
+  if ((which & std::ios_base::in) == 0) return refused;
+  off_type base = 0;
+  if (dir == std::ios_base::cur) {
+    const off_type fileAt = ::lseek(fd_, 0, SEEK_CUR);
+    if (fileAt < 0) return refused;
+    base = fileAt - (egptr() - gptr());
+    if (off == 0) return pos_type(base);
+  } else if (dir != std::ios_base::beg) {
+    return refused;
+  }
+  return seekpos(pos_type(base + off), which);
+}
+
+FileByteStream::Buffer::pos_type FileByteStream::Buffer::seekpos(pos_type pos, std::ios_base::openmode which) {
+  const auto refused = pos_type(off_type(-1));
+  if ((which & std::ios_base::in) == 0 || off_type(pos) < 0) return refused;
+  if (::lseek(fd_, off_type(pos), SEEK_SET) < 0) return refused;
+  setg(bytes_.data(), bytes_.data(), bytes_.data());
+  return pos;
+}
+
 }  // namespace tavrin

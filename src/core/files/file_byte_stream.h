@@ -11,7 +11,7 @@ namespace tavrin {
 
 // A regular file read as a stream, a buffer at a time, so that a large file never stands whole in
 // memory. Opens as FileBytes::read does (anything but a regular file is refused unopened). A read
-// failure ends the stream early; `failed` then tells it from the end of the file.
+// failure ends the stream early; `failed` then tells it from the end of the file, also after a seek.
 class FileByteStream {
  public:
   // Null with `error` set when the file cannot be opened or is no regular file.
@@ -34,6 +34,9 @@ class FileByteStream {
 
    protected:
     int_type underflow() override;
+    // Telling the position and going back to an earlier one, so that a reader can read the file again.
+    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override;
+    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override;
 
    private:
     int fd_;

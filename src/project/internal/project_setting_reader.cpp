@@ -17,6 +17,7 @@
 #include "core/json/bounded_json.h"
 #include "core/paths/path_to_json_converter.h"
 #include "core/tuning/insertion_ordered_map.h"
+#include "project/internal/chunked_json_parser.h"
 #include "project/internal/project_path_keys.h"
 #include "project/project_setting_format_error.h"
 
@@ -764,7 +765,22 @@ ProjectSetting readWith(const Parse& parse) {
 
 }  // namespace
 
-ProjectSetting read(std::istream& in) {
+ProjectSetting read(std::istream& in, std::size_t chunkSize) {
+  // The quick parse first; where it declines, the stream is read again from its start by nlohmann,
+  // so that a file it does not take fails with the same text as before.
+  const std::istream::pos_type start = in.tellg();
+  if (start != std::istream::pos_type(-1) && in.rdbuf() != nullptr) {
+    Reader reader;
+    bool accepted = false;
+    try {
+      accepted = ChunkedJsonParser<Reader>(*in.rdbuf(), reader, chunkSize).parse();
+    } catch (const std::exception&) {
+      accepted = false;
+    }
+    if (accepted) return reader.finish();
+    in.clear();
+    if (!in.seekg(start)) throw ProjectSettingFormatError("project: the file could not be read again");
+  }
   return readWith([&](Reader& reader) { Json::sax_parse(in, &reader); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string_view>
 
@@ -15,8 +16,9 @@
 // A repeated key takes the later value. Both throw ProjectSettingFormatError.
 namespace tavrin::ProjectSettingReader {
 
-// Nesting deeper than BoundedJson::maxDepth is refused as it opens.
-ProjectSetting read(std::istream& in);
+// Nesting deeper than BoundedJson::maxDepth is refused as it opens. A stream that can seek is read
+// `chunkSize` bytes at a time by ChunkedJsonParser, and once more by nlohmann where that declines.
+ProjectSetting read(std::istream& in, std::size_t chunkSize = std::size_t{1} << 16);
 // Nesting deeper than BoundedJson::maxDepth is refused before the text is parsed, as BoundedJson does.
 ProjectSetting read(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -28,6 +29,29 @@ TEST(FileByteStreamTest, ReadsTheWholeFileAcrossBuffers) {
   auto file = FileByteStream::open(path, error);
   ASSERT_TRUE(file) << error;
   EXPECT_EQ(readAll(*file), content);
+  EXPECT_FALSE(file->failed());
+}
+
+// A reader that gives up part way reads the file again from where it started.
+TEST(FileByteStreamTest, GoesBackToWhereItWas) {
+  TempDir dir;
+  const auto path = dir / "big.txt";
+  std::string content;
+  for (int i = 0; content.size() < (std::size_t{2} << 20) + 5; ++i) content += std::to_string(i) + ",";
+  TempDir::writeFile(path, content);
+  std::string error;
+  auto file = FileByteStream::open(path, error);
+  ASSERT_TRUE(file) << error;
+  std::istream& in = file->stream();
+  in.ignore(10);
+  const auto start = in.tellg();
+  ASSERT_EQ(start, std::istream::pos_type(10));
+  in.ignore((std::streamsize{1} << 20) + 3);
+  EXPECT_EQ(in.tellg(), std::istream::pos_type((1 << 20) + 13));
+  in.ignore(std::numeric_limits<std::streamsize>::max());
+  in.clear();
+  ASSERT_TRUE(in.seekg(start));
+  EXPECT_EQ(readAll(*file), content.substr(10));
   EXPECT_FALSE(file->failed());
 }
 
