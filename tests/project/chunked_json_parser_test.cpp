@@ -1,7 +1,7 @@
 // The chunked parser against nlohmann's: where it takes a text, both hand a handler the same events;
 // where it declines, the text is one it is meant to leave to nlohmann. Every text is read in chunks
 // of many sizes, so that each token is cut at every place.
-#include "project/internal/chunked_json_parser.h"
+#include "core/json/chunked_json_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +31,21 @@ std::optional<Events> byNlohmann(const std::string& text) {
   return recorder.events;
 }
 
-// The chunked parser's events, or none when it declines.
+// The chunked parser's events, or none when it declines; chunk size 0 reads the text in memory.
 std::optional<Events> byChunks(const std::string& text, std::size_t chunkSize) {
   JsonSaxRecorder recorder;
   std::istringstream in(text);
-  if (!ChunkedJsonParser<JsonSaxRecorder>(*in.rdbuf(), recorder, chunkSize).parse()) return std::nullopt;
+  const bool taken = chunkSize == 0 ? ChunkedJsonParser<JsonSaxRecorder>(std::string_view(text), recorder).parse()
+                                    : ChunkedJsonParser<JsonSaxRecorder>(*in.rdbuf(), recorder, chunkSize).parse();
+  if (!taken) return std::nullopt;
   return recorder.events;
 }
 
-// Takes or declines as expected at every chunk size, and where it takes, gives nlohmann's events.
+// Takes or declines as expected at every chunk size and in memory, and where it takes, gives
+// nlohmann's events.
 void expectSameEvents(const std::string& text, bool taken) {
   const auto expected = byNlohmann(text);
-  for (const std::size_t chunkSize : {1, 2, 3, 7, 64, 1 << 16}) {
+  for (const std::size_t chunkSize : {0, 1, 2, 3, 7, 64, 1 << 16}) {
     SCOPED_TRACE("chunk " + std::to_string(chunkSize));
     const auto events = byChunks(text, chunkSize);
     ASSERT_EQ(events.has_value(), taken);
@@ -263,10 +266,12 @@ TEST(ChunkedJsonParserTest, ReadsNumbersWhateverTheLocale) {
 TEST(ChunkedJsonParserTest, DeclinesEveryCutOfADocument) {
   std::string text = test::projectGolden("every_field.vaxoeprojx");
   text.erase(text.find_last_of('}') + 1);
-  ASSERT_TRUE(byChunks(text, 5).has_value());
-  for (std::size_t size = 0; size < text.size(); ++size) {
-    SCOPED_TRACE(size);
-    ASSERT_FALSE(byChunks(text.substr(0, size), 5).has_value());
+  for (const std::size_t chunkSize : {5, 0}) {
+    ASSERT_TRUE(byChunks(text, chunkSize).has_value());
+    for (std::size_t size = 0; size < text.size(); ++size) {
+      SCOPED_TRACE(size);
+      ASSERT_FALSE(byChunks(text.substr(0, size), chunkSize).has_value());
+    }
   }
 }
 

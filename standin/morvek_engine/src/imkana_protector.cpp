@@ -1,5 +1,6 @@
 #include "imkana_protector.h"
 #include "core/json/bounded_json.h"
+#include "core/json/chunked_json_parser.h"
 
 #include <nlohmann/json.hpp>
 
@@ -108,9 +109,31 @@ std::optional<std::string> bytesOfWrittenForm(std::string_view text) {
     return base64Decode(text.substr(kWrittenHead.size(), text.size() - kWrittenHead.size() - kWrittenTail.size()));
 }
 
+// Takes every event: only whether the text is one JSON value matters.
+struct AnyValue {
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(std::int64_t) { return true; }
+    bool number_unsigned(std::uint64_t) { return true; }
+    bool number_float(double, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool key(std::string&) { return true; }
+    bool start_object(std::size_t) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+};
+
+bool isJson(const std::string& text) {
+    AnyValue sax;
+    // The quick parser declines what it is not sure of; nlohmann has the last word on that.
+    return tavrin::ChunkedJsonParser<AnyValue>(std::string_view(text), sax).parse() ||
+           nlohmann::ordered_json::accept(text);
+}
+
 std::optional<std::string> decodeBytes(const std::string& bytes) {
     std::string plain = applyKeystream(bytes);
-    if (!nlohmann::ordered_json::accept(plain)) return std::nullopt;
+    if (!isJson(plain)) return std::nullopt;
     return plain;
 }
 

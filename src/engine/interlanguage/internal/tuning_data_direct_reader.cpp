@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json/bounded_json.h"
+#include "core/json/chunked_json_parser.h"
 #include "core/tuning/tuning_enum_symbols.h"
 #include "engine/interlanguage/internal/im_kana_controls.h"
 #include "engine/interlanguage/serif_parameter_converter.h"
@@ -431,8 +432,10 @@ bool Reader::end_array() {
 
 std::optional<TuningData> read(std::string_view text) {
   try {
+    // What nests too deep is left to the converter, which refuses it.
+    if (BoundedJson::nestsTooDeep(text)) return std::nullopt;
     Reader reader;
-    if (!BoundedJson::saxParse(text, &reader)) return std::nullopt;
+    if (!ChunkedJsonParser<Reader>(text, reader).parse()) return std::nullopt;
     return reader.take();
   } catch (const std::exception&) {
     return std::nullopt;

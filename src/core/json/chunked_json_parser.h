@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -23,6 +24,8 @@ namespace tavrin {
 // reads the text again from its start with nlohmann, which gives its own events and failure.
 // Handler exceptions pass through.
 //
+// It reads a text in memory the same way, without copying it.
+//
 // Differences that no handler here reads: number_float's text is the number as written (nlohmann
 // gives its token with the locale's decimal point).
 template <class Sax>
@@ -31,7 +34,10 @@ class ChunkedJsonParser {
   using Json = nlohmann::ordered_json;
 
   ChunkedJsonParser(std::streambuf& in, Sax& sax, std::size_t chunkSize = std::size_t{1} << 16)
-      : in_(in), sax_(sax), chunk_(chunkSize == 0 ? 1 : chunkSize) {}
+      : in_(&in), sax_(sax), chunk_(chunkSize == 0 ? 1 : chunkSize), data_(chunk_.data()) {}
+  // The whole text is one chunk; `text` must outlive the parser.
+  ChunkedJsonParser(std::string_view text, Sax& sax)
+      : in_(nullptr), sax_(sax), data_(text.data()), end_(text.size()), ended_(true) {}
 
   // True when the whole stream was one JSON value and every event was handed on.
   bool parse() {
@@ -106,7 +112,7 @@ class ChunkedJsonParser {
 
   bool refill() {
     if (ended_) return false;
-    const std::streamsize n = in_.sgetn(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
+    const std::streamsize n = in_->sgetn(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
     pos_ = 0;
     end_ = n > 0 ? static_cast<std::size_t>(n) : 0;
     if (end_ == 0) ended_ = true;
@@ -114,7 +120,7 @@ class ChunkedJsonParser {
   }
   int peek() {
     if (pos_ == end_ && !refill()) return kEnd;
-    return static_cast<unsigned char>(chunk_[pos_]);
+    return static_cast<unsigned char>(data_[pos_]);
   }
   int get() {
     const int c = peek();
@@ -207,7 +213,7 @@ class ChunkedJsonParser {
     string_.clear();
     for (;;) {
       if (pos_ == end_ && !refill()) return false;
-      const char* const chunk = chunk_.data();
+      const char* const chunk = data_;
       std::size_t at = pos_;
       while (at < end_ && plain(static_cast<unsigned char>(chunk[at]))) ++at;
       string_.append(chunk + pos_, at - pos_);
@@ -327,9 +333,11 @@ class ChunkedJsonParser {
     return true;
   }
 
-  std::streambuf& in_;
+  std::streambuf* in_;
   Sax& sax_;
   std::vector<char> chunk_;
+  // The bytes read so far: the chunk, or the whole text in memory.
+  const char* data_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool ended_ = false;
