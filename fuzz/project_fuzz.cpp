@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fuzz_input.h"
 #include "core/json/chunked_json_parser.h"
+#include "fuzz_input.h"
 #include "project/internal/project_setting_reader.h"
 #include "project/project_file_func.h"
 #include "project/project_setting.h"

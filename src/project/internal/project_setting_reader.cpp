@@ -15,9 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json/bounded_json.h"
+#include "core/json/chunked_json_parser.h"
 #include "core/paths/path_to_json_converter.h"
 #include "core/tuning/insertion_ordered_map.h"
-#include "core/json/chunked_json_parser.h"
 #include "project/internal/project_path_keys.h"
 #include "project/project_setting_format_error.h"
 
