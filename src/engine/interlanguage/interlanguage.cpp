@@ -16,16 +16,23 @@ Interlanguage Interlanguage::fromTuningData(const TuningData& tuningData, TtsEng
   return Interlanguage({{kImKanaKey, writer.toJson(tuningData).dump()}}, engine);
 }
 
-std::string Interlanguage::toJsonImKanaStr() const {
+const std::string* Interlanguage::storedImKana() const {
   if (engine_ != TtsEngineEnum::morvek) throw ImKanaError("未対応です。");
   const auto it = data_.find(kImKanaKey);
-  if (it != data_.end()) return it->second;
+  return it != data_.end() ? &it->second : nullptr;
+}
+
+std::string Interlanguage::toJsonImKanaStr() const {
+  if (const std::string* stored = storedImKana()) return *stored;
   return TuningDataToJsonConverter().toJson(TuningData()).dump();
 }
 
 TuningData Interlanguage::toTuningData(const std::vector<std::string>& styleNames, RevertTagHandling revertTags,
                                        const std::function<void(const std::string&)>& debugLog) const {
-  const std::string text = toJsonImKanaStr();
+  // Read in place: a project's open reads one such text per block.
+  const std::string* stored = storedImKana();
+  const std::string empty = stored ? std::string() : toJsonImKanaStr();
+  const std::string& text = stored ? *stored : empty;
   // Most texts need none of the converter's rewriting: they are read without a JSON tree.
   if (revertTags == RevertTagHandling::refuse) {
     if (auto direct = TuningDataDirectReader::read(text)) return std::move(*direct);

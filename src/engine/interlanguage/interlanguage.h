@@ -37,6 +37,9 @@ class Interlanguage {
   static constexpr const char* kImKanaKey = "imKana";
 
  private:
+  // The "imKana" text, or nothing when there is none; refuses another engine with an ImKanaError.
+  const std::string* storedImKana() const;
+
   std::map<std::string, std::string> data_;
   TtsEngineEnum engine_;
 };
