@@ -8,8 +8,8 @@
 
 #include "app_model/operator_app_engine.h"
 #include "audio/audio_data_converter.h"
-#include "audio/illust/illust_controller.h"
-#include "audio/illust/view/illust_main.h"
+#include "illust/pane/illust_controller.h"
+#include "illust/view/illust_main.h"
 #include "audio/isolate_audio_worker_starter.h"
 #include "audio/lip_sync/lip_sync_controller.h"
 #include "characters/character_list_menu_controller.h"

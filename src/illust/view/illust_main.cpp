@@ -1,8 +1,8 @@
-#include "audio/illust/view/illust_main.h"
+#include "illust/view/illust_main.h"
 
 #include <QPainter>
 
-#include "audio/illust/view/illust_painter.h"
+#include "illust/view/illust_painter.h"
 
 namespace tavrin {
 

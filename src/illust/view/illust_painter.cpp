@@ -1,11 +1,11 @@
-#include "audio/illust/view/illust_painter.h"
+#include "illust/view/illust_painter.h"
 
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "audio/illust/illust_pane_geometry.h"
+#include "illust/pane/illust_pane_geometry.h"
 
 namespace tavrin {
 

@@ -1,4 +1,4 @@
-#include "audio/illust/illust_controller.h"
+#include "illust/pane/illust_controller.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "audio/illust/image_state_notifier.h"
+#include "illust/pane/image_state_notifier.h"
 
 #include <gtest/gtest.h>
 

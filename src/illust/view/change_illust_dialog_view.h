@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "audio/illust/change_illust_dialog_controller.h"
+#include "illust/pane/change_illust_dialog_controller.h"
 
 class QButtonGroup;
 class QComboBox;

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QPainter>
 
-#include "audio/illust/view/change_illust_dialog_view.h"
-#include "audio/illust/view/illust_main.h"
+#include "illust/view/change_illust_dialog_view.h"
+#include "illust/view/illust_main.h"
 #include "illust/zip_fixture.h"
 #include "support/fake_host_file_dialogs.h"
 #include "support/fake_host_services.h"

@@ -1,4 +1,4 @@
-#include "audio/illust/view/desktop_folder_opener.h"
+#include "illust/view/desktop_folder_opener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

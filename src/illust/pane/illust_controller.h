@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "audio/illust/illust_picture.h"
-#include "audio/illust/image_state_notifier.h"
-#include "audio/illust/selected_block_character.h"
+#include "illust/pane/illust_picture.h"
+#include "illust/pane/image_state_notifier.h"
+#include "illust/pane/selected_block_character.h"
 #include "illust/illust_model.h"
 #include "platform/cell.h"
 #include "platform/clock.h"

@@ -1,4 +1,4 @@
-#include "audio/illust/change_illust_dialog_controller.h"
+#include "illust/pane/change_illust_dialog_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "audio/illust/view/change_illust_dialog_view.h"
+#include "illust/view/change_illust_dialog_view.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "audio/illust/illust_texts.h"
+#include "illust/pane/illust_texts.h"
 #include "platform/detached_task.h"
 
 namespace tavrin {

@@ -1,4 +1,4 @@
-#include "audio/illust/illust_texts.h"
+#include "illust/pane/illust_texts.h"
 
 #include "core/l10n/localized_text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/illust/illust_dialog_frame.h"
+#include "illust/pane/illust_dialog_frame.h"
 
 namespace tavrin {
 

@@ -9,7 +9,7 @@
 
 #include <QCoro/QCoroTask>
 
-#include "audio/illust/illust_dialog_frame.h"
+#include "illust/pane/illust_dialog_frame.h"
 #include "core/log/log_sink.h"
 #include "illust/illust_package.h"
 #include "platform/host/host_file_dialogs.h"

@@ -1,4 +1,4 @@
-#include "audio/illust/illust_pane_geometry.h"
+#include "illust/pane/illust_pane_geometry.h"
 
 #include <algorithm>
 

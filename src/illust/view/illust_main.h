@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "audio/illust/illust_controller.h"
+#include "illust/pane/illust_controller.h"
 
 namespace tavrin {
 

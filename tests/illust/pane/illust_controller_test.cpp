@@ -1,8 +1,8 @@
-#include "audio/illust/illust_controller.h"
+#include "illust/pane/illust_controller.h"
 
 #include <gtest/gtest.h>
 
-#include "audio/illust/illust_pane_geometry.h"
+#include "illust/pane/illust_pane_geometry.h"
 #include "illust/zip_fixture.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"

@@ -1,11 +1,11 @@
-#include "audio/illust/view/illust_main.h"
+#include "illust/view/illust_main.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QPainter>
 
-#include "audio/illust/view/illust_painter.h"
+#include "illust/view/illust_painter.h"
 #include "illust/zip_fixture.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
