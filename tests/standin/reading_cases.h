@@ -127,6 +127,9 @@ inline std::vector<ReadingCase> politeEndingCases() {
       ReadingCase{"ご確認ください", "ゴカクニンクダサ'イ"},
       // An accented noun keeps its nucleus.
       ReadingCase{"ご注意下さい", "ゴチュ'ーイクダサイ"},
+      // お + a verb's stem + ください: ください leads, whatever the verb's accent.
+      ReadingCase{"もう一度お試しください", "モーイチド オタメシ*クダサ'イ"},
+      ReadingCase{"お読みください", "オヨミクダサ'イ"},
       // Endings after ください still move the nucleus as after any verb.
       ReadingCase{"確認してくださいました", "カクニンシ*テクダサイマ'シ*タ"},
   };

@@ -179,6 +179,12 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
     }
     return out;
   }
+  // The honorific お/ご + a verb's stem + ください: ください leads (オタメシクダサ'イ, オヨミクダサ'イ).
+  if (previous.pos == "動詞" && previous.form == "連用形" && token.pos == "動詞" && isPoliteEnding(token)) {
+    out.nucleus = ownNucleus(phrase, token);
+    out.held = false;
+    return out;
+  }
   if (phrase.held && accented) return out;
   out.nucleus = byChainRule(phrase.nucleus, phrase.moraCount, previous, token);
   // The polite negative ません falls on セ (ミツカリマセ'ン, カキマセ'ン).
