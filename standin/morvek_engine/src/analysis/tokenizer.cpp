@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <map>
+#include <string_view>
 
 namespace standin {
 
@@ -131,15 +132,18 @@ bool isPausingBracket(const std::string& surface) {
 // which pauses unless a particle follows it.
 // The analysis may take the blanks after it into the same unknown word ("＂　").
 bool isStraightQuote(const Morpheme& m) {
-    const std::u32string text = Utf8::decode(m.surface);
-    return !text.empty() && text.front() == U'＂' && text.find_first_not_of(U"　", 1) == std::u32string::npos;
+    static const std::string_view quote = "＂", blank = "　";
+    std::string_view rest = m.surface;
+    if (!rest.starts_with(quote)) return false;
+    for (rest.remove_prefix(quote.size()); rest.starts_with(blank);) rest.remove_prefix(blank.size());
+    return rest.empty();
 }
 
-std::string bracketClass(const Morpheme& m) {
+std::string_view bracketClass(const Morpheme& m) {
     if (isStraightQuote(m)) return "括弧閉";
     if (field(m, 0) != "記号") return {};
     const std::string& kind = field(m, 1);
-    return kind == "括弧開" || kind == "括弧閉" ? kind : std::string();
+    return kind == "括弧開" || kind == "括弧閉" ? std::string_view(kind) : std::string_view();
 }
 
 bool isBlank(const Morpheme& m) { return field(m, 0) == "記号" && field(m, 1) == "空白"; }
@@ -274,7 +278,7 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
             }
         }
         const std::string& pos = field(m, 0);
-        const std::string bracket = bracketClass(m);
+        const std::string_view bracket = bracketClass(m);
         if (bracket == "括弧閉" || isBlank(m)) {
             // A particle after a closing bracket or a blank belongs to the word before (「…」と, ＵＳＢ　を).
             // A parenthesis still ends its passage with a pause, after the particles (（別売り）を).
