@@ -172,6 +172,10 @@ inline std::vector<ReadingCase> numberSoundCases() {
       ReadingCase{"6回と3回", "ロ'ッカイト サ'ンカイ"},
       ReadingCase{"1杯", "イ'ッパイ"},
       ReadingCase{"300個", "サ'ンビャッコ"},
+      ReadingCase{"1ヶ月と1週間", "イッカ'ゲツ*ト イッシュ'ーカン"},
+      // Loan words and native readings keep the number whole.
+      ReadingCase{"6ページ", "ロク*ペ'ージ"},
+      ReadingCase{"1年1組", "イチ'ネン イチ*クミ"},
       ReadingCase{"1.07", "イッテンゼロナ'ナ"},
       ReadingCase{"10.5", "ジュッテンゴ'"},
       // Versions and section numbers: each part a number.

@@ -1,9 +1,11 @@
 #include "analysis/number_reader.h"
 
+#include "analysis/mora_splitter.h"
 #include "analysis/utf8.h"
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace standin {
 
@@ -166,6 +168,29 @@ std::optional<std::string> geminated(const NumberReading& number, Row row) {
     const auto it = kShort.find(last);
     if (it == kShort.end()) return std::nullopt;
     return it->second;
+}
+
+bool isKanji(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || c == U'々'; }
+
+// Whether a counter is a Sino-Japanese word, the kind whose first sound shortens the number
+// before it: written in kanji (か月 and ヶ月 count), and of one or two moras shaped like a
+// Chinese reading (サツ, ハイ, シン, コ), or longer and of several kanji (シューカン, カゲツ).
+// Loan words (ページ, キロ) and native readings (クミ, ハコ) keep the number whole.
+bool isSinoJapaneseCounter(const std::string& surface, const std::string& reading) {
+    const std::u32string text = Utf8::decode(surface);
+    size_t kanji = 0;
+    for (size_t k = 0; k < text.size(); ++k) {
+        const bool monthMark = k == 0 && text.size() > 1 && std::u32string_view(U"ヶケかカ").find(text[k]) != std::u32string_view::npos;
+        if (!isKanji(text[k]) && !monthMark) return false;
+        ++kanji;
+    }
+    if (kanji == 0) return false;
+    if (kanji > 1) return true;
+    const auto moras = MoraSplitter::split(reading);
+    if (!moras || moras->empty() || moras->size() > 2) return false;
+    static const std::u32string_view kSecond = U"ンーイウツチクキ";
+    const std::u32string second = moras->size() == 2 ? Utf8::decode((*moras)[1]) : U"ン";
+    return second.size() == 1 && kSecond.find(second[0]) != std::u32string_view::npos;
 }
 
 // ハ行 to パ行 for the first mora of a word after a geminate (ハイ → パイ).
@@ -359,6 +384,7 @@ std::optional<CounterReading> NumberReader::withCounter(const NumberReading& num
         out.counter = change->second.counter;
         return out;
     }
+    if (!isSinoJapaneseCounter(counter, counterReading)) return std::nullopt;
     const Row row = rowOf(counterReading);
     const auto shortened = geminated(number, row);
     if (!shortened) return std::nullopt;
