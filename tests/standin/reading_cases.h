@@ -144,6 +144,7 @@ inline std::vector<ReadingCase> auxiliaryChainCases() {
       ReadingCase{"書いてみる", "カ'イテミル"},
       ReadingCase{"行ってくる", "イッテク'ル"},
       ReadingCase{"記載しております", "キ*サイシ*テオリマ'ス*"},
+      ReadingCase{"対応しており、", "タイオーシ*テオ'リ"},
       // Through は and も after the て-form.
       ReadingCase{"してはならない", "シ*テワナラ'ナイ"},
       ReadingCase{"書いてはならない", "カ'イテワナラナイ"},
