@@ -18,6 +18,10 @@
 #include "controls/view/custom_dialog_frame.h"
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/route_layer.h"
+#include "controls/view/tooltip_icon_button.h"
+#include "main_window/view/main_page_dialogs.h"
+#include "shown_alert.h"
+#include "support/started_task.h"
 #include "widget_fixture.h"
 
 namespace tavrin {
@@ -107,8 +111,12 @@ TEST_F(CharacterPaneWidgetTest, DeleteAsksAndOnlyYesDeletes) {
   const Case cases[] = {
       {"No",
        [](CharacterPaneWidgetTest& t) {
-         QTest::mouseClick(t.pane->menu()->confirmDialog().frame()->findChild<QPushButton*>("noButton"),
-                           Qt::LeftButton);
+         QTest::mouseClick(test::topAlertButton(t.navigator, "CustomAlertNoButton"), Qt::LeftButton);
+       },
+       {"A", "B", "C", "u1", "u2"}},
+      {"header close",
+       [](CharacterPaneWidgetTest& t) {
+         QTest::mouseClick(test::topAlertFrame(t.navigator)->closeButton(), Qt::LeftButton);
        },
        {"A", "B", "C", "u1", "u2"}},
       {"tap outside",
@@ -116,8 +124,7 @@ TEST_F(CharacterPaneWidgetTest, DeleteAsksAndOnlyYesDeletes) {
        {"A", "B", "C", "u1", "u2"}},
       {"Yes",
        [](CharacterPaneWidgetTest& t) {
-         QTest::mouseClick(t.pane->menu()->confirmDialog().frame()->findChild<QPushButton*>("yesButton"),
-                           Qt::LeftButton);
+         QTest::mouseClick(test::topAlertButton(t.navigator, "CustomAlertYesButton"), Qt::LeftButton);
        },
        {"A", "B", "C", "u1"}},
   };
@@ -127,13 +134,66 @@ TEST_F(CharacterPaneWidgetTest, DeleteAsksAndOnlyYesDeletes) {
     settle();
     pressDelete();
     ASSERT_TRUE(navigator.canPop());
-    EXPECT_NE(pane->menu()->confirmDialog().frame()->findChild<QWidget*>("deleteConfirmation"), nullptr);
+    ASSERT_TRUE(test::topAlert(navigator));
+    EXPECT_EQ(test::topAlert(navigator)->kind, QStringLiteral("SelectAlert"));
     c.answer(*this);
     settle();
     EXPECT_FALSE(navigator.canPop());
     EXPECT_EQ(world->keys(), c.expected);
   }
   EXPECT_EQ(world->list.getSelectedCharacterKey(), "u1");
+}
+
+// Fault guarded: Character > Delete (Ctrl+Alt+U) asked with no title and "はい"/"いいえ" while the
+// pane's Delete asked "確認" with "Yes"/"No". Both ask with the one question alert.
+TEST_F(CharacterPaneWidgetTest, TheMenuCommandAndThePaneAskWithTheSameAlert) {
+  world->list.selectedKeyProvider().set("u2");
+  settle();
+  LoadingController loading(navigator);
+  MainPageDialogs dialogs(navigator, loading, clock);
+  dialogs.setPage(window.get());
+
+  // The menu command's confirmation, as Delete Character shows it.
+  bool commandRan = false;
+  test::StartedTask<bool> fromMenu(test::asValue(dialogs.confirmCharacterDeletion([&] { commandRan = true; })));
+  settle();
+  const auto menuAlert = test::topAlert(navigator);
+  QTest::mouseClick(test::topAlertButton(navigator, "CustomAlertNoButton"), Qt::LeftButton);
+  settle();
+  EXPECT_TRUE(fromMenu.done());
+  EXPECT_FALSE(commandRan);
+
+  clock.advance(std::chrono::seconds(1));
+  pressDelete();
+  const auto paneAlert = test::topAlert(navigator);
+  QTest::mouseClick(test::topAlertButton(navigator, "CustomAlertNoButton"), Qt::LeftButton);
+  settle();
+
+  ASSERT_TRUE(menuAlert);
+  EXPECT_EQ(*menuAlert,
+            (test::ShownAlert{"SelectAlert", "確認", "ユーザーキャラクターを削除しますか。", false, {"Yes", "No"}}));
+  EXPECT_EQ(paneAlert, menuAlert);
+  EXPECT_EQ(world->keys(), (Keys{"A", "B", "C", "u1", "u2"}));
+  EXPECT_FALSE(navigator.canPop());
+}
+
+// A delete that fails keeps the character and tells the user why in the error alert.
+TEST_F(CharacterPaneWidgetTest, AFailedDeleteShowsTheErrorAlert) {
+  world->list.selectedKeyProvider().set("u2");
+  settle();
+  pressDelete();
+  // The settings no longer know the character under the name the list shows.
+  world->state.characterMap().set("u2", world->state.characterMap().find("u2")->withName("gone"));
+  QTest::mouseClick(test::topAlertButton(navigator, "CustomAlertYesButton"), Qt::LeftButton);
+  settle();
+
+  const auto alert = test::topAlert(navigator);
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(*alert, (test::ShownAlert{"ErrorAlert", "Error", "削除対象がいません。", false, {"OK"}}));
+  EXPECT_EQ(world->keys(), (Keys{"A", "B", "C", "u1", "u2"}));
+  QTest::mouseClick(test::topAlertButton(navigator, "CustomAlertOkButton"), Qt::LeftButton);
+  settle();
+  EXPECT_FALSE(navigator.canPop());
 }
 
 TEST_F(CharacterPaneWidgetTest, MenuFollowsTheSelectionAndTheFilter) {
