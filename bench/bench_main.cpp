@@ -34,9 +34,11 @@ int main(int argc, char** argv) {
   // Widgets are measured offscreen, with or without a display, so that figures compare.
   qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+  // Google Benchmark reads its flags before the application object takes the locale from the
+  // environment, where "0.5" may not read as a number; the application then takes its own flags.
+  benchmark::Initialize(&argc, argv);
   BenchApplication application(argc, argv);
   const FixturesEnd fixturesEnd;
-  benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
