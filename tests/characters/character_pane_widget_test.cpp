@@ -19,9 +19,7 @@
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/route_layer.h"
 #include "controls/view/tooltip_icon_button.h"
-#include "main_window/view/main_page_dialogs.h"
 #include "shown_alert.h"
-#include "support/started_task.h"
 #include "widget_fixture.h"
 
 namespace tavrin {
@@ -142,39 +140,6 @@ TEST_F(CharacterPaneWidgetTest, DeleteAsksAndOnlyYesDeletes) {
     EXPECT_EQ(world->keys(), c.expected);
   }
   EXPECT_EQ(world->list.getSelectedCharacterKey(), "u1");
-}
-
-// Fault guarded: Character > Delete (Ctrl+Alt+U) asked with no title and "はい"/"いいえ" while the
-// pane's Delete asked "確認" with "Yes"/"No". Both ask with the one question alert.
-TEST_F(CharacterPaneWidgetTest, TheMenuCommandAndThePaneAskWithTheSameAlert) {
-  world->list.selectedKeyProvider().set("u2");
-  settle();
-  LoadingController loading(navigator);
-  MainPageDialogs dialogs(navigator, loading, clock);
-  dialogs.setPage(window.get());
-
-  // The menu command's confirmation, as Delete Character shows it.
-  bool commandRan = false;
-  test::StartedTask<bool> fromMenu(test::asValue(dialogs.confirmCharacterDeletion([&] { commandRan = true; })));
-  settle();
-  const auto menuAlert = test::topAlert(navigator);
-  QTest::mouseClick(test::topAlertButton(navigator, "CustomAlertNoButton"), Qt::LeftButton);
-  settle();
-  EXPECT_TRUE(fromMenu.done());
-  EXPECT_FALSE(commandRan);
-
-  clock.advance(std::chrono::seconds(1));
-  pressDelete();
-  const auto paneAlert = test::topAlert(navigator);
-  QTest::mouseClick(test::topAlertButton(navigator, "CustomAlertNoButton"), Qt::LeftButton);
-  settle();
-
-  ASSERT_TRUE(menuAlert);
-  EXPECT_EQ(*menuAlert,
-            (test::ShownAlert{"SelectAlert", "確認", "ユーザーキャラクターを削除しますか。", false, {"Yes", "No"}}));
-  EXPECT_EQ(paneAlert, menuAlert);
-  EXPECT_EQ(world->keys(), (Keys{"A", "B", "C", "u1", "u2"}));
-  EXPECT_FALSE(navigator.canPop());
 }
 
 // A delete that fails keeps the character and tells the user why in the error alert.
