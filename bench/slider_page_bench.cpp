@@ -24,17 +24,7 @@ constexpr int kMoved = 7;
 
 using Values = std::array<double, kSliders>;
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "slider_page_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 void BM_OneSliderOfFortyChanges(benchmark::State& state) {
-  application();
   Cell<Values> cell(Values{});
   QWidget page;
   auto* grid = new QGridLayout(&page);

@@ -565,6 +565,22 @@ TEST(ProjectControllerTest, AFailedConversionIsTriedAgainAtTheNextSave) {
   EXPECT_NE(ProjectSetting::decode(TempDir::readFile(file)).textblocks.at(0).imkana, "");
 }
 
+// Fault guarded: a block whose intermediate language did not read back at the open, while its
+// character is installed, had its absolute volume of 1.5 taken as a difference and saved as 3.0.
+TEST(ProjectControllerTest, ABlockWhoseTuningDidNotReadBackKeepsItsSlidersThroughASave) {
+  World w;
+  const auto file = w.path("p.vaxoeprojx");
+  const std::string bytes = projectWithStoredForm("not stored language");
+  TempDir::writeFile(file, bytes);
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  ASSERT_EQ(w.texts(), std::vector<std::string>{"あ"});
+
+  ASSERT_TRUE(w.run(w.controller.saveProject()));
+  const auto saved = ProjectSetting::decode(TempDir::readFile(file)).textblocks.at(0);
+  EXPECT_DOUBLE_EQ(saved.tuning.slider.volume(), 1.5);
+  EXPECT_EQ(saved.imkana, "not stored language");
+}
+
 // Fault guarded: a reload after dictionaries were dropped read the file again and silently dropped
 // the edits made since the last save.
 TEST(ProjectControllerTest, AReloadAsksBeforeDroppingEdits) {
