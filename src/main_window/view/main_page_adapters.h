@@ -30,7 +30,6 @@
 #include "text_blocks/text_block_controller.h"
 #include "text_blocks/text_block_engine.h"
 #include "text_blocks/text_editor_services.h"
-#include "text_blocks/tuning_pane_link.h"
 #include "audio/illust/selected_block_character.h"
 #include "voice/character/project_character_settings.h"
 
@@ -233,15 +232,6 @@ class CommandDictionariesAdapter : public CommandDictionaries {
 
  private:
   AppModelGetter model_;
-};
-
-// No tuning editor yet: the first sentence from its first phrase, nothing to redraw.
-class NoTuningPane : public TuningPaneLink {
- public:
-  void rebuildWidgets() override {}
-  int currentSentenceIndex() const override { return 0; }
-  int playbackStartPosition() const override { return 0; }
-  void setPlaybackStartPosition(int) override {}
 };
 
 }  // namespace tavrin
