@@ -28,7 +28,10 @@ void TuningValueWriterFunc::writeMoraValue(TuningDataEditorController& controlle
 void TuningValueWriterFunc::writeWholeLineDifference(TuningDataEditorController& controller,
                                                      const AutomationParameter& parameter, double difference) {
   TuningEditDataNotifier& notifier = controller.diffTuningEditDataProvider();
-  if (parameter.wholeLineValue(notifier.get().sliderParameter()) != difference) controller.history().saveHistory();
+  const SerifSliderParameter& slider = notifier.get().sliderParameter();
+  // The setter refuses a style the block lacks; that refusal must leave no undo step behind.
+  const bool refused = parameter.page() == TuningPage::style && !slider.styles().contains(parameter.styleKey());
+  if (!refused && parameter.wholeLineValue(slider) != difference) controller.history().saveHistory();
   parameter.writeBar(notifier, difference);
 }
 

@@ -13,10 +13,11 @@ namespace tavrin {
 // does not fill the history), and the setter is called in either case.
 namespace TuningValueWriterFunc {
 // Stores `shownValue` − the whole-line value as the own value of the mora at `position`; none removes
-// its own value.
+// its own value. A position outside the tuning throws the setter's TuningError and saves nothing.
 void writeMoraValue(TuningDataEditorController& controller, const AutomationParameter& parameter,
                     std::optional<double> shownValue, const AutomationBarPosition& position);
-// Stores `difference` (shown value − the character's value) as the block's whole-line difference.
+// Stores `difference` (shown value − the character's value) as the block's whole-line difference. A
+// style the block lacks throws the setter's TuningError and saves nothing.
 void writeWholeLineDifference(TuningDataEditorController& controller, const AutomationParameter& parameter,
                               double difference);
 }  // namespace TuningValueWriterFunc

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app_error.h"
+#include "core/tuning/tuning_error.h"
 #include "tuning_editor/tuning_value_writer_func.h"
 #include "tuning_fixture.h"
 
@@ -250,6 +251,14 @@ TEST_F(WriterFixture, WholeLineSliderStoresTheDifferenceAfterSavingHistory) {
   EXPECT_EQ(history.saved.size(), 1U);
   // The per-mora data stays as it was.
   EXPECT_EQ(editor.diffTuningEditDataProvider().get().internalTuning(), TuningData(sentencesOf({sentenceOf({2})})));
+}
+
+TEST_F(WriterFixture, ARefusedWriteLeavesNoUndoStep) {
+  EXPECT_THROW(TuningValueWriterFunc::writeMoraValue(editor, volume, 1.5, {0, 0, 5}), TuningError);
+  EXPECT_THROW(
+      TuningValueWriterFunc::writeWholeLineDifference(editor, AutomationParameter::of(TuningPage::style, "happy"), 0.3),
+      TuningError);
+  EXPECT_TRUE(history.saved.empty());
 }
 
 }  // namespace

@@ -61,6 +61,7 @@
 #include "text_blocks/view/text_editor_main.h"
 #include "text_blocks/voice_character_readiness.h"
 #include "tuning_editor/serif_tuning_controller.h"
+#include "tuning_editor/text_block_controller_selection.h"
 #include "voice/character/character_func.h"
 #include "voice/character/character_settings_manager.h"
 #include "voice/character/character_state.h"
