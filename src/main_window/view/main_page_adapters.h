@@ -30,6 +30,7 @@
 #include "text_blocks/text_block_controller.h"
 #include "text_blocks/text_block_engine.h"
 #include "text_blocks/text_editor_services.h"
+#include "text_blocks/tuning_pane_link.h"
 #include "audio/illust/selected_block_character.h"
 #include "voice/character/project_character_settings.h"
 
