@@ -29,7 +29,7 @@ void BM_OneSliderOfFortyChanges(benchmark::State& state) {
   QWidget page;
   auto* grid = new QGridLayout(&page);
   std::vector<TuningSliderWidget*> sliders;
-  const TuningSliderSetting setting{QStringLiteral("音量"), 2, 0, 1, QStringLiteral("[倍]"), 0.01, 2};
+  const SliderSetting setting{QStringLiteral("音量"), 2, 0, 1, QStringLiteral("[倍]"), 0.01, 2};
   for (int i = 0; i < kSliders; ++i) {
     auto binding = TuningSliderBinding::of<Values>(
         cell, [i](const Values& v) { return v[static_cast<std::size_t>(i)]; },

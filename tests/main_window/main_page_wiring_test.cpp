@@ -32,6 +32,7 @@
 #include "support/fake_host_window.h"
 #include "support/temp_dir.h"
 #include "support/widget_application.h"
+#include "tuning_editor/serif_tuning_controller.h"
 
 namespace tavrin::test {
 namespace {
@@ -216,6 +217,21 @@ TEST_F(MainPageWiringTest, TheMenuShortcutAndThePaneAskToDeleteWithTheSameAlert)
 
   EXPECT_EQ(fromMenu, (QStringList{"SelectAlert", "確認", "ユーザーキャラクターを削除しますか。", "Yes", "No"}));
   EXPECT_EQ(fromPane, fromMenu);
+}
+
+TEST_F(MainPageWiringTest, TheTextBlocksHistoryReachesTheMainTuningPane) {
+  auto& serifTuning = Registry::get<SerifTuningController>();
+  int rebuilds = 0;
+  Subscription pane = serifTuning.attachPane([&] { ++rebuilds; });
+  auto& blocks = Registry::get<TextBlockController>();
+  const auto keys = blocks.keyListProvider().get();
+  ASSERT_FALSE(keys.empty());
+  blocks.selectedIndexProvider().set(0);
+
+  serifTuning.makeTuningController({})->history().saveHistory();
+
+  EXPECT_EQ(blocks.itemProvider(keys.front())->history().undoHistory().size(), 1U);
+  EXPECT_EQ(rebuilds, 1);
 }
 
 }  // namespace

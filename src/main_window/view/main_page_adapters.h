@@ -235,13 +235,4 @@ class CommandDictionariesAdapter : public CommandDictionaries {
   AppModelGetter model_;
 };
 
-// No tuning editor yet: the first sentence from its first phrase, nothing to redraw.
-class NoTuningPane : public TuningPaneLink {
- public:
-  void rebuildWidgets() override {}
-  int currentSentenceIndex() const override { return 0; }
-  int playbackStartPosition() const override { return 0; }
-  void setPlaybackStartPosition(int) override {}
-};
-
 }  // namespace tavrin
