@@ -373,6 +373,67 @@ INSTANTIATE_TEST_SUITE_P(
         KeptEndCase{"listing", {{"getDeviceList"}}, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A device unplugged and plugged in again while PortAudio stayed initialised between runs does not
+// open (or start) until PortAudio reads the devices afresh. Guards the fault where that run failed
+// at once and the user's device setting was switched to the default for good.
+struct RepluggedCase {
+  const char* name;
+  std::vector<std::string> open;
+  int staleDevice;  // whose open fails until PortAudio restarts; -1: the start fails instead
+  PortAudioResult opened;
+};
+
+class RepluggedDeviceTest : public PortAudioWorkerTest, public ::testing::WithParamInterface<RepluggedCase> {};
+
+TEST_P(RepluggedDeviceTest, PortAudioIsStartedAfreshOnceAndTheRunPlays) {
+  const auto& param = GetParam();
+  auto keeper = std::make_shared<PortAudioKeeper>();
+  worker = std::make_unique<PortAudioWorker>(keeper);
+  init();
+  worker = std::make_unique<PortAudioWorker>(keeper);  // a later run, on the kept PortAudio
+  ASSERT_TRUE(keeper->isKeeping());
+  if (param.staleDevice >= 0) {
+    fake::failOpenUntilRestart(param.staleDevice, -9985);  // paDeviceUnavailable
+  } else {
+    fake::failStartUntilRestart(-9985);
+  }
+  init();
+  EXPECT_EQ(handle(param.open), param.opened);
+  EXPECT_EQ(handle({"start"}), PortAudioResult("start", 0));
+  const auto pcm = pattern(960);
+  EXPECT_EQ(handle({"write", base64(pcm), "0", "true"}), PortAudioResult("write", 0, 0, 1));
+  EXPECT_EQ(fake::written(), pcm);
+  EXPECT_EQ(fake::openStreams(), 1);
+  // The first run's and its keeper's, this run's, then once afresh for the run and its keeper.
+  EXPECT_EQ(countCalls("Pa_Initialize"), 5);
+  worker.reset();
+  keeper.reset();
+  EXPECT_EQ(fake::initializations(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, RepluggedDeviceTest,
+    ::testing::Values(
+        RepluggedCase{"savedDevice", {"setDevice", "1", "USB Speaker", "low", "0"}, 1, {"setDevice", 0, 0, 12}},
+        RepluggedCase{"defaultDevice", {"setDefaultDevice", "low", "0"}, 0, {"setDefaultDevice", 0, 0, 12}},
+        RepluggedCase{"startRefused", {"setDefaultDevice", "low", "0"}, -1, {"setDefaultDevice", 0, 0, 12}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PortAudioWorkerTest, ADeviceThatStillFailsAfterTheFreshStartIsReported) {
+  fake::reset();
+  fake::addDevice({.name = "Busy", .openResult = -9985});
+  fake::setDefaultOutputDevice(0);
+  EXPECT_EQ(initAndOpenDefault(), PortAudioResult("setDefaultDevice", -9985, 0, -1));
+  std::vector<std::string> opensAndRestarts;
+  for (const auto& call : fake::calls()) {
+    if (call.rfind("Pa_OpenStream", 0) == 0) opensAndRestarts.emplace_back("open");
+    if (call == "Pa_Initialize" || call == "Pa_Terminate") opensAndRestarts.push_back(call);
+  }
+  EXPECT_EQ(opensAndRestarts, (std::vector<std::string>{"Pa_Initialize", "open", "Pa_Terminate", "Pa_Initialize",
+                                                        "open", "Pa_Terminate"}));
+  EXPECT_TRUE(worker->isTerminated());
+}
+
 TEST_F(PortAudioWorkerTest, AnotherLibraryLetsTheKeptOneGo) {
   auto keeper = std::make_shared<PortAudioKeeper>();
   worker = std::make_unique<PortAudioWorker>(keeper);
