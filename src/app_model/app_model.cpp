@@ -238,6 +238,12 @@ bool AppModel::isPlayerActive() const {
 
 void AppModel::onDeviceUnavailable() {
   playingStateManager_.init();
+  if (player_->useDefaultDevice()) {
+    // The user chose no device: the system has none that plays, and the setting stays as it is.
+    services_.log.error("No audio output device can be used");
+    auto alert = services_.alerts.showInfoAlertDialog(services_.texts.messageNoAudioOutputDevice().toStdString());
+    return;
+  }
   const std::string device = settings_.general.audioDevice.name;
   services_.log.error("Audio device cannot be used: " + device);
   auto alert = services_.alerts.showInfoAlertDialog(
