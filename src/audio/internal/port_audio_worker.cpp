@@ -204,8 +204,38 @@ PortAudioResult PortAudioWorker::write(const AudioWriteCommand& command) {
   // Blocks until PortAudio has taken every frame.
   const auto frames = static_cast<unsigned long>(command.samples.size());
   const pa::PaError result = library_->writeStream(stream_->get(), command.samples.data(), frames);
-  if (result != pa::paNoError && result != pa::paOutputUnderflowed) shutDown();
+  if (result == pa::paOutputUnderflowed) {
+    widenLatencyAfterUnderflow();
+  } else if (result != pa::paNoError) {
+    shutDown();
+  }
   return PortAudioResult("write", result, command.index, lastChunk);
+}
+
+void PortAudioWorker::widenLatencyAfterUnderflow() {
+  // A device's low latency leaves a few milliseconds of audio in hand: on a busy machine this
+  // thread is not scheduled again in time, and every gap is heard. Once a stream of the low
+  // latency has run dry, it is played out, then opened again with the device's high latency, so
+  // that the rest of the run does not keep breaking up. Nothing taken is lost.
+  if (latencyWidened_ || !lastDevice_ || !streamParameters_) return;
+  const LatencyMode mode = std::visit([](const auto& set) { return set.latencyMode; }, *lastDevice_);
+  if (mode != LatencyMode::low) return;
+  latencyWidened_ = true;
+  const pa::PaStreamParameters low = *streamParameters_;
+  const pa::PaDeviceInfo* info = library_->getDeviceInfo(low.device);
+  if (info == nullptr || info->defaultHighOutputLatency <= low.suggestedLatency) return;
+  if (library_->stopStream(stream_->get()) != pa::paNoError) {
+    shutDown();
+    return;
+  }
+  for (const double latency : {info->defaultHighOutputLatency, low.suggestedLatency}) {
+    pa::PaStreamParameters parameters = low;
+    parameters.suggestedLatency = latency;
+    streamParameters_ = parameters;
+    setupStream();  // closes the stopped stream first, which frees the device
+    if (openStream() == pa::paNoError && library_->startStream(stream_->get()) == pa::paNoError) return;
+  }
+  shutDown();
 }
 
 PortAudioResult PortAudioWorker::streamQuery(const std::string& name, pa::PaStreamFn call, bool negativeFails) {

@@ -68,6 +68,9 @@ class PortAudioWorker {
   OpenAttempt open(const AudioSetDeviceCommand& command);
   PortAudioResult start();
   PortAudioResult write(const AudioWriteCommand& command);
+  // After the first underflow of a stream opened with the device's low latency: plays out what it
+  // holds and opens it again with the device's high latency (or, failing that, as it was).
+  void widenLatencyAfterUnderflow();
   PortAudioResult streamQuery(const std::string& name, pa::PaStreamFn call, bool negativeFails);
   PortAudioResult terminate();
 
@@ -98,6 +101,7 @@ class PortAudioWorker {
   bool initializationKept_ = false;
   // The device of the open stream, opened again when starting it fails.
   std::optional<DeviceCommand> lastDevice_;
+  bool latencyWidened_ = false;  // once per worker: a run's stream is widened at most once
   int openInitializations_ = 0;  // successful Pa_Initialize calls not yet balanced by Pa_Terminate
 };
 
