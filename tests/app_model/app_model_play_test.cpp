@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 
 #include "app_model/app_model.h"
@@ -297,6 +298,38 @@ TEST_F(AppModelPlayTest, StopEndsThePartsInOrderAndCompletesTheRun) {
       << ::testing::PrintToString(trace);
   EXPECT_EQ(model->playingState(), PlayingStateType::complete);
   EXPECT_TRUE(worker().closed);
+}
+
+// Guards the fault where a stop after the last block's synthesis reported the run complete as the
+// player stopped, while the engine's abort was still under way: a play pressed then started a run
+// that the stop's end marked complete as it played.
+TEST_F(AppModelPlayTest, TheRunIsCompleteOnlyOnceTheEnginesAbortIsDone) {
+  addBlock("こんにちは", "ハナ");
+  runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+  answerStart();
+  engine->chunkData = MorvekSynthesisData{}.withAudioRawData(std::vector<std::uint8_t>(960, 1));
+  engine->chunks.publish(0, true);  // the block's synthesis is done; its audio plays on
+  ASSERT_TRUE(model->playingStateManager().isSynthesisStopped());
+  ASSERT_EQ(model->playingState(), PlayingStateType::playing);
+
+  engine->abortGate.isOpen = false;
+  QCoreApplication::processEvents();
+  states.clear();
+  startDetached(model->playStop());
+  ASSERT_TRUE(inOrder(trace, {"engine.abort"}));
+  QCoreApplication::processEvents();  // the playing state is delivered on the next turn
+  EXPECT_NE(model->playingState(), PlayingStateType::complete);
+  EXPECT_TRUE(states.empty()) << ::testing::PrintToString(states);
+  const std::size_t started = workers.size();
+  runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+  EXPECT_EQ(workers.size(), started) << "a run started while the abort was under way";
+
+  engine->abortGate.open();
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return !states.empty(); }));
+  EXPECT_EQ(states, std::vector<PlayingStateType>{PlayingStateType::complete});
+  runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+  EXPECT_EQ(workers.size(), started + 1);
+  EXPECT_EQ(model->playingState(), PlayingStateType::ready);
 }
 
 // Guards the fault where a stop during a block's re-analysis still queued that block.

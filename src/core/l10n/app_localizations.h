@@ -70,6 +70,7 @@ class AppLocalizations {
                                                 const QString& defaultPath) const = 0;
   virtual QString messageAudioDeviceUnavailable(const QString& device) const = 0;
   virtual QString messageAudioLibraryUnavailable(const QString& library) const = 0;
+  virtual QString messageNoAudioOutputDevice() const = 0;
   virtual QString messageSynthesisFailed(const QString& character, const QString& text) const = 0;
   virtual QString messageVoiceAlreadyInstalled(const QString& key) const = 0;
   virtual QString messageDictionaryFolderNotInstallable(const QString& path) const = 0;
