@@ -62,6 +62,23 @@ Outcome AtomicFile::checkReplaceable(const std::filesystem::path& finalPath) {
   return Outcome::success();
 }
 
+Outcome AtomicFile::takeOverOwnerAndMode(int fd, const std::filesystem::path& target) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) != 0) return Outcome::success();
+  // The owner first: a change of owner clears the set-id bits that the mode then restores. Only
+  // root may give a file away; anyone may keep a group they belong to. Neither is an error.
+  if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+      (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+    }
+  }
+  if (::fchmod(fd, existing.st_mode & 07777) != 0) {
+    const int code = errno;
+    return Outcome::failure(errnoText("Cannot give the new file the permissions of", target), code);
+  }
+  return Outcome::success();
+}
+
 int AtomicFile::createSibling(const std::filesystem::path& target, std::string& error, int* code) {
   const auto fail = [&](Outcome failure) {
     error = failure.error();
@@ -69,8 +86,6 @@ int AtomicFile::createSibling(const std::filesystem::path& target, std::string& 
     return -1;
   };
   if (const Outcome replaceable = checkReplaceable(target); replaceable.failed()) return fail(replaceable);
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
 
   const auto sibling = siblingOf(target);
   constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
@@ -85,21 +100,10 @@ int AtomicFile::createSibling(const std::filesystem::path& target, std::string& 
     const int openCode = errno;
     return fail(Outcome::failure(errnoText("Cannot create", sibling), openCode));
   }
-  if (exists) {
-    // The owner first: a change of owner clears the set-id bits that the mode then restores. Only
-    // root may give a file away; anyone may keep a group they belong to. Neither is an error.
-    if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
-      if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
-        (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
-      }
-    }
-    if (::fchmod(fd, existing.st_mode & 07777) != 0) {
-      const int modeCode = errno;
-      auto failure = Outcome::failure(errnoText("Cannot set the permissions of", sibling), modeCode);
-      ::close(fd);
-      ::unlink(sibling.c_str());
-      return fail(std::move(failure));
-    }
+  if (const Outcome taken = takeOverOwnerAndMode(fd, target); taken.failed()) {
+    ::close(fd);
+    ::unlink(sibling.c_str());
+    return fail(taken);
   }
   return fd;
 }

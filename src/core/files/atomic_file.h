@@ -40,6 +40,10 @@ class AtomicFile {
   // at all (root may write anything, but a file marked read-only stays as it is).
   static Outcome checkReplaceable(const std::filesystem::path& finalPath);
 
+  // Gives the file open as `fd` the owner (where permitted) and permissions of the file at `target`,
+  // when there is one.
+  static Outcome takeOverOwnerAndMode(int fd, const std::filesystem::path& target);
+
   // Creates the sibling of `target` (links already followed) exclusively and returns its descriptor
   // open for writing, with the target's permissions and owner when the target exists, or -1 with
   // `error` (and `code`, the system's error number) set. Refuses a target that checkReplaceable
