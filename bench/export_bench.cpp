@@ -60,6 +60,7 @@ class NoAlerts : public ExportAlerts {
   }
   QCoro::Task<void> showFailureByPrivilegeDialog(bool) override { co_return; }
   QCoro::Task<void> showFailureByBadPathDialog() override { co_return; }
+  QCoro::Task<void> showFailureDialog(QString) override { co_return; }
   QCoro::Task<void> showErrorAlertDialog(QString) override { co_return; }
 };
 
