@@ -3,7 +3,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,33 @@ TEST(TextEditorPaneTest, TheMenuRowPaintsWhilePlayingEnabledOrNot) {
   }
   qInstallMessageHandler(previous);
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// Fault guarded: cards scrolled under the menu row showed their text through its half-transparent
+// background, over the buttons.
+TEST(TextEditorPaneTest, TheMenuRowLooksTheSameWhereverTheListIsScrolled) {
+  PaneWorld world;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 12; ++i)
+    texts.push_back("ブロックの本文が行をはみ出すほど長い一行目のテキスト、番号" + std::to_string(i));
+  world.addBlocks(texts);
+  world.showPane(600, 400);
+  TextAreaMenu* menu = world.pane->textAreaMenu();
+  const QRect row(menu->mapTo(world.window.get(), QPoint()), menu->size());
+  const QImage atTop = world.window->grab(row).toImage();
+  QScrollBar* bar = world.pane->scrollArea()->verticalScrollBar();
+  QWidget* viewport = world.pane->scrollArea()->viewport();
+  // Wheel notches over the list, a few pixels at a time, as a touchpad scrolls.
+  for (int step = 1; step <= 12; ++step) {
+    const QPointF at = QRectF(viewport->rect()).center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(0, -12), QPoint(0, -40), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    PaneWorld::settle();
+    ASSERT_GT(bar->value(), 0);
+    const QImage scrolled = world.window->grab(row).toImage();
+    ASSERT_EQ(scrolled, atTop) << "scrolled by " << bar->value();
+  }
 }
 
 TEST(TextEditorPaneTest, AFieldThatGainsTheFocusWhileAudioPlaysDropsItButSelectsItsBlock) {
