@@ -214,6 +214,40 @@ TEST(TextEditorPaneTest, TheMenuRowLooksTheSameWhereverTheListIsScrolled) {
   }
 }
 
+int visibleTooltips() {
+  int count = 0;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QStringLiteral("TooltipBubble") && window->isVisible()) ++count;
+  }
+  return count;
+}
+
+// Fault guarded: a click on a button of the menu row builds the row again, and the new button under
+// the resting pointer showed the tooltip again and kept it on screen.
+TEST(TextEditorPaneTest, AMenuRowButtonsTooltipStaysAwayAfterAClick) {
+  for (const auto which : {TextAreaMenu::Button::addNew, TextAreaMenu::Button::duplicate,
+                           TextAreaMenu::Button::moveDown, TextAreaMenu::Button::remove}) {
+    PaneWorld world;
+    world.addBlocks({"一", "二", "三"});
+    world.showPane();
+    world.controller.selectedIndexProvider().set(0);
+    PaneWorld::settle();
+    TooltipIconButton* button = world.pane->textAreaMenu()->button(which);
+    const std::string name = button->accessibleName().toStdString();
+    const QPoint centre = button->rect().center();
+    QTest::mouseMove(button, centre);
+    world.clock.advance(500ms);
+    ASSERT_EQ(visibleTooltips(), 1) << name;
+    // The row is built again by the click: the button is gone afterwards.
+    QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+    PaneWorld::settle();
+    EXPECT_EQ(visibleTooltips(), 0) << name;
+    world.clock.advance(2s);
+    PaneWorld::settle();
+    EXPECT_EQ(visibleTooltips(), 0) << "after the click on " << name;
+  }
+}
+
 TEST(TextEditorPaneTest, AFieldThatGainsTheFocusWhileAudioPlaysDropsItButSelectsItsBlock) {
   PaneWorld world;
   world.addBlocks({"一", "二"});
