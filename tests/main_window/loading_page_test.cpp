@@ -95,6 +95,7 @@ TEST(AboutBoxTest, ShowsTheApplicationsIconNameVersionAndNotice) {
 }
 
 TEST(AboutBoxTest, TheIconIsTheAppBarsDarkSquareWithAWhiteBalloon) {
+  WidgetApplication::ensure();
   const QImage icon = AppIcon::pixmap(40).toImage();
   EXPECT_EQ(icon.pixel(20, 2), rgb(theme::colour::appBarBackground));
   EXPECT_EQ(icon.pixel(8, 12), rgb(theme::colour::white));
