@@ -26,7 +26,11 @@ LocalizedText entryOf(MainWindowText id) {
     case MainWindowText::fatalErrorLogFileName:
       return {"error_log", "error_log"};
     case MainWindowText::loading:
-      return {"読み込み中…", "Loading…"};
+      return {"Now Loading...", "Now Loading..."};
+    case MainWindowText::aboutVersion:
+      return {"バージョン %1", "Version %1"};
+    case MainWindowText::aboutLegalNotice:
+      return {"© Vaxo. All rights reserved.", "© Vaxo. All rights reserved."};
   }
   return {"", ""};
 }

@@ -4,7 +4,7 @@
 
 namespace tavrin {
 
-// The texts of the program entry's own screens (fatal-error dialog, loading page), Japanese and
+// The texts of the program entry's own screens (fatal-error dialog, loading page, About box), Japanese and
 // English side by side. The fatal-error dialog speaks Japanese in both languages.
 enum class MainWindowText {
   appTitle,
@@ -15,6 +15,8 @@ enum class MainWindowText {
   fatalErrorLogFileType,
   fatalErrorLogFileName,
   loading,
+  aboutVersion,
+  aboutLegalNotice,
 };
 
 namespace MainWindowTexts {

@@ -8,6 +8,9 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <algorithm>
 #include <filesystem>
@@ -251,6 +254,35 @@ TEST_F(EditorEndToEndTest, TwoBlocksAreTypedPlayedExportedSavedAndFoundAgain) {
   EXPECT_EQ(reopen.blocks, first.blocks) << reopen.transcript();
 
   writeFigures(first, reopen);
+}
+
+// Fault guarded: Backspace only moved the caret, a letter typed over a selection was lost and Ctrl+X
+// only copied; the saved project kept the uncorrected text.
+TEST_F(EditorEndToEndTest, ALineIsCorrectedWithTheKeysAndSavedAsCorrected) {
+  const ProgramRun run = start(QStringLiteral("correct"));
+  expectCleanRun(run);
+  QStringList corrected;
+  for (const QString& line : run.lines) {
+    if (line.startsWith(QStringLiteral("e2e corrected "))) corrected.append(line.section(QLatin1Char(' '), 2));
+  }
+  EXPECT_EQ(corrected, (QStringList{
+                           QStringLiteral("typed\t今日はいい天気ですね!!x"),
+                           QStringLiteral("backspace-at-end\t今日はいい天気ですね"),
+                           QStringLiteral("typed-over-selection\tXいい天気ですね。"),
+                           QStringLiteral("backspace-in-middle\tいい天気ですね。"),
+                           QStringLiteral("cut\t明日もですね。"),
+                           QStringLiteral("pasted\t明日もですね。いい天気"),
+                           QStringLiteral("backspace-on-selection\t明日もですね。"),
+                           QStringLiteral("delete\t明日も。"),
+                           QStringLiteral("final\t明日も晴れ。"),
+                       }))
+      << run.transcript();
+  EXPECT_TRUE(run.has(QStringLiteral("e2e clipboard いい天気"))) << run.transcript();
+  // What the editor wrote, read here from the file.
+  const QJsonObject saved = QJsonDocument::fromJson(QByteArray::fromStdString(TempDir::readFile(project()))).object();
+  const QJsonArray blocks = saved.value(QStringLiteral("textblocks")).toArray();
+  ASSERT_EQ(blocks.size(), 1) << TempDir::readFile(project());
+  EXPECT_EQ(blocks[0].toObject().value(QStringLiteral("text")).toString(), QStringLiteral("明日も晴れ。"));
 }
 
 }  // namespace

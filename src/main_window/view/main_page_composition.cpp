@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QMessageBox>
 #include <QToolButton>
 #include <QUrl>
 
@@ -36,6 +35,7 @@
 #include "main_window/player/app_model_command_playback.h"
 #include "main_window/player/text_block_play_source.h"
 #include "main_window/tesmo_api.h"
+#include "main_window/view/about_box.h"
 #include "main_window/view/export_audio_all_button.h"
 #include "main_window/view/main_editor.h"
 #include "main_window/view/main_page_adapters.h"
@@ -299,15 +299,7 @@ struct MainPageComposition::Objects : MenuBarCommands {
     if (QWidget* window = host.view->window()) window->close();
   }
 
-  void showAbout() {
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("TAVRIN2 Editor"),
-                                QStringLiteral("TAVRIN2 Editor\nVersion %1\n\n© Vaxo. All rights reserved.")
-                                    .arg(QString::fromLatin1(AppModel::kVersion)),
-                                QMessageBox::Ok, host.view->window());
-    box->setObjectName(QStringLiteral("aboutDialog"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-  }
+  void showAbout() { (new AboutBox(host.view->window()))->open(); }
 };
 
 MainPageComposition::MainPageComposition(HostServices& host, QWidget* page)
