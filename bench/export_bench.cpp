@@ -96,7 +96,8 @@ struct ExportBench {
     combiner = std::make_unique<CombinedExportFile>(
         CombinedExportFile::Services{alerts, log, [this] { return settings; }, [] { return std::string("bench"); },
                                      [] { return std::optional<QDateTime>(); }});
-    settings = settings.withSaveText(true).withSaveLab(true);
+    settings.saveText = true;
+    settings.saveLab = true;
   }
 
   double synthesiseAll(int blocks = kBlocks) {

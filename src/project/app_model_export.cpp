@@ -8,6 +8,7 @@
 
 #include "app_model/settings/general_save_wave_format.h"
 #include "core/files/atomic_file_batch.h"
+#include "core/record/record_func.h"
 #include "platform/delay.h"
 #include "project/combined_audio_stream.h"
 #include "project/naming_rule.h"
@@ -234,8 +235,10 @@ QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>>
         audioPieces.push_back(piece.string() + ".raw");
         textPieces.push_back(piece.string() + ".txt");
       } else if (current.filePathSelectionMode == GeneralFilePathSelectionMode::namingRule) {
-        const auto path =
-            co_await namingRulePath(*candidate, current.namingRule.withDirectory(*exportDirectory), i, &writer);
+        const auto path = co_await namingRulePath(
+            *candidate,
+            RecordFunc::with(current.namingRule, &AppSettingsSaveWaveNamingRule::directory, *exportDirectory), i,
+            &writer);
         if (path) {
           co_await services_.tts.exportBlock(parameter, candidate->character, *path, pauseHead, tuning, pauseTail, text,
                                              AppModelTtsExport::Options{true, {}, {}, {}, &batch, &writer});

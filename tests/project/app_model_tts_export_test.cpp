@@ -46,7 +46,9 @@ TEST(AppModelTtsExport, ChangeExtensionTouchesOnlyTheFileName) {
 
 TEST(AppModelTtsExport, WritesAudioTextAndLabelFromTheSettings) {
   TtsExportWorld w;
-  w.settings = w.settings.withSaveText(true).withSaveLab(true).withTextEncoding(GeneralTextEncoding::cp932);
+  w.settings.saveText = true;
+  w.settings.saveLab = true;
+  w.settings.textEncoding = GeneralTextEncoding::cp932;
   w.exportBlock(w.dir / "take.wav");
   const std::string wave = TempDir::readFile(w.dir / "take.wav");
   EXPECT_EQ(wave.size(), 44u + 9600u);
@@ -58,7 +60,8 @@ TEST(AppModelTtsExport, WritesAudioTextAndLabelFromTheSettings) {
 
 TEST(AppModelTtsExport, ExplicitOptionsWinOverTheSettings) {
   TtsExportWorld w;
-  w.settings = w.settings.withSaveText(true).withSaveLab(true);
+  w.settings.saveText = true;
+  w.settings.saveLab = true;
   w.exportBlock(w.dir / "0.raw", {true, true, false, GeneralTextEncoding::utf8},
                 AudioDataParameter::pcm16Mono(48000, false));
   EXPECT_EQ(TempDir::readFile(w.dir / "0.raw").size(), 9600u);
@@ -105,7 +108,8 @@ TEST(AppModelTtsExport, PercentSignsInTheNameStayAsTheyAreInTheAlert) {
 
 TEST(AppModelTtsExport, SkippedAudioStillWritesTextAndLabel) {
   TtsExportWorld w;
-  w.settings = w.settings.withSaveText(true).withSaveLab(true);
+  w.settings.saveText = true;
+  w.settings.saveLab = true;
   std::filesystem::create_directories(w.dir / "take.wav");
   w.alerts.answers = {OverrideAlertDialogResult::skip};
   w.exportBlock(w.dir / "take.wav");
@@ -164,7 +168,9 @@ TEST(AppModelTtsExport, ExistingWritableFileIsOverwrittenWithoutAsking) {
 TEST(AppModelTtsExport, WritingThreadWritesTheSameFilesAsTheSingleExport) {
   test::CoreApplication::ensure();
   TtsExportWorld w;
-  w.settings = w.settings.withSaveText(true).withSaveLab(true).withTextEncoding(GeneralTextEncoding::cp932);
+  w.settings.saveText = true;
+  w.settings.saveLab = true;
+  w.settings.textEncoding = GeneralTextEncoding::cp932;
   SynthesizedData& data = w.synthesizer.result.data;
   data.sampleRate = 22050;
   data.audioRawData.clear();
