@@ -156,11 +156,8 @@ struct ExportBench {
   QTemporaryDir dir;
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
-  const EngineCharacter character = EngineCharacter{}
-                                        .withVoiceKey("voiceA")
-                                        .withVaxovdicKey("voiceA")
-                                        .withVaxoldicKey("standard")
-                                        .withSampleRate(22050);
+  const EngineCharacter character =
+      EngineCharacter{.voiceKey = "voiceA", .vaxovdicKey = "voiceA", .vaxoldicKey = "standard", .sampleRate = 22050};
   TuningData tuning;
   NoAlerts alerts;
   test::SilentLog log;

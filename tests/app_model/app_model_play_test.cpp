@@ -323,7 +323,7 @@ TEST_P(AppModelSentenceTest, TheBookmarkPipelineIsUsedOnlyForALaterStartOnAnInfo
   engine->splitResult = {"今日は。", "晴れ。"};
   runTask(model->play(PlayRequest{GetParam().playbackPosition, 0, std::nullopt, 1}));
   answerStart();
-  engine->chunkData = MorvekSynthesisData{}.withAudioRawData(std::vector<std::uint8_t>(960, 1));
+  engine->chunkData = MorvekSynthesisData{.audioRawData = std::vector<std::uint8_t>(960, 1)};
   engine->chunks.publish(0, false);
   const auto names = worker().commandNames();
   EXPECT_EQ(std::count(names.begin(), names.end(), "write") > 0, GetParam().audioPassedFromTheStart);

@@ -126,11 +126,8 @@ class ExportStandinTest : public ::testing::Test {
   TempDir temp;
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
-  const EngineCharacter engineCharacter = EngineCharacter{}
-                                              .withVoiceKey("voiceA")
-                                              .withVaxovdicKey("voiceA")
-                                              .withVaxoldicKey("standard")
-                                              .withSampleRate(kVoiceRate);
+  const EngineCharacter engineCharacter = EngineCharacter{
+      .voiceKey = "voiceA", .vaxovdicKey = "voiceA", .vaxoldicKey = "standard", .sampleRate = kVoiceRate};
   test::RecordingLog log;
   CharacterState characters{log};
   std::unique_ptr<OperatorAnalysis> analysis;
