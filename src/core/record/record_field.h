@@ -1,52 +1,22 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "core/record/field_limits.h"
+
 namespace tavrin {
 
 // How a value of type `Value` is read from and written to a stored JSON object, and how it shows in
-// a record's text form. Specialised in core/record/field_codec.h; a field may name its own codec.
+// a record's text form. Specialised in core/record/field_codec.h.
 template <typename Value>
 struct FieldCodec;
 
 // Whether a field belongs to the stored form. A memory-only field is never read nor written: every
 // record read holds its default there. It still counts for equality and the text form.
 enum class FieldStorage { stored, memoryOnly };
-
-// The range a numeric field's editor keeps a value in, and for a real the number of decimals it
-// keeps (negative: all of them). Reading a stored record does not apply it: a stored value is taken
-// as it stands.
-template <typename Value>
-struct FieldLimits {
-  Value min;
-  Value max;
-  int decimals = -1;
-};
-
-// A field that has no limits.
-struct NoFieldLimits {};
-
-namespace FieldLimitsFunc {
-// `value` written as decimal text with `decimals` digits after the point and read back.
-double roundToDecimals(double value, int decimals);
-
-// `value` within [min, max]; a real not a number becomes min, and keeps the limits' decimals.
-template <typename Value>
-Value clamp(const FieldLimits<Value>& limits, Value value) {
-  if constexpr (std::is_floating_point_v<Value>) {
-    if (std::isnan(value)) return limits.min;
-    const Value bounded = std::clamp(value, limits.min, limits.max);
-    return limits.decimals < 0 ? bounded : static_cast<Value>(roundToDecimals(bounded, limits.decimals));
-  } else {
-    return std::clamp(value, limits.min, limits.max);
-  }
-}
-}  // namespace FieldLimitsFunc
 
 // One field of a record: its key (in the JSON object and in the text form), the member holding it,
 // how it is stored and, for a number, the limits of its editor. Enough for a reader, a writer and an
@@ -91,11 +61,10 @@ struct RecordField {
   }
 };
 
-// A stored field read and written by the codec of its type (or by `Codec` when given).
-template <typename Codec = void, typename Record, typename Value>
+// A stored field, read and written by the codec of its type.
+template <typename Record, typename Value>
 constexpr auto field(std::string_view key, Value Record::*member) {
-  using Chosen = std::conditional_t<std::is_void_v<Codec>, FieldCodec<Value>, Codec>;
-  return RecordField<Record, Value, Chosen, FieldStorage::stored>{key, member};
+  return RecordField<Record, Value, FieldCodec<Value>, FieldStorage::stored>{key, member};
 }
 
 // A field held in memory only: never read nor written, `key` names it in the text form.

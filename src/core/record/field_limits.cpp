@@ -1,4 +1,4 @@
-#include "core/record/record_field.h"
+#include "core/record/field_limits.h"
 
 #include <charconv>
 
