@@ -10,6 +10,7 @@
 #include "core/files/atomic_file_batch.h"
 #include "core/files/file_failure.h"
 #include "core/l10n/localized_text.h"
+#include "core/record/record_func.h"
 #include "platform/delay.h"
 #include "project/combined_audio_stream.h"
 #include "project/naming_rule.h"
@@ -264,8 +265,10 @@ QCoro::Task<void> AppModelExport::runAll(std::optional<std::vector<int>> selecte
         audioPieces.push_back(piece.string() + ".raw");
         textPieces.push_back(piece.string() + ".txt");
       } else if (current.filePathSelectionMode == GeneralFilePathSelectionMode::namingRule) {
-        const auto path =
-            co_await namingRulePath(*candidate, current.namingRule.withDirectory(*exportDirectory), i, &writer);
+        const auto path = co_await namingRulePath(
+            *candidate,
+            RecordFunc::with(current.namingRule, &AppSettingsSaveWaveNamingRule::directory, *exportDirectory), i,
+            &writer);
         if (path) {
           co_await services_.tts.exportBlock(parameter, candidate->character, *path, pauseHead, tuning, pauseTail, text,
                                              AppModelTtsExport::Options{true, {}, {}, {}, &batch, &writer});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_error.h"
+#include "core/record/record_func.h"
 #include "support/started_task.h"
 #include "main_window/main_page_close.h"
 #include "support/coroutine_gate.h"
@@ -15,7 +16,10 @@ struct CloseWorld {
   CloseWorld() {
     window.setPreventClose(true);
     window.setBounds(QRect(40, 50, 1000, 700));
-    stored.view.window.previous = stored.view.window.previous.withX(1).withY(2).withWidth(300).withHeight(200);
+    stored.view.window.previous.x = 1;
+    stored.view.window.previous.y = 2;
+    stored.view.window.previous.width = 300;
+    stored.view.window.previous.height = 200;
   }
 
   MainPageClose make() {
@@ -79,7 +83,7 @@ struct CloseWorld {
   bool failUpdate = false;
   bool overlayShown = false;
   CoroutineGate stopGate;
-  CharacterListFilterState filter = CharacterListFilterState{}.withFilterText("hana");
+  CharacterListFilterState filter = CharacterListFilterState{.filterText = "hana"};
   AppSettings stored;
   std::vector<AppSettings> written;
   std::vector<std::string> events;
@@ -180,11 +184,13 @@ TEST(MainPageClose, MinimisedWindowKeepsStoredFrameAndShares) {
   CloseWorld world;
   world.window.minimize();
   world.window.maximize();
-  const auto storedRecord = world.stored.view.window.previous.withIsMaximized(true);
+  const auto storedRecord =
+      RecordFunc::with(world.stored.view.window.previous, &AppSettingsViewWindowPrevious::isMaximized, true);
   world.stored.view.window.previous = storedRecord;
   auto close = world.make();
   EXPECT_EQ(runToEnd(close), MainPageCloseOutcome::closed);
-  EXPECT_EQ(world.stored.view.window.previous, storedRecord.withIsMaximized(false));
+  EXPECT_EQ(world.stored.view.window.previous,
+            RecordFunc::with(storedRecord, &AppSettingsViewWindowPrevious::isMaximized, false));
 }
 
 }  // namespace
