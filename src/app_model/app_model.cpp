@@ -238,6 +238,12 @@ bool AppModel::isPlayerActive() const {
 
 void AppModel::onDeviceUnavailable() {
   playingStateManager_.init();
+  if (settings_.general.usedDefaultAudioDevice) {
+    // No device was chosen, so none is to blame (the stored name is a placeholder): there is none.
+    services_.log.error("No audio output device is available.");
+    auto alert = services_.alerts.showInfoAlertDialog(services_.texts.messageNoAudioOutputDevice().toStdString());
+    return;
+  }
   const std::string device = settings_.general.audioDevice.name;
   services_.log.error("Audio device cannot be used: " + device);
   auto alert = services_.alerts.showInfoAlertDialog(

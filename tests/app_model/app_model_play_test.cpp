@@ -6,6 +6,7 @@
 #include "app_model/play_text_blocks.h"
 #include "app_model_fakes.h"
 #include "audio/scripted_audio_worker.h"
+#include "core/l10n/app_localizations_en.h"
 #include "core/l10n/app_localizations_ja.h"
 #include "core/paths/app_various_path.h"
 #include "platform/detached_task.h"
@@ -384,6 +385,22 @@ TEST_F(AppModelPlayTest, APreviewUsesNoBlockAndEndsWithItsSynthesis) {
   engine->chunks.publish(-1, true);
   EXPECT_TRUE(model->playingStateManager().isSynthesisStopped());
   EXPECT_FALSE(model->pipeline().isStreamOpen());
+}
+
+// With no device chosen (the default device) and none there, the alert says that no output device
+// is available, not that the chosen one cannot be used with the stored placeholder name.
+TEST_F(AppModelPlayTest, WithoutAnyOutputDeviceTheFirstPlaySaysNoneIsAvailable) {
+  addBlock("こんにちは", "ハナ");
+  runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+  for (int attempt = 0; attempt < 3 && alerts.infos.empty(); ++attempt) {
+    worker().reply(PortAudioResult("init", 0));
+    worker().reply(PortAudioResult("setDefaultDevice", -9996));
+  }
+  ASSERT_EQ(alerts.infos.size(), 1u);
+  EXPECT_EQ(alerts.infos[0], texts.messageNoAudioOutputDevice().toStdString());
+  EXPECT_EQ(alerts.infos[0].find(AppSettingsGeneralAudioDevice{}.name), std::string::npos);
+  EXPECT_TRUE(model->appSettings().general.usedDefaultAudioDevice);
+  EXPECT_NE(AppLocalizationsEn().messageNoAudioOutputDevice().indexOf(QStringLiteral("No audio output device")), -1);
 }
 
 }  // namespace

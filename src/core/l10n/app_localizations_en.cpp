@@ -67,6 +67,9 @@ QString AppLocalizationsEn::messageAudioDeviceUnavailable(const QString& device)
   return QStringLiteral("The selected playback device cannot be used.\n\n\u3000Device: ") + device +
          QStringLiteral("\n\nThe setting was changed to \"Use the default device\".");
 }
+QString AppLocalizationsEn::messageNoAudioOutputDevice() const {
+  return QStringLiteral("No audio output device is available.\n\nConnect a playback device and play again.");
+}
 QString AppLocalizationsEn::messageAudioLibraryUnavailable(const QString& library) const {
   return QStringLiteral("The audio output library cannot be loaded.\n\n\u3000Library: ") + library +
          QStringLiteral("\n\nThe playback device setting was not changed.");

@@ -72,6 +72,10 @@ QString AppLocalizationsJa::messageAudioDeviceUnavailable(const QString& device)
   return QStringLiteral("指定された再生デバイスは使用できません。\n\n\u3000デバイス: ") + device +
          QStringLiteral("\n\n設定を「既定のデバイスを使用する」に変更しました。");
 }
+QString AppLocalizationsJa::messageNoAudioOutputDevice() const {
+  return QStringLiteral(
+      "使用できる再生デバイスがありません。\n\n再生デバイスを接続してから、もう一度再生してください。");
+}
 QString AppLocalizationsJa::messageAudioLibraryUnavailable(const QString& library) const {
   return QStringLiteral("音声出力ライブラリを読み込めません。\n\n\u3000ライブラリ: ") + library +
          QStringLiteral("\n\n再生デバイスの設定は変更していません。");

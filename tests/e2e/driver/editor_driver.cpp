@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialog_phases.h"
 #include "window_user.h"
 
 namespace tavrin::e2e {
@@ -371,7 +372,7 @@ void run(QWidget& mainWindow) {
       walk.first();
     } else if (phase == QStringLiteral("reopen")) {
       walk.reopen();
-    } else {
+    } else if (!runDialogPhase(phase, walk.user())) {
       throw StepFailed(("unknown TAVRIN_E2E_PHASE " + phase).toStdString());
     }
   } catch (const StepFailed& failure) {
