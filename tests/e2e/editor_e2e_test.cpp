@@ -280,11 +280,9 @@ TEST_F(EditorEndToEndTest, AMissingStartPathIsToldAndANewProjectOpens) {
   const fs::path missing = temp / "project" / "gone.vaxoeprojx";
   const ProgramRun run = start(QStringLiteral("missing-path"), missing);
   expectCleanRun(run);
-  EXPECT_TRUE(run.has(QStringLiteral("e2e failure dialog")) &&
-              run.lines.filter(QStringLiteral("e2e failure dialog"))
-                  .first()
-                  .contains(QString::fromStdString(missing.string() + " is not exist.")))
-      << run.transcript();
+  const QStringList told = run.lines.filter(QStringLiteral("e2e told "));
+  ASSERT_EQ(told.size(), 1) << run.transcript();
+  EXPECT_TRUE(told.first().contains(QString::fromStdString(missing.string() + " is not exist."))) << run.transcript();
   EXPECT_TRUE(run.has(QStringLiteral("e2e title TAVRIN2 Editor - (新規プロジェクト)"))) << run.transcript();
   EXPECT_FALSE(fs::exists(missing));
 }

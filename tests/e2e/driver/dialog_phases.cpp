@@ -98,7 +98,7 @@ class DialogWalk {
     QWidget* failure = user_.waitVisible(QStringLiteral("failureDialog"));
     QStringList texts;
     for (auto* label : failure->findChildren<QLabel*>()) texts.append(label->text());
-    WindowUser::report(QStringLiteral("e2e failure dialog ") +
+    WindowUser::report(QStringLiteral("e2e told ") +
                        texts.join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     user_.shot(QStringLiteral("41_missing_path_failure"));
     auto* yes = qobject_cast<QAbstractButton*>(user_.waitVisible(QStringLiteral("failureDialogOkButton")));
@@ -153,11 +153,14 @@ class DialogWalk {
     if (!path) throw StepFailed("the folder picker has no name field");
     user_.click(*path);
     path->selectAll();
-    user_.typeLatin(*path, folder);
+    // Pasted whole, as an input method commits it: typed key by key, the picker goes into each
+    // folder as its "/" arrives.
+    user_.commit(*path, QString(), folder);
     user_.keyClick(*path, Qt::Key_Return);
     user_.waitUntil([&] { return !picker || !picker->isVisible(); }, QStringLiteral("the folder picker to close"));
-    auto* field = dialog.findChild<QLineEdit*>();
-    user_.waitUntil([&] { return field && field->text() == QDir::toNativeSeparators(folder); },
+    // The folder field sits beside its browse button.
+    auto* field = browse->parentWidget()->findChild<QLineEdit*>();
+    user_.waitUntil([&] { return field && QDir(field->text()) == QDir(folder); },
                     QStringLiteral("the chosen folder in the dialog"));
   }
 
