@@ -244,13 +244,12 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
     if (file && !file->readable) {
       services_.log.error("Cannot read the project file " + *absolute + ": " + file->error);
       const QString reason = failedPrefix + QString::fromStdString(*path + "\n" + file->error);
+      co_await showFailure(reason);
       if (!first) {
-        co_await showFailure(reason);
         loading_ = false;
         services_.screen.hideLoading();
         co_return;
       }
-      co_await showFailure(reason);
       file.reset();
       absolute.reset();
     }

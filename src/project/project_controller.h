@@ -82,9 +82,10 @@ class ProjectController : public ProjectFilePathSource {
   // ProjectFilePathSource
   std::optional<std::filesystem::path> projectFilePath() const override;
 
-  // Loads the file at `path`, or starts a new project without one. A missing, unreadable or
-  // unsupported file is reported in the failure dialog and gives a new project; an unreadable one is
-  // first copied aside.
+  // Loads the file at `path`, or starts a new project without one. A missing, broken or unsupported
+  // file is reported in the failure dialog and gives a new project; a broken one is first copied
+  // aside. A path no file can be read from (a folder, no permission, an I/O error) is reported with
+  // the reason: at start-up a new project follows, from the menu the open project stays.
   QCoro::Task<void> loadProject(std::optional<std::string> path, ProjectLoadKind kind = ProjectLoadKind::later);
   // Reads the open project again from disk, after asking about unsaved edits as Open does.
   QCoro::Task<void> reloadProject();

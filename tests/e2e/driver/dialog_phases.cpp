@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
@@ -86,7 +84,7 @@ class DialogWalk {
 
   void closeWithDialogOpen() {
     openMainPage();
-    clickMenuItem(QStringLiteral("menuTool"), QStringLiteral("menuItemUserDictionary"));
+    user_.clickMenuItem(QStringLiteral("menuTool"), QStringLiteral("menuItemUserDictionary"));
     user_.waitVisible(QStringLiteral("userDictionaryPlaceholder"));
     user_.shot(QStringLiteral("31_dictionary_dialog_open"));
     WindowUser::report(QStringLiteral("e2e dialog open"));
@@ -119,21 +117,8 @@ class DialogWalk {
     user_.waitUntil([&] { return hasBlockField(*editor); }, QStringLiteral("a block"));
   }
 
-  // Opens a menu of the menu bar with the mouse and clicks one of its items.
-  void clickMenuItem(const QString& menuName, const QString& itemName) {
-    auto* bar = qobject_cast<QMenuBar*>(user_.waitVisible(QStringLiteral("MenuBar")));
-    auto* menu = bar ? bar->findChild<QMenu*>(menuName) : nullptr;
-    if (!menu) throw StepFailed(("no menu " + menuName).toStdString());
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-    user_.waitUntil([&] { return menu->isVisible(); }, menuName + QStringLiteral(" to open"));
-    auto* item = menu->findChild<QAction*>(itemName);
-    if (!item) throw StepFailed(("no menu item " + itemName).toStdString());
-    user_.waitUntil([&] { return item->isEnabled(); }, itemName + QStringLiteral(" to be enabled"));
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-  }
-
   QWidget* openExportProjectDialog() {
-    clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemExportProjectAs"));
+    user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemExportProjectAs"));
     return user_.waitVisible(QStringLiteral("ExportProjectDialogView"));
   }
 
