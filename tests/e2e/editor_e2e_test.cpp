@@ -85,7 +85,11 @@ class EditorEndToEndTest : public testing::Test {
   fs::path project() const { return temp / "project" / "walk.vaxoeprojx"; }
   fs::path capture() const { return temp / "played.raw"; }
   fs::path exportFolder() const { return temp / "export"; }
-  static fs::path shots() { return fs::path(TAVRIN_BUILD_DIR) / "screenshots" / "e2e"; }
+  // One folder per test: the tests run side by side, and each empties its own at its start.
+  static fs::path shots() {
+    return fs::path(TAVRIN_BUILD_DIR) / "screenshots" / "e2e" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
 
   // `projectArgument` is the program's first argument; the test's project when none is given.
   ProgramRun start(const QString& phase, const std::optional<fs::path>& projectArgument = std::nullopt) {

@@ -155,7 +155,7 @@ std::optional<NumberReading> NumberReader::read(const std::u32string& text) {
     if (!isNumberChar(c)) return std::nullopt;
     hasPower |= powerValue(c) > 0;
     (inFraction ? fraction : integer).push_back(c);
-    }
+  }
     if (integer.empty()) return std::nullopt;
     NumberReading reading;
     if (hasPower) {

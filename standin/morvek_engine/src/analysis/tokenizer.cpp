@@ -293,7 +293,7 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
       token.accent = static_cast<int>(token.moras.size()) - 2;
     }
     tokens.push_back(std::move(token));
-    }
+  }
     return tokens;
 }
 
