@@ -186,7 +186,8 @@ TEST_F(HostProgramTest, HelpPrintsTheUsageAndEndsWithZeroWithoutAWindow) {
 // the editor starts with a new project; it never reaches the fatal-error dialog.
 TEST_F(HostProgramTest, AStartPathThatCannotBeOpenedIsToldAndANewProjectStarts) {
   std::filesystem::create_directories(home.path() / "a folder.vaxoeprojx");
-  for (const std::string name : {"missing.vaxoeprojx", "a folder.vaxoeprojx"}) {
+  test::TempDir::writeFile(home.path() / "broken.vaxoeprojx", "{\"version\": ");
+  for (const std::string name : {"missing.vaxoeprojx", "a folder.vaxoeprojx", "broken.vaxoeprojx"}) {
     SCOPED_TRACE(name);
     Editor editor(home.path());
     editor.setArguments({QString::fromStdString((home.path() / name).string())});
