@@ -497,12 +497,17 @@ TEST(ProjectControllerTest, NewAndOpenFollowTheAnswer) {
 // The saved mark and the question follow one rule. An edit undone by hand showed "*" while nothing
 // was asked; a change no edit reported (a re-analysis before an export) was asked about while the
 // title was clean.
-TEST(ProjectControllerTest, AnEditUndoneByHandClearsTheMarkAndAsksNothingButAnAddedBlockDoes) {
-  World w;
+// Opens a project of one block "あ"; gives the title it shows while saved.
+QString openOneBlock(World& w) {
   const auto file = w.path("p.vaxoeprojx");
-  const QString saved = "TAVRIN2 Editor - " + QString::fromStdString(file);
   TempDir::writeFile(file, projectWith({{"alice", "あ"}}));
   w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  return "TAVRIN2 Editor - " + QString::fromStdString(file);
+}
+
+TEST(ProjectControllerTest, AnEditUndoneByHandClearsTheMarkAndAsksNothingButAnAddedBlockDoes) {
+  World w;
+  const QString saved = openOneBlock(w);
   w.typeInto(0, "あい");
   w.run(w.controller.setProjectSavedStatus(false));
   EXPECT_EQ(w.window.title(), saved + "*");
@@ -522,10 +527,7 @@ TEST(ProjectControllerTest, AnEditUndoneByHandClearsTheMarkAndAsksNothingButAnAd
 
 TEST(ProjectControllerTest, AChangeNoEditReportedShowsTheMarkThatTheQuestionFollows) {
   World w;
-  const auto file = w.path("p.vaxoeprojx");
-  const QString saved = "TAVRIN2 Editor - " + QString::fromStdString(file);
-  TempDir::writeFile(file, projectWith({{"alice", "あ"}}));
-  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  const QString saved = openOneBlock(w);
   ASSERT_EQ(w.window.title(), saved);
   auto block = w.blocks.store.notifierOf(w.blocks.store.keys().at(0));
   block->setSliderParameter(block->state().diffSliderParameter().withVolume(0.25));
