@@ -1,8 +1,8 @@
 #include "core/files/broken_file.h"
 
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
-#include <ctime>
 
 #include <cerrno>
 #include <cstring>

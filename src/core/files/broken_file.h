@@ -20,10 +20,10 @@ class BrokenFile {
 
   // Copies `bytes` (the file's original content, as read) to a fresh set-aside path.
   // Returns the path written, or nothing with `error` set.
-  static std::optional<std::filesystem::path> setAside(const std::filesystem::path& target, const std::string& bytes,
-                                                       const std::string& extension,
-                                                       std::chrono::system_clock::time_point now,
-                                                       std::string* error = nullptr);
+  static std::optional<std::filesystem::path> setAside(const std::filesystem::path& target,
+                                                        const std::string& bytes, const std::string& extension,
+                                                        std::chrono::system_clock::time_point now,
+                                                        std::string* error = nullptr);
 };
 
 }  // namespace tavrin

@@ -13,14 +13,13 @@
 
 #include "app_model/app_model.h"
 #include "app_model/project_state.h"
-#include "audio/illust/selected_block_character.h"
 #include "characters/character_list_controller.h"
 #include "characters/character_pane_playback.h"
-#include "controls/loading_controller.h"
 #include "main_window/command_characters.h"
 #include "main_window/command_dictionaries.h"
 #include "main_window/command_export.h"
 #include "main_window/command_text_pane.h"
+#include "controls/loading_controller.h"
 #include "project/app_model_export.h"
 #include "project/export_progress.h"
 #include "project/export_synthesizer.h"
@@ -32,6 +31,7 @@
 #include "text_blocks/text_block_engine.h"
 #include "text_blocks/text_editor_services.h"
 #include "text_blocks/tuning_pane_link.h"
+#include "audio/illust/selected_block_character.h"
 #include "voice/character/project_character_settings.h"
 
 namespace tavrin {

@@ -122,9 +122,9 @@ QCoro::Task<void> MainPageDialogs::showUserDictionaryDialog() {
 QCoro::Task<void> MainPageDialogs::confirmCharacterDeletion(std::function<void()> onYes) {
   if (page_.isNull()) co_return;
   auto dialog = std::make_shared<CustomDialog>(clock_);
-  QWidget* content = choiceContent(
-      dialog, AppLocalizations::of().messageConfirmDeleteUserCharacter(),
-      {{QStringLiteral("はい"), "yesButton", std::move(onYes)}, {QStringLiteral("いいえ"), "noButton", nullptr}});
+  QWidget* content = choiceContent(dialog, AppLocalizations::of().messageConfirmDeleteUserCharacter(),
+                                   {{QStringLiteral("はい"), "yesButton", std::move(onYes)},
+                                    {QStringLiteral("いいえ"), "noButton", nullptr}});
   co_await dialog->showCustomDialog(content, navigator_, std::nullopt);
 }
 

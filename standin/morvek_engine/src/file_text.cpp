@@ -19,20 +19,20 @@ bool FileText::writeAtomically(const std::filesystem::path& path, const std::str
     const std::filesystem::path temp = path.string() + "_temp";
     std::error_code ec;
     {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      if (!out) return false;
-      out << text;
-      out.flush();
-      if (!out) {
-        out.close();
-        std::filesystem::remove(temp, ec);
-        return false;
-      }
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << text;
+        out.flush();
+        if (!out) {
+            out.close();
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
     }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
-      std::filesystem::remove(temp, ec);
-      return false;
+        std::filesystem::remove(temp, ec);
+        return false;
     }
     return true;
 }

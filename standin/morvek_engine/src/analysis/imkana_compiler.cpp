@@ -135,15 +135,15 @@ std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, const std::u3
     std::set<size_t> counterStarts;
     size_t at = 0;
     for (const auto& m : analyzer.analyze(Utf8::encode(joined))) {
-      if (m.features.size() > 2 && m.features[1] == "接尾" && m.features[2] == "助数詞") counterStarts.insert(at);
-      at += Utf8::decode(m.surface).size();
+        if (m.features.size() > 2 && m.features[1] == "接尾" && m.features[2] == "助数詞") counterStarts.insert(at);
+        at += Utf8::decode(m.surface).size();
     }
     std::u32string out;
     size_t from = 0;
     for (const Gap& gap : gaps) {
-      if (!counterStarts.count(gap.joinedAt)) continue;
-      out.append(text, from, gap.begin - from);
-      from = gap.end;
+        if (!counterStarts.count(gap.joinedAt)) continue;
+        out.append(text, from, gap.begin - from);
+        from = gap.end;
     }
     out.append(text, from, std::u32string::npos);
     return out;

@@ -141,21 +141,21 @@ std::optional<long long> parsePositionalKanji(const std::u32string& text) {
 bool NumberReader::isNumberChar(char32_t c) { return digitValue(c) >= 0 || powerValue(c) > 0; }
 
 std::optional<NumberReading> NumberReader::read(const std::u32string& text) {
-  if (text.empty()) return std::nullopt;
-  std::u32string integer, fraction;
-  bool inFraction = false, hasPower = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char32_t c = text[i];
-    if (c == U'，') continue;
-    if (c == U'．') {
-      if (inFraction) return std::nullopt;
-      inFraction = true;
-      continue;
+    if (text.empty()) return std::nullopt;
+    std::u32string integer, fraction;
+    bool inFraction = false, hasPower = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == U'，') continue;
+        if (c == U'．') {
+            if (inFraction) return std::nullopt;
+            inFraction = true;
+            continue;
+        }
+        if (!isNumberChar(c)) return std::nullopt;
+        hasPower |= powerValue(c) > 0;
+        (inFraction ? fraction : integer).push_back(c);
     }
-    if (!isNumberChar(c)) return std::nullopt;
-    hasPower |= powerValue(c) > 0;
-    (inFraction ? fraction : integer).push_back(c);
-  }
     if (integer.empty()) return std::nullopt;
     NumberReading reading;
     if (hasPower) {
@@ -163,11 +163,11 @@ std::optional<NumberReading> NumberReader::read(const std::u32string& text) {
         if (!value) return std::nullopt;
         reading = readInteger(*value);
     } else if ((integer.size() > 1 && digitValue(integer[0]) == 0) || integer.size() > 16) {
-      reading = readDigitByDigit(integer);  // codes, phone numbers and very long numbers
+        reading = readDigitByDigit(integer); // codes, phone numbers and very long numbers
     } else {
-      long long value = 0;
-      for (const char32_t c : integer) value = value * 10 + digitValue(c);
-      reading = readInteger(value);
+        long long value = 0;
+        for (const char32_t c : integer) value = value * 10 + digitValue(c);
+        reading = readInteger(value);
     }
     if (!fraction.empty()) {
         for (const char32_t c : fraction) {
@@ -234,92 +234,47 @@ NumberReading NumberReader::readTelephoneDigits(const std::u32string& digits) {
 }
 
 std::optional<CounterReading> NumberReader::withCounter(const NumberReading& number, const std::string& counter) {
-  if (number.elements.empty() || number.value < 0) return std::nullopt;
-  struct Change {
-    const char* element;
-    const char* counter;
-  };
-  // Sound changes by the kind of the number's last word.
-  static const std::map<std::string, std::map<int, Change>> kChanges = {
-      {"本",
-       {{1, {"イッ", "ポン"}},
-        {3, {"サン", "ボン"}},
-        {6, {"ロッ", "ポン"}},
-        {8, {"ハッ", "ポン"}},
-        {10, {"ジュッ", "ポン"}},
-        {100, {"ヒャッ", "ポン"}},
-        {1000, {"セン", "ボン"}}}},
-      {"分",
-       {{1, {"イッ", "プン"}},
-        {3, {"サン", "プン"}},
-        {4, {"ヨン", "プン"}},
-        {6, {"ロッ", "プン"}},
-        {8, {"ハッ", "プン"}},
-        {10, {"ジュッ", "プン"}},
-        {100, {"ヒャッ", "プン"}}}},
-      {"匹",
-       {{1, {"イッ", "ピキ"}},
-        {3, {"サン", "ビキ"}},
-        {6, {"ロッ", "ピキ"}},
-        {8, {"ハッ", "ピキ"}},
-        {10, {"ジュッ", "ピキ"}},
-        {100, {"ヒャッ", "ピキ"}}}},
-      {"個",
-       {{1, {"イッ", "コ"}},
-        {6, {"ロッ", "コ"}},
-        {8, {"ハッ", "コ"}},
-        {10, {"ジュッ", "コ"}},
-        {100, {"ヒャッ", "コ"}}}},
-      {"回",
-       {{1, {"イッ", "カイ"}},
-        {6, {"ロッ", "カイ"}},
-        {8, {"ハッ", "カイ"}},
-        {10, {"ジュッ", "カイ"}},
-        {100, {"ヒャッ", "カイ"}}}},
-      {"階",
-       {{1, {"イッ", "カイ"}},
-        {3, {"サン", "ガイ"}},
-        {6, {"ロッ", "カイ"}},
-        {8, {"ハッ", "カイ"}},
-        {10, {"ジュッ", "カイ"}},
-        {100, {"ヒャッ", "カイ"}}}},
-      {"歳", {{1, {"イッ", "サイ"}}, {8, {"ハッ", "サイ"}}, {10, {"ジュッ", "サイ"}}}},
-      {"才", {{1, {"イッ", "サイ"}}, {8, {"ハッ", "サイ"}}, {10, {"ジュッ", "サイ"}}}},
-      {"人", {{4, {"ヨ", "ニン"}}}},
-      {"年", {{4, {"ヨ", "ネン"}}}},
-      {"円", {{4, {"ヨ", "エン"}}}},
-      {"時", {{4, {"ヨ", "ジ"}}, {7, {"シチ", "ジ"}}, {9, {"ク", "ジ"}}}},
-      {"月", {{4, {"シ", "ガツ"}}, {7, {"シチ", "ガツ"}}, {9, {"ク", "ガツ"}}}},
-  };
-  // Counters whose small numbers are words of their own.
-  static const std::map<std::string, std::map<long long, std::pair<const char*, int>>> kWords = {
-      {"人", {{1, {"ヒトリ", 2}}, {2, {"フタリ", 3}}}},
-      {"日",
-       {{2, {"フツカ", 0}},
-        {3, {"ミッカ", 0}},
-        {4, {"ヨッカ", 0}},
-        {5, {"イツカ", 0}},
-        {6, {"ムイカ", 0}},
-        {7, {"ナノカ", 0}},
-        {8, {"ヨーカ", 0}},
-        {9, {"ココノカ", 0}},
-        {10, {"トーカ", 0}},
-        {20, {"ハツカ", 0}}}},
-  };
-  const auto word = kWords.find(counter);
-  if (word != kWords.end()) {
-    const auto it = word->second.find(number.value);
-    if (it != word->second.end()) return CounterReading{{}, it->second.first, it->second.second};
-  }
-  const auto changes = kChanges.find(counter);
-  if (changes == kChanges.end()) return std::nullopt;
-  const auto change = changes->second.find(number.lastKind);
-  if (change == changes->second.end()) return std::nullopt;
-  CounterReading out;
-  out.numberElements = number.elements;
-  out.numberElements.back() = change->second.element;
-  out.counter = change->second.counter;
-  return out;
+    if (number.elements.empty() || number.value < 0) return std::nullopt;
+    struct Change {
+        const char* element;
+        const char* counter;
+    };
+    // Sound changes by the kind of the number's last word.
+    static const std::map<std::string, std::map<int, Change>> kChanges = {
+        {"本", {{1, {"イッ", "ポン"}}, {3, {"サン", "ボン"}}, {6, {"ロッ", "ポン"}}, {8, {"ハッ", "ポン"}}, {10, {"ジュッ", "ポン"}}, {100, {"ヒャッ", "ポン"}}, {1000, {"セン", "ボン"}}}},
+        {"分", {{1, {"イッ", "プン"}}, {3, {"サン", "プン"}}, {4, {"ヨン", "プン"}}, {6, {"ロッ", "プン"}}, {8, {"ハッ", "プン"}}, {10, {"ジュッ", "プン"}}, {100, {"ヒャッ", "プン"}}}},
+        {"匹", {{1, {"イッ", "ピキ"}}, {3, {"サン", "ビキ"}}, {6, {"ロッ", "ピキ"}}, {8, {"ハッ", "ピキ"}}, {10, {"ジュッ", "ピキ"}}, {100, {"ヒャッ", "ピキ"}}}},
+        {"個", {{1, {"イッ", "コ"}}, {6, {"ロッ", "コ"}}, {8, {"ハッ", "コ"}}, {10, {"ジュッ", "コ"}}, {100, {"ヒャッ", "コ"}}}},
+        {"回", {{1, {"イッ", "カイ"}}, {6, {"ロッ", "カイ"}}, {8, {"ハッ", "カイ"}}, {10, {"ジュッ", "カイ"}}, {100, {"ヒャッ", "カイ"}}}},
+        {"階", {{1, {"イッ", "カイ"}}, {3, {"サン", "ガイ"}}, {6, {"ロッ", "カイ"}}, {8, {"ハッ", "カイ"}}, {10, {"ジュッ", "カイ"}}, {100, {"ヒャッ", "カイ"}}}},
+        {"歳", {{1, {"イッ", "サイ"}}, {8, {"ハッ", "サイ"}}, {10, {"ジュッ", "サイ"}}}},
+        {"才", {{1, {"イッ", "サイ"}}, {8, {"ハッ", "サイ"}}, {10, {"ジュッ", "サイ"}}}},
+        {"人", {{4, {"ヨ", "ニン"}}}},
+        {"年", {{4, {"ヨ", "ネン"}}}},
+        {"円", {{4, {"ヨ", "エン"}}}},
+        {"時", {{4, {"ヨ", "ジ"}}, {7, {"シチ", "ジ"}}, {9, {"ク", "ジ"}}}},
+        {"月", {{4, {"シ", "ガツ"}}, {7, {"シチ", "ガツ"}}, {9, {"ク", "ガツ"}}}},
+    };
+    // Counters whose small numbers are words of their own.
+    static const std::map<std::string, std::map<long long, std::pair<const char*, int>>> kWords = {
+        {"人", {{1, {"ヒトリ", 2}}, {2, {"フタリ", 3}}}},
+        {"日", {{2, {"フツカ", 0}}, {3, {"ミッカ", 0}}, {4, {"ヨッカ", 0}}, {5, {"イツカ", 0}}, {6, {"ムイカ", 0}},
+                {7, {"ナノカ", 0}}, {8, {"ヨーカ", 0}}, {9, {"ココノカ", 0}}, {10, {"トーカ", 0}}, {20, {"ハツカ", 0}}}},
+    };
+    const auto word = kWords.find(counter);
+    if (word != kWords.end()) {
+        const auto it = word->second.find(number.value);
+        if (it != word->second.end()) return CounterReading{{}, it->second.first, it->second.second};
+    }
+    const auto changes = kChanges.find(counter);
+    if (changes == kChanges.end()) return std::nullopt;
+    const auto change = changes->second.find(number.lastKind);
+    if (change == changes->second.end()) return std::nullopt;
+    CounterReading out;
+    out.numberElements = number.elements;
+    out.numberElements.back() = change->second.element;
+    out.counter = change->second.counter;
+    return out;
 }
 
 } // namespace standin

@@ -22,19 +22,19 @@ struct CounterReading {
 };
 
 struct NumberReader {
-  // `text`: full-width digits (with "，" grouping and one "．" fraction) or kanji numerals.
-  static std::optional<NumberReading> read(const std::u32string& text);
-  static bool isNumberChar(char32_t c);
-  // The number read with the counter that follows it, when the pair changes its sound.
-  static std::optional<CounterReading> withCounter(const NumberReading& number, const std::string& counter);
-  // The day of a date with its counter 日 (ツイタチ, ジューヨッカ, ハツカ); nothing when it
-  // reads as an ordinary count (ジューイチニチ).
-  static std::optional<CounterReading> dayOfMonth(const NumberReading& number);
-  // A telephone number's group of digits, one word per digit; one-mora digits are lengthened
-  // (ニー, ゴー) as they are in telephone numbers.
-  static NumberReading readTelephoneDigits(const std::u32string& digits);
-  // Accent nucleus (1-based, 0 = flat) of a number by its elements.
-  static int accentOf(const NumberReading& number);
+    // `text`: full-width digits (with "，" grouping and one "．" fraction) or kanji numerals.
+    static std::optional<NumberReading> read(const std::u32string& text);
+    static bool isNumberChar(char32_t c);
+    // The number read with the counter that follows it, when the pair changes its sound.
+    static std::optional<CounterReading> withCounter(const NumberReading& number, const std::string& counter);
+    // The day of a date with its counter 日 (ツイタチ, ジューヨッカ, ハツカ); nothing when it
+    // reads as an ordinary count (ジューイチニチ).
+    static std::optional<CounterReading> dayOfMonth(const NumberReading& number);
+    // A telephone number's group of digits, one word per digit; one-mora digits are lengthened
+    // (ニー, ゴー) as they are in telephone numbers.
+    static NumberReading readTelephoneDigits(const std::u32string& digits);
+    // Accent nucleus (1-based, 0 = flat) of a number by its elements.
+    static int accentOf(const NumberReading& number);
 };
 
 } // namespace standin

@@ -114,7 +114,8 @@ const Morpheme* nextNonBlank(const std::vector<Morpheme>& morphemes, size_t from
 
 // Brackets that set a passage apart with short pauses.
 bool isPausingBracket(const std::string& surface) {
-  return surface == "（" || surface == "）" || surface == "「" || surface == "」" || surface == "『" || surface == "』";
+    return surface == "（" || surface == "）" || surface == "「" || surface == "」" || surface == "『" ||
+           surface == "』";
 }
 
 // Digit groups joined by hyphens, the first with a leading zero (０３－１２３４－５６７８).
@@ -158,142 +159,142 @@ Token wordToken(const Morpheme& m, const std::string& reading, int accent, const
 } // namespace
 
 std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes) {
-  std::vector<Token> tokens;
-  for (size_t i = 0; i < morphemes.size(); ++i) {
-    const Morpheme& m = morphemes[i];
-    if (isDigitMorpheme(m)) {
-      // A telephone number: each group digit by digit, short pauses between the groups.
-      if (auto telephone = telephoneNumberAt(morphemes, i)) {
-        for (size_t g = 0; g < telephone->groups.size(); ++g) {
-          if (g > 0) {
-            Token pause;
-            pause.kind = TokenKind::pause;
-            pause.pause = PauseKind::shortPause;
-            tokens.push_back(std::move(pause));
-          }
-          const NumberReading digits = NumberReader::readTelephoneDigits(telephone->groups[g]);
-          std::string reading;
-          for (const auto& element : digits.elements) reading += element;
-          Token token = wordToken(m, reading, NumberReader::accentOf(digits), "C3");
-          token.surface = Utf8::encode(telephone->groups[g]);
-          tokens.push_back(std::move(token));
+    std::vector<Token> tokens;
+    for (size_t i = 0; i < morphemes.size(); ++i) {
+        const Morpheme& m = morphemes[i];
+        if (isDigitMorpheme(m)) {
+            // A telephone number: each group digit by digit, short pauses between the groups.
+            if (auto telephone = telephoneNumberAt(morphemes, i)) {
+                for (size_t g = 0; g < telephone->groups.size(); ++g) {
+                    if (g > 0) {
+                        Token pause;
+                        pause.kind = TokenKind::pause;
+                        pause.pause = PauseKind::shortPause;
+                        tokens.push_back(std::move(pause));
+                    }
+                    const NumberReading digits = NumberReader::readTelephoneDigits(telephone->groups[g]);
+                    std::string reading;
+                    for (const auto& element : digits.elements) reading += element;
+                    Token token = wordToken(m, reading, NumberReader::accentOf(digits), "C3");
+                    token.surface = Utf8::encode(telephone->groups[g]);
+                    tokens.push_back(std::move(token));
+                }
+                i = telephone->next - 1;
+                continue;
+            }
         }
-        i = telephone->next - 1;
-        continue;
-      }
-    }
-    if (isNumberMorpheme(m)) {
-      std::u32string digits;
-      size_t j = i;
-      while (j < morphemes.size() && isNumberMorpheme(morphemes[j])) digits += Utf8::decode(morphemes[j++].surface);
-      // Grouping and decimal marks only count between digits.
-      while (!digits.empty() && (digits.back() == U'，' || digits.back() == U'．')) digits.pop_back();
-      if (auto number = NumberReader::read(digits)) {
-        std::string counterReading;
-        int wholeAccent = -1;
-        std::vector<std::string> elements = number->elements;
-        const bool counterFollows = j < morphemes.size() && field(morphemes[j], 1) == "接尾";
-        // The day after a month is a day of the date (シガツ ツイタチ), not a count of days.
-        const bool dayOfMonth = counterFollows && morphemes[j].surface == "日" && i > 0 && isMonth(morphemes[i - 1]);
-        if (counterFollows) {
-          if (auto changed = dayOfMonth ? NumberReader::dayOfMonth(*number)
-                                        : NumberReader::withCounter(*number, morphemes[j].surface)) {
-            elements = changed->numberElements;
-            counterReading = changed->counter;
-            wholeAccent = changed->accent;
-          }
+        if (isNumberMorpheme(m)) {
+            std::u32string digits;
+            size_t j = i;
+            while (j < morphemes.size() && isNumberMorpheme(morphemes[j])) digits += Utf8::decode(morphemes[j++].surface);
+            // Grouping and decimal marks only count between digits.
+            while (!digits.empty() && (digits.back() == U'，' || digits.back() == U'．')) digits.pop_back();
+            if (auto number = NumberReader::read(digits)) {
+                std::string counterReading;
+                int wholeAccent = -1;
+                std::vector<std::string> elements = number->elements;
+                const bool counterFollows = j < morphemes.size() && field(morphemes[j], 1) == "接尾";
+                // The day after a month is a day of the date (シガツ ツイタチ), not a count of days.
+                const bool dayOfMonth = counterFollows && morphemes[j].surface == "日" && i > 0 && isMonth(morphemes[i - 1]);
+                if (counterFollows) {
+                    if (auto changed = dayOfMonth ? NumberReader::dayOfMonth(*number)
+                                                  : NumberReader::withCounter(*number, morphemes[j].surface)) {
+                        elements = changed->numberElements;
+                        counterReading = changed->counter;
+                        wholeAccent = changed->accent;
+                    }
+                }
+                std::string reading;
+                for (const auto& element : elements) reading += element;
+                Token token = wordToken(m, reading, NumberReader::accentOf(*number), "C3");
+                token.surface = Utf8::encode(digits);
+                token.pos1 = "数";
+                if (wholeAccent >= 0 && elements.empty()) {
+                    // The pair is one word (ヒトリ, フツカ): the counter carries it all.
+                    token = wordToken(morphemes[j], counterReading, wholeAccent, "C3");
+                    token.pos1 = "数";
+                    ++j;
+                } else if (!counterReading.empty()) {
+                    Token counter = wordToken(morphemes[j], counterReading, parseAccent(field(morphemes[j], 9)),
+                                              field(morphemes[j], 10));
+                    tokens.push_back(std::move(token));
+                    token = std::move(counter);
+                    ++j;
+                }
+                tokens.push_back(std::move(token));
+                i = j - 1;
+                continue;
+            }
         }
-        std::string reading;
-        for (const auto& element : elements) reading += element;
-        Token token = wordToken(m, reading, NumberReader::accentOf(*number), "C3");
-        token.surface = Utf8::encode(digits);
-        token.pos1 = "数";
-        if (wholeAccent >= 0 && elements.empty()) {
-          // The pair is one word (ヒトリ, フツカ): the counter carries it all.
-          token = wordToken(morphemes[j], counterReading, wholeAccent, "C3");
-          token.pos1 = "数";
-          ++j;
-        } else if (!counterReading.empty()) {
-          Token counter =
-              wordToken(morphemes[j], counterReading, parseAccent(field(morphemes[j], 9)), field(morphemes[j], 10));
-          tokens.push_back(std::move(token));
-          token = std::move(counter);
-          ++j;
+        const std::string& pos = field(m, 0);
+        if (pos == "記号" && (field(m, 1) == "括弧閉" || field(m, 1) == "空白")) {
+            // A particle after a closing bracket or a blank belongs to the word before (「…」と, ＵＳＢ　を).
+            const Morpheme* next = nextNonBlank(morphemes, i + 1);
+            if (next && isParticleOrAuxiliary(*next)) continue;
+        }
+        if (pos == "記号" && (field(m, 1) == "括弧開" || field(m, 1) == "括弧閉")) {
+            // Parentheses and quotation brackets set their passage apart with short pauses; other
+            // brackets only part words.
+            if (isPausingBracket(m.surface)) {
+                Token pause;
+                pause.surface = m.surface;
+                pause.pos = pos;
+                pause.kind = TokenKind::pause;
+                pause.pause = PauseKind::shortPause;
+                tokens.push_back(std::move(pause));
+            } else if (field(m, 1) == "括弧開") {
+                Token boundary;
+                boundary.surface = m.surface;
+                boundary.pos = pos;
+                boundary.kind = TokenKind::boundary;
+                tokens.push_back(std::move(boundary));
+            }
+            continue;
+        }
+        if (pos == "記号") {
+            Token token;
+            token.surface = m.surface;
+            token.pos = pos;
+            token.pause = pauseOfSymbol(m.surface);
+            token.kind = token.pause == PauseKind::none ? TokenKind::boundary : TokenKind::pause;
+            // Symbols the dictionary reads (％, ＆ ...) are spoken like words.
+            const std::string reading = kanaOnly(field(m, 8));
+            if (token.kind == TokenKind::boundary && !reading.empty()) {
+                tokens.push_back(wordToken(m, reading, parseAccent(field(m, 9)), field(m, 10)));
+            } else {
+                tokens.push_back(std::move(token));
+            }
+            continue;
+        }
+        std::string reading = m.features.size() > 8 ? kanaOnly(field(m, 8)) : std::string();
+        if (reading.empty() && m.features.size() > 7) reading = kanaOnly(field(m, 7));
+        // The volitional "う" lengthens the vowel before it (デショー, イコー).
+        if (pos == "助動詞" && m.surface == "う" && reading == "ウ") reading = "ー";
+        int accent = parseAccent(field(m, 9));
+        std::string rule = field(m, 10);
+        if (reading.empty()) {
+            const std::u32string surface = Utf8::decode(m.surface);
+            if (isKana(surface)) {
+                reading = Utf8::encode(MoraSplitter::toKatakana(surface));
+                accent = 0;
+            } else if (auto letters = spellLatin(surface)) {
+                // The nucleus falls on the last letter's first mora (ユーエスビ'ー).
+                std::string head;
+                for (size_t k = 0; k + 1 < letters->size(); ++k) head += (*letters)[k];
+                reading = head + letters->back();
+                const auto headMoras = MoraSplitter::split(head);
+                accent = (headMoras ? static_cast<int>(headMoras->size()) : 0) + 1;
+            }
+            rule = "C1";
+        }
+        Token token = wordToken(m, reading, accent, rule);
+        if (isMonth(m)) {
+            // A month is a phrase of its own, the nucleus on the numeral before ガツ (シ'ガツ, ジューイチ'ガツ).
+            token.startsPhrase = true;
+            token.accent = static_cast<int>(token.moras.size()) - 2;
         }
         tokens.push_back(std::move(token));
-        i = j - 1;
-        continue;
-      }
     }
-    const std::string& pos = field(m, 0);
-    if (pos == "記号" && (field(m, 1) == "括弧閉" || field(m, 1) == "空白")) {
-      // A particle after a closing bracket or a blank belongs to the word before (「…」と, ＵＳＢ　を).
-      const Morpheme* next = nextNonBlank(morphemes, i + 1);
-      if (next && isParticleOrAuxiliary(*next)) continue;
-    }
-    if (pos == "記号" && (field(m, 1) == "括弧開" || field(m, 1) == "括弧閉")) {
-      // Parentheses and quotation brackets set their passage apart with short pauses; other
-      // brackets only part words.
-      if (isPausingBracket(m.surface)) {
-        Token pause;
-        pause.surface = m.surface;
-        pause.pos = pos;
-        pause.kind = TokenKind::pause;
-        pause.pause = PauseKind::shortPause;
-        tokens.push_back(std::move(pause));
-      } else if (field(m, 1) == "括弧開") {
-        Token boundary;
-        boundary.surface = m.surface;
-        boundary.pos = pos;
-        boundary.kind = TokenKind::boundary;
-        tokens.push_back(std::move(boundary));
-      }
-      continue;
-    }
-    if (pos == "記号") {
-      Token token;
-      token.surface = m.surface;
-      token.pos = pos;
-      token.pause = pauseOfSymbol(m.surface);
-      token.kind = token.pause == PauseKind::none ? TokenKind::boundary : TokenKind::pause;
-      // Symbols the dictionary reads (％, ＆ ...) are spoken like words.
-      const std::string reading = kanaOnly(field(m, 8));
-      if (token.kind == TokenKind::boundary && !reading.empty()) {
-        tokens.push_back(wordToken(m, reading, parseAccent(field(m, 9)), field(m, 10)));
-      } else {
-        tokens.push_back(std::move(token));
-      }
-      continue;
-    }
-    std::string reading = m.features.size() > 8 ? kanaOnly(field(m, 8)) : std::string();
-    if (reading.empty() && m.features.size() > 7) reading = kanaOnly(field(m, 7));
-    // The volitional "う" lengthens the vowel before it (デショー, イコー).
-    if (pos == "助動詞" && m.surface == "う" && reading == "ウ") reading = "ー";
-    int accent = parseAccent(field(m, 9));
-    std::string rule = field(m, 10);
-    if (reading.empty()) {
-      const std::u32string surface = Utf8::decode(m.surface);
-      if (isKana(surface)) {
-        reading = Utf8::encode(MoraSplitter::toKatakana(surface));
-        accent = 0;
-      } else if (auto letters = spellLatin(surface)) {
-        // The nucleus falls on the last letter's first mora (ユーエスビ'ー).
-        std::string head;
-        for (size_t k = 0; k + 1 < letters->size(); ++k) head += (*letters)[k];
-        reading = head + letters->back();
-        const auto headMoras = MoraSplitter::split(head);
-        accent = (headMoras ? static_cast<int>(headMoras->size()) : 0) + 1;
-      }
-      rule = "C1";
-    }
-    Token token = wordToken(m, reading, accent, rule);
-    if (isMonth(m)) {
-      // A month is a phrase of its own, the nucleus on the numeral before ガツ (シ'ガツ, ジューイチ'ガツ).
-      token.startsPhrase = true;
-      token.accent = static_cast<int>(token.moras.size()) - 2;
-    }
-    tokens.push_back(std::move(token));
-  }
     return tokens;
 }
 
