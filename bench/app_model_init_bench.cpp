@@ -60,14 +60,6 @@ class Folders : public PathService {
   fs::path root_;
 };
 
-void ensureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "app_model_init_bench";
-  static char* argv[] = {name, nullptr};
-  new QCoreApplication(argc, argv);  // lives until the process ends
-}
-
 fs::path built(const char* relative) {
   return (fs::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / relative).lexically_normal();
 }
@@ -95,7 +87,6 @@ void installStandins(const fs::path& dictionaryDir, const InfoKeySource& keys) {
 }
 
 void BM_AppModelInit(benchmark::State& state) {
-  ensureApplication();
   if (!fs::is_directory(test::StandinFixture::kSystemDictionary)) {
     state.SkipWithError("no system analysis dictionary");
     return;

@@ -45,7 +45,6 @@ namespace tavrin {
 namespace {
 
 using bench::engineLibrary;
-using bench::ensureApplication;
 using bench::makeLangDictionary;
 
 using Clock = std::chrono::steady_clock;
@@ -126,11 +125,7 @@ struct Bench {
   }
 };
 
-Bench& bench() {
-  ensureApplication();
-  static Bench instance;
-  return instance;
-}
+Bench& bench() { return bench::SharedFixtures::get<Bench>(); }
 
 // One synthesis of the benchmark text: seconds to its first chunk and to its end.
 struct Run {

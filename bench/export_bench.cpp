@@ -60,6 +60,7 @@ class NoAlerts : public ExportAlerts {
   }
   QCoro::Task<void> showFailureByPrivilegeDialog(bool) override { co_return; }
   QCoro::Task<void> showFailureByBadPathDialog() override { co_return; }
+  QCoro::Task<void> showFailureDialog(QString) override { co_return; }
   QCoro::Task<void> showErrorAlertDialog(QString) override { co_return; }
 };
 
@@ -168,20 +169,19 @@ struct ExportBench {
   std::unique_ptr<OperatorExportSynthesizer> synthesizer;
   std::unique_ptr<AppModelTtsExport> tts;
   std::unique_ptr<CombinedExportFile> combiner;
+  bool warmedUp = false;
 };
 
 ExportBench& fixture() {
-  bench::ensureApplication();
-  static ExportBench instance;
+  ExportBench& instance = bench::SharedFixtures::get<ExportBench>();
   // Neither side pays what only the first run in a process pays (the engine's first synthesis,
   // the resampler's first converter): both are measured as every later export runs.
-  static const bool warmedUp = [] {
+  if (!instance.warmedUp) {
     instance.synthesiseAll(2);
     QTemporaryDir warmUp;
     instance.exportSeparate(warmUp.path().toStdString(), 2);
-    return true;
-  }();
-  benchmark::DoNotOptimize(warmedUp);
+    instance.warmedUp = true;
+  }
   return instance;
 }
 

@@ -149,7 +149,6 @@ class OneBlock : public PlayTextBlocks {
 
 struct World {
   World() {
-    bench::ensureApplication();
     const std::string config = "pcm.!default {\n  type file\n  slave { pcm \"nullout\" }\n  file \"" +
                                (fs::path(dir.path().toStdString()) / "played.raw").string() +
                                "\"\n  format \"raw\"\n}\npcm.nullout { type null }\n";
@@ -237,7 +236,7 @@ void BM_PressPlayToFirstSample(benchmark::State& state) {
     state.SkipWithError("no system analysis dictionary or PortAudio");
     return;
   }
-  static World world;
+  World& world = bench::SharedFixtures::get<World>();
   for (int warm = 0; warm < 3; ++warm) world.press();
   double request = 0, engineFirst = 0, firstWrite = 0, written = 0, started = 0;
   for (auto _ : state) {

@@ -75,7 +75,6 @@ class NoCharacterFile : public ProjectCharacterFile {
 
 struct Standin {
   Standin() {
-    bench::ensureApplication();
     const auto lang = bench::makeLangDictionary(dir.path().toStdString());
     op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
                                           std::make_shared<test::FixedEngineSettings>(), bench::engineLibrary(), clock);
@@ -124,7 +123,7 @@ double peakMegabytes() {
 }
 
 void BM_OpenAndSave10000Blocks(benchmark::State& state) {
-  static Standin standin;
+  Standin& standin = bench::SharedFixtures::get<Standin>();
   World world(standin);
   const auto tuning =
       *runToEnd(standin.engine->textToTuningData(Character().withName("alice").withVoiceName("voiceA"), kText));

@@ -24,22 +24,12 @@ constexpr int kMoved = 7;
 
 using Values = std::array<double, kSliders>;
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "slider_page_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 void BM_OneSliderOfFortyChanges(benchmark::State& state) {
-  application();
   Cell<Values> cell(Values{});
   QWidget page;
   auto* grid = new QGridLayout(&page);
   std::vector<TuningSliderWidget*> sliders;
-  const TuningSliderSetting setting{QStringLiteral("音量"), 2, 0, 1, QStringLiteral("[倍]"), 0.01, 2};
+  const SliderSetting setting{QStringLiteral("音量"), 2, 0, 1, QStringLiteral("[倍]"), 0.01, 2};
   for (int i = 0; i < kSliders; ++i) {
     auto binding = TuningSliderBinding::of<Values>(
         cell, [i](const Values& v) { return v[static_cast<std::size_t>(i)]; },

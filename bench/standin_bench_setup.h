@@ -1,7 +1,8 @@
 #pragma once
 
 // What the benchmarks that drive the stand-in engine share: where the engine library is, a language
-// dictionary folder over the system's MeCab dictionary, and the Qt application the operator needs.
+// dictionary folder over the system's MeCab dictionary. The Qt application the operator needs is
+// main's (bench_main.cpp).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,17 +10,10 @@
 
 #include <QCoreApplication>
 
+#include "bench_fixtures.h"
 #include "support/standin_fixture.h"
 
 namespace tavrin::bench {
-
-inline void ensureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "tavrin_bench";
-  static char* argv[] = {name, nullptr};
-  new QCoreApplication(argc, argv);  // lives until the process ends
-}
 
 // TAVRIN_ENGINE_LIBRARY, else the stand-in built beside the benchmarks.
 inline std::string engineLibrary() {

@@ -54,10 +54,6 @@ Timing runOnce(const QString& program, const QTemporaryDir& home, bool waitsForM
 }
 
 void StartupBesideBareQt(benchmark::State& state) {
-  static int argc = 1;
-  static char name[] = "startup_bench";
-  static char* argv[] = {name, nullptr};
-  if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
   QTemporaryDir home;
   QDir(home.path()).mkpath(QStringLiteral("run"));
   QFile::setPermissions(home.filePath(QStringLiteral("run")),

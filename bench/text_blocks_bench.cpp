@@ -33,7 +33,6 @@ namespace tavrin {
 namespace {
 
 using bench::engineLibrary;
-using bench::ensureApplication;
 using bench::makeLangDictionary;
 
 using SteadyClock = std::chrono::steady_clock;
@@ -57,7 +56,6 @@ using test::runToEnd;
 // The stand-in engine behind the real operator, with the standard language dictionary loaded.
 struct StandinEngine {
   StandinEngine() {
-    ensureApplication();
     const auto lang = makeLangDictionary(dir.path().toStdString());
     op = std::make_unique<EngineOperator>(std::make_shared<test::SilentLog>(),
                                           std::make_shared<test::FixedEngineSettings>(), engineLibrary(), clock);
@@ -77,10 +75,7 @@ struct StandinEngine {
   std::unique_ptr<OperatorTextBlockEngine> adapter;
 };
 
-StandinEngine& standin() {
-  static StandinEngine instance;
-  return instance;
-}
+StandinEngine& standin() { return bench::SharedFixtures::get<StandinEngine>(); }
 
 // A store of `count` blocks of 40 characters for one character, each with an analysed tuning.
 struct World {

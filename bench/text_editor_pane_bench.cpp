@@ -22,7 +22,6 @@ using bench::watchTree;
 constexpr int kKeystrokes = 200;
 
 void BM_KeystrokeInPane(benchmark::State& state) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   const int blocks = static_cast<int>(state.range(0));
   test::PaneWorld world;
   for (int i = 0; i < blocks; ++i) world.addBlock("ブロック" + std::to_string(i) + "の文章です。");

@@ -2,7 +2,7 @@
 // and written back. What the editor writes of a file it opened must open again: a save that cannot
 // be reopened loses the project, so that is a finding too. The chunked parser must hand on exactly
 // nlohmann's events wherever it takes a text, and a file read as a stream must give the record the
-// text gives.
+// text gives, or fail with the text's words.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -40,11 +40,13 @@ void checkChunkedParser(const std::string& text) {
   }
 }
 
-std::optional<ProjectSetting> fromStream(const std::string& text) {
+// The record, or nothing with `failure` set to the error's text.
+std::optional<ProjectSetting> fromStream(const std::string& text, std::string& failure) {
   std::istringstream in(text);
   try {
     return tavrin::ProjectSettingReader::read(in, 5);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    failure = error.what();
     return std::nullopt;
   }
 }
@@ -55,13 +57,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tavrin;
   const std::string text(fuzz::text(data, size));
   checkChunkedParser(text);
-  const std::optional<ProjectSetting> streamed = fromStream(text);
+  std::string streamFailure;
+  const std::optional<ProjectSetting> streamed = fromStream(text, streamFailure);
   std::optional<ProjectSetting> setting;
   try {
     setting = ProjectSetting::decode(text);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     if (streamed) {
       std::fprintf(stderr, "A project read as a stream opens where its text does not\n");
+      std::abort();
+    }
+    // One failure, one text: the user reads the same words whichever way the file was read.
+    if (streamFailure != error.what()) {
+      std::fprintf(stderr, "A project read as a stream fails with other words than its text:\n%s\n%s\n",
+                   streamFailure.c_str(), error.what());
       std::abort();
     }
     return 0;

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Checks for a developer to run before stopping work (not part of CI):
 #  1. clang-format (by .clang-format) over the C++ lines changed against main, committed or not;
-#  2. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/.
-# Options: --format-only, --sanitize-only; TAVRIN_CHECK_BASE names another base than main,
+#  2. every target's sources compiled as one unit (syntax only), so a clash of names local to two
+#     .cpp files of one target shows before the unity build happens to batch them together;
+#  3. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/.
+# Options: --format-only, --unity-only, --sanitize-only; TAVRIN_CHECK_BASE names another base than main,
 # TAVRIN_KEEP_ASAN=1 keeps build-asan/ afterwards (it is deleted by default to save disk).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 run_format=1
+run_unity=1
 run_sanitize=1
 for arg in "$@"; do
   case "$arg" in
-    --format-only) run_sanitize=0 ;;
-    --sanitize-only) run_format=0 ;;
-    *) echo "usage: $0 [--format-only|--sanitize-only]" >&2; exit 2 ;;
+    --format-only) run_unity=0; run_sanitize=0 ;;
+    --unity-only) run_format=0; run_sanitize=0 ;;
+    --sanitize-only) run_format=0; run_unity=0 ;;
+    *) echo "usage: $0 [--format-only|--unity-only|--sanitize-only]" >&2; exit 2 ;;
   esac
 done
 
@@ -38,6 +42,17 @@ if [ "$run_format" = 1 ]; then
     status=1
   else
     echo "format: changed lines are clean"
+  fi
+fi
+
+if [ "$run_unity" = 1 ]; then
+  # Reads the compile commands of the normal build (configured by scripts/build.sh).
+  build="${TAVRIN_BUILD_DIR:-$root/build}"
+  if [ ! -f "$build/compile_commands.json" ]; then
+    TAVRIN_BUILD_DIR="$build" bash scripts/build.sh
+  fi
+  if ! python3 scripts/unity_clash_check.py "$build" "${TAVRIN_JOBS:-$(nproc)}"; then
+    status=1
   fi
 fi
 

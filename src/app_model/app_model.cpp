@@ -167,6 +167,10 @@ QCoro::Task<void> AppModel::init() {
   if (services_.registerExportDialogs) services_.registerExportDialogs();
 
   subscriptions_.push_back(player_->playerPlayingStateSubject().listen([this](bool playing) {
+    // During a stop the player's false flag would complete a run whose synthesis has ended while
+    // the engine's abort is still under way; a run started in that gap would then be marked
+    // complete by the stop's own end. The stop completes the run once the abort is done.
+    if (playback_ && playback_->isStopping()) return;
     changePlayingState(playing ? PlayingStateSetType::audioPlay : PlayingStateSetType::audioStop);
   }));
 }
@@ -238,9 +242,9 @@ bool AppModel::isPlayerActive() const {
 
 void AppModel::onDeviceUnavailable() {
   playingStateManager_.init();
-  if (settings_.general.usedDefaultAudioDevice) {
-    // No device was chosen, so none is to blame (the stored name is a placeholder): there is none.
-    services_.log.error("No audio output device is available.");
+  if (player_->useDefaultDevice()) {
+    // The user chose no device: the system has none that plays, and the setting stays as it is.
+    services_.log.error("No audio output device can be used");
     auto alert = services_.alerts.showInfoAlertDialog(services_.texts.messageNoAudioOutputDevice().toStdString());
     return;
   }

@@ -185,6 +185,11 @@ QCoro::Task<void> AppModelPlayback::playByTuningData(int playbackPosition, Chara
 
 QCoro::Task<void> AppModelPlayback::playStop() {
   services_.log.info("Stop playing.");
+  ++stopping_;
+  struct Stopping {
+    int& count;
+    ~Stopping() { --count; }
+  } stopping{stopping_};
   if (cancellationTokenManager_) cancellationTokenManager_->cancel();
   services_.pipeline.closeStream();
   services_.player.stop();

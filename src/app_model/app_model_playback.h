@@ -52,7 +52,12 @@ class AppModelPlayback {
   QCoro::Task<void> play(PlayTextBlocks& blocks, CharacterState& characters, PlayRequest request);
   // A preview: block index -1, no lip sync, no cancellation token.
   QCoro::Task<void> playByTuningData(int playbackPosition, Character character, TuningData tuningData);
+  // Ends the run at once, then waits for the engine's abort; the run is `complete` only after
+  // that, so no new run starts before the engine has dropped the old one's work.
   QCoro::Task<void> playStop();
+  // Whether a stop is waiting for the engine's abort. The player's playing flag then says nothing
+  // about the run: the stop itself completes it.
+  bool isStopping() const { return stopping_ > 0; }
 
   // The token of the last run (kept until the next run replaces it); none before the first.
   const std::shared_ptr<CancellationTokenManager>& cancellationTokenManager() const {
@@ -74,6 +79,7 @@ class AppModelPlayback {
 
   Services services_;
   std::shared_ptr<CancellationTokenManager> cancellationTokenManager_;
+  int stopping_ = 0;  // stops waiting for the engine's abort
 };
 
 }  // namespace tavrin

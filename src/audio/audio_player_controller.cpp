@@ -2,6 +2,7 @@
 #include "core/json/bounded_json.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -93,6 +94,7 @@ void AudioPlayerController::setDevice(LatencyMode latencyMode, int latencyValue)
 
 void AudioPlayerController::ready(std::vector<int> playList) {
   playList_ = std::move(playList);
+  handedOverBeforeStart_.reset();
   writtenMilliseconds_.clear();
   blockMilliseconds_.clear();
   send(AudioStartCommand{});
@@ -103,12 +105,10 @@ void AudioPlayerController::play(const std::vector<std::uint8_t>& pcm, int index
   // stopped player "playing" again.
   if (!current_ || !isRunWorker(*current_)) return;
   if (playerState_ == AudioPlayerState::ready) {
-    log_.info("Audio Player Play");
-    if (index >= 0) {
-      movedFocus(index);
-      playerDurationSubject_.publish(milliseconds(0));
-    }
-    startTimer(index);
+    beginBlock(index);
+  } else if (playerState_ == AudioPlayerState::idle && !handedOverBeforeStart_) {
+    // The stream has not started yet: the block begins with the "start" reply.
+    handedOverBeforeStart_ = index;
   }
   const int chunkMilliseconds = static_cast<int>(static_cast<std::int64_t>(pcm.size()) * 1000 / kBytesPerSecond);
   const int total = writtenMilliseconds_[index] + chunkMilliseconds;
@@ -199,6 +199,12 @@ void AudioPlayerController::handleResult(WorkerId id, const PortAudioResult& res
       playerPlayingStateSubject_.publish(true);
       log_.info("Audio Player Ready");
       changePlayerState(AudioPlayerState::ready);
+      // Audio handed over before the stream started plays now; waiting for a later chunk to
+      // start the position would leave it at zero for a block that has no later chunk.
+      if (const std::optional<int> first = std::exchange(handedOverBeforeStart_, std::nullopt)) {
+        beginBlock(*first);
+        changePlayerState(AudioPlayerState::playing);
+      }
     }
   } else if (name == "write") {
     if (code == pa::paOutputUnderflowed) {
@@ -378,6 +384,15 @@ void AudioPlayerController::closeWorker(WorkerId id) {
 bool AudioPlayerController::isRunWorker(WorkerId id) const {
   auto found = workers_.find(id);
   return found != workers_.end() && !found->second.listing;
+}
+
+void AudioPlayerController::beginBlock(int index) {
+  log_.info("Audio Player Play");
+  if (index >= 0) {
+    movedFocus(index);
+    playerDurationSubject_.publish(milliseconds(0));
+  }
+  startTimer(index);
 }
 
 void AudioPlayerController::startTimer(int index) {

@@ -115,6 +115,9 @@ class AudioPlayerController {
   void closeWorker(WorkerId id);
   bool isRunWorker(WorkerId id) const;
 
+  // The block's audio starts playing: the focus moves to it, its duration starts at zero and the
+  // position follows the clock.
+  void beginBlock(int index);
   void startTimer(int index);
   void stopTimer();
   void movedFocus(int index);
@@ -140,6 +143,8 @@ class AudioPlayerController {
   std::vector<int> playList_;
   std::map<int, int> writtenMilliseconds_;
   std::map<int, int> blockMilliseconds_;
+  // The block of the first chunk handed over before the stream started, if any.
+  std::optional<int> handedOverBeforeStart_;
 
   std::unique_ptr<Timer> positionTimer_;
   std::chrono::milliseconds positionStart_{0};

@@ -1,12 +1,11 @@
 #include "audio/external_audio_manager.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "core/app_error.h"
 #include "core/files/atomic_file.h"
+#include "core/files/broken_file.h"
+#include "core/files/file_bytes.h"
 #include "core/json/bounded_json.h"
 #include "core/paths/path_to_json_converter.h"
 #include "user_dictionary/user_dictionary_header_morvek.h"
@@ -18,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSeparator = "------";
+constexpr const char* kSetAsideExtension = "json";
 
 std::string codeText(TesmoErrorCode code) { return TesmoErrorCodeFunc::qualifiedName(code); }
 
@@ -36,8 +36,8 @@ std::optional<std::string> createFolderOf(const fs::path& file) {
 
 }  // namespace
 
-ExternalAudioManager::ExternalAudioManager(ExternalAudioEngine& engine, LogSink& log, fs::path ekdicPath)
-    : engine_(engine), log_(log), ekdicPath_(std::move(ekdicPath)) {}
+ExternalAudioManager::ExternalAudioManager(ExternalAudioEngine& engine, LogSink& log, fs::path ekdicPath, Clock now)
+    : engine_(engine), log_(log), ekdicPath_(std::move(ekdicPath)), now_(std::move(now)) {}
 
 QCoro::Task<void> ExternalAudioManager::load(fs::path settingsFile) {
   const std::optional<ExternalAudioSettings> previous = settings_;
@@ -78,24 +78,43 @@ ExternalAudioSettings ExternalAudioManager::readSettingJsonFile(const fs::path& 
   }
 
   ExternalAudioSettings settings;
+  std::string readError;
+  const std::optional<std::string> bytes = FileBytes::read(path, readError);
+  bool unusable = false;
   try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AppError("Cannot open the file.");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw AppError("Cannot read the file.");
-    settings = ExternalAudioSettings::fromJson(BoundedJson::parse(text.str()));
+    if (!bytes) throw AppError(readError);
+    settings = ExternalAudioSettings::fromJson(BoundedJson::parse(*bytes));
     if (!ExternalAudioSettingsFunc::isSupportedVersion(settings.version())) {
       log_.error("ExternalAudioSettings version is not supported.\n    path: " + path.string() +
                  "\n    version: " + settings.version() + "\n    Create new file.");
       settings = ExternalAudioSettings();
+      unusable = true;
     }
   } catch (const std::exception& error) {
     readFailed(error.what());
     settings = ExternalAudioSettings();
+    unusable = true;
   }
+  if (unusable) replaceUnusable(path, bytes);
   log_.info("ExternalAudioManager._readSettingJsonFile() done.");
   return settings;
+}
+
+void ExternalAudioManager::replaceUnusable(const fs::path& path, const std::optional<std::string>& bytes) {
+  // The user's items are in that file: it is set aside whole before the defaults take its place, so
+  // that no later write loses it. Only a file is moved aside, never a folder in its place.
+  std::error_code statusError;
+  if (!bytes && !fs::is_regular_file(fs::symlink_status(path, statusError))) return;
+  std::string error;
+  const auto setAside = bytes ? BrokenFile::setAside(path, *bytes, kSetAsideExtension, now_(), &error)
+                              : BrokenFile::moveAside(path, kSetAsideExtension, now_(), &error);
+  if (!setAside) {
+    log_.error("ExternalAudioSettings file is left as it is: it could not be set aside.\n    path: " + path.string() +
+               "\n    error: " + error);
+    return;
+  }
+  log_.info("Evacuated broken file.\n    " + setAside->string());
+  write(path, ExternalAudioSettings());
 }
 
 void ExternalAudioManager::write(const fs::path& path, const ExternalAudioSettings& settings) {

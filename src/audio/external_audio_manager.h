@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,9 +23,13 @@ namespace tavrin {
 // model; UI thread only. Overlapping calls are not guarded against.
 class ExternalAudioManager {
  public:
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+
   // `ekdicPath`: the keyword dictionary file, rewritten at every load; its path is also its key in
-  // the engine.
-  ExternalAudioManager(ExternalAudioEngine& engine, LogSink& log, std::filesystem::path ekdicPath);
+  // the engine. `now` stamps the name of a settings file set aside.
+  ExternalAudioManager(
+      ExternalAudioEngine& engine, LogSink& log, std::filesystem::path ekdicPath,
+      Clock now = [] { return std::chrono::system_clock::now(); });
 
   // Reads the settings file (writing the default one when it is missing), takes the previous
   // items' keys out of the path set and unloads the previous dictionary, then writes, loads and
@@ -31,7 +37,9 @@ class ExternalAudioManager {
   QCoro::Task<void> load(std::filesystem::path settingsFile);
 
   // The settings of the file: the defaults when it is missing (and then written), unreadable, or
-  // of an unsupported version. Logs the outcome.
+  // of an unsupported version; a file that cannot be used is first set aside under
+  // "external_audio_<yyyyMMddHHmm>_broken.json" (copied, or moved when its bytes cannot be read)
+  // and then replaced by the defaults, or left as it is when it cannot be set aside. Logs the outcome.
   ExternalAudioSettings readSettingJsonFile(const std::filesystem::path& path);
   // Writes the settings as version "1.0", creating the file's folder; logs the outcome.
   void write(const std::filesystem::path& path, const ExternalAudioSettings& settings);
@@ -59,12 +67,16 @@ class ExternalAudioManager {
   // Throws ArgumentError for a path that is not a local file URI reference.
   std::filesystem::path resolvedPath(const ExternalAudioItem& item) const;
   std::string ekdicKey() const { return ekdicPath_.string(); }
+  // Sets the unusable settings file aside (`bytes`: its content, when it could be read) and writes
+  // the defaults in its place.
+  void replaceUnusable(const std::filesystem::path& path, const std::optional<std::string>& bytes);
 
   ExternalAudioEngine& engine_;
   LogSink& log_;
   std::filesystem::path ekdicPath_;
   std::optional<std::filesystem::path> settingsPath_;
   std::optional<ExternalAudioSettings> settings_;
+  Clock now_;
 };
 
 }  // namespace tavrin

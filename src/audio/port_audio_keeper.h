@@ -13,8 +13,9 @@ class PortAudioLibrary;
 // run's worker would otherwise pay it before its first write. A run's worker borrows the kept
 // library; its own Pa_Initialize and Pa_Terminate then only count up and down. The keeper holds
 // one initialisation of its own, taken after a run's first successful "init" and let go when the
-// device list must be fresh (a listing), after a device or stream failure, when another library
-// is asked for, and when the audio workers go.
+// device list must be fresh (a listing, or a run that restarts PortAudio to find its device
+// again, which then takes a new one), after a device or stream failure, when another library is
+// asked for, and when the audio workers go.
 //
 // Used by one audio worker at a time (the starter runs them one after another) and, once every
 // worker has ended, by the thread that releases it; the lock only guards against misuse.

@@ -28,12 +28,6 @@ LocalizedText entryOf(CharacterPaneText id) {
       return {"複製", "Duplicate"};
     case CharacterPaneText::deleteCharacter:
       return {"削除", "Delete"};
-    case CharacterPaneText::confirmTitle:
-      return {"確認", "確認"};
-    case CharacterPaneText::yes:
-      return {"Yes", "Yes"};
-    case CharacterPaneText::no:
-      return {"No", "No"};
     case CharacterPaneText::characterTuning:
       return {"キャラクターチューニング", "Character tuning"};
     case CharacterPaneText::volume:

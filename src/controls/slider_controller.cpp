@@ -7,8 +7,8 @@
 
 namespace tavrin {
 
-SliderController::SliderController(TextEditingController& textController, TuningSliderSetting setting,
-                                   double currentValue, std::function<void(double)> onChanged)
+SliderController::SliderController(TextEditingController& textController, SliderSetting setting, double currentValue,
+                                   std::function<void(double)> onChanged)
     : textController_(textController),
       setting_(std::move(setting)),
       currentValue_(currentValue),

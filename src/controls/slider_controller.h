@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "controls/tuning_slider_setting.h"
+#include "controls/slider_setting.h"
 #include "text_blocks/text_editing_controller.h"
 
 namespace tavrin {
@@ -21,11 +21,11 @@ class SliderController {
   enum class KeyAction { down, repeat, up };
   enum class Key { arrowUp, arrowDown, other };
 
-  SliderController(TextEditingController& textController, TuningSliderSetting setting, double currentValue,
+  SliderController(TextEditingController& textController, SliderSetting setting, double currentValue,
                    std::function<void(double)> onChanged);
 
   double currentValue() const { return currentValue_; }
-  const TuningSliderSetting& setting() const { return setting_; }
+  const SliderSetting& setting() const { return setting_; }
 
   // A value typed into the field (Enter or focus loss). Text that reads as no number restores the
   // shown value. A number equal to the one shown is not written again, so that leaving the field
@@ -54,7 +54,7 @@ class SliderController {
 
  private:
   TextEditingController& textController_;
-  TuningSliderSetting setting_;
+  SliderSetting setting_;
   double currentValue_;
   std::function<void(double)> onChanged_;
 };

@@ -83,6 +83,9 @@ inline constexpr Argb blockProgress = 0xFF1E88E5;
 // Alerts: the warning mark and the error title.
 inline constexpr Argb warningIcon = 0xFFFF9800;  // orange
 inline constexpr Argb errorText = 0xFFE53935;    // red
+inline constexpr Argb infoIcon = 0xFF1E88E5;     // blue
+inline constexpr Argb alertDetailBackground = 0xFFFAFAFA;
+inline constexpr Argb alertDetailBorder = 0xFF616161;
 inline constexpr Argb listDivider = 0xFFE0E0E0;
 }  // namespace colour
 

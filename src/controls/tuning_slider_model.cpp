@@ -4,7 +4,7 @@
 
 namespace tavrin {
 
-TuningSliderModel::TuningSliderModel(TuningSliderSetting setting, SliderStyle style, SliderOrientation orientation,
+TuningSliderModel::TuningSliderModel(SliderSetting setting, SliderStyle style, SliderOrientation orientation,
                                      TuningSliderBinding binding, SliderValueMode mode, double baseValue,
                                      DragWrite dragWrite)
     : value_{std::move(setting), mode, baseValue},

@@ -23,13 +23,13 @@ enum class DragWrite { eachMove, onRelease };
 class TuningSliderModel {
  public:
   // Fails with an ArgumentError for the filled-difference style in a horizontal layout.
-  TuningSliderModel(TuningSliderSetting setting, SliderStyle style, SliderOrientation orientation,
+  TuningSliderModel(SliderSetting setting, SliderStyle style, SliderOrientation orientation,
                     TuningSliderBinding binding, SliderValueMode mode = SliderValueMode::absolute, double baseValue = 0,
                     DragWrite dragWrite = DragWrite::eachMove);
   TuningSliderModel(const TuningSliderModel&) = delete;
   TuningSliderModel& operator=(const TuningSliderModel&) = delete;
 
-  const TuningSliderSetting& setting() const { return value_.setting; }
+  const SliderSetting& setting() const { return value_.setting; }
   SliderStyle style() const { return style_; }
   SliderOrientation orientation() const { return orientation_; }
   double baseValue() const { return value_.baseValue; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/tuning_slider_setting.h"
+#include "controls/slider_setting.h"
 
 namespace tavrin {
 
@@ -11,7 +11,7 @@ enum class SliderValueMode { absolute, difference };
 
 // How a slider turns the number in its cell into the shown value and back.
 struct TuningSliderValue {
-  TuningSliderSetting setting;
+  SliderSetting setting;
   SliderValueMode mode = SliderValueMode::absolute;
   double baseValue = 0;
 

@@ -12,9 +12,11 @@ namespace tavrin {
 class Outcome {
  public:
   static Outcome success() { return Outcome(); }
-  static Outcome failure(std::string message) {
+  // `code`: the system's error number behind the failure (errno), 0 when there is none.
+  static Outcome failure(std::string message, int code = 0) {
     Outcome outcome;
     outcome.error_ = std::move(message);
+    outcome.code_ = code;
     return outcome;
   }
 
@@ -26,11 +28,15 @@ class Outcome {
     return error_ ? *error_ : kNone;
   }
 
+  // The system's error number of a failure, 0 when it has none (and on success).
+  int code() const { return code_; }
+
   bool operator==(const Outcome&) const = default;
 
  private:
   Outcome() = default;
   std::optional<std::string> error_;
+  int code_ = 0;
 };
 
 }  // namespace tavrin

@@ -280,7 +280,9 @@ void TesmoAPI::deleteCharacterOnConfirmation(const std::string& key) {
   try {
     services_.characters.deleteCharacter(key);
   } catch (const std::exception& error) {
+    // The character stays: the user is told why, as the character pane's Delete tells it.
     services_.log.error("deleteCharacterPreset: " + std::string(error.what()));
+    services_.dialogs.showErrorAlertDialog(QString::fromUtf8(error.what()));
   }
 }
 

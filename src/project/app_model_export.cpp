@@ -8,9 +8,12 @@
 
 #include "app_model/settings/general_save_wave_format.h"
 #include "core/files/atomic_file_batch.h"
+#include "core/files/file_failure.h"
+#include "core/l10n/localized_text.h"
 #include "platform/delay.h"
 #include "project/combined_audio_stream.h"
 #include "project/naming_rule.h"
+#include "project/project_texts.h"
 
 namespace tavrin {
 
@@ -101,7 +104,33 @@ QCoro::Task<std::optional<std::filesystem::path>> AppModelExport::namingRulePath
   co_return path;
 }
 
-QCoro::Task<void> AppModelExport::exportSelectedAudio() {
+QCoro::Task<void> AppModelExport::toldOnFailure(QCoro::Task<void> run, const char* where) {
+  std::exception_ptr failure;
+  std::string what;
+  try {
+    co_await std::move(run);
+  } catch (const ExportCancelledError&) {
+    // The user stopped it: nothing to tell.
+    throw;
+  } catch (const std::exception& error) {
+    failure = std::current_exception();
+    what = error.what();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure) co_return;
+  services_.log.error(std::string("Exception occurred in AppModel.") + where + " #0: " + what);
+  co_await services_.alerts.showFailureDialog(ProjectTexts::text(ProjectText::exportStoppedPartWay));
+  std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> AppModelExport::exportSelectedAudio() { return toldOnFailure(runSelected(), "exportSelectedAudio"); }
+
+QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>> selectedTextBlockKeyList) {
+  return toldOnFailure(runAll(std::move(selectedTextBlockKeyList)), "exportAudioAll");
+}
+
+QCoro::Task<void> AppModelExport::runSelected() {
   services_.log.info("Save audio.");
   const std::vector<int>& keys = services_.store.keys();
   if (keys.empty()) co_return;
@@ -141,7 +170,7 @@ QCoro::Task<void> AppModelExport::exportSelectedAudio() {
   run.stream().publish(1.0);
 }
 
-QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>> selectedTextBlockKeyList) {
+QCoro::Task<void> AppModelExport::runAll(std::optional<std::vector<int>> selectedTextBlockKeyList) {
   services_.log.info("Bulk save audio.");
   const AppSettingsSaveWave settings = services_.settings();
   std::optional<std::filesystem::path> exportDirectory;
@@ -168,6 +197,7 @@ QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>>
   const int count = static_cast<int>(keys.size());
   services_.alerts.initOverrideAlert();
   services_.alerts.initFailureAlert();
+  services_.tts.takeNotWritten();
   std::vector<std::filesystem::path> audioPieces;
   std::vector<std::filesystem::path> textPieces;
   const bool combine = current.exportAllAction == GeneralExportAllAction::combine;
@@ -260,9 +290,22 @@ QCoro::Task<void> AppModelExport::exportAudioAll(std::optional<std::vector<int>>
   co_await services_.tts.settle(writer);
   if (thrown) std::rethrow_exception(thrown);
 
-  const std::vector<std::string> failures = batch.commit();
-  for (const auto& failure : failures) services_.log.error("Save Audio Failed.\n    " + failure);
-  if (!failures.empty()) co_await services_.alerts.showFailureByPrivilegeDialog(false);
+  const std::vector<Outcome> failures = batch.commit();
+  for (const auto& failure : failures) {
+    services_.log.error("Save Audio Failed.\n    " + failure.error());
+    services_.tts.noteNotWritten(FileFailureFunc::of(failure));
+  }
+  // One word at the end for every file the run could not write, with the first reason.
+  const AppModelTtsExport::NotWritten notWritten = services_.tts.takeNotWritten();
+  if (notWritten.count > 0) {
+    services_.log.error("Bulk save audio: " + std::to_string(notWritten.count) + " file(s) were not written.");
+    const bool japanese = LocalizedTextFunc::screensAreJapanese();
+    co_await services_.alerts.showFailureDialog(
+        ProjectTexts::text(ProjectText::exportFilesNotWritten)
+            .arg(QString::number(notWritten.count),
+                 QString::fromStdString(
+                     FileFailureFunc::reason(notWritten.firstReason.value_or(FileFailure::other), japanese))));
+  }
   if (joined) {
     co_await services_.combiner.combineExportAudio(*exportDirectory, *joined, std::move(texts));
   } else if (combine) {

@@ -61,10 +61,12 @@ class AppModelExport : public BlockExport {
 
   explicit AppModelExport(Services services) : services_(std::move(services)) {}
 
-  // Exports the selected block. Throws ExportSynthesisError when its synthesis fails.
+  // Exports the selected block. Throws ExportSynthesisError when its synthesis fails, after the
+  // failure alert has told the user.
   QCoro::Task<void> exportSelectedAudio();
   // Exports every block, or those of `selectedTextBlockKeyList` in key-list order. Throws when the
-  // pieces' folder cannot be made or a synthesis fails. The caller holds the command busy flag.
+  // pieces' folder cannot be made or a synthesis fails, after the failure alert has told the user
+  // that files are missing. The caller holds the command busy flag.
   QCoro::Task<void> exportAudioAll(std::optional<std::vector<int>> selectedTextBlockKeyList) override;
 
   // The command entries: false, doing nothing, while another command runs; otherwise they hold the
@@ -87,7 +89,11 @@ class AppModelExport : public BlockExport {
   QCoro::Task<std::optional<std::filesystem::path>> namingRulePath(const Candidate& candidate,
                                                                    const AppSettingsSaveWaveNamingRule& rule,
                                                                    int position, ExportBlockWriter* writer = nullptr);
-  QCoro::Task<void> exportAll(std::optional<std::vector<int>> selectedTextBlockKeyList, Signal<double>& progress);
+  QCoro::Task<void> runSelected();
+  QCoro::Task<void> runAll(std::optional<std::vector<int>> selectedTextBlockKeyList);
+  // Runs an export; an error that ends it part-way is logged and told in the failure alert (the
+  // overlay already gone) before it goes on to the caller.
+  QCoro::Task<void> toldOnFailure(QCoro::Task<void> run, const char* where);
 
   Services services_;
 };

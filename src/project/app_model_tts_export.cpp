@@ -1,9 +1,12 @@
 #include "project/app_model_tts_export.h"
 
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "core/files/atomic_file.h"
 #include "core/files/atomic_file_batch.h"
+#include "core/l10n/localized_text.h"
 #include "project/export_audio_data.h"
 #include "project/export_block_writer.h"
 #include "project/export_label_data.h"
@@ -38,6 +41,8 @@ QCoro::Task<void> AppModelTtsExport::exportBlock(AudioDataParameter parameter, C
         ProjectTexts::text(ProjectText::exportVoiceNotLoaded).arg(toQString(name)));
     co_return;
   }
+  if (synthesized.code == TesmoErrorCode::userCanceled)
+    throw ExportCancelledError("TTS:\n        Voice: " + name + "\n");
   if (synthesized.code != TesmoErrorCode::ok) throw ExportSynthesisError("TTS:\n        Voice: " + name + "\n");
 
   const AppSettingsSaveWave settings = services_.settings();
@@ -72,6 +77,7 @@ QCoro::Task<void> AppModelTtsExport::settle(ExportBlockWriter& writer) {
 
 QCoro::Task<void> AppModelTtsExport::finishBlock(const ExportBlockFiles::Written& written) {
   std::string failure;
+  std::vector<std::string> notWritten;
   try {
     if (!written.isBulkMode) {
       services_.alerts.initOverrideAlert();
@@ -80,16 +86,22 @@ QCoro::Task<void> AppModelTtsExport::finishBlock(const ExportBlockFiles::Written
     if (written.tooLarge) services_.log.error("Save Audio Failed.\n    " + *written.tooLarge);
     if (written.audio) {
       services_.log.debug(written.hasHeader ? "wav-pcmヘッダー付与" : "ヘッダー付与なし(raw)");
-      co_await offerAlternative(*written.audio, written.batch);
+      if (!co_await settleFile(*written.audio, written.batch, written.isBulkMode)) {
+        notWritten.push_back(written.audio->target.string());
+      }
     }
     if (written.text) {
       if (written.replacedCount > 0) {
         services_.log.warning(std::to_string(written.replacedCount) + " characters cannot be written in " +
                               ExportTextEncoder::charsetName(written.encoding) + " and were replaced by \"?\"");
       }
-      co_await offerAlternative(*written.text, written.batch);
+      if (!co_await settleFile(*written.text, written.batch, written.isBulkMode)) {
+        notWritten.push_back(written.text->target.string());
+      }
     }
-    if (written.label) co_await offerAlternative(*written.label, written.batch);
+    if (written.label && !co_await settleFile(*written.label, written.batch, written.isBulkMode)) {
+      notWritten.push_back(written.label->target.string());
+    }
     if (written.failure) failure = *written.failure;
   } catch (const std::exception& error) {
     failure = error.what();
@@ -97,26 +109,56 @@ QCoro::Task<void> AppModelTtsExport::finishBlock(const ExportBlockFiles::Written
   if (written.tooLarge) co_await services_.alerts.showFailureByPrivilegeDialog(services_.alerts.isApplyToAll());
   if (!failure.empty()) {
     services_.log.error("Save Audio Failed.\n    " + failure);
+  } else if (!notWritten.empty()) {
+    // Each failure was logged as it was met; the block's end says what is missing (also skipped).
+    std::string line = "Save Audio done without:";
+    for (const auto& path : notWritten) line += "\n    " + path;
+    services_.log.info(line);
   } else if (!written.tooLarge) {
     services_.log.info("Save Audio Success.");
   }
 }
 
-QCoro::Task<void> AppModelTtsExport::offerAlternative(const ExportBlockFiles::File& file, AtomicFileBatch* batch) {
-  if (file.written) co_return;
+AppModelTtsExport::NotWritten AppModelTtsExport::takeNotWritten() { return std::exchange(notWritten_, NotWritten{}); }
+
+void AppModelTtsExport::noteNotWritten(FileFailure failure) {
+  ++notWritten_.count;
+  if (!notWritten_.firstReason) notWritten_.firstReason = failure;
+}
+
+QCoro::Task<bool> AppModelTtsExport::settleFile(const ExportBlockFiles::File& file, AtomicFileBatch* batch,
+                                                bool isBulkMode) {
+  if (file.written) co_return true;
   const std::filesystem::path& target = file.target;
+  services_.log.error("Save Audio Failed.\n    " + file.error);
+  ExportAlerts& alerts = services_.alerts;
+  if (!file.otherNameMayHelp) {
+    // The folder or the disk is the trouble (no permission, full): another name fails the same way.
+    // A bulk run tells the count at its end; a single export tells at once.
+    noteNotWritten(file.failure);
+    if (!isBulkMode) {
+      co_await alerts.showFailureDialog(
+          ProjectTexts::text(ProjectText::exportFileNotWritten)
+              .arg(toQString(target.filename().string()),
+                   toQString(FileFailureFunc::reason(file.failure, LocalizedTextFunc::screensAreJapanese()))));
+    }
+    co_return false;
+  }
   const std::string extension = target.extension().string();
   const std::string base = target.stem().string();
   const std::string alternative = base + "(" + std::to_string(NamingRule::getIncrementedCount(base)) + ")" + extension;
-  ExportAlerts& alerts = services_.alerts;
   OverrideAlertDialogResult answer = alerts.rememberedAnswer();
   if (!alerts.isApplyToAll()) {
     answer = co_await alerts.showAlertDialog(ProjectTexts::text(ProjectText::exportFileNotAccessible)
                                                  .arg(toQString(target.filename().string()), toQString(alternative)));
   }
-  if (answer == OverrideAlertDialogResult::skip) co_return;
-  if (ExportBlockFiles::writeFile(target.parent_path() / alternative, file.bytes, batch)) co_return;
+  if (answer == OverrideAlertDialogResult::skip) co_return false;
+  const Outcome again = ExportBlockFiles::writeFile(target.parent_path() / alternative, file.bytes, batch);
+  if (again.ok()) co_return true;
+  services_.log.error("Save Audio Failed.\n    " + again.error());
+  noteNotWritten(FileFailureFunc::of(again));
   co_await alerts.showFailureByPrivilegeDialog(alerts.isApplyToAll());
+  co_return false;
 }
 
 }  // namespace tavrin

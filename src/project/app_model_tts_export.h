@@ -33,6 +33,12 @@ class ExportSynthesisError : public AppError {
   using AppError::AppError;
 };
 
+// A synthesis the user cancelled: it ends the run as a failure does, but nothing went wrong.
+class ExportCancelledError : public ExportSynthesisError {
+ public:
+  using ExportSynthesisError::ExportSynthesisError;
+};
+
 // The speech part's export of one block: has the block's tuning synthesised and writes the audio
 // file (WAV, or raw PCM for the pieces of a combined file) and, when asked, its text and label
 // files. A file that cannot be written is offered under another name (or skipped) through the
@@ -85,14 +91,28 @@ class AppModelTtsExport {
   // Waits until the blocks in flight on `writer` are written, answers their alerts and logs their end.
   QCoro::Task<void> settle(ExportBlockWriter& writer);
 
+  // The files that could not be written (neither under their name nor under another) since the
+  // last call, and the reason of the first of them; a user's skip does not count. A bulk run takes
+  // it at its start and tells it at its end.
+  struct NotWritten {
+    int count = 0;
+    std::optional<FileFailure> firstReason;
+  };
+  NotWritten takeNotWritten();
+  // Counts a file of the run that failed.
+  void noteNotWritten(FileFailure failure);
+
  private:
   // The logs and alerts of a block's files once tried: the alternative name for each file that
   // could not be written, then the end of the block.
   QCoro::Task<void> finishBlock(const ExportBlockFiles::Written& written);
-  // Offers the alternative name for `file` when it was not written.
-  QCoro::Task<void> offerAlternative(const ExportBlockFiles::File& file, AtomicFileBatch* batch);
+  // For a file that was not written: logs its failure, and either offers another name (where one can
+  // help) or tells the reason (at once in a single export, at the end of a bulk run). True when the
+  // file, or its alternative, is written.
+  QCoro::Task<bool> settleFile(const ExportBlockFiles::File& file, AtomicFileBatch* batch, bool isBulkMode);
 
   Services services_;
+  NotWritten notWritten_;
   // Opened at the first block that needs it and kept: loading the resampler again for every block
   // costs more than resampling it.
   AudioDataConverter::Session resampler_;

@@ -128,8 +128,15 @@ void CombinedAudioStream::fail(std::string reason) {
   if (!failure_) failure_ = std::move(reason);
 }
 
-Outcome CombinedAudioStream::publish(const std::filesystem::path& target, const std::vector<std::uint8_t>& header) {
+Outcome CombinedAudioStream::publish(const std::filesystem::path& requested, const std::vector<std::uint8_t>& header) {
   if (failure_) return Outcome::failure(*failure_);
+  // Replaced as AtomicFile replaces a file: where a link leads, never a file that may not be
+  // written, keeping the old file's owner and permissions.
+  const auto resolved = AtomicFile::finalPathOf(requested);
+  if (!resolved) return Outcome::failure("Cannot follow the links of " + requested.string(), ELOOP);
+  const std::filesystem::path& target = *resolved;
+  if (Outcome replaceable = AtomicFile::checkReplaceable(target); replaceable.failed()) return replaceable;
+  if (Outcome taken = AtomicFile::takeOverOwnerAndMode(fd_, target); taken.failed()) return taken;
   if (flusher_) {
     const int error = flusher_->stop();
     flusher_.reset();

@@ -52,8 +52,10 @@ class FolderRemoval {
 
 // The header and the pieces into a sibling of `target`, then renamed over it; on any failure the
 // sibling is removed and `target` is left as it was.
-void writeJoinedAudio(const std::filesystem::path& target, const std::vector<std::uint8_t>& header,
+void writeJoinedAudio(const std::filesystem::path& requested, const std::vector<std::uint8_t>& header,
                       const std::vector<std::filesystem::path>& pieces) {
+  // A linked target is written where the link leads, as every written file is.
+  const std::filesystem::path target = AtomicFile::finalPathOf(requested).value_or(requested);
   const auto sibling = AtomicFile::siblingOf(target);
   try {
     {

@@ -27,6 +27,8 @@ class ExportAlerts {
   // Nothing when `isNoRepeat` and it has been shown in this run.
   virtual QCoro::Task<void> showFailureByPrivilegeDialog(bool isNoRepeat) = 0;
   virtual QCoro::Task<void> showFailureByBadPathDialog() = 0;
+  // The failure alert with a message of its own (the file and the reason it was not written).
+  virtual QCoro::Task<void> showFailureDialog(QString message) = 0;
   // The general error alert.
   virtual QCoro::Task<void> showErrorAlertDialog(QString message) = 0;
 };

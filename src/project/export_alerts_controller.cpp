@@ -25,6 +25,10 @@ QCoro::Task<void> ExportAlertsController::showFailureByBadPathDialog() {
   co_await presenter_.showFailureAlert(badPathFailureText());
 }
 
+QCoro::Task<void> ExportAlertsController::showFailureDialog(QString message) {
+  co_await presenter_.showFailureAlert(std::move(message));
+}
+
 QCoro::Task<void> ExportAlertsController::showErrorAlertDialog(QString message) {
   co_await presenter_.showErrorAlert(std::move(message));
 }

@@ -46,6 +46,7 @@ class ExportAlertsController : public ExportAlerts {
 
   QCoro::Task<void> showFailureByPrivilegeDialog(bool isNoRepeat) override;
   QCoro::Task<void> showFailureByBadPathDialog() override;
+  QCoro::Task<void> showFailureDialog(QString message) override;
   QCoro::Task<void> showErrorAlertDialog(QString message) override;
 
  private:

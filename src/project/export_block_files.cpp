@@ -21,8 +21,16 @@ namespace ExportBlockFiles {
 namespace {
 
 File tryWrite(std::filesystem::path target, std::string_view bytes, AtomicFileBatch* batch) {
-  if (writeFile(target, bytes, batch)) return File{std::move(target), true, {}};
-  return File{std::move(target), false, std::string(bytes)};
+  const Outcome written = writeFile(target, bytes, batch);
+  if (written.ok()) return File{std::move(target), true, {}, {}, FileFailure::other, false};
+  const bool helps = otherNameMayHelp(target);
+  return File{std::move(target), false, std::string(bytes), written.error(), FileFailureFunc::of(written), helps};
+}
+
+bool folderTakesNewFiles(const std::filesystem::path& target) {
+  std::error_code error;
+  const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 }  // namespace
@@ -35,18 +43,26 @@ std::filesystem::path changeExtension(const std::filesystem::path& path, const s
 }
 
 bool canOpenForWriting(const std::filesystem::path& target) {
+  const auto finalPath = AtomicFile::finalPathOf(target);
+  if (!finalPath) return false;
   std::error_code error;
-  const auto status = std::filesystem::status(target, error);
-  if (std::filesystem::exists(status)) {
-    return std::filesystem::is_regular_file(status) && ::access(target.c_str(), W_OK) == 0;
+  if (std::filesystem::exists(std::filesystem::symlink_status(*finalPath, error))) {
+    return AtomicFile::checkReplaceable(*finalPath).ok();
   }
-  const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+  return folderTakesNewFiles(*finalPath);
 }
 
-bool writeFile(const std::filesystem::path& target, std::string_view bytes, AtomicFileBatch* batch) {
-  if (!canOpenForWriting(target)) return false;
-  return (batch ? batch->write(target, bytes) : AtomicFile::write(target, bytes)).ok();
+bool otherNameMayHelp(const std::filesystem::path& target) {
+  const auto finalPath = AtomicFile::finalPathOf(target);
+  if (!finalPath) return folderTakesNewFiles(target);
+  std::error_code error;
+  const bool inTheWay = std::filesystem::exists(std::filesystem::symlink_status(*finalPath, error)) &&
+                        AtomicFile::checkReplaceable(*finalPath).failed();
+  return inTheWay && folderTakesNewFiles(target);
+}
+
+Outcome writeFile(const std::filesystem::path& target, std::string_view bytes, AtomicFileBatch* batch) {
+  return batch ? batch->write(target, bytes) : AtomicFile::write(target, bytes);
 }
 
 Written write(Job job, AudioDataConverter::Session& resampler, std::vector<std::uint8_t>* audioBuffer) {
@@ -72,7 +88,7 @@ Written write(Job job, AudioDataConverter::Session& resampler, std::vector<std::
         job.joined->fail(*written.tooLarge);
       } else {
         job.joined->append(audioBytes);
-        written.audio = File{audioFile, true, {}};
+        written.audio = File{audioFile, true, {}, {}, FileFailure::other, false};
       }
     } else if (!written.tooLarge) {
       written.audio = tryWrite(audioFile, audioBytes, job.batch);

@@ -10,6 +10,8 @@
 #include "app_model/settings/save_wave_enums.h"
 #include "audio/audio_data_converter.h"
 #include "core/audio_data_parameter.h"
+#include "core/files/file_failure.h"
+#include "core/outcome.h"
 #include "engine/operator/synthesized_data.h"
 
 namespace tavrin {
@@ -45,8 +47,13 @@ struct Job {
 struct File {
   std::filesystem::path target;
   bool written = false;
-  // Only when not written: the bytes for the alternative name.
+  // Only when not written: the bytes for the alternative name, the failure for the log, its reason
+  // for the user, and whether a file of another name in the same folder could be written (the file
+  // itself is in the way, not the folder or the disk).
   std::string bytes;
+  std::string error;
+  FileFailure failure = FileFailure::other;
+  bool otherNameMayHelp = false;
 };
 
 // What became of a job, in the order the files are tried: audio, text, label.
@@ -74,12 +81,16 @@ Written write(Job job, AudioDataConverter::Session& resampler, std::vector<std::
 // never changed.
 std::filesystem::path changeExtension(const std::filesystem::path& path, const std::string& extension);
 
-// Whether `target` can be written: an existing writable file, or a new name in a writable folder.
+// Whether `target` can be written: an existing file that may be replaced (AtomicFile), or a new name
+// in a writable folder.
 bool canOpenForWriting(const std::filesystem::path& target);
 
-// True when `target` could be opened and `bytes` are written to it (staged in `batch` when there is
-// one; otherwise flushed and in place).
-bool writeFile(const std::filesystem::path& target, std::string_view bytes, AtomicFileBatch* batch);
+// Whether another name in `target`'s folder could be written where `target` cannot: the file
+// itself is in the way (read-only, a folder of that name), and the folder takes new files.
+bool otherNameMayHelp(const std::filesystem::path& target);
+
+// Writes `bytes` to `target` (staged in `batch` when there is one; otherwise flushed and in place).
+Outcome writeFile(const std::filesystem::path& target, std::string_view bytes, AtomicFileBatch* batch);
 
 }  // namespace ExportBlockFiles
 

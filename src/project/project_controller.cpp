@@ -13,6 +13,8 @@
 #include "core/files/broken_file.h"
 #include "core/files/file_byte_stream.h"
 #include "core/files/file_bytes.h"
+#include "core/files/file_failure.h"
+#include "core/l10n/localized_text.h"
 #include "core/paths/stored_path_check.h"
 #include "core/tuning/serif_styles_func.h"
 #include "platform/background_call.h"
@@ -511,7 +513,12 @@ QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
     next(true);
   }
   if (writeFailure) std::rethrow_exception(writeFailure);
-  if (written->failed()) throw AppError(written->error());
+  if (written->failed()) {
+    // The log keeps the system's text; the user reads the file's own name and a plain reason.
+    services_.log.error("Save Project Failed.\n    " + written->error());
+    throw AppError(
+        FileFailureFunc::saveFailedText(path, FileFailureFunc::of(*written), LocalizedTextFunc::screensAreJapanese()));
+  }
 
   savedProjectSetting_ = std::move(setting);
   projectFilePath_ = std::move(path);

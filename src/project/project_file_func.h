@@ -24,7 +24,7 @@ std::int64_t versionNumber(const std::string& version);
 bool isSupportedVersion(const std::string& version);
 
 // Where an unreadable project file is copied: beside it, the path less its file name's extension,
-// "_", the local time as "yyyyMMddHm", "_broken." and the project extension.
+// "_", the local time as "yyyyMMddHHmm", "_broken." and the project extension.
 std::filesystem::path brokenCopyPath(const std::filesystem::path& projectFile, const std::string& extension,
                                      std::chrono::system_clock::time_point now);
 

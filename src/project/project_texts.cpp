@@ -53,6 +53,13 @@ QString text(ProjectText id, bool japanese) {
     case ProjectText::exportFailedByBadPath:
       return QString::fromUtf8(
           "ファイルの書き出しに失敗しました。\n命名規則が不正、もしくはフォルダの生成に失敗しました。");
+    case ProjectText::exportFileNotWritten:
+      return pick("「%1」を書き出せませんでした。\n%2", "\"%1\" could not be written.\n%2");
+    case ProjectText::exportFilesNotWritten:
+      return pick("%1 個のファイルを書き出せませんでした。\n%2", "%1 file(s) could not be written.\n%2");
+    case ProjectText::exportStoppedPartWay:
+      return pick("エラーのため書き出しを中断しました。\n書き出されていないファイルがあります。",
+                  "The export stopped because of an error.\nSome files were not written.");
   }
   return {};
 }

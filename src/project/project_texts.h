@@ -29,6 +29,9 @@ enum class ProjectText {
   exportFileNotAccessible,  // %1: the file name, %2: the alternative offered
   exportFailedByPrivilege,
   exportFailedByBadPath,
+  exportFileNotWritten,   // %1: the file name, %2: the reason
+  exportFilesNotWritten,  // %1: how many, %2: the reason of the first
+  exportStoppedPartWay,   // an export that an error ended before its last file
 };
 
 namespace ProjectTexts {

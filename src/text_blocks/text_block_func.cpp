@@ -46,7 +46,11 @@ TextBlockFunc::Restored build(std::shared_ptr<const TextBlockForOutput> record, 
   }
   TextBlock block(record->character, std::make_shared<TextEditingController>(record->text), std::move(tuning),
                   std::move(slider), std::make_shared<FocusHandle>(), "", true);
-  if (!character) block = block.withStoredOutput(record);
+  // A block whose tuning did not read back takes the record's slider values as they stand, which for
+  // an installed character are absolute values read as differences: until the block is changed it is
+  // written back as the record itself, so an open that failed to read it (a passing engine failure
+  // included) does not shift its values in the file.
+  if (!tuningRead) block = block.withStoredOutput(record);
   return TextBlockFunc::Restored{std::move(block), tuningRead, std::move(record)};
 }
 

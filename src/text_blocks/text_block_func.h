@@ -18,17 +18,17 @@ namespace TextBlockFunc {
 // The record of the block's state at the start: the absolute whole-line values (character plus
 // block) and the stored intermediate language of the absolute tuning. When the character is
 // missing or the intermediate language cannot be made, the block's own slider differences and ""
-// instead. A block read from a record while its character was missing, and not changed since,
-// gives that record back unchanged, so that values which were absolute when saved are not written
-// again as differences. Never fails.
+// instead. A block read from a record whose tuning did not read back (its character missing, or its
+// intermediate language unreadable), and not changed since, gives that record back unchanged, so that
+// values which were absolute when saved are not written again as differences. Never fails.
 QCoro::Task<TextBlockForOutput> toOutputData(TextBlock block, const CharacterMap& characterMap,
                                              TextBlockEngine& engine);
 
 // A new block (new controller and focus handle, key "", ticked) from a record: the tuning read back
 // from the intermediate language with the stored per-mora differences laid over it, and the slider
 // values less the character's. When the character is missing, or the record does not read back,
-// the empty tuning and the slider values taken as they stand; a block whose character is missing
-// keeps the record (see toOutputData). Never fails.
+// the empty tuning and the slider values taken as they stand; such a block keeps the record (see
+// toOutputData). Never fails.
 QCoro::Task<TextBlock> fromForOutput(TextBlockForOutput record, const CharacterMap& characterMap,
                                      TextBlockEngine& engine);
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,12 @@ SerifSliderParameter resetSlider(const SerifSliderParameter& slider) {
   return SerifSliderParameter(0.0, 0.0, 0.0, 0.0, SerifStylesFunc::toInitStyles(slider.styles()));
 }
 
-int indexOfKey(const std::vector<int>& keys, int key) {
+// Where the block of `notifier` stands now; -1 once it has gone. An operation that awaited the engine
+// looks its block up again with this: a project opened meanwhile replaces every block and numbers the
+// new ones from 0 again, so neither the old index nor the old key is sure to name the same block.
+int indexOfSameBlock(const TextBlockStore& store, int key, const std::shared_ptr<TextBlockNotifier>& notifier) {
+  if (notifier->isReleased() || !store.contains(key) || store.notifierOf(key) != notifier) return -1;
+  const std::vector<int>& keys = store.keys();
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] == key) return static_cast<int>(i);
   }
@@ -66,7 +72,8 @@ QCoro::Task<bool> TextBlockOperations::splitOnEos(int index) {
   bool replaced = false;
   try {
     const int key = controller_.keyAt(index);
-    const std::string text = store.blockOf(key).text();
+    const std::shared_ptr<TextBlockNotifier> notifier = store.notifierOf(key);
+    const std::string text = notifier->state().text();
 
     // The block is changed only once the engine has cut the text: a split that fails leaves it
     // exactly as it was, tuning and sliders included.
@@ -82,7 +89,7 @@ QCoro::Task<bool> TextBlockOperations::splitOnEos(int index) {
     for (const auto& sentence : sentences) pieces.push_back(QString::fromStdString(sentence));
     pieces = withoutBlankPieces(pieces);
     // The block itself may have gone while the engine worked (a project was opened).
-    const int at = indexOfKey(store.keys(), key);
+    const int at = indexOfSameBlock(store, key, notifier);
     if (pieces.empty() || at < 0) co_return false;
 
     const TextBlock block = store.blockOf(key);
@@ -112,23 +119,27 @@ QCoro::Task<void> TextBlockOperations::splitOnNewline(int index) {
   TextBlockStore& store = controller_.services().store;
   try {
     const int key = controller_.keyAt(index);
-    const TextBlock block = store.blockOf(key);
+    const std::shared_ptr<TextBlockNotifier> notifier = store.notifierOf(key);
+    const TextBlock block = notifier->state();
     static const QRegularExpression lineBreak(QStringLiteral("\n|\r\n|\r"));
     const QStringList lines = block.controller()->qText().split(lineBreak);
     const std::vector<QString> pieces = withoutBlankPieces(std::vector<QString>(lines.begin(), lines.end()));
 
-    co_await store.notifierOf(key)->initTuningAll();
+    co_await notifier->initTuningAll();
+    // The block may have gone while the engine worked (a project was opened): nothing to split.
+    const int at = indexOfSameBlock(store, key, notifier);
+    if (at < 0) co_return;
     TextBlockKeyListNotifier& keyList = controller_.keyListProvider();
     // A text of nothing but blanks and line breaks: the block stays as it was read, under a new key.
-    if (pieces.empty()) keyList.insertItem(index + 1, block);
-    const TextBlock reset = store.blockOf(key);
+    if (pieces.empty()) keyList.insertItem(at + 1, block);
+    const TextBlock reset = notifier->state();
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-      keyList.insertNewItem(reset.characterKey(), index + 1 + static_cast<int>(k), reset.diffSliderParameter(),
+      keyList.insertNewItem(reset.characterKey(), at + 1 + static_cast<int>(k), reset.diffSliderParameter(),
                             pieces[k].toStdString(), TuningData());
       controller_.services().log.debug("split " + std::to_string(k) + " text: " + pieces[k].toStdString());
     }
-    keyList.removeAt(index);
-    controller_.movedFocusAndCursor(store.blockOf(controller_.keyAt(index)), 0);
+    keyList.removeAt(at);
+    controller_.movedFocusAndCursor(store.blockOf(controller_.keyAt(at)), 0);
     controller_.setProjectUnsaved();
   } catch (const std::exception& error) {
     controller_.logException("splitOnNewline", 0, error.what());
@@ -140,11 +151,13 @@ QCoro::Task<void> TextBlockOperations::splitOnCursorPosition(int index) {
   if (!processing) co_return;
   TextBlockStore& store = controller_.services().store;
   int key = -1;
+  std::shared_ptr<TextBlockNotifier> notifier;
   QString head;
   QString tail;
   try {
     key = controller_.keyAt(index);
-    const TextBlock block = store.blockOf(key);
+    notifier = store.notifierOf(key);
+    const TextBlock& block = notifier->state();
     const int caret = block.controller()->selection().baseOffset;
     if (caret < 0) co_return;
     head = block.controller()->qText().left(caret);
@@ -156,21 +169,24 @@ QCoro::Task<void> TextBlockOperations::splitOnCursorPosition(int index) {
 
   std::optional<TextBlock> reset;
   try {
-    co_await store.notifierOf(key)->initTuningAll();
-    reset = store.blockOf(key);
+    co_await notifier->initTuningAll();
+    reset = notifier->state();
   } catch (const std::exception& error) {
     controller_.logException("splitOnCursorPosition", 1, error.what());
     co_return;
   }
 
   try {
+    // The block may have gone while the engine worked (a project was opened): nothing to split.
+    const int at = indexOfSameBlock(store, key, notifier);
+    if (at < 0) co_return;
     TextBlockKeyListNotifier& keyList = controller_.keyListProvider();
-    keyList.insertNewItem(reset->characterKey(), index + 1, reset->diffSliderParameter(), head.toStdString(),
+    keyList.insertNewItem(reset->characterKey(), at + 1, reset->diffSliderParameter(), head.toStdString(),
                           TuningData());
-    keyList.insertNewItem(reset->characterKey(), index + 2, reset->diffSliderParameter(), tail.toStdString(),
+    keyList.insertNewItem(reset->characterKey(), at + 2, reset->diffSliderParameter(), tail.toStdString(),
                           TuningData());
-    keyList.removeAt(index);
-    controller_.movedFocusAndCursor(store.blockOf(controller_.keyAt(index + 1)), 0);
+    keyList.removeAt(at);
+    controller_.movedFocusAndCursor(store.blockOf(controller_.keyAt(at + 1)), 0);
     controller_.services().log.debug("text: " + head.toStdString() + "\n      " + tail.toStdString());
     controller_.setProjectUnsaved();
   } catch (const std::exception& error) {

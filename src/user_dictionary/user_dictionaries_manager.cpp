@@ -11,6 +11,6 @@ UserDictionariesManager::UserDictionariesManager(UserDictionaryEngine& engine, D
       phrase_(engine, writer, log, resolver_),
       textBlockPhrase_(engine, writer, log, resolver_),
       symbolPause_(engine, writer, resolver_),
-      tuningAssets_(std::move(tuningAssetsDir)) {}
+      tuningAssets_(log, std::move(tuningAssetsDir)) {}
 
 }  // namespace tavrin

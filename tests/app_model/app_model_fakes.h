@@ -14,6 +14,7 @@
 #include "fake_external_audio_engine.h"
 #include "fake_user_dictionary_engine.h"
 #include "platform/signal.h"
+#include "support/coroutine_gate.h"
 #include "support/recording_log.h"
 
 namespace tavrin::test {
@@ -57,7 +58,8 @@ class FakeAppEngine : public AppEngine {
   }
   QCoro::Task<void> abort() override {
     trace_.push_back("engine.abort");
-    co_return;
+    co_await abortGate.wait();
+    trace_.push_back("engine.aborted");
   }
   QCoro::Task<void> dispose() override {
     trace_.push_back("engine.dispose");
@@ -100,6 +102,8 @@ class FakeAppEngine : public AppEngine {
   }
 
   TesmoErrorCode synthesisResult = TesmoErrorCode::ok;
+  // Closed, an abort stays under way until the test opens it.
+  CoroutineGate abortGate;
   std::vector<std::string> splitResult;
   // What each chunk of `chunks` carries.
   MorvekSynthesisData chunkData;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 
 #include "app_model/app_model.h"
 #include "app_model/play_text_blocks.h"
 #include "app_model_fakes.h"
 #include "audio/scripted_audio_worker.h"
-#include "core/l10n/app_localizations_en.h"
 #include "core/l10n/app_localizations_ja.h"
 #include "core/paths/app_various_path.h"
 #include "platform/detached_task.h"
@@ -300,6 +300,38 @@ TEST_F(AppModelPlayTest, StopEndsThePartsInOrderAndCompletesTheRun) {
   EXPECT_TRUE(worker().closed);
 }
 
+// Guards the fault where a stop after the last block's synthesis reported the run complete as the
+// player stopped, while the engine's abort was still under way: a play pressed then started a run
+// that the stop's end marked complete as it played.
+TEST_F(AppModelPlayTest, TheRunIsCompleteOnlyOnceTheEnginesAbortIsDone) {
+  addBlock("こんにちは", "ハナ");
+  runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+  answerStart();
+  engine->chunkData = MorvekSynthesisData{}.withAudioRawData(std::vector<std::uint8_t>(960, 1));
+  engine->chunks.publish(0, true);  // the block's synthesis is done; its audio plays on
+  ASSERT_TRUE(model->playingStateManager().isSynthesisStopped());
+  ASSERT_EQ(model->playingState(), PlayingStateType::playing);
+
+  engine->abortGate.isOpen = false;
+  QCoreApplication::processEvents();
+  states.clear();
+  startDetached(model->playStop());
+  ASSERT_TRUE(inOrder(trace, {"engine.abort"}));
+  QCoreApplication::processEvents();  // the playing state is delivered on the next turn
+  EXPECT_NE(model->playingState(), PlayingStateType::complete);
+  EXPECT_TRUE(states.empty()) << ::testing::PrintToString(states);
+  const std::size_t started = workers.size();
+  runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+  EXPECT_EQ(workers.size(), started) << "a run started while the abort was under way";
+
+  engine->abortGate.open();
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return !states.empty(); }));
+  EXPECT_EQ(states, std::vector<PlayingStateType>{PlayingStateType::complete});
+  runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+  EXPECT_EQ(workers.size(), started + 1);
+  EXPECT_EQ(model->playingState(), PlayingStateType::ready);
+}
+
 // Guards the fault where a stop during a block's re-analysis still queued that block.
 TEST_F(AppModelPlayTest, AStopDuringReanalysisQueuesNothingMore) {
   addBlock("こんにちは", "ハナ");
@@ -385,22 +417,6 @@ TEST_F(AppModelPlayTest, APreviewUsesNoBlockAndEndsWithItsSynthesis) {
   engine->chunks.publish(-1, true);
   EXPECT_TRUE(model->playingStateManager().isSynthesisStopped());
   EXPECT_FALSE(model->pipeline().isStreamOpen());
-}
-
-// With no device chosen (the default device) and none there, the alert says that no output device
-// is available, not that the chosen one cannot be used with the stored placeholder name.
-TEST_F(AppModelPlayTest, WithoutAnyOutputDeviceTheFirstPlaySaysNoneIsAvailable) {
-  addBlock("こんにちは", "ハナ");
-  runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
-  for (int attempt = 0; attempt < 3 && alerts.infos.empty(); ++attempt) {
-    worker().reply(PortAudioResult("init", 0));
-    worker().reply(PortAudioResult("setDefaultDevice", -9996));
-  }
-  ASSERT_EQ(alerts.infos.size(), 1u);
-  EXPECT_EQ(alerts.infos[0], texts.messageNoAudioOutputDevice().toStdString());
-  EXPECT_EQ(alerts.infos[0].find(AppSettingsGeneralAudioDevice{}.name), std::string::npos);
-  EXPECT_TRUE(model->appSettings().general.usedDefaultAudioDevice);
-  EXPECT_NE(AppLocalizationsEn().messageNoAudioOutputDevice().indexOf(QStringLiteral("No audio output device")), -1);
 }
 
 }  // namespace

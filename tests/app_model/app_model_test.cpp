@@ -224,6 +224,24 @@ TEST_F(AppModelTest, AnUnusableSavedDeviceSwitchesToTheDefault) {
   EXPECT_EQ(AudioCommandFunc::name(worker().commands.back()), "setDefaultDevice");
 }
 
+// Guards the fault where a system without any output device was reported as the user's chosen
+// device being unusable, with the internal placeholder name for a device.
+TEST_F(AppModelTest, NoOutputDeviceAtAllIsSaidAsSuchAndTheSettingStays) {
+  run(make().init());
+  AudioPlayerController& player = model->audioPlayerController();
+  { auto task = player.createPlayer(); }
+  player.setDevice("low", 100);
+  EXPECT_EQ(AudioCommandFunc::name(worker().commands.back()), "setDefaultDevice");
+  worker().reply(PortAudioResult("init", 0));
+  worker().reply(PortAudioResult("setDefaultDevice", -1, -1, -1));  // paNoDevice
+
+  ASSERT_EQ(alerts.infos.size(), 1u);
+  EXPECT_EQ(alerts.infos[0], texts.messageNoAudioOutputDevice().toStdString());
+  EXPECT_EQ(alerts.infos[0].find(AudioDeviceInfo::kUnknownDeviceName), std::string::npos);
+  EXPECT_EQ(model->playingStateManager().state(), PlayingStateType::complete);
+  EXPECT_TRUE(player.useDefaultDevice());
+}
+
 // Guards the fault where a missing PortAudio library was taken for an unusable device and the
 // saved device was switched away at every start.
 TEST_F(AppModelTest, AMissingAudioLibraryIsReportedAndTheSavedDeviceStays) {

@@ -195,8 +195,8 @@ TEST_F(AppSettingsFileTest, SetAsideCopyIsNamedByLocalTimeAndNeverOverwritesAnEa
   loadText("not json 1");
   loadText("not json 2");
 
-  EXPECT_EQ(TempDir::readFile(folder() / "app_settings_2024030597_broken.json"), "not json 1");
-  EXPECT_EQ(TempDir::readFile(folder() / "app_settings_2024030597_broken_2.json"), "not json 2");
+  EXPECT_EQ(TempDir::readFile(folder() / "app_settings_202403050907_broken.json"), "not json 1");
+  EXPECT_EQ(TempDir::readFile(folder() / "app_settings_202403050907_broken_2.json"), "not json 2");
 
   if (previousTz) {
     ::setenv("TZ", savedTz.c_str(), 1);

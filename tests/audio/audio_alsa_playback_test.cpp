@@ -1,59 +1,34 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "audio/audio_player_controller.h"
-#include "audio/isolate_audio_worker_starter.h"
-#include "platform/qt_clock.h"
-#include "support/core_application.h"
-#include "support/recording_log.h"
-#include "support/temp_dir.h"
+#include "audio/alsa_playback_fixture.h"
 
 namespace tavrin {
 namespace {
 
 using test::CoreApplication;
-using test::TempDir;
 using Level = LogSink::Level;
 
-// Plays through the system's PortAudio into ALSA's "file" plugin: the default PCM writes every
-// byte it is given to a file and passes it on to a null device, so the test reads back exactly
-// what was played. ALSA reads its configuration when PortAudio first initialises; every test here
-// uses the one configuration made for the suite.
-class AlsaPlaybackTest : public ::testing::Test {
+// ALSA's "file" plugin over a null device: every byte given is written to a file at once, so the
+// test reads back exactly what was played.
+struct FileDevice {
+  static std::string config(const std::filesystem::path& played) {
+    return "pcm.!default {\n"
+           "  type file\n"
+           "  slave { pcm \"nullout\" }\n"
+           "  file \"" +
+           played.string() +
+           "\"\n"
+           "  format \"raw\"\n"
+           "}\n"
+           "pcm.nullout { type null }\n";
+  }
+};
+
+// Plays through the system's PortAudio into the file device; every test here uses the one
+// configuration made for the suite.
+class AlsaPlaybackTest : public test::AlsaPlaybackFixture<FileDevice> {
  protected:
-  static void SetUpTestSuite() {
-    folder = new TempDir();
-    const std::string config =
-        "pcm.!default {\n"
-        "  type file\n"
-        "  slave { pcm \"nullout\" }\n"
-        "  file \"" +
-        played().string() +
-        "\"\n"
-        "  format \"raw\"\n"
-        "}\n"
-        "pcm.nullout { type null }\n";
-    TempDir::writeFile(folder->path() / "asound.conf", config);
-    setenv("ALSA_CONFIG_PATH", (folder->path() / "asound.conf").c_str(), 1);
-    setenv("JACK_NO_START_SERVER", "1", 1);
-  }
-  static void TearDownTestSuite() {
-    delete folder;
-    folder = nullptr;
-  }
-  static std::filesystem::path played() { return folder->path() / "played.raw"; }
-
-  void SetUp() override {
-    if (!std::filesystem::exists(kLibrary)) GTEST_SKIP() << "PortAudio is not installed at " << kLibrary;
-    CoreApplication::ensure();
-    std::filesystem::remove(played());
-    controller = std::make_unique<AudioPlayerController>([this] { ++unavailableCalls; }, log, clock,
-                                                         std::make_unique<IsolateAudioWorkerStarter>(),
-                                                         [] { return std::filesystem::path(kLibrary); }, [](int) {});
-  }
-
   std::vector<AudioDeviceInfo> listDevices() {
     std::vector<AudioDeviceInfo> list;
     bool arrived = false;
@@ -85,24 +60,6 @@ class AlsaPlaybackTest : public ::testing::Test {
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>((i * 31 + seed) % 251 + 1);
     return bytes;
   }
-
-  // The file is complete once the worker has closed the stream; that happens on its thread after
-  // the run has ended on ours, so wait for the size.
-  static std::string playedBytes(std::size_t expectedSize) {
-    CoreApplication::processUntil([&] {
-      std::error_code error;
-      return std::filesystem::file_size(played(), error) >= expectedSize && !error;
-    });
-    return std::filesystem::exists(played()) ? TempDir::readFile(played()) : std::string();
-  }
-
-  static constexpr const char* kLibrary = "/usr/lib/x86_64-linux-gnu/libportaudio.so.2";
-  static inline TempDir* folder = nullptr;
-
-  QtClock clock;
-  test::RecordingLog log;
-  int unavailableCalls = 0;
-  std::unique_ptr<AudioPlayerController> controller;
 };
 
 TEST_F(AlsaPlaybackTest, PlaysExactlyTheBytesHandedOver) {

@@ -271,15 +271,34 @@ TEST_F(AudioPlayerControllerTest, PlayListWaitsInReadyWhenTheNextBlockHasNoAudio
   EXPECT_THAT(positions, ElementsAre(10ms));
 }
 
-TEST_F(AudioPlayerControllerTest, ChunksBeforeTheStartReplyDoNotStartTheTimer) {
+// Chunks handed over before the stream has started do not move the position; the block starts
+// playing with the "start" reply. Guards the fault where only a later chunk started the position,
+// so a block handed over whole before that reply showed 00:00.00 until its end.
+TEST_F(AudioPlayerControllerTest, ChunksBeforeTheStartReplyStartTheTimerWithTheStream) {
   createPlayer();
   controller.setDevice("low", 100);
   controller.ready({3});
   controller.play(pcm(9600), 3);
+  controller.play(pcm(9600), 3, BlockChunk::last);
   clock.advance(50ms);
   EXPECT_TRUE(positions.empty());
   EXPECT_TRUE(focus.empty());
   worker().reply(PortAudioResult("start", 0));
+  EXPECT_THAT(focus, ElementsAre(3));
+  EXPECT_THAT(durations, ElementsAre(0ms));
+  EXPECT_EQ(controller.playerState(), AudioPlayerState::playing);
+  clock.advance(10ms);
+  EXPECT_THAT(positions, ElementsAre(10ms));
+  worker().reply(PortAudioResult("write", 0, 3, 0));
+  worker().reply(PortAudioResult("write", 0, 3, 1));
+  EXPECT_EQ(positions.back(), 200ms);
+  EXPECT_EQ(worker().commandTexts().back(), TextForm{"terminate"});
+}
+
+// Without a chunk before the "start" reply, the first chunk after it starts the block.
+TEST_F(AudioPlayerControllerTest, TheFirstChunkAfterTheStartReplyStartsTheTimer) {
+  startRun({3});
+  EXPECT_TRUE(focus.empty());
   controller.play(pcm(9600), 3);
   EXPECT_THAT(focus, ElementsAre(3));
   EXPECT_THAT(durations, ElementsAre(0ms));

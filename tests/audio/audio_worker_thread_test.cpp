@@ -103,6 +103,45 @@ TEST_F(AudioWorkerThreadTest, ARunPlaysEveryChunkAndEndsByItself) {
   EXPECT_EQ(fake::initializations(), 0) << "PortAudio is let go with the workers";
 }
 
+// A busy machine: the output runs dry before every write (PortAudio answers each with
+// paOutputUnderflowed) and takes the audio slower than it is handed over, so the chunks of three
+// blocks and the run's closing silence queue up. Every sample is played once and in order, each
+// block ends where its audio ends, and the run ends by itself.
+TEST_F(AudioWorkerThreadTest, AnUnderflowingSlowOutputPlaysEverySampleOnceInOrderAndTheRunEnds) {
+  std::vector<std::chrono::milliseconds> positions;
+  auto watchingPositions =
+      controller->playerPositionSubject().listen([&](std::chrono::milliseconds at) { positions.push_back(at); });
+  startRun({0, 1, 2});
+  fake::setResult("Pa_WriteStream", -9980);  // paOutputUnderflowed
+  fake::holdWrites(true);
+  std::vector<unsigned char> expected;
+  const auto handOver = [&](const std::vector<std::uint8_t>& pcm, int index, BlockChunk isEnd) {
+    controller->play(pcm, index, isEnd);
+    expected.insert(expected.end(), pcm.begin(), pcm.end());
+  };
+  for (int block = 0; block < 3; ++block) {
+    const auto seed = static_cast<unsigned>(block * 3);
+    handOver(pattern(48000, seed), block, BlockChunk::notLast);
+    handOver(pattern(48000, seed + 1), block, BlockChunk::notLast);
+    handOver(pattern(9600 * static_cast<std::size_t>(block + 1), seed + 2), block, BlockChunk::last);
+  }
+  handOver(std::vector<std::uint8_t>(9600, 0), -1, BlockChunk::notLast);  // the run's closing silence
+  ASSERT_TRUE(CoreApplication::processUntil([] { return fake::waitingWrites() == 1; }));
+  fake::holdWrites(false);
+
+  ASSERT_TRUE(CoreApplication::processUntil([&] { return controller->playerState() == AudioPlayerState::completed; }));
+  EXPECT_EQ(fake::written(), expected);
+  EXPECT_THAT(playing, ::testing::ElementsAre(true, false));
+  const auto infos = log.messages(LogSink::Level::info);
+  EXPECT_EQ(std::count(infos.begin(), infos.end(), "Audio Player Output Underflowed"), 10);
+  // Each block's position ends at its own length: 1100, 1200 and 1300 ms.
+  for (const auto at : {1100, 1200, 1300}) {
+    EXPECT_NE(std::find(positions.begin(), positions.end(), std::chrono::milliseconds(at)), positions.end()) << at;
+  }
+  EXPECT_EQ(unavailableCalls, 0);
+  ASSERT_TRUE(CoreApplication::processUntil(runWoundDown));
+}
+
 // Guards the fault where stop ended the worker without closing the stream or terminating
 // PortAudio, so the device stayed busy.
 TEST_F(AudioWorkerThreadTest, StopFinishesTheWriteInProgressThenClosesAndTerminatesWithoutTheUiWaiting) {

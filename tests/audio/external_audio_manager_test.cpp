@@ -10,6 +10,7 @@
 #include "core/paths/path_to_json_converter.h"
 #include "fake_external_audio_engine.h"
 #include "support/core_application.h"
+#include "support/local_time.h"
 #include "support/recording_log.h"
 #include "support/temp_dir.h"
 
@@ -58,7 +59,7 @@ class ExternalAudioManagerTest : public ::testing::Test {
   TempDir dir;
   test::RecordingLog log;
   test::FakeExternalAudioEngine engine;
-  ExternalAudioManager manager{engine, log, ekdic()};
+  ExternalAudioManager manager{engine, log, ekdic(), [] { return test::localTime(2024, 3, 5, 13, 45); }};
 };
 
 TEST_F(ExternalAudioManagerTest, NoFileGivesTheDefaultFileAHeaderOnlyDictionaryAndNoKeys) {
@@ -118,7 +119,9 @@ struct BadFileCase {
 
 class ExternalAudioBadFileTest : public ExternalAudioManagerTest, public ::testing::WithParamInterface<BadFileCase> {};
 
-TEST_P(ExternalAudioBadFileTest, AnUnreadableFileGivesTheDefaultsAndIsLeftAlone) {
+// Guards the fault where an unusable file was left in place with nothing kept of it, to be
+// overwritten by the next write: its bytes are set aside under a time-stamped name first.
+TEST_P(ExternalAudioBadFileTest, AnUnreadableFileIsSetAsideAndReplacedByTheDefaults) {
   fs::create_directories(settingsFile().parent_path());
   TempDir::writeFile(settingsFile(), GetParam().content);
   load(settingsFile());
@@ -126,7 +129,10 @@ TEST_P(ExternalAudioBadFileTest, AnUnreadableFileGivesTheDefaultsAndIsLeftAlone)
   EXPECT_EQ(log.messages(Level::error).size(), 1u);
   EXPECT_TRUE(log.containsText("ExternalAudioSettings read failed.\n    path: " + settingsFile().string() +
                                "\n    error: "));
-  EXPECT_EQ(TempDir::readFile(settingsFile()), GetParam().content);
+  const fs::path setAside = settingsFile().parent_path() / "external_audio_202403051345_broken.json";
+  EXPECT_EQ(TempDir::readFile(setAside), GetParam().content);
+  EXPECT_TRUE(log.has(Level::info, "Evacuated broken file.\n    " + setAside.string()));
+  EXPECT_EQ(TempDir::readFile(settingsFile()), R"({"version":"1.0","externalAudioItems":[]})");
   EXPECT_EQ(TempDir::readFile(ekdic()), std::string(kHeader) + "\n");
 }
 
@@ -138,6 +144,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"itemsNotAList", R"({"version":"1.0","externalAudioItems":{}})"},
                       BadFileCase{"enableNotBoolean", R"({"externalAudioItems":[{"enable":"yes"}]})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Only a file is set aside: a folder in its place stays, and nothing is written over it.
+TEST_F(ExternalAudioManagerTest, AFolderInPlaceOfTheFileStays) {
+  fs::create_directories(settingsFile().parent_path());
+  fs::create_directory(settingsFile());
+  load(settingsFile());
+  EXPECT_TRUE(fs::is_directory(settingsFile()));
+  EXPECT_EQ(manager.settings(), ExternalAudioSettings());
+}
+
+TEST_F(ExternalAudioManagerTest, AnUnsupportedVersionIsSetAsideBeforeTheDefaultsReplaceIt) {
+  fs::create_directories(settingsFile().parent_path());
+  const std::string newer = settingsJson({ExternalAudioItem("chime", "chime01", "/sounds/chime.wav", true)}, "2.0");
+  TempDir::writeFile(settingsFile(), newer);
+  load(settingsFile());
+  EXPECT_EQ(TempDir::readFile(settingsFile().parent_path() / "external_audio_202403051345_broken.json"), newer);
+  EXPECT_EQ(TempDir::readFile(settingsFile()), R"({"version":"1.0","externalAudioItems":[]})");
+}
 
 TEST_F(ExternalAudioManagerTest, MissingKeysTakeTheirDefaults) {
   fs::create_directories(settingsFile().parent_path());

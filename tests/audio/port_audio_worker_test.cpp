@@ -198,6 +198,73 @@ TEST_F(PortAudioWorkerTest, UnderflowKeepsTheStreamAndOtherWriteErrorsShutDown) 
   EXPECT_EQ(fake::initializations(), 0);
 }
 
+// The device's low latency leaves a few milliseconds in hand; once such a stream has run dry it
+// is played out and opened again with the device's high latency, once, and nothing taken is lost.
+// A latency the user asked for ("high", "any") is kept.
+struct UnderflowCase {
+  const char* name;
+  std::vector<std::string> open;
+  std::vector<std::string> expectedOpens;  // the latency of each Pa_OpenStream
+};
+
+class UnderflowLatencyTest : public PortAudioWorkerTest, public ::testing::WithParamInterface<UnderflowCase> {};
+
+TEST_P(UnderflowLatencyTest, ALowLatencyStreamThatRanDryIsWidenedOnce) {
+  init();
+  ASSERT_EQ(handle(GetParam().open).code(), 0);
+  ASSERT_EQ(handle({"start"}), PortAudioResult("start", 0));
+  std::vector<unsigned char> expected;
+  for (int chunk = 0; chunk < 4; ++chunk) {
+    const auto pcm = pattern(96 + static_cast<std::size_t>(chunk) * 2);
+    const int code = chunk % 2 == 1 ? -9980 : 0;  // the second and fourth writes find the output dry
+    fake::setResult("Pa_WriteStream", code);
+    EXPECT_EQ(handle({"write", base64(pcm), "0", "false"}), PortAudioResult("write", code, 0, 0));
+    expected.insert(expected.end(), pcm.begin(), pcm.end());
+  }
+  EXPECT_EQ(fake::written(), expected);
+  std::vector<std::string> opens;
+  for (const auto& call : fake::calls()) {
+    const auto at = call.find(" latency=");
+    if (call.rfind("Pa_OpenStream", 0) == 0) opens.push_back(call.substr(at + 9, call.find(' ', at + 1) - at - 9));
+  }
+  EXPECT_EQ(opens, GetParam().expectedOpens);
+  EXPECT_EQ(fake::openStreams(), 1);
+  EXPECT_FALSE(worker->isTerminated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, UnderflowLatencyTest,
+                         ::testing::Values(UnderflowCase{"low", {"setDefaultDevice", "low", "0"}, {"0.0116", "0.0464"}},
+                                           UnderflowCase{"high", {"setDefaultDevice", "high", "0"}, {"0.0464"}},
+                                           UnderflowCase{"any", {"setDefaultDevice", "any", "20"}, {"0.02"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PortAudioWorkerTest, WideningPlaysOutAndClosesTheStreamBeforeOpeningItAgain) {
+  initAndOpenDefault();
+  handle({"start"});
+  fake::setResult("Pa_WriteStream", -9980);
+  handle({"write", base64(pattern(8)), "0", "false"});
+  std::vector<std::string> after;
+  const auto calls = fake::calls();
+  for (auto at = std::find(calls.begin(), calls.end(), "Pa_WriteStream done") + 1; at != calls.end(); ++at) {
+    after.push_back(at->substr(0, at->find(' ')));
+  }
+  // The device is free again before the wider stream opens on it.
+  EXPECT_EQ(after, (std::vector<std::string>{"Pa_GetDeviceInfo", "Pa_StopStream", "Pa_CloseStream", "Pa_OpenStream",
+                                             "Pa_StartStream"}));
+}
+
+TEST_F(PortAudioWorkerTest, AStreamThatCannotBeWidenedIsOpenedAgainAsItWas) {
+  initAndOpenDefault();
+  handle({"start"});
+  fake::setResult("Pa_StartStream", -9985);
+  fake::setResult("Pa_WriteStream", -9980);
+  EXPECT_EQ(handle({"write", base64(pattern(8)), "0", "false"}).code(), -9980);
+  // Neither latency starts: PortAudio is shut down and the next write is refused, which ends the run.
+  EXPECT_TRUE(worker->isTerminated());
+  EXPECT_EQ(handle({"write", base64(pattern(8)), "0", "false"}), PortAudioResult("write", -1, 0, 0));
+  EXPECT_EQ(fake::initializations(), 0);
+}
+
 TEST_F(PortAudioWorkerTest, FailedStartRefusesEveryLaterWriteWithoutCallingPortAudio) {
   initAndOpenDefault();
   fake::setResult("Pa_StartStream", -9986);
@@ -372,6 +439,67 @@ INSTANTIATE_TEST_SUITE_P(
         KeptEndCase{"vanishedIndex", {{"setDevice", "-1", "USB Speaker", "low", "0"}}, "", 0},
         KeptEndCase{"listing", {{"getDeviceList"}}, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A device unplugged and plugged in again while PortAudio stayed initialised between runs does not
+// open (or start) until PortAudio reads the devices afresh. Guards the fault where that run failed
+// at once and the user's device setting was switched to the default for good.
+struct RepluggedCase {
+  const char* name;
+  std::vector<std::string> open;
+  int staleDevice;  // whose open fails until PortAudio restarts; -1: the start fails instead
+  PortAudioResult opened;
+};
+
+class RepluggedDeviceTest : public PortAudioWorkerTest, public ::testing::WithParamInterface<RepluggedCase> {};
+
+TEST_P(RepluggedDeviceTest, PortAudioIsStartedAfreshOnceAndTheRunPlays) {
+  const auto& param = GetParam();
+  auto keeper = std::make_shared<PortAudioKeeper>();
+  worker = std::make_unique<PortAudioWorker>(keeper);
+  init();
+  worker = std::make_unique<PortAudioWorker>(keeper);  // a later run, on the kept PortAudio
+  ASSERT_TRUE(keeper->isKeeping());
+  if (param.staleDevice >= 0) {
+    fake::failOpenUntilRestart(param.staleDevice, -9985);  // paDeviceUnavailable
+  } else {
+    fake::failStartUntilRestart(-9985);
+  }
+  init();
+  EXPECT_EQ(handle(param.open), param.opened);
+  EXPECT_EQ(handle({"start"}), PortAudioResult("start", 0));
+  const auto pcm = pattern(960);
+  EXPECT_EQ(handle({"write", base64(pcm), "0", "true"}), PortAudioResult("write", 0, 0, 1));
+  EXPECT_EQ(fake::written(), pcm);
+  EXPECT_EQ(fake::openStreams(), 1);
+  // The first run's and its keeper's, this run's, then once afresh for the run and its keeper.
+  EXPECT_EQ(countCalls("Pa_Initialize"), 5);
+  worker.reset();
+  keeper.reset();
+  EXPECT_EQ(fake::initializations(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, RepluggedDeviceTest,
+    ::testing::Values(
+        RepluggedCase{"savedDevice", {"setDevice", "1", "USB Speaker", "low", "0"}, 1, {"setDevice", 0, 0, 12}},
+        RepluggedCase{"defaultDevice", {"setDefaultDevice", "low", "0"}, 0, {"setDefaultDevice", 0, 0, 12}},
+        RepluggedCase{"startRefused", {"setDefaultDevice", "low", "0"}, -1, {"setDefaultDevice", 0, 0, 12}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PortAudioWorkerTest, ADeviceThatStillFailsAfterTheFreshStartIsReported) {
+  fake::reset();
+  fake::addDevice({.name = "Busy", .openResult = -9985});
+  fake::setDefaultOutputDevice(0);
+  EXPECT_EQ(initAndOpenDefault(), PortAudioResult("setDefaultDevice", -9985, 0, -1));
+  std::vector<std::string> opensAndRestarts;
+  for (const auto& call : fake::calls()) {
+    if (call.rfind("Pa_OpenStream", 0) == 0) opensAndRestarts.emplace_back("open");
+    if (call == "Pa_Initialize" || call == "Pa_Terminate") opensAndRestarts.push_back(call);
+  }
+  EXPECT_EQ(opensAndRestarts, (std::vector<std::string>{"Pa_Initialize", "open", "Pa_Terminate", "Pa_Initialize",
+                                                        "open", "Pa_Terminate"}));
+  EXPECT_TRUE(worker->isTerminated());
+}
 
 TEST_F(PortAudioWorkerTest, AnotherLibraryLetsTheKeptOneGo) {
   auto keeper = std::make_shared<PortAudioKeeper>();

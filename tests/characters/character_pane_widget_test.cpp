@@ -18,6 +18,8 @@
 #include "controls/view/custom_dialog_frame.h"
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/route_layer.h"
+#include "controls/view/tooltip_icon_button.h"
+#include "shown_alert.h"
 #include "widget_fixture.h"
 
 namespace tavrin {
@@ -107,8 +109,12 @@ TEST_F(CharacterPaneWidgetTest, DeleteAsksAndOnlyYesDeletes) {
   const Case cases[] = {
       {"No",
        [](CharacterPaneWidgetTest& t) {
-         QTest::mouseClick(t.pane->menu()->confirmDialog().frame()->findChild<QPushButton*>("noButton"),
-                           Qt::LeftButton);
+         QTest::mouseClick(test::topAlertButton(t.navigator, "CustomAlertNoButton"), Qt::LeftButton);
+       },
+       {"A", "B", "C", "u1", "u2"}},
+      {"header close",
+       [](CharacterPaneWidgetTest& t) {
+         QTest::mouseClick(test::topAlertFrame(t.navigator)->closeButton(), Qt::LeftButton);
        },
        {"A", "B", "C", "u1", "u2"}},
       {"tap outside",
@@ -116,8 +122,7 @@ TEST_F(CharacterPaneWidgetTest, DeleteAsksAndOnlyYesDeletes) {
        {"A", "B", "C", "u1", "u2"}},
       {"Yes",
        [](CharacterPaneWidgetTest& t) {
-         QTest::mouseClick(t.pane->menu()->confirmDialog().frame()->findChild<QPushButton*>("yesButton"),
-                           Qt::LeftButton);
+         QTest::mouseClick(test::topAlertButton(t.navigator, "CustomAlertYesButton"), Qt::LeftButton);
        },
        {"A", "B", "C", "u1"}},
   };
@@ -127,13 +132,33 @@ TEST_F(CharacterPaneWidgetTest, DeleteAsksAndOnlyYesDeletes) {
     settle();
     pressDelete();
     ASSERT_TRUE(navigator.canPop());
-    EXPECT_NE(pane->menu()->confirmDialog().frame()->findChild<QWidget*>("deleteConfirmation"), nullptr);
+    ASSERT_TRUE(test::topAlert(navigator));
+    EXPECT_EQ(test::topAlert(navigator)->kind, QStringLiteral("SelectAlert"));
     c.answer(*this);
     settle();
     EXPECT_FALSE(navigator.canPop());
     EXPECT_EQ(world->keys(), c.expected);
   }
   EXPECT_EQ(world->list.getSelectedCharacterKey(), "u1");
+}
+
+// A delete that fails keeps the character and tells the user why in the error alert.
+TEST_F(CharacterPaneWidgetTest, AFailedDeleteShowsTheErrorAlert) {
+  world->list.selectedKeyProvider().set("u2");
+  settle();
+  pressDelete();
+  // The settings no longer know the character under the name the list shows.
+  world->state.characterMap().set("u2", world->state.characterMap().find("u2")->withName("gone"));
+  QTest::mouseClick(test::topAlertButton(navigator, "CustomAlertYesButton"), Qt::LeftButton);
+  settle();
+
+  const auto alert = test::topAlert(navigator);
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(*alert, (test::ShownAlert{"ErrorAlert", "Error", "削除対象がいません。", false, {"OK"}}));
+  EXPECT_EQ(world->keys(), (Keys{"A", "B", "C", "u1", "u2"}));
+  QTest::mouseClick(test::topAlertButton(navigator, "CustomAlertOkButton"), Qt::LeftButton);
+  settle();
+  EXPECT_FALSE(navigator.canPop());
 }
 
 TEST_F(CharacterPaneWidgetTest, MenuFollowsTheSelectionAndTheFilter) {

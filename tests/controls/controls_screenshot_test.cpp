@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "controls/view/app_theme.h"
 #include "controls/view/composite_button.h"
+#include "controls/view/custom_alert_dialog.h"
 #include "controls/view/custom_dialog.h"
 #include "controls/view/help_tooltip.h"
 #include "controls/view/loading_widget.h"
@@ -228,6 +230,50 @@ TEST_F(ControlsScreenshotTest, RendersEveryElement) {
   save(QStringLiteral("controls_all"), combined);
   delete buttons;
   delete others;
+}
+
+// The three alerts, one picture each: information, error without and with a long detail, question.
+TEST_F(ControlsScreenshotTest, RendersEachAlert) {
+  fillWindow();
+  const AlertContext context{navigator, clock};
+  QString detail;
+  for (int i = 1; i <= 12; ++i)
+    detail += QStringLiteral("%1: /home/user/Documents/dictionary/user.wdic の行を読めません\n").arg(i);
+  struct Shot {
+    const char* name;
+    std::function<QCoro::Task<void>()> show;
+  };
+  const Shot shots[] = {
+      {"alert_info",
+       [&]() -> QCoro::Task<void> {
+         return CustomAlertDialog::showInfoAlertDialog(
+             context, QStringLiteral("設定された再生デバイスが使用できません。\n既定のデバイスに変更しました。"));
+       }},
+      {"alert_error",
+       [&]() -> QCoro::Task<void> {
+         return CustomAlertDialog::showErrorAlertDialog(context, QStringLiteral("音声辞書が読み込まれていません。"));
+       }},
+      {"alert_error_detail",
+       [&]() -> QCoro::Task<void> {
+         return CustomAlertDialog::showErrorAlertDialog(context, QStringLiteral("単語辞書の登録に失敗しました。"),
+                                                        detail);
+       }},
+      {"alert_select",
+       // A coroutine of its own: the lambda stays in `shots` while the alert is open.
+       [&]() -> QCoro::Task<void> {
+         co_await CustomAlertDialog::showSelectAlertDialog(context,
+                                                           QStringLiteral("ユーザーキャラクターを削除しますか。"));
+       }},
+  };
+  for (const Shot& shot : shots) {
+    test::StartedTask<bool> shown(test::asValue(shot.show()));
+    settle();
+    ASSERT_TRUE(navigator.canPop()) << shot.name;
+    save(QString::fromLatin1(shot.name), window->grab().toImage());
+    navigator.pop();
+    settle();
+    EXPECT_TRUE(shown.done());
+  }
 }
 
 }  // namespace

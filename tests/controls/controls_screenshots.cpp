@@ -109,7 +109,7 @@ TEST_F(ControlsScreenshots, VerticalFilledSliders) {
   page(window, 520, 360);
   auto* row = new QHBoxLayout(&window);
   struct Plan {
-    TuningSliderSetting setting;
+    SliderSetting setting;
     double Sliders::*member;
     double base;
   };
@@ -143,7 +143,7 @@ TEST_F(ControlsScreenshots, HorizontalPlainSliders) {
   page(window, 420, 220);
   auto* column = new QVBoxLayout(&window);
   struct Plan {
-    TuningSliderSetting setting;
+    SliderSetting setting;
     double Sliders::*member;
   };
   const std::vector<Plan> plans = {

@@ -127,7 +127,7 @@ struct SliderFixture {
 
   TuningSliderWidget* make(SliderStyle style, SliderOrientation orientation, SliderValueMode mode, double base,
                            DragWrite dragWrite = DragWrite::eachMove) {
-    const TuningSliderSetting setting{u"音量"_qs, 2, 0, 1, u"[倍]"_qs, 0.01, 2};
+    const SliderSetting setting{u"音量"_qs, 2, 0, 1, u"[倍]"_qs, 0.01, 2};
     auto binding = TuningSliderBinding::of<Tuning>(
         cell, [](const Tuning& t) { return t.volume; },
         [this](Cell<Tuning>& notifier, double value) {

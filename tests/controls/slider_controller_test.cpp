@@ -3,22 +3,27 @@
 #include <optional>
 
 #include "controls/slider_controller.h"
+#include "core/tuning/serif_tuning_slider_settings.h"
 
 namespace tavrin {
 namespace {
 
-const TuningSliderSetting kFactor{u"音量"_qs, 2, 0, 1, u"[倍]"_qs, 0.01, 2};
-const TuningSliderSetting kPause{u"短ポーズ"_qs, 500, 80, 150, u"[ms]"_qs, 1, 0};
+const SliderSetting kFactor{u"音量"_qs, 2, 0, 1, u"[倍]"_qs, 0.01, 2};
+const SliderSetting kPause{u"短ポーズ"_qs, 500, 80, 150, u"[ms]"_qs, 1, 0};
+
+TEST(SliderSettingTest, ARowOfTheTuningSliderTableKeepsItsRangeStepAndTexts) {
+  EXPECT_EQ(SliderSetting::of(*serifTuningSliderSettings().find("volume")), kFactor);
+}
 
 // A controller over `shown` that records what it writes.
 struct Harness {
-  Harness(TuningSliderSetting setting, double shown) : setting(std::move(setting)), shown(shown) {
+  Harness(SliderSetting setting, double shown) : setting(std::move(setting)), shown(shown) {
     text.setText(SliderController(text, this->setting, shown, {}).toParameterValueStr(shown));
   }
   SliderController controller() {
     return SliderController(text, setting, shown, [this](double x) { written = x; });
   }
-  TuningSliderSetting setting;
+  SliderSetting setting;
   double shown;
   TextEditingController text;
   std::optional<double> written;
@@ -27,7 +32,7 @@ struct Harness {
 TEST(SliderControllerTest, TextEntry) {
   struct Case {
     const char* name;
-    TuningSliderSetting setting;
+    SliderSetting setting;
     double shown;
     QString typed;
     std::optional<double> written;

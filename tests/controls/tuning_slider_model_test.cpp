@@ -7,7 +7,7 @@
 namespace tavrin {
 namespace {
 
-const TuningSliderSetting kSpeed{u"話速"_qs, 4, 0.5, 1, u"[倍]"_qs, 0.01, 2};
+const SliderSetting kSpeed{u"話速"_qs, 4, 0.5, 1, u"[倍]"_qs, 0.01, 2};
 
 // The state of a block's sliders, as a tuning editor might hold it.
 struct Sliders {

@@ -4,21 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <cstdlib>
 
 #include "app_model/app_model.h"
 #include "app_model/play_text_blocks.h"
+#include "characters/character_list_controller.h"
+#include "characters/view/character_list_menu.h"
+#include "controls/view/composite_button.h"
+#include "controls/view/custom_dialog_frame.h"
+#include "controls/view/my_icon_text_button.h"
+#include "controls/view/tooltip_icon_button.h"
 #include "core/l10n/app_localizations_delegate.h"
 #include "main_window/app_main_editor_controller.h"
-#include "controls/view/my_icon_text_button.h"
 #include "main_window/view/export_audio_all_button.h"
 #include "main_window/view/main_page.h"
 #include "main_window/view/main_page_adapters.h"
 #include "main_window/view/player/audio_play_stop_button.h"
 #include "main_window/view/player/audio_player_button.h"
-#include "controls/view/tooltip_icon_button.h"
 #include "platform/host/host_services.h"
 #include "platform/registry.h"
 #include "support/fake_host_file_dialogs.h"
@@ -26,6 +32,7 @@
 #include "support/fake_host_window.h"
 #include "support/temp_dir.h"
 #include "support/widget_application.h"
+#include "tuning_editor/serif_tuning_controller.h"
 
 namespace tavrin::test {
 namespace {
@@ -181,6 +188,80 @@ TEST_F(NoVoiceWiringTest, TheStartUpSaysOnceThatNoVoiceIsInstalledAndWhereVoices
   // The start-up has ended (the editor shows): the notice was given by then.
   ASSERT_TRUE(QTest::qWaitFor([&] { return notices() > 0; }, 10000));
   EXPECT_EQ(notices(), 1);
+}
+
+// The alert shown over the page now: its title, message and button texts; empty when none is.
+QStringList shownAlert(QWidget* view) {
+  for (auto* frame : view->findChildren<CustomDialogFrame*>()) {
+    if (!frame->isVisible() || !frame->content()) continue;
+    QStringList shown{frame->content()->objectName(), frame->titleLabel()->text()};
+    if (auto* message = frame->findChild<QLabel*>(QStringLiteral("CustomAlertMessage"))) shown << message->text();
+    for (auto* button : frame->content()->findChildren<QPushButton*>()) shown << button->text();
+    return shown;
+  }
+  return {};
+}
+
+void clickAlertButton(QWidget* view, const char* name) {
+  for (auto* frame : view->findChildren<CustomDialogFrame*>()) {
+    if (auto* button = frame->findChild<QPushButton*>(QString::fromLatin1(name)); button && button->isVisible()) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no button " << name;
+}
+
+// Fault guarded: Character > Delete (Ctrl+Alt+U) asked with no title and "はい"/"いいえ" while the
+// character pane's Delete asked "確認" with "Yes"/"No". Both must show the one question alert.
+TEST_F(MainPageWiringTest, TheMenuShortcutAndThePaneAskToDeleteWithTheSameAlert) {
+  // Shortcuts reach only a menu bar on screen: the editor must be shown, not only built.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->editor()->isVisible(); }, 20000)) << "the editor was never shown";
+  auto* menu = page->editor()->findChild<CharacterListMenu*>();
+  ASSERT_NE(menu, nullptr);
+  auto& characters = Registry::get<CharacterListController>();
+  const std::string standard = characters.getSelectedCharacterKey();
+  QTest::mouseClick(menu->duplicateButton()->mainButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return characters.getSelectedCharacterKey() != standard; }, 5000));
+  const std::string copy = characters.getSelectedCharacterKey();
+
+  view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+  // The key goes where a user's key would: to the focus in the active window.
+  view->setFocusPolicy(Qt::StrongFocus);
+  view->setFocus();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAlert(view.get()).isEmpty(); }, 5000)) << "Ctrl+Alt+U asked nothing";
+  const QStringList fromMenu = shownAlert(view.get());
+  clickAlertButton(view.get(), "CustomAlertNoButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert(view.get()).isEmpty(); }, 5000));
+  // The command holds its flag until its alert has closed and its frame has ended.
+  QTest::qWait(50);
+
+  QTest::mouseClick(menu->deleteButton()->mainButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAlert(view.get()).isEmpty(); }, 5000)) << "Delete asked nothing";
+  const QStringList fromPane = shownAlert(view.get());
+  clickAlertButton(view.get(), "CustomAlertYesButton");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return characters.getSelectedCharacterKey() != copy; }, 5000));
+
+  EXPECT_EQ(fromMenu, (QStringList{"SelectAlert", "確認", "ユーザーキャラクターを削除しますか。", "Yes", "No"}));
+  EXPECT_EQ(fromPane, fromMenu);
+}
+
+TEST_F(MainPageWiringTest, TheTextBlocksHistoryReachesTheMainTuningPane) {
+  auto& serifTuning = Registry::get<SerifTuningController>();
+  int rebuilds = 0;
+  Subscription pane = serifTuning.attachPane([&] { ++rebuilds; });
+  auto& blocks = Registry::get<TextBlockController>();
+  const auto keys = blocks.keyListProvider().get();
+  ASSERT_FALSE(keys.empty());
+  blocks.selectedIndexProvider().set(0);
+
+  serifTuning.makeTuningController({})->history().saveHistory();
+
+  EXPECT_EQ(blocks.itemProvider(keys.front())->history().undoHistory().size(), 1U);
+  EXPECT_EQ(rebuilds, 1);
 }
 
 }  // namespace

@@ -746,6 +746,19 @@ TEST(DeleteCharacterTest, YesKeepsAndLogsItsOwnFailure) {
   EXPECT_FALSE(world.busy.isBusy());
 }
 
+// Fault guarded: a failed delete from the menu command was only logged; the user saw nothing and
+// the character stayed.
+TEST(DeleteCharacterTest, AFailedYesShowsTheErrorAlertWithTheReason) {
+  TesmoWorld world;
+  auto started = world.start(world.api.deleteCharacterPreset());
+  world.characters.stored = {"alice"};  // gone from the settings meanwhile
+
+  world.dialogs.pressYes();
+
+  ASSERT_TRUE(started->done());
+  EXPECT_EQ(world.events.back(), "alert:error 削除対象がいません。");
+}
+
 TEST(DuplicateCharacterTest, CopiesAfterTheStoredPositionAndHoldsTheFlagForHalfASecond) {
   TesmoWorld world;
   world.characters.stored = {"carol", "alice", "bob"};  // carol is hidden by the filter

@@ -146,6 +146,10 @@ class FakeDialogs : public CommandDialogs {
     return show("dialog:confirmDelete", std::move(onYes));
   }
   QCoro::Task<void> showAddNewCharacterDialog() override { return show("dialog:addCharacter", {}); }
+  // Recorded as "alert:error <message>".
+  void showErrorAlertDialog(const QString& message) override {
+    events_.push_back("alert:error " + message.toStdString());
+  }
 
   // The shown dialog's "Yes": runs its handler, which must keep its own errors, then closes it.
   void pressYes() {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_data_converter.h"
+#include "core/files/file_failure.h"
+#include "core/l10n/localized_text.h"
 #include "export_fakes.h"
+#include "project/project_texts.h"
 #include "support/core_application.h"
 #include "support/fake_host_services.h"
 #include "support/manual_clock.h"
+#include "support/simulated_full_disk.h"
 #include "support/started_task.h"
 #include "support/temp_dir.h"
 #include "text_block_fakes.h"
@@ -264,6 +268,51 @@ TEST(AppModelExport, SynthesisFailureStopsTheRunKeepsEarlierFilesAndCleansUp) {
       EXPECT_TRUE(w.writtenFiles().empty());
     }
   }
+}
+
+// Guards the fault where an export ended part-way by an error left the overlay gone, files missing and
+// nothing said: the failure alert tells it, and the error still ends the command.
+TEST(AppModelExport, APartWayFailureIsToldInTheFailureAlert) {
+  ExportWorld w;
+  for (const char* text : {"a", "b", "c"}) w.blocks.addBlock(text);
+  w.synthesizer.codes = {TesmoErrorCode::ok, TesmoErrorCode::unknownError};
+  EXPECT_THROW(w.finish(w.exporter.exportAudioAll(std::nullopt)), ExportSynthesisError);
+  EXPECT_EQ(w.alerts.failures,
+            std::vector<std::string>{ProjectTexts::text(ProjectText::exportStoppedPartWay).toStdString()});
+  EXPECT_TRUE(w.log.containsText(LogSink::Level::error, "Exception occurred in AppModel.exportAudioAll #0: "));
+
+  w.synthesizer.codes = {TesmoErrorCode::unknownError};
+  w.dialogs.file = QString::fromStdString((w.out / "chosen.wav").string());
+  EXPECT_THROW(w.finish(w.exporter.exportSelectedAudio()), ExportSynthesisError);
+  EXPECT_EQ(w.alerts.failures.size(), 2u);
+  EXPECT_FALSE(w.progress.showing);
+}
+
+// Guards a bulk run on a full disk that offered "cannot be accessed" for every file, logged "Save
+// Audio Success." for each block and said nothing at its end: each failure is logged, and one alert
+// at the end tells how many files were not written and why.
+TEST(AppModelExport, ABulkRunOnAFullDiskTellsHowManyFilesWereNotWritten) {
+  ExportWorld w;
+  for (const char* text : {"a", "b", "c"}) w.blocks.addBlock(text);
+  {
+    test::SimulatedFullDisk full(1000);
+    w.finish(w.exporter.exportAudioAll(std::nullopt));
+  }
+  EXPECT_TRUE(w.writtenFiles().empty());
+  EXPECT_TRUE(w.alerts.overrideMessages.empty());
+  const std::string reason = FileFailureFunc::reason(FileFailure::diskFull, LocalizedTextFunc::screensAreJapanese());
+  EXPECT_EQ(w.alerts.failures, std::vector<std::string>{ProjectTexts::text(ProjectText::exportFilesNotWritten)
+                                                            .arg("3", QString::fromStdString(reason))
+                                                            .toStdString()});
+  EXPECT_EQ(w.log.messages(LogSink::Level::error).size(), 4u);
+  EXPECT_FALSE(w.log.containsText("Save Audio Success."));
+  EXPECT_TRUE(w.log.containsText("Bulk save audio: 3 file(s) were not written."));
+
+  // The next run starts its count anew.
+  w.dialogs.folder = QString::fromStdString(w.out.path().string());
+  w.finish(w.exporter.exportAudioAll(std::nullopt));
+  EXPECT_EQ(w.alerts.failures.size(), 1u);
+  EXPECT_EQ(w.writtenFiles().size(), 3u);
 }
 
 // Each block's files are written on the run's writing thread while the next block is synthesised;

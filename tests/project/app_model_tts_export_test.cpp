@@ -6,9 +6,13 @@
 
 #include "audio/audio_data_converter.h"
 #include "core/files/atomic_file_batch.h"
+#include "core/files/file_failure.h"
+#include "core/l10n/localized_text.h"
 #include "export_fakes.h"
 #include "project/export_block_writer.h"
+#include "project/project_texts.h"
 #include "support/core_application.h"
+#include "support/simulated_full_disk.h"
 #include "support/started_task.h"
 #include "support/temp_dir.h"
 
@@ -140,14 +144,36 @@ TEST(AppModelTtsExport, FailedAlternativeShowsTheAccessFailureOncePerRunWithAppl
   EXPECT_EQ(w.alerts.privilegeFailures, 1);
 }
 
+// A file marked read-only is refused also for root; another name in the folder helps there.
 TEST(AppModelTtsExport, ReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
   TtsExportWorld w;
   TempDir::writeFile(w.dir / "take.wav", "keep");
   std::filesystem::permissions(w.dir / "take.wav", std::filesystem::perms::owner_read);
   w.exportBlock(w.dir / "take.wav");
   EXPECT_EQ(TempDir::readFile(w.dir / "take.wav"), "keep");
   EXPECT_TRUE(std::filesystem::exists(w.dir / "take(1).wav"));
+}
+
+// Guards the fault where a full disk (or a folder without write permission) dropped the system's
+// reason and offered "take(1).wav", which fails the same way: the reason is told, nothing offered.
+TEST(AppModelTtsExport, AFullDiskIsToldWithItsReasonAndNoOtherNameIsOffered) {
+  TtsExportWorld w;
+  w.settings = w.settings.withSaveText(true);
+  {
+    test::SimulatedFullDisk full(100);
+    w.exportBlock(w.dir / "take.wav");
+  }
+  EXPECT_TRUE(w.alerts.overrideMessages.empty());
+  const std::string reason = FileFailureFunc::reason(FileFailure::diskFull, LocalizedTextFunc::screensAreJapanese());
+  ASSERT_EQ(w.alerts.failures.size(), 1u);
+  EXPECT_EQ(w.alerts.failures[0], ProjectTexts::text(ProjectText::exportFileNotWritten)
+                                      .arg("take.wav", QString::fromStdString(reason))
+                                      .toStdString());
+  EXPECT_FALSE(std::filesystem::exists(w.dir / "take.wav"));
+  EXPECT_FALSE(std::filesystem::exists(w.dir / "take(1).wav"));
+  EXPECT_TRUE(std::filesystem::exists(w.dir / "take.txt")) << "the small text file still fits";
+  EXPECT_TRUE(w.log.containsText(LogSink::Level::error, "Save Audio Failed."));
+  EXPECT_FALSE(w.log.containsText("Save Audio Success."));
 }
 
 TEST(AppModelTtsExport, ExistingWritableFileIsOverwrittenWithoutAsking) {

@@ -290,6 +290,30 @@ TEST(CombinedExportFile, StreamFlushedWhileItGrowsIsWhole) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()), std::filesystem::directory_iterator()), 1);
 }
 
+// The combined file replaces a target as every written file does: where a link leads, with the old
+// file's permissions, and never a file marked read-only.
+TEST(CombinedExportFile, StreamedFileReplacesAsEveryWrittenFileDoes) {
+  TempDir out;
+  std::filesystem::create_directories(out / "takes");
+  TempDir::writeFile(out / "takes" / "joined.wav", "old");
+  std::filesystem::permissions(out / "takes" / "joined.wav",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(out / "takes" / "joined.wav", out / "joined.wav");
+  TempDir::writeFile(out / "kept.wav", "kept");
+  std::filesystem::permissions(out / "kept.wav", std::filesystem::perms::owner_read);
+  for (const char* name : {"joined.wav", "kept.wav"}) {
+    const auto stream = CombinedAudioStream::open(out.path());
+    ASSERT_NE(stream, nullptr);
+    stream->append("ab");
+    EXPECT_EQ(stream->publish(out / name, std::vector<std::uint8_t>(44, 'h')).ok(), name == std::string("joined.wav"));
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(out / "joined.wav"));
+  EXPECT_EQ(TempDir::readFile(out / "takes" / "joined.wav"), std::string(44, 'h') + "ab");
+  EXPECT_EQ(std::filesystem::status(out / "takes" / "joined.wav").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(TempDir::readFile(out / "kept.wav"), "kept");
+}
+
 TEST(CombinedExportFile, StreamNeedsAFolderThatCanHoldIt) {
   TempDir out;
   EXPECT_EQ(CombinedAudioStream::open(out / "missing"), nullptr);

@@ -45,6 +45,11 @@ class FakeExportAlerts : public ExportAlerts {
     shown.push_back("bad path");
     co_return;
   }
+  QCoro::Task<void> showFailureDialog(QString message) override {
+    failures.push_back(message.toStdString());
+    shown.push_back(message.toStdString());
+    co_return;
+  }
   QCoro::Task<void> showErrorAlertDialog(QString message) override {
     errors.push_back(message.toStdString());
     shown.push_back(message.toStdString());
@@ -60,6 +65,8 @@ class FakeExportAlerts : public ExportAlerts {
   int privilegeFailures = 0;
   int badPathFailures = 0;
   std::vector<std::string> errors;
+  // The messages of the failure alerts that carry their own.
+  std::vector<std::string> failures;
   // Every alert shown, in order: its message, or "privilege failure" / "bad path".
   std::vector<std::string> shown;
 };

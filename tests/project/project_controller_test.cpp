@@ -424,6 +424,24 @@ TEST(ProjectControllerTest, AFailedSaveIsReportedAndKeepsTheProjectUnsaved) {
   EXPECT_EQ(w.screen.questions.size(), 1u);
 }
 
+// Guards the fault where a read-only project file was replaced by the rename and the save reported
+// success; the alert then showed the system's text with the internal "_temp" name.
+TEST(ProjectControllerTest, AReadOnlyProjectFileIsNotReplacedAndTheAlertNamesTheFile) {
+  World w;
+  const auto file = w.path("shared.vaxoeprojx");
+  TempDir::writeFile(file, projectWith({{"alice", "old"}}));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  w.typeInto(0, "new");
+  EXPECT_FALSE(w.run(w.controller.saveProject()));
+  EXPECT_EQ(ProjectSetting::decode(TempDir::readFile(file)).textblocks.at(0).text, "old");
+  ASSERT_EQ(w.screen.failures.size(), 1u);
+  const QString shown = w.screen.failures[0];
+  EXPECT_TRUE(shown.contains("shared.vaxoeprojx")) << shown.toStdString();
+  EXPECT_FALSE(shown.contains("_temp")) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(QString::fromStdString(w.path("")))) << "the name, not the folder";
+}
+
 struct CloseCase {
   const char* name;
   std::vector<FileAction> answers;
@@ -636,6 +654,22 @@ TEST(ProjectControllerTest, AFailedConversionIsTriedAgainAtTheNextSave) {
   w.blocks.engine.failConversion = false;
   ASSERT_TRUE(w.run(w.controller.saveProject()));
   EXPECT_NE(ProjectSetting::decode(TempDir::readFile(file)).textblocks.at(0).imkana, "");
+}
+
+// Fault guarded: a block whose intermediate language did not read back at the open, while its
+// character is installed, had its absolute volume of 1.5 taken as a difference and saved as 3.0.
+TEST(ProjectControllerTest, ABlockWhoseTuningDidNotReadBackKeepsItsSlidersThroughASave) {
+  World w;
+  const auto file = w.path("p.vaxoeprojx");
+  const std::string bytes = projectWithStoredForm("not stored language");
+  TempDir::writeFile(file, bytes);
+  w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  ASSERT_EQ(w.texts(), std::vector<std::string>{"あ"});
+
+  ASSERT_TRUE(w.run(w.controller.saveProject()));
+  const auto saved = ProjectSetting::decode(TempDir::readFile(file)).textblocks.at(0);
+  EXPECT_DOUBLE_EQ(saved.tuning.slider.volume(), 1.5);
+  EXPECT_EQ(saved.imkana, "not stored language");
 }
 
 // Fault guarded: a reload after dictionaries were dropped read the file again and silently dropped

@@ -221,16 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"parameter_value_list", withParameter(R"({"emph":[1]})"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class ForwardOnly : public std::stringbuf {
+ public:
+  using std::stringbuf::stringbuf;
+
+ protected:
+  pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override { return -1; }
+  pos_type seekpos(pos_type, std::ios_base::openmode) override { return -1; }
+};
+
 // A stream that cannot go back is read by nlohmann alone.
 TEST(ProjectSettingReaderTest, ReadsAStreamThatCannotSeek) {
-  class ForwardOnly : public std::stringbuf {
-   public:
-    using std::stringbuf::stringbuf;
-
-   protected:
-    pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override { return -1; }
-    pos_type seekpos(pos_type, std::ios_base::openmode) override { return -1; }
-  };
   for (const std::string& text : {test::projectGolden("every_field.vaxoeprojx"), std::string(R"({"version":1})")}) {
     ForwardOnly buffer(text);
     std::istream in(&buffer);
@@ -238,15 +239,32 @@ TEST(ProjectSettingReaderTest, ReadsAStreamThatCannotSeek) {
   }
 }
 
-// A text is measured before it is parsed, as the tree's parse does; a stream cannot be, so its
-// nesting is refused as the level too deep opens.
+// A text is measured before it is parsed, as the tree's parse does, and so is a stream that can go
+// back to its start; one that cannot has its nesting refused as the level too deep opens.
 TEST(ProjectSettingReaderTest, RefusesTheLevelTooDeep) {
   const std::string deep = R"({"version":"3.1","x":)" + std::string(64, '[') + std::string(64, ']') + "}";
   const Outcome tree = byTree(deep);
   ASSERT_TRUE(std::holds_alternative<std::string>(tree));
   EXPECT_EQ(byReader(std::string_view(deep)), tree);
   std::istringstream stream(deep);
-  EXPECT_EQ(byReader(stream), Outcome(std::string("project: not JSON: the document nests deeper than 64 levels")));
+  EXPECT_EQ(byReader(stream), tree);
+  ForwardOnly buffer(deep);
+  std::istream forwardOnly(&buffer);
+  EXPECT_EQ(byReader(forwardOnly), Outcome(std::string("project: not JSON: the document nests deeper than 64 levels")));
+}
+
+// Guards a stream read that failed with another text than the text read of the same bytes: not JSON
+// at its second byte, and nesting too deep further on.
+TEST(ProjectSettingReaderTest, OneFailureHasOneTextWhicheverWayTheFileIsRead) {
+  const std::string bytes = std::string("\x00\x78", 2) + std::string(65, '[');
+  ASSERT_EQ(bytes.size(), 67u);
+  const Outcome text = byReader(std::string_view(bytes));
+  ASSERT_TRUE(std::holds_alternative<std::string>(text));
+  std::istringstream stream(bytes);
+  EXPECT_EQ(byReader(stream), text) << describe(text);
+  std::istringstream inChunks(bytes);
+  EXPECT_EQ(byReader(inChunks, 3), text) << describe(text);
+  EXPECT_EQ(byTree(bytes), text);
 }
 
 }  // namespace

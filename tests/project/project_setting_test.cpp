@@ -215,8 +215,8 @@ using test::localTime;
 TEST(ProjectBrokenCopyTest, NamesTheCopyBesideTheFileWithTheLocalTime) {
   const auto at = localTime(2025, 3, 3, 9, 5);
   EXPECT_EQ(ProjectFileFunc::brokenCopyPath("/a/b/work.vaxoeprojx", "vaxoeprojx", at),
-            "/a/b/work_2025030395_broken.vaxoeprojx");
-  EXPECT_EQ(ProjectFileFunc::brokenCopyPath("/a.b/work", "vaxoeprojx", at), "/a.b/work_2025030395_broken.vaxoeprojx");
+            "/a/b/work_202503030905_broken.vaxoeprojx");
+  EXPECT_EQ(ProjectFileFunc::brokenCopyPath("/a.b/work", "vaxoeprojx", at), "/a.b/work_202503030905_broken.vaxoeprojx");
   EXPECT_EQ(ProjectFileFunc::brokenCopyPath("/a/w.x.json", "vaxoeprojx", localTime(2024, 12, 31, 23, 59)),
             "/a/w.x_202412312359_broken.vaxoeprojx");
 }

@@ -86,6 +86,11 @@ inline std::vector<ReadingCase> numberContextCases() {
       // Digits apart from a counter still count; apart from another word they stay a number.
       ReadingCase{"3 本", "サ'ンボン"},
       ReadingCase{"5 人で", "ゴ'ニンデ"},
+      // A digit and a word it forms with what follows (１月, ２つ) are joined over the blank too.
+      ReadingCase{"1 月 1 日", "イチ'ガツ* ツイタチ'"},
+      ReadingCase{"2 つ", "フ*タツ'"},
+      // A blank between the month and the day keeps the date.
+      ReadingCase{"4月 1日", "シ'ガツ* ツイタチ'"},
       ReadingCase{"2024 東京", "ニセンニジューヨ'ン トーキョー"},
   };
 }
@@ -98,9 +103,84 @@ inline std::vector<ReadingCase> mixedTextCases() {
       ReadingCase{"USB を使う", "ユーエスビ'ーヲ ツ*カウ"},
       ReadingCase{"（注）が", "チューガ"},
       // Parentheses and quotation brackets are set apart with short pauses.
-      ReadingCase{"本体（別売り）を接続する", "ホ'ンタイ[_1] ベツウリヲ セツゾク*スル"},
+      // A closing parenthesis pauses after the particles that join the word before it.
+      ReadingCase{"本体（別売り）を接続する", "ホ'ンタイ[_1] ベツウリヲ[_1] セツゾク*スル"},
+      ReadingCase{"メモリ(RAM)の容量", "メモリ[_1] アールエーエ'ムノ[_1] ヨーリョ'ー"},
       ReadingCase{"彼は「はい」と答えた", "カ'レワ[_1] ハ'イト コタ'エタ"},
       ReadingCase{"「速報」地震が発生", "ソク*ホー[_1] ジシンガ ハッセー"},
+      // Curly and straight quotation marks pause as 「」 do; a particle after them joins.
+      ReadingCase{"“Enter”キーを押す", "エ'ンター[_1] キ'ーヲ オス"},
+      ReadingCase{"“保存”を選ぶ", "ホゾンヲ エラ'ブ"},
+      ReadingCase{"\"OK\" 押す", "オ'ーケイ[_1] オス"},
+  };
+}
+
+// Polite endings: ません falls on セ, ください and 下さい bring their nucleus into a flat
+// phrase, and the prefixes お/ご keep a flat verbal noun flat.
+inline std::vector<ReadingCase> politeEndingCases() {
+  return {
+      ReadingCase{"ファイルが見つかりません。", "ファ'イルガ ミツ*カリマセ'ン"},
+      ReadingCase{"書きません", "カキマセ'ン"},
+      ReadingCase{"ありませんでした", "アリマセ'ンデシ*タ"},
+      ReadingCase{"参照下さい", "サンショークダサ'イ"},
+      ReadingCase{"お問い合わせ下さい", "オトイアワセクダサ'イ"},
+      ReadingCase{"ご確認ください", "ゴカクニンクダサ'イ"},
+      // An accented noun keeps its nucleus.
+      ReadingCase{"ご注意下さい", "ゴチュ'ーイクダサイ"},
+      // お + a verb's stem + ください: ください leads, whatever the verb's accent.
+      ReadingCase{"もう一度お試しください", "モーイチド オタメシ*クダサ'イ"},
+      ReadingCase{"お読みください", "オヨミクダサ'イ"},
+      // Endings after ください still move the nucleus as after any verb.
+      ReadingCase{"確認してくださいました", "カクニンシ*テクダサイマ'シ*タ"},
+  };
+}
+
+// Auxiliary verbs and adjectives after a て-form, and the past of flat words.
+inline std::vector<ReadingCase> auxiliaryChainCases() {
+  return {
+      // After a flat verb the auxiliary's own nucleus counts; after an accented one the verb's stays.
+      ReadingCase{"使ってみる", "ツ*カッテミ'ル"},
+      ReadingCase{"使ってみます", "ツ*カッテミマ'ス*"},
+      ReadingCase{"書いてみる", "カ'イテミル"},
+      ReadingCase{"行ってくる", "イッテク'ル"},
+      ReadingCase{"記載しております", "キ*サイシ*テオリマ'ス*"},
+      ReadingCase{"対応しており、", "タイオーシ*テオ'リ"},
+      // Through は and も after the て-form.
+      ReadingCase{"してはならない", "シ*テワナラ'ナイ"},
+      ReadingCase{"書いてはならない", "カ'イテワナラナイ"},
+      ReadingCase{"使ってもいい", "ツ*カッテモイ'イ"},
+      // The last accented auxiliary of a chain leads.
+      ReadingCase{"開けておいてください", "アケテオイテクダサ'イ"},
+      // The past of flat words: ない and たい as adjectives, the copula like でした.
+      ReadingCase{"見つからなかった", "ミツ*カラナ'カッタ"},
+      ReadingCase{"行かなかった", "イカナ'カッタ"},
+      ReadingCase{"書かなかった", "カカ'ナカッタ"},
+      ReadingCase{"必要だった", "ヒ*ツヨーダ'ッタ"},
+      ReadingCase{"静かだった", "シ'ズカダッタ"},
+      ReadingCase{"必要だろう", "ヒ*ツヨーダロ'ー"},
+      ReadingCase{"簡単でしょう", "カンタンデショ'ー"},
+      // A flat verb's past before a formal noun.
+      ReadingCase{"説明したことがある", "セツメーシ*タコト'ガ ア'ル"},
+  };
+}
+
+// Sound changes of numbers before counters and decimal points, and dotted numbers.
+inline std::vector<ReadingCase> numberSoundCases() {
+  return {
+      // 1, 8 and 10 shorten before k, s, t and h/p; 6 and 100 only before k and h/p; h turns p.
+      ReadingCase{"8進数", "ハッシ'ンスー"},
+      ReadingCase{"1冊と6冊", "イ'ッサツ*ト ロク'サツ"},
+      ReadingCase{"6回と3回", "ロ'ッカイト サ'ンカイ"},
+      ReadingCase{"1杯", "イ'ッパイ"},
+      ReadingCase{"300個", "サ'ンビャッコ"},
+      ReadingCase{"1ヶ月と1週間", "イッカ'ゲツ*ト イッシュ'ーカン"},
+      // Loan words and native readings keep the number whole.
+      ReadingCase{"6ページ", "ロク*ペ'ージ"},
+      ReadingCase{"1年1組", "イチ'ネン イチ*クミ"},
+      ReadingCase{"1.07", "イッテンゼロナ'ナ"},
+      ReadingCase{"10.5", "ジュッテンゴ'"},
+      // Versions and section numbers: each part a number.
+      ReadingCase{"2.6.26", "ニテンロク*テンニジューロ'ク"},
   };
 }
 

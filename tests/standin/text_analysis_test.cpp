@@ -27,6 +27,9 @@ INSTANTIATE_TEST_SUITE_P(Sentences, TextAnalysisTest, ::testing::ValuesIn(readin
 INSTANTIATE_TEST_SUITE_P(JoinedPhrases, TextAnalysisTest, ::testing::ValuesIn(joinedPhraseCases()));
 INSTANTIATE_TEST_SUITE_P(NumbersInContext, TextAnalysisTest, ::testing::ValuesIn(numberContextCases()));
 INSTANTIATE_TEST_SUITE_P(MixedText, TextAnalysisTest, ::testing::ValuesIn(mixedTextCases()));
+INSTANTIATE_TEST_SUITE_P(PoliteEndings, TextAnalysisTest, ::testing::ValuesIn(politeEndingCases()));
+INSTANTIATE_TEST_SUITE_P(AuxiliaryChains, TextAnalysisTest, ::testing::ValuesIn(auxiliaryChainCases()));
+INSTANTIATE_TEST_SUITE_P(NumberSounds, TextAnalysisTest, ::testing::ValuesIn(numberSoundCases()));
 
 TEST_F(EngineFixture, SentencesAreSplitWithUtf8ByteOffsets) {
   // The editor reads the block by byte offsets: count at 0, elements at 8; each element is a

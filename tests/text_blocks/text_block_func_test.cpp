@@ -112,6 +112,24 @@ TEST_F(TextBlockOutputTest, ABlockOpenedWithoutItsCharacterIsWrittenBackUnchange
   EXPECT_EQ(edited.tuning.slider, saved.tuning.slider);
 }
 
+// Guards the stored form of a block whose intermediate language did not read back while its
+// character is installed (a passing engine failure, a record that no longer fits): its absolute
+// slider values were taken as differences, so a volume of 1.5 opened as +1.5 and was saved as 3.0.
+TEST_F(TextBlockOutputTest, ABlockWhoseTuningDidNotReadBackIsWrittenBackUnchangedUntilEdited) {
+  const TextBlockForOutput saved = test::finish(TextBlockFunc::toOutputData(block("alice", {}), map, engine));
+  ASSERT_DOUBLE_EQ(saved.tuning.slider.volume(), 1.5);
+  const TextBlockForOutput unreadable = saved.withImkana("not stored language");
+
+  auto opened =
+      test::finish(TextBlockFunc::restoreAll({std::make_shared<const TextBlockForOutput>(unreadable)}, map, engine));
+  ASSERT_EQ(opened.size(), 1u);
+  ASSERT_FALSE(opened[0].readBack);
+  const TextBlock block = opened[0].block.withKey("0");
+  const TextBlockForOutput resaved = test::finish(TextBlockFunc::toOutputData(block, map, engine));
+  EXPECT_EQ(resaved, unreadable);
+  EXPECT_DOUBLE_EQ(resaved.tuning.slider.volume(), 1.5);
+}
+
 // Opening a project rebuilds all its blocks with one engine request; each block must come out as
 // the one-at-a-time rebuild makes it, whatever became of its record.
 TEST_F(TextBlockOutputTest, RestoringManyRecordsAtOnceGivesWhatEachRestoreGives) {

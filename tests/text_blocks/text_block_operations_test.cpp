@@ -305,6 +305,63 @@ TEST(SplitOnEosTest, PiecesTakeTheCharacterZeroSlidersWithTheSameStylesAndNoTuni
   EXPECT_EQ(world.engine.splitTexts, std::vector<std::string>{"一。二。"});
 }
 
+// A split that waits for the engine while a project is opened: the opening replaces every block and
+// numbers the new ones from 0 again, so the new project has a block under the old block's key and
+// index.
+struct SplitDuringOpenCase {
+  const char* name;
+  std::function<void(ControllerWorld&)> start;
+};
+
+class SplitDuringOpenTest : public ::testing::TestWithParam<SplitDuringOpenCase> {};
+
+// Guards against a split going on with the block's index and key after the await: the old block's
+// pieces landed in the new project and the new project's block at that index was deleted.
+TEST_P(SplitDuringOpenTest, LeavesTheNewProjectUntouched) {
+  ControllerWorld world;
+  world.addBlocks({"old zero", "old one。\nold two。"});
+  setCaret(world, 1, 4);
+  world.engine.closeGate();
+  GetParam().start(world);
+  ASSERT_TRUE(world.controller.isProcessing());
+
+  // What opening a project does to the blocks: the old ones go, then the new ones come.
+  world.store.keyList().init({});
+  const auto newBlock = [](const std::string& text) {
+    return TextBlock("bob", std::make_shared<TextEditingController>(text), TuningData(), SerifSliderParameter(),
+                     std::make_shared<FocusHandle>(), std::string());
+  };
+  world.store.keyList().init({newBlock("NEW A"), newBlock("NEW B"), newBlock("NEW C")});
+  const std::vector<int> keysBefore = world.store.keys();
+  const std::vector<TextBlock> itemsBefore = world.store.itemList();
+  world.project.saved = true;
+
+  world.engine.openGate();
+  world.clock.advance(500ms);
+  world.frames.draw();
+
+  EXPECT_TRUE(world.allTasksDone());
+  EXPECT_EQ(world.texts(), (std::vector<std::string>{"NEW A", "NEW B", "NEW C"}));
+  EXPECT_EQ(world.store.keys(), keysBefore);
+  EXPECT_EQ(world.store.itemList(), itemsBefore);
+  EXPECT_TRUE(world.project.saved);
+  EXPECT_FALSE(world.controller.isProcessing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitDuringOpenTest,
+    ::testing::Values(
+        SplitDuringOpenCase{"splitOnEos",
+                            [](auto& w) {
+                              w.start([](auto& ops) -> QCoro::Task<void> {
+                                co_await ops.splitOnEos(1);
+                              }(w.controller.operations()));
+                            }},
+        SplitDuringOpenCase{"splitOnNewline", [](auto& w) { w.start(w.controller.operations().splitOnNewline(1)); }},
+        SplitDuringOpenCase{"splitOnCursorPosition",
+                            [](auto& w) { w.start(w.controller.operations().splitOnCursorPosition(1)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Every operation, started while block-select mode is on or while a split waits for the engine,
 // must do nothing.
 struct RefusalCase {

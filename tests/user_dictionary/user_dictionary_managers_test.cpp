@@ -249,6 +249,25 @@ struct AnswerCase {
   UserDicEngineAnswer answer;
 };
 
+// Guards the fault where a working folder that could not be removed threw out of clear() without
+// its log, and the shutdown awaiting it stopped before the engine was disposed.
+TEST(TuningAssetsManagerTest, AFolderThatCannotBeRemovedIsLoggedAndClearEnds) {
+  TempDir dir;
+  TempDir::writeFile(dir / "file", "x");
+  test::RecordingLog log;
+  // Below a regular file: removing it fails for every user, root too.
+  TuningAssetsManager blocked(log, dir / "file" / "TuningAssets");
+  const test::StartedTask<void> cleared(blocked.clear());
+  ASSERT_TRUE(cleared.done());
+  EXPECT_EQ(cleared.error(), nullptr);
+  EXPECT_TRUE(log.containsText(LogSink::Level::error, "Failed to clear."));
+
+  fs::create_directories(dir / "TuningAssets" / "Morvek");
+  TuningAssetsManager leftover(log, dir / "TuningAssets");
+  EXPECT_TRUE(test::StartedTask<void>(leftover.clear()).done());
+  EXPECT_FALSE(fs::exists(dir / "TuningAssets"));
+}
+
 TEST(OperatorUserDictionaryEngineTest, EngineCodesBecomeTheAnswersTheManagersTellApart) {
   for (const auto& [code, answer] : {AnswerCase{TesmoErrorCode::ok, UserDicEngineAnswer::ok},
                                      AnswerCase{TesmoErrorCode::alreadyLoaded, UserDicEngineAnswer::alreadyLoaded},

@@ -23,26 +23,6 @@ namespace {
 
 constexpr const char* kSetAsideExtension = "json";
 
-// For a file whose bytes cannot be read: the file itself is renamed aside under the same fresh
-// name a copy would get, never replacing anything already there.
-std::optional<std::filesystem::path> moveAside(const std::filesystem::path& target,
-                                               std::chrono::system_clock::time_point now, std::string& error) {
-  const auto first = BrokenFile::setAsidePath(target, kSetAsideExtension, now);
-  const std::string suffix = std::string(".") + kSetAsideExtension;
-  const std::string stem = first.string().substr(0, first.string().size() - suffix.size());
-  auto candidate = first;
-  for (int counter = 2; counter < 10000; ++counter) {
-    if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
-    if (errno != EEXIST) {
-      error = "Cannot move " + target.string() + " to " + candidate.string() + ": " + std::strerror(errno);
-      return std::nullopt;
-    }
-    candidate = stem + "_" + std::to_string(counter) + suffix;
-  }
-  error = "No free set-aside name beside " + target.string();
-  return std::nullopt;
-}
-
 // The integer before the first "." (the whole text without one).
 long long majorVersion(const std::string& version) {
   std::string_view major(version);
@@ -117,7 +97,7 @@ AppSettings AppSettingsFunc::load() const {
 
   std::string setAsideError;
   const auto setAsidePath = bytes ? BrokenFile::setAside(path, *bytes, kSetAsideExtension, now_(), &setAsideError)
-                                  : moveAside(path, now_(), setAsideError);
+                                  : BrokenFile::moveAside(path, kSetAsideExtension, now_(), &setAsideError);
   if (!setAsidePath) {
     // Replacing the file now would lose it: leave it where it is and go on with the defaults.
     log_.error(

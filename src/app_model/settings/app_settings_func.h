@@ -29,7 +29,7 @@ class AppSettingsFunc {
 
   // Always gives a usable tree: the file's settings, or the defaults when the file is missing or
   // broken. A broken file is set aside with its original bytes under a fresh
-  // "app_settings_<yyyyMMddHm>_broken.json" name before the defaults replace it; a file of a newer
+  // "app_settings_<yyyyMMddHHmm>_broken.json" name before the defaults replace it; a file of a newer
   // major version is set aside the same way and the settings read from it are written back.
   // When the copy cannot be set aside, the file is left alone and the defaults are used in memory.
   AppSettings load() const;

@@ -63,6 +63,7 @@ PortAudioResult PortAudioWorker::init(const AudioInitCommand& command) {
   if (!library_) {
     libraryPath_ = command.libraryPath;
     if (keeper_) library_ = keeper_->library(libraryPath_);
+    initializationKept_ = library_ != nullptr;
   }
   if (!library_) {
     if (keeper_) keeper_->release();
@@ -120,49 +121,79 @@ PortAudioResult PortAudioWorker::getDeviceList() {
 }
 
 PortAudioResult PortAudioWorker::setDefaultDevice(const AudioSetDefaultDeviceCommand& command) {
-  const std::string name = "setDefaultDevice";
-  if (terminated_) return refused(name);
-  PortAudioLibrary& pa = library();
-  setupStream();
-  const int device = pa.getDefaultOutputDevice();
-  if (device < 0) {
-    shutDown();
-    return PortAudioResult(name, device, device, -1);
-  }
-  if (!setupStreamParametersPtr(device, command.latencyMode, command.latencyMilliseconds)) return refused(name);
-  const pa::PaError result = openStream();
-  if (result != pa::paNoError) shutDown();
-  return PortAudioResult(name, result, device, streamLatencyMilliseconds());
+  if (terminated_) return refused("setDefaultDevice");
+  return openWithOneRestart(command);
 }
 
 PortAudioResult PortAudioWorker::setDevice(const AudioSetDeviceCommand& command) {
+  if (terminated_) return refused("setDevice");
+  return openWithOneRestart(command);
+}
+
+PortAudioResult PortAudioWorker::openWithOneRestart(const DeviceCommand& command) {
+  lastDevice_ = command;
+  OpenAttempt attempt = openDevice(command);
+  // A device plugged in (or back in) since PortAudio started is unknown to it, and one that was
+  // pulled out and put back may not open on the old handle: PortAudio must look at the devices
+  // again. A device chosen by index and name that now names another is looked for again too,
+  // but only when the devices were read by an earlier run.
+  const bool retry = attempt.result.code() != pa::paNoError ||
+                     (attempt.result.name() == "setDevice" && attempt.result.option() == 1 && initializationKept_);
+  if (retry && restartPortAudio()) attempt = openDevice(command);
+  if (attempt.failure == OpenFailure::shutsDown) shutDown();
+  return attempt.result;
+}
+
+PortAudioWorker::OpenAttempt PortAudioWorker::openDevice(const DeviceCommand& command) {
+  return std::visit([this](const auto& set) { return open(set); }, command);
+}
+
+PortAudioWorker::OpenAttempt PortAudioWorker::open(const AudioSetDefaultDeviceCommand& command) {
+  const std::string name = "setDefaultDevice";
+  PortAudioLibrary& pa = library();
+  setupStream();
+  const int device = pa.getDefaultOutputDevice();
+  if (device < 0) return {PortAudioResult(name, device, device, -1), OpenFailure::shutsDown};
+  if (!setupStreamParametersPtr(device, command.latencyMode, command.latencyMilliseconds)) {
+    return {refused(name), OpenFailure::keepsPortAudio};
+  }
+  const pa::PaError result = openStream();
+  const OpenFailure failure = result != pa::paNoError ? OpenFailure::shutsDown : OpenFailure::none;
+  if (failure != OpenFailure::none) releaseAllPointers();  // the latency is then -1
+  return {PortAudioResult(name, result, device, streamLatencyMilliseconds()), failure};
+}
+
+PortAudioWorker::OpenAttempt PortAudioWorker::open(const AudioSetDeviceCommand& command) {
   const std::string name = "setDevice";
-  if (terminated_) return refused(name);
   const int index = command.index;
   PortAudioLibrary& pa = library();
-  if (index < 0) {
-    shutDown();
-    return PortAudioResult(name, index, -1, -1);
-  }
+  if (index < 0) return {PortAudioResult(name, index, -1, -1), OpenFailure::shutsDown};
   const pa::PaDeviceInfo* info = pa.getDeviceInfo(index);
-  if (info == nullptr) return refused(name);
+  if (info == nullptr) return {refused(name), OpenFailure::keepsPortAudio};
   const std::string& wantedName = command.name;
   // The index of a saved device may now belong to another device; then play on the default one.
   const bool sameDevice = info->name != nullptr && wantedName == info->name;
   const int device = sameDevice ? index : pa.getDefaultOutputDevice();
   const int substituted = sameDevice ? 0 : 1;
   if (!setupStreamParametersPtr(device, command.latencyMode, command.latencyMilliseconds)) {
-    return PortAudioResult(name, -1, substituted, -1);
+    return {PortAudioResult(name, -1, substituted, -1), OpenFailure::keepsPortAudio};
   }
   setupStream();
   const pa::PaError result = openStream();
-  if (result != pa::paNoError) shutDown();
-  return PortAudioResult(name, result, substituted, streamLatencyMilliseconds());
+  const OpenFailure failure = result != pa::paNoError ? OpenFailure::shutsDown : OpenFailure::none;
+  if (failure != OpenFailure::none) releaseAllPointers();  // the latency is then -1
+  return {PortAudioResult(name, result, substituted, streamLatencyMilliseconds()), failure};
 }
 
 PortAudioResult PortAudioWorker::start() {
   if (terminated_ || !stream_) return refused("start");
-  const pa::PaError result = library_->startStream(stream_->get());
+  pa::PaError result = library_->startStream(stream_->get());
+  // A device that went away and came back since PortAudio started may refuse its old stream; once,
+  // PortAudio looks at the devices again and the stream is opened and started anew.
+  if (result != pa::paNoError && lastDevice_ && restartPortAudio()) {
+    const OpenAttempt reopened = openDevice(*lastDevice_);
+    if (reopened.result.code() == pa::paNoError) result = library_->startStream(stream_->get());
+  }
   if (result != pa::paNoError) shutDown();
   return PortAudioResult("start", result);
 }
@@ -173,8 +204,38 @@ PortAudioResult PortAudioWorker::write(const AudioWriteCommand& command) {
   // Blocks until PortAudio has taken every frame.
   const auto frames = static_cast<unsigned long>(command.samples.size());
   const pa::PaError result = library_->writeStream(stream_->get(), command.samples.data(), frames);
-  if (result != pa::paNoError && result != pa::paOutputUnderflowed) shutDown();
+  if (result == pa::paOutputUnderflowed) {
+    widenLatencyAfterUnderflow();
+  } else if (result != pa::paNoError) {
+    shutDown();
+  }
   return PortAudioResult("write", result, command.index, lastChunk);
+}
+
+void PortAudioWorker::widenLatencyAfterUnderflow() {
+  // A device's low latency leaves a few milliseconds of audio in hand: on a busy machine this
+  // thread is not scheduled again in time, and every gap is heard. Once a stream of the low
+  // latency has run dry, it is played out, then opened again with the device's high latency, so
+  // that the rest of the run does not keep breaking up. Nothing taken is lost.
+  if (latencyWidened_ || !lastDevice_ || !streamParameters_) return;
+  const LatencyMode mode = std::visit([](const auto& set) { return set.latencyMode; }, *lastDevice_);
+  if (mode != LatencyMode::low) return;
+  latencyWidened_ = true;
+  const pa::PaStreamParameters low = *streamParameters_;
+  const pa::PaDeviceInfo* info = library_->getDeviceInfo(low.device);
+  if (info == nullptr || info->defaultHighOutputLatency <= low.suggestedLatency) return;
+  if (library_->stopStream(stream_->get()) != pa::paNoError) {
+    shutDown();
+    return;
+  }
+  for (const double latency : {info->defaultHighOutputLatency, low.suggestedLatency}) {
+    pa::PaStreamParameters parameters = low;
+    parameters.suggestedLatency = latency;
+    streamParameters_ = parameters;
+    setupStream();  // closes the stopped stream first, which frees the device
+    if (openStream() == pa::paNoError && library_->startStream(stream_->get()) == pa::paNoError) return;
+  }
+  shutDown();
 }
 
 PortAudioResult PortAudioWorker::streamQuery(const std::string& name, pa::PaStreamFn call, bool negativeFails) {
@@ -246,6 +307,19 @@ void PortAudioWorker::restartIfKept() {
   for (int i = 0; i < initializations; ++i) {
     if (library_->initialize() == pa::paNoError) ++openInitializations_;
   }
+}
+
+bool PortAudioWorker::restartPortAudio() {
+  releaseAllPointers();
+  // PortAudio reads the devices only when its last initialisation has been balanced: the kept one
+  // goes too.
+  if (keeper_) keeper_->release();
+  while (openInitializations_ > 0) callTerminate();
+  initializationKept_ = false;
+  if (library_->initialize() != pa::paNoError) return false;
+  ++openInitializations_;
+  if (keeper_) keeper_->keep(libraryPath_, library_);
+  return true;
 }
 
 pa::PaError PortAudioWorker::callTerminate() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "audio/audio_command.h"
 #include "audio/audio_worker_error.h"
@@ -49,10 +50,27 @@ class PortAudioWorker {
  private:
   PortAudioResult init(const AudioInitCommand& command);
   PortAudioResult getDeviceList();
+  using DeviceCommand = std::variant<AudioSetDefaultDeviceCommand, AudioSetDeviceCommand>;
+  // What a failed attempt to open the device leaves to do once no retry is left.
+  enum class OpenFailure { none, keepsPortAudio, shutsDown };
+  struct OpenAttempt {
+    PortAudioResult result;
+    OpenFailure failure;
+  };
+
   PortAudioResult setDefaultDevice(const AudioSetDefaultDeviceCommand& command);
   PortAudioResult setDevice(const AudioSetDeviceCommand& command);
+  // Opens the stream; when that fails, starts PortAudio afresh once and tries again before the
+  // failure is answered.
+  PortAudioResult openWithOneRestart(const DeviceCommand& command);
+  OpenAttempt openDevice(const DeviceCommand& command);
+  OpenAttempt open(const AudioSetDefaultDeviceCommand& command);
+  OpenAttempt open(const AudioSetDeviceCommand& command);
   PortAudioResult start();
   PortAudioResult write(const AudioWriteCommand& command);
+  // After the first underflow of a stream opened with the device's low latency: plays out what it
+  // holds and opens it again with the device's high latency (or, failing that, as it was).
+  void widenLatencyAfterUnderflow();
   PortAudioResult streamQuery(const std::string& name, pa::PaStreamFn call, bool negativeFails);
   PortAudioResult terminate();
 
@@ -69,6 +87,9 @@ class PortAudioWorker {
   PortAudioLibrary& library();
   // A kept initialisation hides devices added or removed since; a listing starts PortAudio anew.
   void restartIfKept();
+  // Closes the stream, balances every initialisation (the kept one too) and initialises PortAudio
+  // again, so that it reads the devices as they are now. False when Pa_Initialize fails.
+  bool restartPortAudio();
 
   std::shared_ptr<PortAudioKeeper> keeper_;
   std::filesystem::path libraryPath_;
@@ -76,6 +97,11 @@ class PortAudioWorker {
   std::unique_ptr<PortAudioStream> stream_;
   std::optional<pa::PaStreamParameters> streamParameters_;
   bool terminated_ = false;
+  // Whether this worker's PortAudio was started by an earlier run, so its device list may be old.
+  bool initializationKept_ = false;
+  // The device of the open stream, opened again when starting it fails.
+  std::optional<DeviceCommand> lastDevice_;
+  bool latencyWidened_ = false;  // once per worker: a run's stream is widened at most once
   int openInitializations_ = 0;  // successful Pa_Initialize calls not yet balanced by Pa_Terminate
 };
 

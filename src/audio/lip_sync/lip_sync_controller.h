@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-#include "audio/illust/image_state_notifier.h"
+#include "illust/pane/image_state_notifier.h"
 #include "audio/lip_sync/lip_sync_command.h"
 #include "audio/lip_sync/lip_sync_result.h"
 #include "audio/lip_sync/playback_lip_sync.h"

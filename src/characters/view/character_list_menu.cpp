@@ -1,15 +1,14 @@
 #include "characters/view/character_list_menu.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <exception>
+#include <optional>
 
 #include "characters/character_colors.h"
 #include "characters/character_pane_texts.h"
 #include "controls/view/app_theme.h"
-#include "controls/view/custom_dialog_frame.h"
+#include "controls/view/custom_alert_dialog.h"
 #include "controls/view/my_icon_text_button.h"
 #include "core/l10n/app_localizations.h"
 #include "platform/detached_task.h"
@@ -31,42 +30,11 @@ MyIconTextButton::Options buttonOptions(CharacterPaneText text, IconShape icon, 
   return options;
 }
 
-// The question with its two answers; each answer closes exactly this dialog.
-QWidget* confirmationContent(std::shared_ptr<CustomDialog> dialog, std::function<void()> onYes) {
-  auto* content = new QWidget;
-  content->setObjectName(QStringLiteral("deleteConfirmation"));
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(24, 16, 24, 12);
-  column->setSpacing(16);
-  auto* message = new QLabel(AppLocalizations::of().messageConfirmDeleteUserCharacter(), content);
-  QFont font = themeFont();
-  font.setPixelSize(14);
-  message->setFont(font);
-  column->addWidget(message);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  auto* yes = new QPushButton(CharacterPaneTexts::text(CharacterPaneText::yes), content);
-  yes->setObjectName(QStringLiteral("yesButton"));
-  auto* no = new QPushButton(CharacterPaneTexts::text(CharacterPaneText::no), content);
-  no->setObjectName(QStringLiteral("noButton"));
-  buttons->addWidget(yes);
-  buttons->addWidget(no);
-  column->addLayout(buttons);
-  QObject::connect(yes, &QPushButton::clicked, content, [dialog, onYes = std::move(onYes)] {
-    onYes();
-    if (auto* frame = dialog->frame()) frame->handle().close(CustomDialogResult::ok);
-  });
-  QObject::connect(no, &QPushButton::clicked, content, [dialog] {
-    if (auto* frame = dialog->frame()) frame->handle().close(CustomDialogResult::cancel);
-  });
-  return content;
-}
 }  // namespace
 
 CharacterListMenu::CharacterListMenu(const CharacterPaneServices& services, QWidget* parent)
     : QWidget(parent),
       services_(services),
-      confirm_(std::make_shared<CustomDialog>(services.clock)),
       new_(new MyIconTextButton({}, this)),
       duplicate_(new MyIconTextButton({}, this)),
       delete_(new MyIconTextButton({}, this)) {
@@ -129,11 +97,19 @@ QCoro::Task<void> CharacterListMenu::onDelete() {
   const auto alive = alive_;
   co_await services_.menu.stopPlayback();
   if (!*alive) co_return;
-  CharacterListMenuController& menu = services_.menu;
-  const auto dialog = confirm_;
-  QWidget* content = confirmationContent(dialog, [&menu] { menu.deleteSelected(); });
-  co_await dialog->showCustomDialog(content, services_.navigator,
-                                    CharacterPaneTexts::text(CharacterPaneText::confirmTitle));
+  // The same question alert as the menu command's Delete Character.
+  const AlertContext alerts{services_.navigator, services_.clock};
+  const bool yes = co_await CustomAlertDialog::showSelectAlertDialog(
+      alerts, AppLocalizations::of().messageConfirmDeleteUserCharacter());
+  if (!yes || !*alive) co_return;
+  std::optional<QString> failure;
+  try {
+    services_.menu.deleteSelected();
+  } catch (const std::exception& error) {
+    // The settings controller has logged it; the character stays and the user is told why.
+    failure = QString::fromUtf8(error.what());
+  }
+  if (failure) co_await CustomAlertDialog::showErrorAlertDialog(alerts, *failure);
 }
 
 }  // namespace tavrin

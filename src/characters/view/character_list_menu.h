@@ -5,15 +5,15 @@
 #include <memory>
 
 #include "characters/view/character_pane_services.h"
-#include "controls/view/custom_dialog.h"
 
 namespace tavrin {
 
 class MyIconTextButton;
 
 // The pane's menu: New, Duplicate and Delete, each enabled by the menu controller's rules. Every action
-// first stops playback. Delete asks "ユーザーキャラクターを削除しますか。" in a dialog: Yes deletes and
-// closes it, No or a press outside closes it and changes nothing.
+// first stops playback. Delete asks "ユーザーキャラクターを削除しますか。" in the question alert (the same
+// one the Delete Character command shows): Yes deletes, any other answer changes nothing; a delete
+// that fails shows the error alert with the reason.
 class CharacterListMenu : public QWidget {
   Q_OBJECT
  public:
@@ -23,8 +23,6 @@ class CharacterListMenu : public QWidget {
   MyIconTextButton* newButton() const { return new_; }
   MyIconTextButton* duplicateButton() const { return duplicate_; }
   MyIconTextButton* deleteButton() const { return delete_; }
-  // The confirmation's frame while it is shown.
-  CustomDialog& confirmDialog() { return *confirm_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -37,8 +35,6 @@ class CharacterListMenu : public QWidget {
   QCoro::Task<void> onDelete();
 
   const CharacterPaneServices& services_;
-  // Shared with the open confirmation, which may outlive the menu.
-  std::shared_ptr<CustomDialog> confirm_;
   MyIconTextButton* new_;
   MyIconTextButton* duplicate_;
   MyIconTextButton* delete_;

@@ -206,6 +206,11 @@ void draw(QPainter& p, IconShape shape, const QColor& colour) {
       p.drawLine(QPointF(12, 7.5), QPointF(12, 13));
       p.drawPoint(QPointF(12, 16.5));
       break;
+    case IconShape::info:
+      p.drawEllipse(QPointF(12, 12), 9, 9);
+      p.drawPoint(QPointF(12, 7.5));
+      p.drawLine(QPointF(12, 11), QPointF(12, 16.5));
+      break;
   }
 }
 }  // namespace

@@ -35,6 +35,7 @@ enum class IconShape {
   warning,
   refresh,
   error,
+  info,
 };
 
 namespace IconFactory {

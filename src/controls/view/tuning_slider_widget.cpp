@@ -27,7 +27,7 @@ QLabel* makeLabel(const QString& text, QWidget* parent) {
 
 TuningSliderWidget::TuningSliderWidget(std::unique_ptr<TuningSliderModel> model, QWidget* parent)
     : QWidget(parent), model_(std::move(model)) {
-  const TuningSliderSetting& setting = model_->setting();
+  const SliderSetting& setting = model_->setting();
   const bool vertical = model_->orientation() == SliderOrientation::vertical;
   auto makeController = [this] { return model_->controller(); };
   auto onWheel = [this](QWheelEvent& event) { this->onWheel(event); };

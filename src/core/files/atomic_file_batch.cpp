@@ -29,7 +29,10 @@ bool fsyncPath(const std::filesystem::path& path, int flags) {
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0;
+  // The flush's reason stays for the caller's message.
+  const int code = errno;
   ::close(fd);
+  errno = code;
   return synced;
 }
 
@@ -91,27 +94,39 @@ AtomicFileBatch::~AtomicFileBatch() {
   if (!staged_.empty()) commit();
 }
 
-Outcome AtomicFileBatch::write(const std::filesystem::path& target, std::string_view bytes) {
+Outcome AtomicFileBatch::write(const std::filesystem::path& requested, std::string_view bytes) {
+  const auto resolved = AtomicFile::finalPathOf(requested);
+  if (!resolved) {
+    return Outcome::failure("Cannot follow the links of " + requested.string() + ": they go round in a loop", ELOOP);
+  }
+  const std::filesystem::path& target = *resolved;
   const std::lock_guard lock(mutex_);
   const auto sibling = AtomicFile::siblingOf(target);
   std::string createError;
-  const int fd = AtomicFile::createSibling(target, createError);
-  if (fd < 0) return Outcome::failure(createError);
+  int createCode = 0;
+  const int fd = AtomicFile::createSibling(target, createError, &createCode);
+  if (fd < 0) return Outcome::failure(createError, createCode);
   std::size_t done = 0;
+  int writeCode = 0;
   while (done < bytes.size()) {
     const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) break;
+    if (count <= 0) {
+      writeCode = count < 0 ? errno : ENOSPC;
+      break;
+    }
     done += static_cast<std::size_t>(count);
   }
   // The disk starts writing the sibling now, in the background, so that the flush at commit mostly
   // finds it done instead of writing every file of the batch at once.
   if (durability_ == Durability::durable && done == bytes.size()) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   if (done < bytes.size() || ::close(fd) != 0) {
+    if (done == bytes.size()) writeCode = errno;
+    errno = writeCode;
     auto error = errnoText("Cannot write", sibling);
     if (done < bytes.size()) ::close(fd);
     ::unlink(sibling.c_str());
-    return Outcome::failure(std::move(error));
+    return Outcome::failure(std::move(error), writeCode);
   }
   if (stagedNames_.insert(target.string()).second) staged_.push_back(target);
   if (durability_ == Durability::durable) unflushed_.push_back(target);
@@ -134,9 +149,9 @@ std::size_t AtomicFileBatch::stagedCount() const {
   return staged_.size();
 }
 
-std::vector<std::string> AtomicFileBatch::commit() {
+std::vector<Outcome> AtomicFileBatch::commit() {
   const std::lock_guard lock(mutex_);
-  std::vector<std::string> errors;
+  std::vector<Outcome> errors;
   const std::vector<std::filesystem::path> targets = std::move(staged_);
   staged_.clear();
   stagedNames_.clear();
@@ -180,12 +195,14 @@ std::vector<std::string> AtomicFileBatch::commit() {
     // Where the file system was not flushed as a whole, the file is flushed on its own.
     const bool needsFlush = unflushed.contains(target.string()) && !flushedWithItsFolder;
     if (needsFlush && !fsyncPath(sibling, O_RDONLY)) {
-      errors.push_back(errnoText("Cannot write", sibling));
+      const int code = errno;
+      errors.push_back(Outcome::failure(errnoText("Cannot write", sibling), code));
       ::unlink(sibling.c_str());
       continue;
     }
     if (::rename(sibling.c_str(), target.c_str()) != 0) {
-      errors.push_back(errnoText("Cannot replace", target));
+      const int code = errno;
+      errors.push_back(Outcome::failure(errnoText("Cannot replace", target), code));
       ::unlink(sibling.c_str());
     }
   }

@@ -35,8 +35,8 @@ class AtomicFileBatch {
   AtomicFileBatch(const AtomicFileBatch&) = delete;
   AtomicFileBatch& operator=(const AtomicFileBatch&) = delete;
 
-  // Writes `bytes` to the sibling of `target`. Returns an error message on failure (nothing is staged
-  // then), nothing on success. Writing a staged target again replaces the staged bytes.
+  // Writes `bytes` to the sibling of `target` (where its links lead, as AtomicFile does). On failure
+  // nothing is staged. Writing a staged target again replaces the staged bytes.
   Outcome write(const std::filesystem::path& target, std::string_view bytes);
 
   // Has the files staged before the previous call flushed on a thread of the batch's own, without
@@ -46,9 +46,9 @@ class AtomicFileBatch {
   // left to commit(), which reports it.
   void flushEarlierFiles();
 
-  // Flushes and renames everything staged; returns one message per target that could not be
+  // Flushes and renames everything staged; returns one failure per target that could not be
   // replaced (its sibling is removed and the target left as it was). The batch is empty afterwards.
-  std::vector<std::string> commit();
+  std::vector<Outcome> commit();
 
   std::size_t stagedCount() const;
 

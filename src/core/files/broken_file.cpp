@@ -1,8 +1,10 @@
 #include "core/files/broken_file.h"
 
-#include <ctime>
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <cerrno>
 #include <cstring>
@@ -14,7 +16,7 @@ std::string BrokenFile::stamp(std::chrono::system_clock::time_point now) {
   std::tm local{};
   localtime_r(&t, &local);
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d%02d%02d%d%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+  std::snprintf(buffer, sizeof buffer, "%04d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                 local.tm_hour, local.tm_min);
   return buffer;
 }
@@ -64,6 +66,26 @@ std::optional<std::filesystem::path> BrokenFile::setAside(const std::filesystem:
     const std::string base = first.string();
     const std::string suffix = "." + extension;
     candidate = base.substr(0, base.size() - suffix.size()) + "_" + std::to_string(counter) + suffix;
+  }
+  if (error) *error = "No free set-aside name beside " + target.string();
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> BrokenFile::moveAside(const std::filesystem::path& target,
+                                                           const std::string& extension,
+                                                           std::chrono::system_clock::time_point now,
+                                                           std::string* error) {
+  const auto first = setAsidePath(target, extension, now);
+  const std::string suffix = "." + extension;
+  const std::string stem = first.string().substr(0, first.string().size() - suffix.size());
+  auto candidate = first;
+  for (int counter = 2; counter < 10000; ++counter) {
+    if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) return candidate;
+    if (errno != EEXIST) {
+      if (error) *error = "Cannot move " + target.string() + " to " + candidate.string() + ": " + std::strerror(errno);
+      return std::nullopt;
+    }
+    candidate = stem + "_" + std::to_string(counter) + suffix;
   }
   if (error) *error = "No free set-aside name beside " + target.string();
   return std::nullopt;

@@ -9,7 +9,7 @@ namespace tavrin {
 
 namespace {
 
-std::string textOf(const nlohmann::ordered_json& value) {
+std::string xmlItemText(const nlohmann::ordered_json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_null()) return {};  // an empty element
   throw ArgumentError("A list item must be a text");
@@ -19,14 +19,14 @@ std::string textOf(const nlohmann::ordered_json& value) {
 
 StringXmlListConverter::StringXmlListConverter()
     : XmlListConverter<std::string>(
-          "string", textOf, [](const std::string& item) { return nlohmann::ordered_json(item); }) {}
+          "string", xmlItemText, [](const std::string& item) { return nlohmann::ordered_json(item); }) {}
 
 IntXmlListConverter::IntXmlListConverter()
     : XmlListConverter<std::int64_t>(
           "int",
           [](const nlohmann::ordered_json& value) -> std::int64_t {
             if (value.is_number_integer()) return value.get<std::int64_t>();
-            return IntToStrConverter::fromJson(textOf(value));
+            return IntToStrConverter::fromJson(xmlItemText(value));
           },
           [](const std::int64_t& item) { return nlohmann::ordered_json(IntToStrConverter::toJson(item)); }) {}
 

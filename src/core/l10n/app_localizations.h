@@ -69,9 +69,8 @@ class AppLocalizations {
   virtual QString messageUserDictionaryNotFound(const QString& kind, const QString& path,
                                                 const QString& defaultPath) const = 0;
   virtual QString messageAudioDeviceUnavailable(const QString& device) const = 0;
-  // The default device was to play and none is there.
-  virtual QString messageNoAudioOutputDevice() const = 0;
   virtual QString messageAudioLibraryUnavailable(const QString& library) const = 0;
+  virtual QString messageNoAudioOutputDevice() const = 0;
   virtual QString messageSynthesisFailed(const QString& character, const QString& text) const = 0;
   virtual QString messageVoiceAlreadyInstalled(const QString& key) const = 0;
   virtual QString messageDictionaryFolderNotInstallable(const QString& path) const = 0;

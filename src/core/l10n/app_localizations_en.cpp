@@ -68,7 +68,7 @@ QString AppLocalizationsEn::messageAudioDeviceUnavailable(const QString& device)
          QStringLiteral("\n\nThe setting was changed to \"Use the default device\".");
 }
 QString AppLocalizationsEn::messageNoAudioOutputDevice() const {
-  return QStringLiteral("No audio output device is available.\n\nConnect a playback device and play again.");
+  return QStringLiteral("No audio output device is available.\n\nConnect a speaker or headphones and play again.");
 }
 QString AppLocalizationsEn::messageAudioLibraryUnavailable(const QString& library) const {
   return QStringLiteral("The audio output library cannot be loaded.\n\n\u3000Library: ") + library +

@@ -74,7 +74,7 @@ QString AppLocalizationsJa::messageAudioDeviceUnavailable(const QString& device)
 }
 QString AppLocalizationsJa::messageNoAudioOutputDevice() const {
   return QStringLiteral(
-      "使用できる再生デバイスがありません。\n\n再生デバイスを接続してから、もう一度再生してください。");
+      "使用できる再生デバイスがありません。\n\nスピーカーやヘッドホンを接続してから再生してください。");
 }
 QString AppLocalizationsJa::messageAudioLibraryUnavailable(const QString& library) const {
   return QStringLiteral("音声出力ライブラリを読み込めません。\n\n\u3000ライブラリ: ") + library +

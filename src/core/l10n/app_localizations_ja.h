@@ -58,8 +58,8 @@ class AppLocalizationsJa : public AppLocalizations {
   QString messageUserDictionaryNotFound(const QString& kind, const QString& path,
                                         const QString& defaultPath) const override;
   QString messageAudioDeviceUnavailable(const QString& device) const override;
-  QString messageNoAudioOutputDevice() const override;
   QString messageAudioLibraryUnavailable(const QString& library) const override;
+  QString messageNoAudioOutputDevice() const override;
   QString messageSynthesisFailed(const QString& character, const QString& text) const override;
   QString messageVoiceAlreadyInstalled(const QString& key) const override;
   QString messageDictionaryFolderNotInstallable(const QString& path) const override;

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string>
 
+#include "core/paths/resolved_path.h"
+
 namespace tavrin::StoredPathCheck {
 
 namespace {
@@ -31,7 +33,13 @@ bool isAcceptable(const std::filesystem::path& stored, const std::filesystem::pa
   if (stored.empty() || !hasExtension(stored, extension)) return false;
   const auto resolved = (stored.is_absolute() ? stored : baseFolder / stored).lexically_normal();
   if (!hasExtension(resolved, extension)) return false;
-  return stored.is_absolute() || (baseFolder.is_absolute() && isInside(resolved, baseFolder));
+  if (stored.is_absolute()) return true;
+  if (!baseFolder.is_absolute() || !isInside(resolved, baseFolder)) return false;
+  // The names alone say nothing of links: a folder of a received project may be a link that leads
+  // anywhere. Where the path really leads must lie inside where the folder really is.
+  const auto really = ResolvedPath::of(resolved);
+  const auto reallyBase = ResolvedPath::of(baseFolder);
+  return really && reallyBase && hasExtension(*really, extension) && isInside(*really, *reallyBase);
 }
 
 }  // namespace tavrin::StoredPathCheck

@@ -15,7 +15,8 @@ namespace StoredPathCheck {
 bool isInside(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 // Whether the stored path may be used: its file name, as stored and once resolved, ends in
-// `extension` (with a name before it) and, when relative, it resolves inside `baseFolder`.
+// `extension` (with a name before it) and, when relative, it lies inside `baseFolder` both as
+// written and where it really leads once every link on the way (and `baseFolder`'s own) is followed.
 bool isAcceptable(const std::filesystem::path& stored, const std::filesystem::path& baseFolder,
                   std::string_view extension);
 

@@ -31,7 +31,7 @@
 #include "text_blocks/text_block_engine.h"
 #include "text_blocks/text_editor_services.h"
 #include "text_blocks/tuning_pane_link.h"
-#include "audio/illust/selected_block_character.h"
+#include "illust/pane/selected_block_character.h"
 #include "voice/character/project_character_settings.h"
 
 namespace tavrin {
@@ -233,15 +233,6 @@ class CommandDictionariesAdapter : public CommandDictionaries {
 
  private:
   AppModelGetter model_;
-};
-
-// No tuning editor yet: the first sentence from its first phrase, nothing to redraw.
-class NoTuningPane : public TuningPaneLink {
- public:
-  void rebuildWidgets() override {}
-  int currentSentenceIndex() const override { return 0; }
-  int playbackStartPosition() const override { return 0; }
-  void setPlaybackStartPosition(int) override {}
 };
 
 }  // namespace tavrin

@@ -8,8 +8,8 @@
 
 #include "app_model/operator_app_engine.h"
 #include "audio/audio_data_converter.h"
-#include "audio/illust/illust_controller.h"
-#include "audio/illust/view/illust_main.h"
+#include "illust/pane/illust_controller.h"
+#include "illust/view/illust_main.h"
 #include "audio/isolate_audio_worker_starter.h"
 #include "audio/lip_sync/lip_sync_controller.h"
 #include "characters/character_list_menu_controller.h"
@@ -62,6 +62,8 @@
 #include "text_blocks/text_block_store.h"
 #include "text_blocks/view/text_editor_main.h"
 #include "text_blocks/voice_character_readiness.h"
+#include "tuning_editor/serif_tuning_controller.h"
+#include "tuning_editor/text_block_controller_selection.h"
 #include "voice/character/character_func.h"
 #include "voice/character/character_settings_manager.h"
 #include "voice/character/character_state.h"
@@ -177,7 +179,8 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<CommandTextPaneAdapter> commandTextPane;
   std::unique_ptr<CommandCharactersAdapter> commandCharacters;
   std::unique_ptr<CommandDictionariesAdapter> commandDictionaries;
-  NoTuningPane tuningPane;
+  std::unique_ptr<TextBlockControllerSelection> selection;
+  std::shared_ptr<SerifTuningController> serifTuning;
   std::unique_ptr<TesmoAPI> api;
   std::unique_ptr<TextFieldCommandsAdapter> fieldCommands;
   std::unique_ptr<DictionaryDropHandler> dropHandler;
@@ -336,6 +339,8 @@ MainPageComposition::~MainPageComposition() {
   objects_->lipSync->attach(nullptr);
   // What was registered refers to objects that go now.
   Registry::remove<PlayTextBlocks>();
+  Registry::remove<SerifTuningController>();
+  if (objects_->store) objects_->store->setTuningPane(nullptr);
   Registry::remove<MainEditorController>();
   Registry::remove<AppMainEditorController>();
   Registry::remove<IllustController>();
@@ -533,8 +538,15 @@ void MainPageComposition::createExport() {
   o.commandExport = std::make_unique<AppModelCommandExport>(*o.exporter);
 }
 
-// The serif tuning editor is not part of the editor yet: its pane is a placeholder.
-void MainPageComposition::createSerifTuningController() {}
+// The main tuning pane's controller; the text blocks' history and re-analysis reach the pane through
+// it. The pane itself is not drawn yet, so its redraw does nothing.
+void MainPageComposition::createSerifTuningController() {
+  Objects& o = *objects_;
+  o.selection = std::make_unique<TextBlockControllerSelection>(*o.textBlocks);
+  o.serifTuning = std::make_shared<SerifTuningController>(*o.selection);
+  o.store->setTuningPane(o.serifTuning.get());
+  Registry::put<SerifTuningController>(o.serifTuning);
+}
 
 // The illustration controller needs the installed voices, which the application model lists only
 // once it has started; it is made right after that (see initAppModel).
@@ -566,7 +578,7 @@ void MainPageComposition::createMainEditorController() {
   o.api = std::make_unique<TesmoAPI>(TesmoAPI::Services{
       .isBusy = o.commandBusy,
       .textPane = *o.commandTextPane,
-      .tuningPane = o.tuningPane,
+      .tuningPane = *o.serifTuning,
       .panes = o.panes,
       .playback = *o.commandPlayback,
       .characters = *o.commandCharacters,

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/view/custom_alert_dialog.h"
 #include "controls/view/custom_dialog.h"
 #include "controls/view/custom_dialog_frame.h"
 #include "controls/view/loading_widget.h"
@@ -61,24 +62,24 @@ bool MainPageDialogs::isJapanese() const { return LocalizedTextFunc::screensAreJ
 MainPageDialogs::MainPageDialogs(Navigator& navigator, LoadingController& loading, Clock& clock)
     : navigator_(navigator), loading_(loading), clock_(clock) {}
 
-QCoro::Task<void> MainPageDialogs::showMessage(QString title, QString message) {
-  auto dialog = std::make_shared<CustomDialog>(clock_);
-  co_await dialog->showCustomDialog(messageContent(message), navigator_,
-                                    title.isEmpty() ? std::nullopt : std::optional<QString>(title));
-}
-
 QCoro::Task<void> MainPageDialogs::showInfoAlertDialog(std::string message) {
-  co_await showMessage(QString(), QString::fromStdString(message));
+  co_await CustomAlertDialog::showInfoAlertDialog(alertContext(), QString::fromStdString(message));
 }
 
 void MainPageDialogs::showErrorAlertDialog(std::string message) {
-  startDetached(showMessage(QString(), QString::fromStdString(message)));
+  startDetached(CustomAlertDialog::showErrorAlertDialog(alertContext(), QString::fromStdString(message)));
 }
 
-void MainPageDialogs::showFailure(const QString& message) { startDetached(showMessage(QString(), message)); }
+void MainPageDialogs::showFailure(const QString& message) {
+  startDetached(CustomAlertDialog::showErrorAlertDialog(alertContext(), message));
+}
 
 void MainPageDialogs::showInfoAlertDialog(const std::string& message) {
-  startDetached(showMessage(QString(), QString::fromStdString(message)));
+  startDetached(CustomAlertDialog::showInfoAlertDialog(alertContext(), QString::fromStdString(message)));
+}
+
+void MainPageDialogs::showErrorAlertDialog(const QString& message) {
+  startDetached(CustomAlertDialog::showErrorAlertDialog(alertContext(), message));
 }
 
 void MainPageDialogs::showLoading() { projectOverlay_ = LoadingWidget::showDialogCircular(loading_); }
@@ -121,11 +122,9 @@ QCoro::Task<void> MainPageDialogs::showUserDictionaryDialog() {
 
 QCoro::Task<void> MainPageDialogs::confirmCharacterDeletion(std::function<void()> onYes) {
   if (page_.isNull()) co_return;
-  auto dialog = std::make_shared<CustomDialog>(clock_);
-  QWidget* content = choiceContent(dialog, AppLocalizations::of().messageConfirmDeleteUserCharacter(),
-                                   {{QStringLiteral("はい"), "yesButton", std::move(onYes)},
-                                    {QStringLiteral("いいえ"), "noButton", nullptr}});
-  co_await dialog->showCustomDialog(content, navigator_, std::nullopt);
+  const bool yes = co_await CustomAlertDialog::showSelectAlertDialog(
+      alertContext(), AppLocalizations::of().messageConfirmDeleteUserCharacter());
+  if (yes && onYes) onYes();
 }
 
 QCoro::Task<void> MainPageDialogs::showAddNewCharacterDialog() {

@@ -7,6 +7,7 @@
 
 #include "app_model/app_alerts.h"
 #include "controls/loading_controller.h"
+#include "controls/view/custom_alert_dialog.h"
 #include "main_window/command_dialogs.h"
 #include "platform/clock.h"
 #include "platform/navigator.h"
@@ -56,10 +57,11 @@ class MainPageDialogs : public AppAlerts,
   bool isDialogOpen() const override { return navigator_.canPop(); }
   QCoro::Task<void> showUserDictionaryDialog() override;
   QCoro::Task<void> confirmCharacterDeletion(std::function<void()> onYes) override;
+  void showErrorAlertDialog(const QString& message) override;
   QCoro::Task<void> showAddNewCharacterDialog() override;
 
  private:
-  QCoro::Task<void> showMessage(QString title, QString message);
+  AlertContext alertContext() const { return AlertContext{navigator_, clock_}; }
 
   Navigator& navigator_;
   LoadingController& loading_;

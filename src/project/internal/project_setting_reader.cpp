@@ -765,11 +765,36 @@ ProjectSetting readWith(const Parse& parse) {
 
 }  // namespace
 
+namespace {
+
+// Measures the nesting of the whole stream as the text's parse does before it looks at anything
+// else, so that a file too deep fails first with that, with the text's words, wherever a syntax
+// error (or a NUL byte, where the parser stops reading) comes before the deep bracket. The stream
+// is left at `start`; false when it cannot go back there.
+bool measureNesting(std::istream& in, std::istream::pos_type start) {
+  BoundedJson::DepthMeter meter;
+  std::vector<char> piece(std::size_t{1} << 16);
+  std::size_t tooDeepAt = std::string_view::npos;
+  while (tooDeepAt == std::string_view::npos) {
+    const std::streamsize got = in.rdbuf()->sgetn(piece.data(), static_cast<std::streamsize>(piece.size()));
+    if (got <= 0) break;
+    tooDeepAt = meter.feed(std::string_view(piece.data(), static_cast<std::size_t>(got)));
+  }
+  if (tooDeepAt != std::string_view::npos) {
+    throw ProjectSettingFormatError(std::string("project: not JSON: ") + BoundedJson::tooDeepError(tooDeepAt).what());
+  }
+  in.clear();
+  return static_cast<bool>(in.seekg(start));
+}
+
+}  // namespace
+
 ProjectSetting read(std::istream& in, std::size_t chunkSize) {
   // The quick parse first; where it declines, the stream is read again from its start by nlohmann,
   // so that a file it does not take fails with the same text as before.
   const std::istream::pos_type start = in.tellg();
   if (start != std::istream::pos_type(-1) && in.rdbuf() != nullptr) {
+    if (!measureNesting(in, start)) throw ProjectSettingFormatError("project: the file could not be read again");
     Reader reader;
     bool accepted = false;
     try {

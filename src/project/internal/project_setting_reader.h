@@ -16,8 +16,10 @@
 // A repeated key takes the later value. Both throw ProjectSettingFormatError.
 namespace tavrin::ProjectSettingReader {
 
-// Nesting deeper than BoundedJson::maxDepth is refused as it opens. A stream that can seek is read
-// `chunkSize` bytes at a time by ChunkedJsonParser, and once more by nlohmann where that declines.
+// A stream that can seek has its nesting measured first, as the text's is, so that it fails as the
+// text does (same failure, same text); it is then read `chunkSize` bytes at a time by
+// ChunkedJsonParser, and once more by nlohmann where that declines. A stream that cannot seek is
+// read once, by nlohmann, and nesting deeper than BoundedJson::maxDepth is refused as it opens.
 ProjectSetting read(std::istream& in, std::size_t chunkSize = std::size_t{1} << 16);
 // Nesting deeper than BoundedJson::maxDepth is refused before the text is parsed, as BoundedJson does.
 ProjectSetting read(std::string_view text);

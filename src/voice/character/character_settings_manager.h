@@ -30,7 +30,7 @@ class CharacterSettingsManager {
       LogSink& log, Clock now = [] { return std::chrono::system_clock::now(); });
 
   // A missing file is created with the default settings, which are returned. A malformed file is copied
-  // aside (its original bytes, under "<name>_<yyyyMMddHm>_broken.vpcx", never over an earlier copy) and
+  // aside (its original bytes, under "<name>_<yyyyMMddHHmm>_broken.vpcx", never over an earlier copy) and
   // replaced with the default settings, which are returned; with BrokenFileRepair::refuse it is left
   // alone instead and CharacterSettingsFileError is thrown. A file that exists but cannot be read, or a
   // malformed one that cannot be copied aside, is left alone and CharacterSettingsFileError is thrown.

@@ -1,5 +1,10 @@
 #include "file_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -15,23 +20,45 @@ std::optional<std::string> FileText::read(const std::filesystem::path& path) {
     return text;
 }
 
-bool FileText::writeAtomically(const std::filesystem::path& path, const std::string& text) {
-    const std::filesystem::path temp = path.string() + "_temp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
+namespace {
+
+bool writeAll(int fd, const std::string& text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t count = ::write(fd, data, left);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        data += count;
+        left -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// The temporary sibling, created anew: O_EXCL and O_NOFOLLOW never open what a link planted at its
+// name points at. One left by a crash (a file or a link, never a folder) is removed first.
+int createTemp(const std::filesystem::path& temp) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        struct stat status {};
+        if (::lstat(temp.c_str(), &status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) &&
+            ::unlink(temp.c_str()) == 0) {
+            fd = ::open(temp.c_str(), flags, 0644);
         }
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
+    return fd;
+}
+
+} // namespace
+
+bool FileText::writeAtomically(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path temp = path.string() + "_temp";
+    const int fd = createTemp(temp);
+    if (fd < 0) return false;
+    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
         return false;
     }
     return true;

@@ -52,6 +52,12 @@ struct State {
   int openStreams = 0;
   bool holdWrites = false;
   int waitingWrites = 0;
+  int session = 0;  // counts the times PortAudio was initialised from nothing
+  int staleOpenDevice = -1;
+  int staleOpenCode = 0;
+  int staleOpenSession = -1;
+  int staleStartCode = 0;
+  int staleStartSession = -1;
   int streamTokens[64] = {};
   int nextToken = 0;
 
@@ -99,6 +105,9 @@ void reset() {
   s.openStreams = 0;
   s.holdWrites = false;
   s.waitingWrites = 0;
+  s.staleOpenDevice = -1;
+  s.staleOpenSession = -1;
+  s.staleStartSession = -1;
   s.released.notify_all();
 }
 
@@ -145,6 +154,21 @@ int openStreams() {
   return s.openStreams;
 }
 
+void failOpenUntilRestart(int device, int code) {
+  State& s = state();
+  std::lock_guard lock(s.mutex);
+  s.staleOpenDevice = device;
+  s.staleOpenCode = code;
+  s.staleOpenSession = s.session;
+}
+
+void failStartUntilRestart(int code) {
+  State& s = state();
+  std::lock_guard lock(s.mutex);
+  s.staleStartCode = code;
+  s.staleStartSession = s.session;
+}
+
 void holdWrites(bool hold) {
   State& s = state();
   std::lock_guard lock(s.mutex);
@@ -167,7 +191,7 @@ __attribute__((visibility("default"))) int Pa_Initialize() {
   std::lock_guard lock(s.mutex);
   s.calls.emplace_back("Pa_Initialize");
   const int result = s.result("Pa_Initialize");
-  if (result == 0) ++s.initializations;
+  if (result == 0 && s.initializations++ == 0) ++s.session;
   return result;
 }
 
@@ -230,6 +254,7 @@ __attribute__((visibility("default"))) int Pa_OpenStream(void** stream, const St
   if (s.initializations == 0) return -10000;
   const int device = output->device;
   if (device < 0 || device >= static_cast<int>(s.devices.size())) return -9996;  // paInvalidDevice
+  if (device == s.staleOpenDevice && s.session == s.staleOpenSession) return s.staleOpenCode;
   const int result = s.devices[static_cast<std::size_t>(device)].openResult;
   if (result != 0) return result;
   *stream = &s.streamTokens[s.nextToken++ % 64];
@@ -247,8 +272,12 @@ __attribute__((visibility("default"))) int Pa_CloseStream(void* stream) {
 }
 
 __attribute__((visibility("default"))) int Pa_StartStream(void* stream) {
-  const int result = simpleCall("Pa_StartStream");
-  return stream == nullptr ? -9988 : result;
+  State& s = state();
+  std::lock_guard lock(s.mutex);
+  s.calls.emplace_back("Pa_StartStream");
+  if (stream == nullptr) return -9988;
+  if (s.session == s.staleStartSession) return s.staleStartCode;
+  return s.result("Pa_StartStream");
 }
 
 __attribute__((visibility("default"))) int Pa_StopStream(void*) { return simpleCall("Pa_StopStream"); }

@@ -37,6 +37,13 @@ std::vector<unsigned char> written();
 int initializations();
 int openStreams();
 
+// Until PortAudio has been terminated for good (every Pa_Initialize balanced) and initialised
+// again, Pa_OpenStream on `device` answers `code`, as for a device unplugged and plugged in again
+// since PortAudio read the devices.
+void failOpenUntilRestart(int device, int code);
+// The same for Pa_StartStream on any stream.
+void failStartUntilRestart(int code);
+
 // While held, Pa_WriteStream blocks until released; `waitingWrites` tells how many are blocked.
 void holdWrites(bool hold);
 int waitingWrites();

@@ -73,7 +73,7 @@ TEST(AtomicFileBatchTest, FlushingEarlierFilesAlongTheWayCommitsTheLastContent) 
 
     const auto errors = batch.commit();
     ASSERT_EQ(errors.size(), 1u) << blocks;
-    EXPECT_NE(errors[0].find("late.lab"), std::string::npos);
+    EXPECT_NE(errors[0].error().find("late.lab"), std::string::npos);
     for (int i = 0; i < blocks; ++i)
       EXPECT_EQ(TempDir::readFile(dir / (std::to_string(i) + ".wav")), "audio " + std::to_string(i));
     EXPECT_EQ(TempDir::readFile(dir / "all.txt"), "text " + std::to_string(blocks - 1));
@@ -106,7 +106,7 @@ TEST(AtomicFileBatchTest, FailuresLeaveTheirTargetsAsTheyWere) {
   std::filesystem::create_directories(blocked / "inside");
   const auto errors = batch.commit();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("blocked.wav"), std::string::npos);
+  EXPECT_NE(errors[0].error().find("blocked.wav"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
   EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(blocked)));
   EXPECT_EQ(TempDir::readFile(dir / "fine.wav"), "fine");

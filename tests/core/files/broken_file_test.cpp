@@ -11,9 +11,13 @@ namespace {
 using test::localTime;
 using test::TempDir;
 
-TEST(BrokenFileTest, StampHasNoLeadingZerosInHourAndMinute) {
-  EXPECT_EQ(BrokenFile::stamp(localTime(2024, 3, 5, 9, 7)), "2024030597");
+// Guards the unpadded stamp ("yyyyMMddHm"), under which 1:15 and 11:05 gave the same name and the
+// copy of one overwrote the other's.
+TEST(BrokenFileTest, StampPadsEveryField) {
+  EXPECT_EQ(BrokenFile::stamp(localTime(2024, 3, 5, 9, 7)), "202403050907");
   EXPECT_EQ(BrokenFile::stamp(localTime(2024, 3, 5, 13, 45)), "202403051345");
+  EXPECT_EQ(BrokenFile::stamp(localTime(2024, 3, 5, 1, 15)), "202403050115");
+  EXPECT_EQ(BrokenFile::stamp(localTime(2024, 3, 5, 11, 5)), "202403051105");
 }
 
 TEST(BrokenFileTest, SetAsidePathCutsAtTheFileNamesLastDot) {
@@ -22,9 +26,9 @@ TEST(BrokenFileTest, SetAsidePathCutsAtTheFileNamesLastDot) {
     std::string target;
     std::string expected;
   } cases[] = {
-      {"/p/app_settings.json", "/p/app_settings_2024030597_broken.json"},
-      {"/my.folder/characters", "/my.folder/characters_2024030597_broken.vpcx"},
-      {"/p/a.b.vpcx", "/p/a.b_2024030597_broken.vpcx"},
+      {"/p/app_settings.json", "/p/app_settings_202403050907_broken.json"},
+      {"/my.folder/characters", "/my.folder/characters_202403050907_broken.vpcx"},
+      {"/p/a.b.vpcx", "/p/a.b_202403050907_broken.vpcx"},
   };
   for (const auto& c : cases) {
     const std::string ext = c.expected.substr(c.expected.rfind('.') + 1);
@@ -43,6 +47,26 @@ TEST(BrokenFileTest, KeepsOriginalBytesAndNeverOverwritesAnEarlierCopy) {
   EXPECT_EQ(second->filename(), "app_settings_202403051345_broken_2.json");
   EXPECT_EQ(TempDir::readFile(*first), "first\xff");
   EXPECT_EQ(TempDir::readFile(*second), "second");
+}
+
+// An unreadable file cannot be copied: it is moved aside whole, never over an earlier copy.
+TEST(BrokenFileTest, MoveAsideKeepsTheFileAndEveryEarlierCopy) {
+  TempDir dir;
+  const auto now = localTime(2024, 3, 5, 13, 45);
+  const auto target = dir / "external_audio.json";
+  TempDir::writeFile(target, "first");
+  const auto first = BrokenFile::moveAside(target, "json", now);
+  TempDir::writeFile(target, "second");
+  const auto second = BrokenFile::moveAside(target, "json", now);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->filename(), "external_audio_202403051345_broken.json");
+  EXPECT_EQ(second->filename(), "external_audio_202403051345_broken_2.json");
+  EXPECT_EQ(TempDir::readFile(*first), "first");
+  EXPECT_EQ(TempDir::readFile(*second), "second");
+  EXPECT_FALSE(std::filesystem::exists(target));
+  std::string error;
+  EXPECT_FALSE(BrokenFile::moveAside(target, "json", now, &error));
+  EXPECT_FALSE(error.empty());
 }
 
 TEST(BrokenFileTest, ReportsAFolderItCannotWriteInto) {

@@ -122,6 +122,30 @@ TEST(MyLoggerTest, StartingAgainEmptiesTheFileAndClosedLoggerRefuses) {
   EXPECT_THROW(second->log(LogLevel::nothing, "x"), ArgumentError);
 }
 
+// Guards the fault where a symbolic link planted at app.log had its target emptied and filled with
+// the log; a hard link shared the same fate.
+TEST(MyLoggerTest, LogNeverWritesThroughALinkAtItsPath) {
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    test::TempDir dir;
+    const auto log = dir / "app.log";
+    const auto elsewhere = dir / "someone_elses.txt";
+    test::TempDir::writeFile(elsewhere, "keep me");
+    if (symbolic) {
+      std::filesystem::create_symlink(elsewhere, log);
+    } else {
+      std::filesystem::create_hard_link(elsewhere, log);
+    }
+    std::ostringstream console;
+    auto logger = MyLogger::create(log, console);
+    logger->info("this run");
+    logger->close();
+    EXPECT_EQ(test::TempDir::readFile(elsewhere), "keep me");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(log)));
+    EXPECT_NE(test::TempDir::readFile(log).find("this run"), std::string::npos);
+  }
+}
+
 TEST(MyLoggerTest, FileIsAppLogInTheApplicationSupportFolder) {
   struct NoSupport : PathService {
     std::optional<std::string> applicationSupportDirectory() const override { return std::nullopt; }

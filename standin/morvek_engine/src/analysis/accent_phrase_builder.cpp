@@ -44,10 +44,35 @@ bool isTeForm(const Token& token) {
   return token.pos == "助詞" && token.pos1 == "接続助詞" && (token.surface == "て" || token.surface == "で");
 }
 
+// は or も after a て-form (書いては, 使っても): the auxiliary after them still leans on the verb.
+bool isTopicParticle(const Token& token) {
+  return token.pos == "助詞" && token.pos1 == "係助詞" && (token.surface == "は" || token.surface == "も");
+}
+
+// Auxiliary verbs and adjectives after a て-form: いる, みる, おく, しまう, くださる, ならない, いい ...
+bool isAuxiliaryAfterTe(const Token& token) {
+  return (token.pos == "動詞" || token.pos == "形容詞") && token.pos1 == "非自立";
+}
+
 // Endings that bring their own nucleus into a flat phrase (オハヨーゴザイマ'ス, ガクセーデ'シタ).
 bool isPoliteEnding(const Token& token) {
   if (token.pos == "助動詞") return token.baseForm == "ます" || (token.baseForm == "です" && token.surface == "でし");
-  return token.pos == "動詞" && token.baseForm == "くださる";
+  return token.pos == "動詞" && (token.baseForm == "くださる" || token.baseForm == "下さる");
+}
+
+// The copula after a flat word carries the nucleus of its past and its conjecture, as でした
+// does: ヒツヨーダ'ッタ, ヒツヨーダロ'ー, ヒツヨーデショ'ー. 0 for any other word.
+int copulaNucleus(int moraCount, const Token& token) {
+  if (token.pos != "助動詞" || (token.conjugation != "特殊・ダ" && token.conjugation != "特殊・デス")) return 0;
+  if (token.form == "連用タ接続") return moraCount + 1;
+  if (token.form == "未然形" && token.moras.size() >= 2) return moraCount + 2;
+  return 0;
+}
+
+// Auxiliaries that conjugate like adjectives (ない, たい); their past ends in カッ.
+bool isAdjectivalPastStem(const Token& token) {
+  return token.pos == "助動詞" && (token.conjugation == "特殊・ナイ" || token.conjugation == "特殊・タイ") &&
+         token.form == "連用タ接続";
 }
 
 bool isAttached(const Token& token) {
@@ -78,8 +103,22 @@ bool AccentPhraseBuilder::joins(const Token& previous, const Token& token) {
 
 namespace {
 
+// The nucleus a word after a prefix gives by the prefix's own rule: P1 keeps a flat word flat
+// (ゴカクニン), P2 puts the nucleus on its first mora (サイキ'ドー); an accented word keeps its own
+// nucleus. -1 when the prefix has no such rule.
+int byPrefixRule(int moraCount, const Token& prefix, const Token& token) {
+  const Rule rule = pickRule(prefix.chainRule, prefix.pos);
+  if (rule.name == "P1") return token.accent == 0 ? 0 : moraCount + token.accent;
+  if (rule.name == "P2") return token.accent == 0 ? moraCount + 1 : moraCount + token.accent;
+  return -1;
+}
+
 // The nucleus a chain rule gives.
 int byChainRule(int accent, int moraCount, const Token& previous, const Token& token) {
+  if (previous.pos == "接頭詞") {
+    const int nucleus = byPrefixRule(moraCount, previous, token);
+    if (nucleus >= 0) return nucleus;
+  }
   const Rule rule = pickRule(token.chainRule, previous.pos);
   const std::string& name = rule.name;
   if (name == "F1") return accent;
@@ -108,12 +147,15 @@ int ownNucleus(const PhraseAccent& phrase, const Token& token) {
 
 PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Token& previous, const Token& token) {
   PhraseAccent out = phrase;
+  out.afterTe = isTeForm(token) || (phrase.afterTe && isTopicParticle(token));
   const bool accented = phrase.nucleus != 0;
   // A formal noun after a verb, an adjective, この/その, の or な is no compound: the first
   // accented word keeps its nucleus (ヨ'ムコト); after a flat one the noun's own accent counts
-  // (ソノト'キ, サンショーノコト').
+  // (ソノト'キ, サンショーノコト'). The past of a flat verb, whose nucleus the rule of た sets on
+  // its last mora, counts as flat here (セツメーシタコト', イッタト'キ).
   if (isFormalNoun(token) && previous.pos != "名詞") {
-    out.nucleus = accented ? phrase.nucleus : ownNucleus(phrase, token);
+    const bool flatPast = previous.baseForm == "た" && phrase.nucleus == phrase.moraCount;
+    out.nucleus = accented && !flatPast ? phrase.nucleus : ownNucleus(phrase, token);
     out.held = true;
     return out;
   }
@@ -122,16 +164,41 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
     out.held = true;
     return out;
   }
-  // A て-form with いる, くる, しまう, ください ... (カ'イテイル); after a flat verb only
-  // ください brings its own nucleus (カクニンシテクダサ'イ).
-  if (isTeForm(previous) && token.pos == "動詞" && token.pos1 == "非自立") {
-    if (!accented && isPoliteEnding(token)) out.nucleus = ownNucleus(phrase, token);
-    out.held = true;
+  // A て-form with いる, みる, しまう, ください, はならない, もいい ...: an accented verb keeps its
+  // nucleus whatever follows (カ'イテイル, カ'イテワナラナイ); after a flat one the auxiliary brings
+  // its own (ツカッテミ'ル, シテワナラ'ナイ, カクニンシテクダサ'イ), which the endings after it may
+  // still move (ツカッテミマ'ス).
+  if (phrase.afterTe && isAuxiliaryAfterTe(token)) {
+    if (accented && !phrase.auxiliaryNucleus) {
+      out.held = true;
+    } else if (!accented || token.accent != 0) {
+      // The last accented auxiliary of a chain leads (アケテオイテクダサ'イ, シテミテクダサ'イ).
+      out.nucleus = ownNucleus(phrase, token);
+      out.held = false;
+      out.auxiliaryNucleus = out.nucleus != 0;
+    }
+    return out;
+  }
+  // The honorific お/ご + a verb's stem + ください: ください leads (オタメシクダサ'イ, オヨミクダサ'イ).
+  if (previous.pos == "動詞" && previous.form == "連用形" && token.pos == "動詞" && isPoliteEnding(token)) {
+    out.nucleus = ownNucleus(phrase, token);
+    out.held = false;
     return out;
   }
   if (phrase.held && accented) return out;
   out.nucleus = byChainRule(phrase.nucleus, phrase.moraCount, previous, token);
-  if (out.nucleus == 0 && isPoliteEnding(token)) out.nucleus = ownNucleus(phrase, token);
+  // The polite negative ません falls on セ (ミツカリマセ'ン, カキマセ'ン).
+  if (token.pos == "助動詞" && token.baseForm == "ん" && previous.baseForm == "ます") out.nucleus = phrase.moraCount;
+  if (out.nucleus != 0) return out;
+  if (isPoliteEnding(token)) {
+    out.nucleus = ownNucleus(phrase, token);
+  } else if (const int copula = copulaNucleus(phrase.moraCount, token)) {
+    out.nucleus = copula;
+  } else if (token.pos == "助動詞" && token.baseForm == "た" && isAdjectivalPastStem(previous)) {
+    // The past of a flat phrase ending in ない or たい falls as an adjective's past does, two
+    // moras before た (ミツカラナ'カッタ).
+    out.nucleus = phrase.moraCount - 2;
+  }
   return out;
 }
 

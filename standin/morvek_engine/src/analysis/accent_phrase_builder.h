@@ -18,6 +18,8 @@ struct PhraseAccent {
   int nucleus = 0;    // 1-based, 0 flat
   int moraCount = 0;  // before the joining word
   bool held = false;  // the nucleus found so far stays, whatever joins later
+  bool afterTe = false;           // the phrase ends in a て-form, maybe with は or も (書いては)
+  bool auxiliaryNucleus = false;  // the nucleus is an auxiliary's after a flat て-form (ツカッテミ'ル)
 };
 
 struct AccentPhraseBuilder {

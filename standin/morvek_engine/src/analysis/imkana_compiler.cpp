@@ -110,8 +110,9 @@ bool isDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
 
 bool isBlankChar(char32_t c) { return c == U'　' || c == U' '; }
 
-// Drops the blanks between a digit and a counter (３　本 reads as ３本, サンボン); blanks before
-// any other word stay. Whether a word is a counter is the analysis's call, made without the blank.
+// Drops the blanks between a digit and a counter (３　本 reads as ３本, サンボン), or a word the
+// digit forms with what follows (１　月 is １月, イチガツ; ２　つ is ２つ, フタツ); blanks before any
+// other word stay. Both are the analysis's call, made without the blank.
 std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, const std::u32string& text) {
     struct Gap {
         size_t begin, end;  // the blanks, in code points of `text`
@@ -132,16 +133,24 @@ std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, const std::u3
         joined.push_back(text[i++]);
     }
     if (gaps.empty()) return text;
-    std::set<size_t> counterStarts;
+    // Gap positions where a counter starts or a dictionary noun runs across.
+    std::set<size_t> joinAt;
     size_t at = 0;
+    auto gap = gaps.begin();
     for (const auto& m : analyzer.analyze(Utf8::encode(joined))) {
-        if (m.features.size() > 2 && m.features[1] == "接尾" && m.features[2] == "助数詞") counterStarts.insert(at);
-        at += Utf8::decode(m.surface).size();
+        const size_t end = at + Utf8::decode(m.surface).size();
+        const bool counter = m.features.size() > 2 && m.features[1] == "接尾" && m.features[2] == "助数詞";
+        const bool knownNoun = m.features.size() > 8 && m.features[0] == "名詞";
+        while (gap != gaps.end() && gap->joinedAt < end) {
+            if ((gap->joinedAt == at && counter) || (gap->joinedAt > at && knownNoun)) joinAt.insert(gap->joinedAt);
+            ++gap;
+        }
+        at = end;
     }
     std::u32string out;
     size_t from = 0;
     for (const Gap& gap : gaps) {
-        if (!counterStarts.count(gap.joinedAt)) continue;
+        if (!joinAt.count(gap.joinedAt)) continue;
         out.append(text, from, gap.begin - from);
         from = gap.end;
     }

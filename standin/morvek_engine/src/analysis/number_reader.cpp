@@ -1,9 +1,11 @@
 #include "analysis/number_reader.h"
 
+#include "analysis/mora_splitter.h"
 #include "analysis/utf8.h"
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace standin {
 
@@ -136,19 +138,132 @@ std::optional<long long> parsePositionalKanji(const std::u32string& text) {
     return total + section;
 }
 
+// The consonant row of a katakana word's first mora, as far as it shortens a number before it.
+enum class Row { other, k, s, t, h, p };
+
+Row rowOf(const std::string& kana) {
+    const std::u32string text = Utf8::decode(kana);
+    if (text.empty()) return Row::other;
+    const std::u32string_view rows[] = {U"カキクケコ", U"サシスセソ", U"タチツテト", U"ハヒフヘホ", U"パピプペポ"};
+    const Row kinds[] = {Row::k, Row::s, Row::t, Row::h, Row::p};
+    for (size_t r = 0; r < std::size(rows); ++r) {
+        if (rows[r].find(text.front()) != std::u32string_view::npos) return kinds[r];
+    }
+    return Row::other;
+}
+
+// The last number word shortened to a geminate before a word of `row` (イチ → イッ before サツ),
+// or nothing when it keeps its sound. 1, 8 and 10 shorten before k, s, t, h and p; 6 and 100
+// only before k, h and p (ロッカイ, ロクサツ).
+std::optional<std::string> geminated(const NumberReading& number, Row row) {
+    if (row == Row::other || number.elements.empty()) return std::nullopt;
+    const std::string& last = number.elements.back();
+    const bool anyRow = number.lastKind == 1 || number.lastKind == 8 || number.lastKind == 10;
+    const bool labialOrVelar = row == Row::k || row == Row::h || row == Row::p;
+    if (!anyRow && !((number.lastKind == 6 || number.lastKind == 100) && labialOrVelar)) return std::nullopt;
+    static const std::map<std::string, std::string> kShort = {{"イチ", "イッ"},   {"ハチ", "ハッ"},
+                                                              {"ロク", "ロッ"},   {"ジュー", "ジュッ"},
+                                                              {"ヒャク", "ヒャッ"}, {"ビャク", "ビャッ"},
+                                                              {"ピャク", "ピャッ"}};
+    const auto it = kShort.find(last);
+    if (it == kShort.end()) return std::nullopt;
+    return it->second;
+}
+
+bool isKanji(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || c == U'々'; }
+
+// Whether a counter is a Sino-Japanese word, the kind whose first sound shortens the number
+// before it: written in kanji (か月 and ヶ月 count), and of one or two moras shaped like a
+// Chinese reading (サツ, ハイ, シン, コ), or longer and of several kanji (シューカン, カゲツ).
+// Loan words (ページ, キロ) and native readings (クミ, ハコ) keep the number whole.
+bool isSinoJapaneseCounter(const std::string& surface, const std::string& reading) {
+    const std::u32string text = Utf8::decode(surface);
+    size_t kanji = 0;
+    for (size_t k = 0; k < text.size(); ++k) {
+        const bool monthMark = k == 0 && text.size() > 1 && std::u32string_view(U"ヶケかカ").find(text[k]) != std::u32string_view::npos;
+        if (!isKanji(text[k]) && !monthMark) return false;
+        ++kanji;
+    }
+    if (kanji == 0) return false;
+    if (kanji > 1) return true;
+    const auto moras = MoraSplitter::split(reading);
+    if (!moras || moras->empty() || moras->size() > 2) return false;
+    static const std::u32string_view kSecond = U"ンーイウツチクキ";
+    const std::u32string second = moras->size() == 2 ? Utf8::decode((*moras)[1]) : U"ン";
+    return second.size() == 1 && kSecond.find(second[0]) != std::u32string_view::npos;
+}
+
+// ハ行 to パ行 for the first mora of a word after a geminate (ハイ → パイ).
+std::string toSemiVoiced(const std::string& kana) {
+    std::u32string text = Utf8::decode(kana);
+    const std::u32string_view from = U"ハヒフヘホ", to = U"パピプペポ";
+    const auto at = text.empty() ? std::u32string_view::npos : from.find(text.front());
+    if (at != std::u32string_view::npos) text.front() = to[at];
+    return Utf8::encode(text);
+}
+
+// Appends the fraction after テン, the number before it shortened where it is (イッテン, ジュッテン).
+void appendFraction(NumberReading& reading, const std::u32string& fraction) {
+    if (auto shortened = geminated(reading, Row::t)) reading.elements.back() = *shortened;
+    reading.elements.push_back("テン");
+    for (const char32_t c : fraction) reading.elements.push_back(kDigits[digitValue(c)]);
+    reading.lastKind = 0;
+    reading.value = -1;
+    reading.isSingleDigit = false;
+}
+
+// A run of digits read as a number, or digit by digit when it is a code (a leading zero) or too
+// long to be a number.
+NumberReading readDigits(const std::u32string& digits) {
+    if ((digits.size() > 1 && digitValue(digits[0]) == 0) || digits.size() > 16) return readDigitByDigit(digits);
+    long long value = 0;
+    for (const char32_t c : digits) value = value * 10 + digitValue(c);
+    return readInteger(value);
+}
+
+// Dotted parts (a version or section number): each part a number, テン between them.
+std::optional<NumberReading> readDotted(const std::vector<std::u32string>& parts) {
+    NumberReading reading;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].empty()) return std::nullopt;
+        for (const char32_t c : parts[k]) {
+            if (c < U'０' || c > U'９') return std::nullopt;
+        }
+        NumberReading part = readDigits(parts[k]);
+        if (k > 0) {
+            if (auto shortened = geminated(reading, Row::t)) reading.elements.back() = *shortened;
+            reading.elements.push_back("テン");
+        }
+        reading.elements.insert(reading.elements.end(), part.elements.begin(), part.elements.end());
+        reading.lastKind = part.lastKind;
+    }
+    reading.lastKind = 0;
+    return reading;
+}
+
 } // namespace
 
 bool NumberReader::isNumberChar(char32_t c) { return digitValue(c) >= 0 || powerValue(c) > 0; }
 
 std::optional<NumberReading> NumberReader::read(const std::u32string& text) {
     if (text.empty()) return std::nullopt;
+    if (std::count(text.begin(), text.end(), U'．') > 1) {
+        std::vector<std::u32string> parts(1);
+        for (const char32_t c : text) {
+            if (c == U'．') {
+                parts.emplace_back();
+            } else {
+                parts.back().push_back(c);
+            }
+        }
+        return readDotted(parts);
+    }
     std::u32string integer, fraction;
     bool inFraction = false, hasPower = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         if (c == U'，') continue;
         if (c == U'．') {
-            if (inFraction) return std::nullopt;
             inFraction = true;
             continue;
         }
@@ -162,22 +277,14 @@ std::optional<NumberReading> NumberReader::read(const std::u32string& text) {
         const auto value = parsePositionalKanji(integer);
         if (!value) return std::nullopt;
         reading = readInteger(*value);
-    } else if ((integer.size() > 1 && digitValue(integer[0]) == 0) || integer.size() > 16) {
-        reading = readDigitByDigit(integer); // codes, phone numbers and very long numbers
     } else {
-        long long value = 0;
-        for (const char32_t c : integer) value = value * 10 + digitValue(c);
-        reading = readInteger(value);
+        reading = readDigits(integer);
     }
     if (!fraction.empty()) {
         for (const char32_t c : fraction) {
             if (digitValue(c) < 0) return std::nullopt;
         }
-        reading.elements.push_back("テン");
-        for (const char32_t c : fraction) reading.elements.push_back(kDigits[digitValue(c)]);
-        reading.lastKind = 0;
-        reading.value = -1;
-        reading.isSingleDigit = false;
+        appendFraction(reading, fraction);
     }
     return reading;
 }
@@ -233,7 +340,8 @@ NumberReading NumberReader::readTelephoneDigits(const std::u32string& digits) {
     return reading;
 }
 
-std::optional<CounterReading> NumberReader::withCounter(const NumberReading& number, const std::string& counter) {
+std::optional<CounterReading> NumberReader::withCounter(const NumberReading& number, const std::string& counter,
+                                                        const std::string& counterReading) {
     if (number.elements.empty() || number.value < 0) return std::nullopt;
     struct Change {
         const char* element;
@@ -244,11 +352,7 @@ std::optional<CounterReading> NumberReader::withCounter(const NumberReading& num
         {"本", {{1, {"イッ", "ポン"}}, {3, {"サン", "ボン"}}, {6, {"ロッ", "ポン"}}, {8, {"ハッ", "ポン"}}, {10, {"ジュッ", "ポン"}}, {100, {"ヒャッ", "ポン"}}, {1000, {"セン", "ボン"}}}},
         {"分", {{1, {"イッ", "プン"}}, {3, {"サン", "プン"}}, {4, {"ヨン", "プン"}}, {6, {"ロッ", "プン"}}, {8, {"ハッ", "プン"}}, {10, {"ジュッ", "プン"}}, {100, {"ヒャッ", "プン"}}}},
         {"匹", {{1, {"イッ", "ピキ"}}, {3, {"サン", "ビキ"}}, {6, {"ロッ", "ピキ"}}, {8, {"ハッ", "ピキ"}}, {10, {"ジュッ", "ピキ"}}, {100, {"ヒャッ", "ピキ"}}}},
-        {"個", {{1, {"イッ", "コ"}}, {6, {"ロッ", "コ"}}, {8, {"ハッ", "コ"}}, {10, {"ジュッ", "コ"}}, {100, {"ヒャッ", "コ"}}}},
-        {"回", {{1, {"イッ", "カイ"}}, {6, {"ロッ", "カイ"}}, {8, {"ハッ", "カイ"}}, {10, {"ジュッ", "カイ"}}, {100, {"ヒャッ", "カイ"}}}},
         {"階", {{1, {"イッ", "カイ"}}, {3, {"サン", "ガイ"}}, {6, {"ロッ", "カイ"}}, {8, {"ハッ", "カイ"}}, {10, {"ジュッ", "カイ"}}, {100, {"ヒャッ", "カイ"}}}},
-        {"歳", {{1, {"イッ", "サイ"}}, {8, {"ハッ", "サイ"}}, {10, {"ジュッ", "サイ"}}}},
-        {"才", {{1, {"イッ", "サイ"}}, {8, {"ハッ", "サイ"}}, {10, {"ジュッ", "サイ"}}}},
         {"人", {{4, {"ヨ", "ニン"}}}},
         {"年", {{4, {"ヨ", "ネン"}}}},
         {"円", {{4, {"ヨ", "エン"}}}},
@@ -267,13 +371,27 @@ std::optional<CounterReading> NumberReader::withCounter(const NumberReading& num
         if (it != word->second.end()) return CounterReading{{}, it->second.first, it->second.second};
     }
     const auto changes = kChanges.find(counter);
-    if (changes == kChanges.end()) return std::nullopt;
-    const auto change = changes->second.find(number.lastKind);
-    if (change == changes->second.end()) return std::nullopt;
+    if (changes != kChanges.end()) {
+        const auto change = changes->second.find(number.lastKind);
+        if (change == changes->second.end()) return std::nullopt;
+        CounterReading out;
+        out.numberElements = number.elements;
+        out.numberElements.back() = change->second.element;
+        // A shortened hundred keeps its own sound (サンビャッポン, ロッピャッピキ).
+        if (out.numberElements.back().ends_with("ッ")) {
+            if (auto shortened = geminated(number, rowOf(change->second.counter))) out.numberElements.back() = *shortened;
+        }
+        out.counter = change->second.counter;
+        return out;
+    }
+    if (!isSinoJapaneseCounter(counter, counterReading)) return std::nullopt;
+    const Row row = rowOf(counterReading);
+    const auto shortened = geminated(number, row);
+    if (!shortened) return std::nullopt;
     CounterReading out;
     out.numberElements = number.elements;
-    out.numberElements.back() = change->second.element;
-    out.counter = change->second.counter;
+    out.numberElements.back() = *shortened;
+    out.counter = row == Row::h ? toSemiVoiced(counterReading) : counterReading;
     return out;
 }
 

@@ -23,10 +23,15 @@ struct CounterReading {
 
 struct NumberReader {
     // `text`: full-width digits (with "，" grouping and one "．" fraction) or kanji numerals.
+    // Dotted numbers (２．６．２６) read each part as a number with テン between.
     static std::optional<NumberReading> read(const std::u32string& text);
     static bool isNumberChar(char32_t c);
-    // The number read with the counter that follows it, when the pair changes its sound.
-    static std::optional<CounterReading> withCounter(const NumberReading& number, const std::string& counter);
+    // The number read with the counter that follows it (its surface and katakana reading), when
+    // the pair changes its sound: words of their own (フタリ, ミッカ), irregular counters (サンボン,
+    // ヨジ), and otherwise, for counters of Chinese origin, by their first sound: 1, 6, 8, 10 and
+    // 100 shorten before k, s, t and h/p with h turning into p (イッサツ, ロッカイ, ハッシン, ジュッパイ).
+    static std::optional<CounterReading> withCounter(const NumberReading& number, const std::string& counter,
+                                                     const std::string& counterReading = {});
     // The day of a date with its counter 日 (ツイタチ, ジューヨッカ, ハツカ); nothing when it
     // reads as an ordinary count (ジューイチニチ).
     static std::optional<CounterReading> dayOfMonth(const NumberReading& number);

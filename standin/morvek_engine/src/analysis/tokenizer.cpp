@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <map>
+#include <string_view>
 
 namespace standin {
 
@@ -112,10 +113,48 @@ const Morpheme* nextNonBlank(const std::vector<Morpheme>& morphemes, size_t from
     return nullptr;
 }
 
-// Brackets that set a passage apart with short pauses.
+// The last morpheme before `index` that is no blank; null at the start.
+const Morpheme* previousNonBlank(const std::vector<Morpheme>& morphemes, size_t index) {
+    for (size_t k = index; k > 0; --k) {
+        if (!(field(morphemes[k - 1], 0) == "記号" && field(morphemes[k - 1], 1) == "空白")) return &morphemes[k - 1];
+    }
+    return nullptr;
+}
+
+// Brackets and quotation marks that set a passage apart with short pauses.
 bool isPausingBracket(const std::string& surface) {
     return surface == "（" || surface == "）" || surface == "「" || surface == "」" || surface == "『" ||
-           surface == "』";
+           surface == "』" || surface == "“" || surface == "”";
+}
+
+// The bracket class of a symbol: 括弧開, 括弧閉 or none. The straight quotation mark (a widened
+// ASCII one) has no side and the dictionary does not know it; it is taken as a closing one,
+// which pauses unless a particle follows it.
+// The analysis may take the blanks after it into the same unknown word ("＂　").
+bool isStraightQuote(const Morpheme& m) {
+    static const std::string_view quote = "＂", blank = "　";
+    std::string_view rest = m.surface;
+    if (!rest.starts_with(quote)) return false;
+    for (rest.remove_prefix(quote.size()); rest.starts_with(blank);) rest.remove_prefix(blank.size());
+    return rest.empty();
+}
+
+std::string_view bracketClass(const Morpheme& m) {
+    if (isStraightQuote(m)) return "括弧閉";
+    if (field(m, 0) != "記号") return {};
+    const std::string& kind = field(m, 1);
+    return kind == "括弧開" || kind == "括弧閉" ? std::string_view(kind) : std::string_view();
+}
+
+bool isBlank(const Morpheme& m) { return field(m, 0) == "記号" && field(m, 1) == "空白"; }
+
+Token shortPauseToken(const Morpheme& m) {
+    Token pause;
+    pause.surface = m.surface;
+    pause.pos = "記号";
+    pause.kind = TokenKind::pause;
+    pause.pause = PauseKind::shortPause;
+    return pause;
 }
 
 // Digit groups joined by hyphens, the first with a leading zero (０３－１２３４－５６７８).
@@ -149,6 +188,8 @@ Token wordToken(const Morpheme& m, const std::string& reading, int accent, const
     token.pos = field(m, 0);
     token.pos1 = field(m, 1);
     token.baseForm = field(m, 6);
+    token.conjugation = field(m, 4);
+    token.form = field(m, 5);
     token.accent = accent;
     token.chainRule = rule;
     if (auto moras = MoraSplitter::split(reading)) token.moras = std::move(*moras);
@@ -160,8 +201,13 @@ Token wordToken(const Morpheme& m, const std::string& reading, int accent, const
 
 std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes) {
     std::vector<Token> tokens;
+    bool pauseDue = false; // a closing parenthesis waits for the particles after it
     for (size_t i = 0; i < morphemes.size(); ++i) {
         const Morpheme& m = morphemes[i];
+        if (pauseDue && !isParticleOrAuxiliary(m) && !isBlank(m)) {
+            tokens.push_back(shortPauseToken(m));
+            pauseDue = false;
+        }
         if (isDigitMorpheme(m)) {
             // A telephone number: each group digit by digit, short pauses between the groups.
             if (auto telephone = telephoneNumberAt(morphemes, i)) {
@@ -195,10 +241,15 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
                 std::vector<std::string> elements = number->elements;
                 const bool counterFollows = j < morphemes.size() && field(morphemes[j], 1) == "接尾";
                 // The day after a month is a day of the date (シガツ ツイタチ), not a count of days.
-                const bool dayOfMonth = counterFollows && morphemes[j].surface == "日" && i > 0 && isMonth(morphemes[i - 1]);
+                const Morpheme* before = previousNonBlank(morphemes, i);
+                const bool dayOfMonth = counterFollows && morphemes[j].surface == "日" && before && isMonth(*before);
+                // Only counters change their sound by their first mora; other suffixes keep it.
+                const std::string counterKana =
+                    counterFollows && field(morphemes[j], 2) == "助数詞" ? kanaOnly(field(morphemes[j], 8)) : std::string();
                 if (counterFollows) {
                     if (auto changed = dayOfMonth ? NumberReader::dayOfMonth(*number)
-                                                  : NumberReader::withCounter(*number, morphemes[j].surface)) {
+                                                  : NumberReader::withCounter(*number, morphemes[j].surface,
+                                                                              counterKana)) {
                         elements = changed->numberElements;
                         counterReading = changed->counter;
                         wholeAccent = changed->accent;
@@ -227,22 +278,22 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
             }
         }
         const std::string& pos = field(m, 0);
-        if (pos == "記号" && (field(m, 1) == "括弧閉" || field(m, 1) == "空白")) {
+        const std::string_view bracket = bracketClass(m);
+        if (bracket == "括弧閉" || isBlank(m)) {
             // A particle after a closing bracket or a blank belongs to the word before (「…」と, ＵＳＢ　を).
+            // A parenthesis still ends its passage with a pause, after the particles (（別売り）を).
             const Morpheme* next = nextNonBlank(morphemes, i + 1);
-            if (next && isParticleOrAuxiliary(*next)) continue;
+            if (next && isParticleOrAuxiliary(*next)) {
+                pauseDue = pauseDue || m.surface == "）";
+                continue;
+            }
         }
-        if (pos == "記号" && (field(m, 1) == "括弧開" || field(m, 1) == "括弧閉")) {
-            // Parentheses and quotation brackets set their passage apart with short pauses; other
+        if (!bracket.empty()) {
+            // Parentheses and quotation marks set their passage apart with short pauses; other
             // brackets only part words.
-            if (isPausingBracket(m.surface)) {
-                Token pause;
-                pause.surface = m.surface;
-                pause.pos = pos;
-                pause.kind = TokenKind::pause;
-                pause.pause = PauseKind::shortPause;
-                tokens.push_back(std::move(pause));
-            } else if (field(m, 1) == "括弧開") {
+            if (isPausingBracket(m.surface) || isStraightQuote(m)) {
+                tokens.push_back(shortPauseToken(m));
+            } else if (bracket == "括弧開") {
                 Token boundary;
                 boundary.surface = m.surface;
                 boundary.pos = pos;

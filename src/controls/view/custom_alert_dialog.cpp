@@ -1,0 +1,206 @@
+#include "controls/view/custom_alert_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+#include <vector>
+
+#include "controls/view/app_theme.h"
+#include "controls/view/custom_dialog.h"
+#include "controls/view/custom_dialog_frame.h"
+#include "controls/view/icon_factory.h"
+
+namespace tavrin {
+
+namespace {
+
+// The alerts' own texts, the same in every interface language.
+const QString kInformationTitle = QStringLiteral("Information");
+const QString kErrorTitle = QStringLiteral("Error");
+const QString kConfirmTitle = QStringLiteral("確認");
+const QString kDetailLabel = QStringLiteral("詳細:");
+const QString kOk = QStringLiteral("OK");
+const QString kYes = QStringLiteral("Yes");
+const QString kNo = QStringLiteral("No");
+
+constexpr int kAlertWidth = 400;
+constexpr int kTitleIconSize = 24;
+constexpr int kMessagePixelSize = 14;
+constexpr int kErrorMessagePixelSize = 16;
+constexpr int kDetailPixelSize = 12;
+constexpr int kDetailHeight = 64;
+constexpr int kDetailGap = 12;
+constexpr int kDetailLabelIndent = 8;
+constexpr int kDetailRadius = 8;
+
+enum class ButtonLook { plain, emphasised, destructive };
+
+struct AlertButton {
+  QString text;
+  const char* objectName;
+  CustomDialogResult result;
+  ButtonLook look;
+};
+
+struct AlertForm {
+  const char* objectName;
+  QString title;
+  std::optional<IconShape> titleIcon;
+  theme::Argb titleIconColour = theme::colour::nearBlackText;
+  std::optional<theme::Argb> titleColour;
+  QString message;
+  int messagePixelSize = kMessagePixelSize;
+  std::optional<QString> detailText;
+  std::vector<AlertButton> buttons;
+};
+
+QFont pixelFont(int pixelSize, bool bold = false) {
+  QFont font = themeFont();
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+QPushButton* alertButton(const AlertButton& spec, QWidget* parent) {
+  auto* button = new QPushButton(spec.text, parent);
+  button->setObjectName(QString::fromLatin1(spec.objectName));
+  button->setFlat(true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setMinimumWidth(72);
+  button->setFont(pixelFont(kMessagePixelSize, spec.look == ButtonLook::emphasised));
+  switch (spec.look) {
+    case ButtonLook::plain:
+      break;
+    case ButtonLook::emphasised:
+      button->setDefault(true);
+      break;
+    case ButtonLook::destructive:
+      button->setStyleSheet(QStringLiteral("color: %1;").arg(styleSheetColor(theme::colour::errorText)));
+      break;
+  }
+  return button;
+}
+
+QPlainTextEdit* detailArea(const QString& text, QWidget* parent) {
+  auto* area = new QPlainTextEdit(text, parent);
+  area->setObjectName(QStringLiteral("CustomAlertDetailText"));
+  area->setReadOnly(true);
+  area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  area->setFixedHeight(kDetailHeight);
+  area->setFont(pixelFont(kDetailPixelSize));
+  area->setStyleSheet(
+      QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: %3px; }")
+          .arg(styleSheetColor(theme::colour::alertDetailBackground), styleSheetColor(theme::colour::alertDetailBorder))
+          .arg(kDetailRadius));
+  return area;
+}
+
+// Shows one alert and gives how it closed: the result of its button, or none for a press outside.
+QCoro::Task<std::optional<CustomDialogResult>> showAlert(AlertContext context, AlertForm form) {
+  // Each alert has a dialog of its own, so that alerts shown together stack and close apart.
+  auto dialog = std::make_shared<CustomDialog>(context.clock);
+
+  auto* content = new QWidget;
+  content->setObjectName(QString::fromLatin1(form.objectName));
+  content->setFixedWidth(kAlertWidth);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(24, 8, 24, 12);
+  column->setSpacing(0);
+
+  auto* message = new QLabel(form.message, content);
+  message->setObjectName(QStringLiteral("CustomAlertMessage"));
+  message->setTextFormat(Qt::PlainText);
+  message->setWordWrap(true);
+  message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  message->setFont(pixelFont(form.messagePixelSize));
+  message->setVisible(!form.message.isEmpty());
+  column->addWidget(message);
+
+  if (form.detailText) {
+    column->addSpacing(kDetailGap);
+    auto* label = new QLabel(kDetailLabel, content);
+    label->setObjectName(QStringLiteral("CustomAlertDetailLabel"));
+    label->setFont(pixelFont(kDetailPixelSize));
+    label->setContentsMargins(kDetailLabelIndent, 0, 0, 2);
+    column->addWidget(label);
+    column->addWidget(detailArea(*form.detailText, content));
+  }
+
+  column->addSpacing(16);
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  for (const AlertButton& spec : form.buttons) {
+    QPushButton* button = alertButton(spec, content);
+    const CustomDialogResult result = spec.result;
+    QObject::connect(button, &QPushButton::clicked, content, [dialog, result] {
+      if (CustomDialogFrame* frame = dialog->frame()) frame->handle().close(result);
+    });
+    row->addWidget(button);
+  }
+  column->addLayout(row);
+
+  CustomDialogOptions options;
+  options.closeByTapOutside = true;
+  options.showHeaderCloseButton = true;
+  if (form.titleIcon)
+    options.titleIcon = IconFactory::icon(*form.titleIcon, themeColor(form.titleIconColour), kTitleIconSize);
+  // Esc closes the alert without an answer; Enter is left alone, so that a key held from the
+  // field below cannot answer a question.
+  options.isEnterKeyAndEscKeyInputEnabledCallback = [] { return std::optional<bool>(true); };
+  options.onEscKeyPressed = [](const CustomDialogHandle& handle) { handle.close(std::nullopt); };
+
+  QCoro::Task<std::optional<CustomDialogResult>> shown =
+      dialog->showCustomDialog(content, context.navigator, form.title, std::move(options));
+  if (form.titleColour) {
+    if (CustomDialogFrame* frame = dialog->frame()) {
+      frame->titleLabel()->setStyleSheet(QStringLiteral("color: %1;").arg(styleSheetColor(*form.titleColour)));
+    }
+  }
+  co_return co_await std::move(shown);
+}
+
+}  // namespace
+
+QCoro::Task<void> CustomAlertDialog::showInfoAlertDialog(AlertContext context, QString message) {
+  AlertForm form;
+  form.objectName = "InfoAlert";
+  form.title = kInformationTitle;
+  form.titleIcon = IconShape::info;
+  form.titleIconColour = theme::colour::infoIcon;
+  form.message = std::move(message);
+  form.buttons = {{kOk, "CustomAlertOkButton", CustomDialogResult::ok, ButtonLook::plain}};
+  co_await showAlert(context, std::move(form));
+}
+
+QCoro::Task<void> CustomAlertDialog::showErrorAlertDialog(AlertContext context, QString message,
+                                                          std::optional<QString> detailText) {
+  AlertForm form;
+  form.objectName = "ErrorAlert";
+  form.title = kErrorTitle;
+  form.titleIcon = IconShape::error;
+  form.titleIconColour = theme::colour::errorText;
+  form.titleColour = theme::colour::errorText;
+  form.message = std::move(message);
+  form.messagePixelSize = kErrorMessagePixelSize;
+  form.detailText = std::move(detailText);
+  form.buttons = {{kOk, "CustomAlertOkButton", CustomDialogResult::ok, ButtonLook::plain}};
+  co_await showAlert(context, std::move(form));
+}
+
+QCoro::Task<bool> CustomAlertDialog::showSelectAlertDialog(AlertContext context, QString message) {
+  AlertForm form;
+  form.objectName = "SelectAlert";
+  form.title = kConfirmTitle;
+  form.message = std::move(message);
+  form.buttons = {{kYes, "CustomAlertYesButton", CustomDialogResult::ok, ButtonLook::emphasised},
+                  {kNo, "CustomAlertNoButton", CustomDialogResult::cancel, ButtonLook::destructive}};
+  const std::optional<CustomDialogResult> result = co_await showAlert(context, std::move(form));
+  co_return result == CustomDialogResult::ok;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,17 @@
+#include "tuning_editor/tuning_edit_base_controller.h"
+
+#include <QUuid>
+
+namespace tavrin {
+
+namespace {
+
+std::string newScrollKey() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
+
+}  // namespace
+
+TuningEditBaseController::TuningEditBaseController() : scrollKey_(newScrollKey()) {}
+
+void TuningEditBaseController::resetScrollKey() { scrollKey_ = newScrollKey(); }
+
+}  // namespace tavrin

@@ -1,0 +1,155 @@
+#include "tuning_editor/tuning_pause_func.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr int longPauseAboveMsec = 299;
+constexpr std::string_view imageFolder = "assets/images/ui_resource/";
+
+std::string imagePath(std::string_view stem, bool beingEdited) {
+  return std::string(imageFolder) + std::string(stem) + (beingEdited ? "_being_edited.png" : ".png");
+}
+
+std::string_view eosImageStem(UIEosEnum kind) {
+  switch (kind) {
+    case UIEosEnum::F_C_N:
+      return "eos_F_C_N";
+    case UIEosEnum::R:
+      return "eos_R";
+    case UIEosEnum::H:
+      return "eos_H";
+    case UIEosEnum::A:
+      return "eos_A";
+  }
+  return "eos_F_C_N";
+}
+
+}  // namespace
+
+std::optional<PauseTypeEnum> TuningPauseFunc::nextPauseType(PauseTypeEnum type) {
+  switch (type) {
+    case PauseTypeEnum::none:
+      return PauseTypeEnum::short_;
+    case PauseTypeEnum::short_:
+      return PauseTypeEnum::long_;
+    case PauseTypeEnum::long_:
+      return PauseTypeEnum::none;
+    case PauseTypeEnum::breathing:
+    case PauseTypeEnum::eos:
+      return PauseTypeEnum::short_;
+    case PauseTypeEnum::any:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+PauseIcon TuningPauseFunc::pauseIconOf(const Pause& pause) {
+  switch (pause.type()) {
+    case PauseTypeEnum::short_:
+      return PauseIcon::shortPause;
+    case PauseTypeEnum::long_:
+      return PauseIcon::longPause;
+    case PauseTypeEnum::any:
+      return pause.msec() > longPauseAboveMsec ? PauseIcon::longPause : PauseIcon::shortPause;
+    default:
+      return PauseIcon::none;
+  }
+}
+
+PauseIcon TuningPauseFunc::sentencePauseIconOf(int msec) {
+  return msec == 0 ? PauseIcon::none : pauseIconOf(Pause(PauseTypeEnum::any, msec));
+}
+
+std::string TuningPauseFunc::pauseImagePath(PauseIcon icon, bool beingEdited) {
+  switch (icon) {
+    case PauseIcon::shortPause:
+      return imagePath("pause_s", beingEdited);
+    case PauseIcon::longPause:
+      return imagePath("pause_l", beingEdited);
+    case PauseIcon::none:
+      return {};
+  }
+  return {};
+}
+
+std::vector<PauseMenuItem> TuningPauseFunc::pauseMenuItems(PauseTypeEnum present, TuningAccentModeEnum mode) {
+  const bool noPause =
+      present == PauseTypeEnum::none || present == PauseTypeEnum::breathing || present == PauseTypeEnum::eos;
+  std::vector<PauseMenuItem> items{
+      {"短ポーズ", PauseTypeEnum::short_, present == PauseTypeEnum::short_},
+      {"長ポーズ", PauseTypeEnum::long_, present == PauseTypeEnum::long_},
+      {"ポーズなし", PauseTypeEnum::none, noPause},
+  };
+  if (mode == TuningAccentModeEnum::serifTuning) {
+    items.push_back({"任意長ポーズ", PauseTypeEnum::any, present == PauseTypeEnum::any});
+  }
+  return items;
+}
+
+UIEosEnum TuningPauseFunc::uiEosOf(EosEnum eos) {
+  switch (eos) {
+    case EosEnum::R:
+      return UIEosEnum::R;
+    case EosEnum::H:
+      return UIEosEnum::H;
+    case EosEnum::A:
+      return UIEosEnum::A;
+    default:
+      return UIEosEnum::F_C_N;
+  }
+}
+
+std::string_view TuningPauseFunc::uiEosText(UIEosEnum kind) {
+  switch (kind) {
+    case UIEosEnum::F_C_N:
+      return "通常";
+    case UIEosEnum::R:
+      return "疑問";
+    case UIEosEnum::H:
+      return "呼びかけ";
+    case UIEosEnum::A:
+      return "断定";
+  }
+  return "通常";
+}
+
+std::string TuningPauseFunc::eosImagePath(UIEosEnum kind, bool beingEdited) {
+  return imagePath(eosImageStem(kind), beingEdited);
+}
+
+EosEnum TuningPauseFunc::eosOf(UIEosEnum kind, const std::optional<EosEnum>& initialEos) {
+  switch (kind) {
+    case UIEosEnum::R:
+      return EosEnum::R;
+    case UIEosEnum::H:
+      return EosEnum::H;
+    case UIEosEnum::A:
+      return EosEnum::A;
+    case UIEosEnum::F_C_N:
+      break;
+  }
+  if (initialEos == EosEnum::N || initialEos == EosEnum::C) return *initialEos;
+  return EosEnum::F;
+}
+
+EosEnum TuningPauseFunc::nextEosOnClick(const Sentence& sentence) {
+  UIEosEnum next = UIEosEnum::R;
+  switch (uiEosOf(sentence.eos().eosType())) {
+    case UIEosEnum::F_C_N:
+      next = UIEosEnum::R;
+      break;
+    case UIEosEnum::R:
+      next = UIEosEnum::H;
+      break;
+    case UIEosEnum::H:
+      next = UIEosEnum::A;
+      break;
+    case UIEosEnum::A:
+      next = UIEosEnum::F_C_N;
+      break;
+  }
+  return eosOf(next, sentence.initialEos());
+}
+
+}  // namespace tavrin
