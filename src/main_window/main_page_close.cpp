@@ -29,6 +29,7 @@ QCoro::Task<MainPageCloseOutcome> MainPageClose::steps() {
   }
   if (!services_.isMounted()) co_return MainPageCloseOutcome::stayed;
   if (!co_await services_.confirmSaveOnCloseEditor()) co_return MainPageCloseOutcome::stayed;
+  co_await services_.closeDialogs(overlay_);
 
   services_.saveCharacters();
   const CharacterListFilterState filter = services_.filterState();

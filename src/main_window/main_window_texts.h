@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <optional>
 
 namespace tavrin {
 
@@ -17,6 +19,8 @@ enum class MainWindowText {
   loading,
   aboutVersion,
   aboutLegalNotice,
+  // Told once at start-up when no voice is installed; %1: the folder voices belong in.
+  noVoiceInstalled,
 };
 
 namespace MainWindowTexts {
@@ -25,6 +29,10 @@ QString text(MainWindowText id, bool japanese);
 
 // In the language of the registered localised texts; Japanese while none is registered yet.
 QString text(MainWindowText id);
+
+// Why the blocks are grey and the character list empty when no voice is installed, with the
+// folder the voices belong in; none while a voice is installed.
+std::optional<QString> noVoiceNotice(std::size_t installedVoiceCount, const QString& voiceFolder);
 
 }  // namespace MainWindowTexts
 

@@ -27,12 +27,11 @@ struct CloseWorld {
         .window = window,
         .isLoading = [this] { return loading; },
         .isMounted = [this] { return mounted; },
-        .showLoading =
-            [this]() -> std::optional<LoadingHandle> {
-              events.push_back("overlay");
-              overlayShown = true;
-              return LoadingHandle{7};
-            },
+        .showLoading = [this]() -> std::optional<LoadingHandle> {
+          events.push_back("overlay");
+          overlayShown = true;
+          return LoadingHandle{7};
+        },
         .hideLoading =
             [this](std::optional<LoadingHandle> handle) {
               EXPECT_EQ(handle, LoadingHandle{7});
@@ -49,10 +48,18 @@ struct CloseWorld {
           events.push_back("confirm");
           co_return answer;
         },
+        .closeDialogs = [this](std::optional<LoadingHandle> overlay) -> QCoro::Task<void> {
+          EXPECT_EQ(overlay, LoadingHandle{7});
+          events.push_back("dialogs");
+          co_return;
+        },
         .saveCharacters = [this] { events.push_back("characters"); },
         .filterState = [this] { return filter; },
         .settings = [this] { return stored; },
-        .shares = [] { return AppSettingsViewWindowPreviousPainDividerPosition{0.3, 0.4, 0.5}; },
+        .shares =
+            [] {
+              return AppSettingsViewWindowPreviousPainDividerPosition{0.3, 0.4, 0.5};
+            },
         .writeSettings =
             [this](const AppSettings& settings) {
               events.push_back("write");
@@ -99,8 +106,8 @@ TEST(MainPageClose, SavesCharactersFilterAndWindowThenShutsDownAndDestroys) {
   CloseWorld world;
   auto close = world.make();
   EXPECT_EQ(runToEnd(close), MainPageCloseOutcome::closed);
-  EXPECT_EQ(world.events, (std::vector<std::string>{"overlay", "confirm", "characters", "write", "update", "dispose",
-                                                    "log", "hide"}));
+  EXPECT_EQ(world.events, (std::vector<std::string>{"overlay", "confirm", "dialogs", "characters", "write", "update",
+                                                    "dispose", "log", "hide"}));
   EXPECT_TRUE(world.window.destroyed);
   ASSERT_EQ(world.written.size(), 1u);
   EXPECT_EQ(world.written[0].characterListFilterState, world.filter);

@@ -22,6 +22,7 @@
 #include "controls/view/navigator_overlay.h"
 #include "core/environment.h"
 #include "core/l10n/app_localizations.h"
+#include "core/l10n/localized_text.h"
 #include "core/log/my_logger.h"
 #include "core/log/my_logger_log_sink.h"
 #include "core/paths/app_various_path.h"
@@ -29,6 +30,7 @@
 #include "main_window/dictionary_drop_handler.h"
 #include "main_window/export_audio_all_button_controller.h"
 #include "main_window/host_folder_path_service.h"
+#include "main_window/main_window_texts.h"
 #include "main_window/menu_bar_commands.h"
 #include "main_window/pane_activation_status.h"
 #include "main_window/pane_proportions.h"
@@ -272,7 +274,9 @@ struct MainPageComposition::Objects : MenuBarCommands {
   }
 
   QCoro::Task<void> exportProjectAs() {
-    co_await exportDialogs->exportProjectAs(ExportDialogs::ProjectExport{
+    // Built as a named value before the co_await: an aggregate temporary handed to a coroutine
+    // inside a co_await expression is destroyed twice by GCC 12.
+    ExportDialogs::ProjectExport target{
         .project = *project,
         .dictionaries = *projectDictionaries,
         .appType = Environment::appType(),
@@ -281,7 +285,8 @@ struct MainPageComposition::Objects : MenuBarCommands {
             [this](fs::path folder, ProjectSetting setting, std::string fileName) {
               return api->exportProjectFolder(std::move(folder), std::move(setting), std::move(fileName));
             },
-    });
+    };
+    co_await exportDialogs->exportProjectAs(std::move(target));
   }
 
   // The export-all button's export: holds the command busy flag and stops playback first.
@@ -314,9 +319,14 @@ MainPageComposition::MainPageComposition(HostServices& host, QWidget* page)
   o.overlay = new NavigatorOverlay(o.navigator, host.view);
   o.loading = std::make_unique<LoadingController>(o.navigator);
   o.dialogs = std::make_unique<MainPageDialogs>(o.navigator, *o.loading, o.clock);
+  o.dialogs->setAnchor(page);
 }
 
+void MainPageComposition::closeAllDialogs() { objects_->navigator.shutDown(); }
+
 MainPageComposition::~MainPageComposition() {
+  // Commands waiting on a dialog resume when it closes: they must find their objects alive.
+  closeAllDialogs();
   // Lip sync sets the illustration's image state, which goes with the illustration controller.
   objects_->lipSync->attach(nullptr);
   // What was registered refers to objects that go now.
@@ -426,7 +436,7 @@ void MainPageComposition::createProjectController() {
                                                           *o.characterFiles},
                     *o.dialogs, projectFilePath, storedPath);
               },
-          .isJapanese = [] { return true; },
+          .isJapanese = [] { return LocalizedTextFunc::screensAreJapanese(); },
           .now = [] { return std::chrono::system_clock::now(); },
       },
       ProjectController::Config{Environment::appType(), Environment::projectFileConfig().extension()});
@@ -485,7 +495,7 @@ void MainPageComposition::createExport() {
       .namingRules = *o.namingRules,
       .log = log,
       .documentsFolder = [&host = host_] { return host.folders.documents().value_or(QString()); },
-      .isJapanese = [] { return true; },
+      .isJapanese = [] { return LocalizedTextFunc::screensAreJapanese(); },
   });
   o.converter = std::make_unique<AudioDataConverter>(AppVariousPath::defaultResamplerDynamicLibrary());
   o.exportTts = std::make_unique<AppModelTtsExport>(
@@ -586,6 +596,12 @@ QCoro::Task<void> MainPageComposition::initAppModel() {
   Registry::put<IllustController>(o.illust);
   o.illustStyle.setController(o.illust.get());
   o.lipSync->attach(std::make_unique<LipSyncController>(*o.log, o.illust->imageStateNotifier()));
+  // Without a voice the blocks are grey and the character list empty: said once, at start-up.
+  if (auto notice = MainWindowTexts::noVoiceNotice(o.voices().voiceAssetList().size(),
+                                                   QString::fromStdString(AppVariousPath::voiceDir().string()))) {
+    o.log->info("No voice library is installed in " + AppVariousPath::voiceDir().string() + ".");
+    static_cast<InfoAlertContext&>(*o.dialogs).showInfoAlertDialog(notice->toStdString());
+  }
 }
 
 // The notices window is not part of the editor yet.
@@ -737,9 +753,14 @@ MainPageClose::Services MainPageComposition::closeServices(std::function<bool()>
       .isPlayerActive = [&o] { return o.playback && o.playback->isPlayerActive(); },
       .playStop = [&o] { return o.playback->playStop(); },
       .confirmSaveOnCloseEditor = [&o] { return o.project->confirmSaveOnCloseEditor(); },
-      .saveCharacters = [&o] {
-        if (ProjectCharacterFile* file = o.project->characterSettings()) file->save();
+      .closeDialogs = [&o](std::optional<LoadingHandle> overlay) -> QCoro::Task<void> {
+        o.navigator.closeAll(overlay ? std::optional<RouteId>(overlay->routeId) : std::nullopt);
+        co_await o.api->whenIdle();
       },
+      .saveCharacters =
+          [&o] {
+            if (ProjectCharacterFile* file = o.project->characterSettings()) file->save();
+          },
       .filterState = [&o] { return o.characterList->filterProvider().get(); },
       .settings = [&o] { return o.appModel->appSettings(); },
       .shares = [&o] { return o.proportions->current(); },

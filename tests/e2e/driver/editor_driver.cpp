@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "correct_text_phase.h"
+#include "dialog_phases.h"
 #include "window_user.h"
 
 namespace tavrin::e2e {
@@ -303,25 +304,11 @@ class Walk {
     user_.shot(QStringLiteral("07_exported"));
   }
 
-  // Opens a menu of the menu bar with the mouse and clicks one of its items.
-  void clickMenuItem(const QString& menuName, const QString& itemName) {
-    auto* bar = qobject_cast<QMenuBar*>(user_.waitVisible(QStringLiteral("MenuBar")));
-    auto* menu = bar ? bar->findChild<QMenu*>(menuName) : nullptr;
-    if (!menu) throw StepFailed(("no menu " + menuName).toStdString());
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-    user_.waitUntil([&] { return menu->isVisible(); }, menuName + QStringLiteral(" to open"));
-    auto* item = menu->findChild<QAction*>(itemName);
-    if (!item) throw StepFailed(("no menu item " + itemName).toStdString());
-    user_.waitUntil([&] { return item->isEnabled(); }, itemName + QStringLiteral(" to be enabled"));
-    user_.shot(QStringLiteral("menu_") + itemName);
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-  }
-
   void save() {
     const QStringList expected{textOf(kFirstBlock), textOf(kSecondBlock)};
     QElapsedTimer timer;
     timer.start();
-    clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemSaveProject"));
+    user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemSaveProject"));
     user_.waitUntil([&] { return savedTexts(project_) == expected; },
                     QStringLiteral("the project file to hold both blocks"));
     step(QStringLiteral("save"), timer);
@@ -354,7 +341,7 @@ class Walk {
   void closeFromMenu() {
     watchForQuestions();
     WindowUser::report(QStringLiteral("e2e closing"));
-    clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemCloseApp"));
+    user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemCloseApp"));
   }
 
   WindowUser user_;
@@ -375,7 +362,7 @@ void run(QWidget& mainWindow) {
       walk.reopen();
     } else if (phase == QStringLiteral("correct")) {
       correctTextPhase(walk.user());
-    } else {
+    } else if (!runDialogPhase(phase, walk.user())) {
       throw StepFailed(("unknown TAVRIN_E2E_PHASE " + phase).toStdString());
     }
   } catch (const StepFailed& failure) {

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -120,6 +122,19 @@ void WindowUser::shot(const QString& name) {
 void WindowUser::report(const QString& line) {
   std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
   std::fflush(stdout);
+}
+
+void WindowUser::clickMenuItem(const QString& menuName, const QString& itemName) {
+  auto* bar = qobject_cast<QMenuBar*>(waitVisible(QStringLiteral("MenuBar")));
+  auto* menu = bar ? bar->findChild<QMenu*>(menuName) : nullptr;
+  if (!menu) throw StepFailed(("no menu " + menuName).toStdString());
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+  waitUntil([&] { return menu->isVisible(); }, menuName + QStringLiteral(" to open"));
+  auto* item = menu->findChild<QAction*>(itemName);
+  if (!item) throw StepFailed(("no menu item " + itemName).toStdString());
+  waitUntil([&] { return item->isEnabled(); }, itemName + QStringLiteral(" to be enabled"));
+  shot(QStringLiteral("menu_") + itemName);
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
 }
 
 }  // namespace tavrin::e2e

@@ -50,6 +50,9 @@ class WindowUser {
   void keyClick(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Latin text, key by key.
   void typeLatin(QWidget& widget, const QString& text);
+  // Opens the menu `menuName` of the menu bar with the mouse and clicks its item `itemName` once it
+  // is enabled, taking the screenshot "menu_<itemName>" of the open menu first.
+  void clickMenuItem(const QString& menuName, const QString& itemName);
 
   // Saves a picture of the whole X screen as `name`.png in the screenshot folder.
   void shot(const QString& name);
