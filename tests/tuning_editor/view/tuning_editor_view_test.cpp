@@ -195,6 +195,33 @@ TEST_F(FrameFixture, EditMarkerShowsInTheValuesColour) {
   EXPECT_FALSE(tab(3)->settings().editMarker.has_value());
 }
 
+TEST_F(FrameFixture, TheScrollOffsetSurvivesASwitchOfPages) {
+  make(tuningOf(sentencesOf({sentenceOf({8, 8, 8, 8, 8})})));
+  sendWheel(editBase()->scrollArea()->viewport(), QPoint(100, 100), -240, Qt::ShiftModifier);
+  const int offset = editBase()->scrollOffset();
+  ASSERT_GT(offset, 0);
+  clickTab(2);
+  EXPECT_EQ(editBase()->scrollOffset(), offset);
+}
+
+TEST_F(FrameFixture, AStyleThatLeavesTheCharacterFallsBackToVoiceEffectAndClearsTheStyle) {
+  make();
+  const SerifStyleMap styles{{"a", SerifStyle("喜び", 0.0)}, {"b", SerifStyle("怒り", 0.0)}};
+  controller->updateState(
+      {std::nullopt, SerifSliderParameter(0, 0, 0, 0, styles), SerifSliderParameter(0, 0, 0, 0, styles)});
+  settle();
+  ASSERT_EQ(frame->selector()->tabs().size(), 8u);
+  clickTab(7);
+  EXPECT_EQ(controller->tuningPageProvider().get(), TuningPage::style);
+  EXPECT_EQ(controller->selectedStyleProvider().get(), "b");
+  const SerifStyleMap onlyA{{"a", SerifStyle("喜び", 0.0)}};
+  controller->updateState({std::nullopt, std::nullopt, SerifSliderParameter(0, 0, 0, 0, onlyA)});
+  settle();
+  EXPECT_EQ(controller->tuningPageProvider().get(), TuningPage::all);
+  EXPECT_EQ(controller->selectedStyleProvider().get(), "");
+  EXPECT_EQ(frame->selector()->tabs().size(), 7u);
+}
+
 // --- edit base ----------------------------------------------------------------------------------
 
 struct EditBaseFixture : ViewFixture {
