@@ -1,9 +1,9 @@
 // The volume page's edit area over a sentence of 200 morae (40 phrases of 5), 1,200 by 300, offscreen:
 // a Shift+wheel step that scrolls the layer by one notch, and a drag of the pointer along the playback
 // position markers (every move hovers the next marker). Reports the time per frame (event and the
-// repaint it causes) beside the 4 ms goal, the area repainted per frame in pixels and as a share of
-// the edit area, and how often the scale's static layer was drawn (the goal is once: it is copied
-// after that).
+// repaint it causes) beside the 4 ms goal, the screen area repainted per frame in pixels and as a
+// share of the edit area, how many stacked layers painted per frame, and how often the scale's
+// static layer was drawn (the goal is once: it is copied after that).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -35,18 +35,30 @@ constexpr int kMoraePerPhrase = 5;
 constexpr int kWidth = 1200;
 constexpr int kHeight = 300;
 
-// Sums the area of every paint event in the widgets it watches.
+// Collects the screen area that the paint events of the watched widgets cover (each pixel once per
+// frame, however many stacked layers paint it) and how many layer paints it took.
 class PaintAreaCounter : public QObject {
  public:
-  bool eventFilter(QObject*, QEvent* event) override {
+  explicit PaintAreaCounter(QWidget* top) : top_(top) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
-      for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
-        pixels += static_cast<long>(rect.width()) * rect.height();
-      }
+      auto* widget = static_cast<QWidget*>(watched);
+      frame_ += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(top_, QPoint()));
+      ++layerPaints;
     }
     return false;
   }
+  // Ends a frame: adds the area it covered.
+  void endFrame() {
+    for (const QRect& rect : frame_) pixels += static_cast<long>(rect.width()) * rect.height();
+    frame_ = QRegion();
+  }
   long pixels = 0;
+  long layerPaints = 0;
+
+ private:
+  QWidget* top_;
+  QRegion frame_;
 };
 
 TuningData longSentence() {
@@ -82,16 +94,19 @@ struct VolumePage {
   QtClock clock;
   TuningDataEditorController controller;
   TuningEditBase base;
-  PaintAreaCounter counter;
+  PaintAreaCounter counter{&base};
 };
 
-void report(benchmark::State& state, VolumePage& page, qint64 elapsedNs, long frames, long pixelsBefore) {
+void report(benchmark::State& state, VolumePage& page, qint64 elapsedNs, long frames, long pixelsBefore,
+            long paintsBefore) {
   const double msPerFrame = static_cast<double>(elapsedNs) / 1e6 / static_cast<double>(frames);
   const double pixelsPerFrame = static_cast<double>(page.counter.pixels - pixelsBefore) / static_cast<double>(frames);
   state.counters["ms_per_frame"] = msPerFrame;
   state.counters["ratio_to_4ms_goal"] = msPerFrame / 4.0;
   state.counters["repainted_px_per_frame"] = pixelsPerFrame;
   state.counters["repainted_share_of_area"] = pixelsPerFrame / (kWidth * kHeight);
+  state.counters["layer_paints_per_frame"] =
+      static_cast<double>(page.counter.layerPaints - paintsBefore) / static_cast<double>(frames);
   state.counters["axis_layer_draws"] = page.base.findChild<VerticalAxis*>()->layerCache().drawCount();
 }
 
@@ -99,6 +114,7 @@ void BM_ShiftWheelStep(benchmark::State& state) {
   VolumePage& page = bench::SharedFixtures::get<VolumePage>();
   QWidget* viewport = page.base.scrollArea()->viewport();
   const long pixelsBefore = page.counter.pixels;
+  const long paintsBefore = page.counter.layerPaints;
   long frames = 0;
   qint64 elapsedNs = 0;
   for (auto _ : state) {
@@ -111,9 +127,10 @@ void BM_ShiftWheelStep(benchmark::State& state) {
     QApplication::sendEvent(viewport, &event);
     QApplication::processEvents();
     elapsedNs += timer.nsecsElapsed();
+    page.counter.endFrame();
     ++frames;
   }
-  report(state, page, elapsedNs, frames, pixelsBefore);
+  report(state, page, elapsedNs, frames, pixelsBefore, paintsBefore);
 }
 BENCHMARK(BM_ShiftWheelStep)->Unit(benchmark::kMillisecond);
 
@@ -125,6 +142,7 @@ void BM_MarkerDrag(benchmark::State& state) {
   const std::vector<int> centres =
       PlaybackPositionLayoutFunc::markerCentres(page.controller.sentenceListProvider().get(), 0);
   const long pixelsBefore = page.counter.pixels;
+  const long paintsBefore = page.counter.layerPaints;
   long frames = 0;
   qint64 elapsedNs = 0;
   // The markers in view at the left edge.
@@ -141,9 +159,10 @@ void BM_MarkerDrag(benchmark::State& state) {
     QApplication::sendEvent(hit, &move);
     QApplication::processEvents();
     elapsedNs += timer.nsecsElapsed();
+    page.counter.endFrame();
     ++frames;
   }
-  report(state, page, elapsedNs, frames, pixelsBefore);
+  report(state, page, elapsedNs, frames, pixelsBefore, paintsBefore);
 }
 BENCHMARK(BM_MarkerDrag)->Unit(benchmark::kMillisecond);
 
