@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -302,6 +303,30 @@ TEST_F(EditBaseFixture, MarkerHeadsShowSelectedAndHoveredColours) {
   EXPECT_EQ(controller->playbackPositionLineController().playbackPositionIndex(), 1);
   EXPECT_EQ(lineImage().pixel(head(1)), 0xFF161616u);
   EXPECT_NE(lineImage().pixel(head(0)), 0xFF161616u);
+}
+
+// Records the region of each paint event of the widget it watches.
+struct PaintRegions : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+TEST_F(EditBaseFixture, AHoverRepaintsOnlyTheMarkersWhoseLookChanged) {
+  make({2, 2, 2, 2});
+  PaintRegions regions;
+  base->playbackLine()->installEventFilter(&regions);
+  QTest::mouseMove(base->hitArea(), QPoint(centres()[2], 12));
+  settle();
+  const int lineBottom = base->playbackLine()->frame().lineBottom;
+  EXPECT_EQ(regions.painted, QRegion(PlaybackPositionLinePainter::markerRect(centres()[2], lineBottom)));
+  // Hovering the playback start changes nothing visible: the old hovered marker alone repaints.
+  regions.painted = QRegion();
+  QTest::mouseMove(base->hitArea(), QPoint(centres()[0], 12));
+  settle();
+  EXPECT_EQ(regions.painted, QRegion(PlaybackPositionLinePainter::markerRect(centres()[2], lineBottom)));
 }
 
 TEST_F(EditBaseFixture, ClicksInTheGapsGoToTheNearerMarkerAndTheLastZoneRunsToTheSentenceEnd) {
