@@ -3,12 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextEdit>
-#include <QTimer>
 
 #include "window_user.h"
 
@@ -26,16 +21,6 @@ std::vector<QTextEdit*> visibleBlockFields(QWidget& editor) {
 }
 
 // The texts of the blocks in the project file, or none while it cannot be read.
-QStringList textsInProject(const QString& project) {
-  QFile file(project);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QJsonArray blocks =
-      QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("textblocks")).toArray();
-  QStringList texts;
-  for (const auto& block : blocks) texts.append(block.toObject().value(QStringLiteral("text")).toString());
-  return texts;
-}
-
 class CorrectText {
  public:
   explicit CorrectText(WindowUser& user) : user_(user), project_(QCoreApplication::arguments().value(1)) {}
@@ -122,25 +107,16 @@ class CorrectText {
   void save(QTextEdit& field) {
     const QStringList expected{field.toPlainText()};
     press(field, Qt::Key_S, 1, Qt::ControlModifier);
-    user_.waitUntil([&] { return textsInProject(project_) == expected; },
+    user_.waitUntil([&] { return WindowUser::savedTexts(project_) == expected; },
                     QStringLiteral("the project file to hold the corrected text"));
     user_.waitUntil([&] { return !user_.mainWindow().windowTitle().contains(QLatin1Char('*')); },
                     QStringLiteral("the title to lose its unsaved mark"));
-    for (const QString& text : textsInProject(project_)) WindowUser::report(QStringLiteral("e2e saved ") + text);
+    for (const QString& text : WindowUser::savedTexts(project_)) WindowUser::report(QStringLiteral("e2e saved ") + text);
   }
 
   // Saved just now: a question at closing is a fault; it is reported and answered with discard.
   void close() {
-    auto* watch = new QTimer(&user_.mainWindow());
-    QObject::connect(watch, &QTimer::timeout, watch, [watch] {
-      if (!WindowUser::visible(QStringLiteral("confirmSaveDialog"))) return;
-      WindowUser::report(QStringLiteral("e2e question asked at closing"));
-      if (auto* discard = qobject_cast<QAbstractButton*>(WindowUser::visible(QStringLiteral("confirmDiscardButton")))) {
-        watch->stop();
-        discard->click();
-      }
-    });
-    watch->start(5);
+    user_.answerSaveQuestionsWithDiscard();
     WindowUser::report(QStringLiteral("e2e closing"));
     user_.mainWindow().close();
   }

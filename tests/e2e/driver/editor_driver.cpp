@@ -16,9 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -104,16 +101,6 @@ int filesEndingIn(const QString& folder, const QString& suffix) {
 }
 
 // The texts of the project file's blocks, or none while it cannot be read.
-QStringList savedTexts(const QString& project) {
-  QFile file(project);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QJsonArray blocks =
-      QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("textblocks")).toArray();
-  QStringList texts;
-  for (const auto& block : blocks) texts.append(block.toObject().value(QStringLiteral("text")).toString());
-  return texts;
-}
-
 void reportBlocks(QWidget& editor) {
   const auto fields = blockFields(editor);
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -309,7 +296,7 @@ class Walk {
     QElapsedTimer timer;
     timer.start();
     user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemSaveProject"));
-    user_.waitUntil([&] { return savedTexts(project_) == expected; },
+    user_.waitUntil([&] { return WindowUser::savedTexts(project_) == expected; },
                     QStringLiteral("the project file to hold both blocks"));
     step(QStringLiteral("save"), timer);
     user_.waitUntil([&] { return !user_.mainWindow().windowTitle().contains(QLatin1Char('*')); },
@@ -318,28 +305,14 @@ class Walk {
     user_.shot(QStringLiteral("08_saved"));
   }
 
-  // A save question at closing is a fault here: it is reported and answered with discard.
-  void watchForQuestions() {
-    auto* watch = new QTimer(&user_.mainWindow());
-    QObject::connect(watch, &QTimer::timeout, watch, [watch] {
-      if (!WindowUser::visible(QStringLiteral("confirmSaveDialog"))) return;
-      WindowUser::report(QStringLiteral("e2e question asked at closing"));
-      if (auto* discard = qobject_cast<QAbstractButton*>(WindowUser::visible(QStringLiteral("confirmDiscardButton")))) {
-        watch->stop();
-        discard->click();
-      }
-    });
-    watch->start(5);
-  }
-
   void closeWindow() {
-    watchForQuestions();
+    user_.answerSaveQuestionsWithDiscard();
     WindowUser::report(QStringLiteral("e2e closing"));
     user_.mainWindow().close();
   }
 
   void closeFromMenu() {
-    watchForQuestions();
+    user_.answerSaveQuestionsWithDiscard();
     WindowUser::report(QStringLiteral("e2e closing"));
     user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemCloseApp"));
   }

@@ -3,6 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
@@ -10,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 namespace tavrin::e2e {
@@ -117,6 +122,29 @@ void WindowUser::shot(const QString& name) {
   if (!screen->grabWindow(0).save(QDir(shots_).filePath(name + QStringLiteral(".png")))) {
     report(QStringLiteral("e2e note cannot save the screenshot ") + name);
   }
+}
+
+QStringList WindowUser::savedTexts(const QString& project) {
+  QFile file(project);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QJsonArray blocks =
+      QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("textblocks")).toArray();
+  QStringList texts;
+  for (const auto& block : blocks) texts.append(block.toObject().value(QStringLiteral("text")).toString());
+  return texts;
+}
+
+void WindowUser::answerSaveQuestionsWithDiscard() {
+  auto* watch = new QTimer(&mainWindow_);
+  QObject::connect(watch, &QTimer::timeout, watch, [watch] {
+    if (!visible(QStringLiteral("confirmSaveDialog"))) return;
+    report(QStringLiteral("e2e question asked at closing"));
+    if (auto* discard = qobject_cast<QAbstractButton*>(visible(QStringLiteral("confirmDiscardButton")))) {
+      watch->stop();
+      discard->click();
+    }
+  });
+  watch->start(5);
 }
 
 void WindowUser::report(const QString& line) {

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 
@@ -59,6 +60,12 @@ class WindowUser {
 
   // Writes one line for the test that started the program.
   static void report(const QString& line);
+
+  // The texts of the blocks stored in the project file `project`; empty when it cannot be read.
+  static QStringList savedTexts(const QString& project);
+
+  // From now on a save question (a fault after a save) is reported and answered with discard.
+  void answerSaveQuestionsWithDiscard();
 
   static constexpr int kTimeoutMs = 60000;
 
