@@ -230,6 +230,8 @@ int main(int argc, char** argv) {
              end);
     seed("tar_archive", "pax_path.tar",
          member("pax", 'x', "20 path=./pax/a.txt\n") + member("x", '0', "p") + member("./link", '2', "") + end);
+    seed("tar_archive", "escaping_names.tar",
+         member("./ok", '0', "ok") + member("../escape", '0', "x") + member("/absolute", '0', "y") + end);
   }
   std::printf("Seeds written under %s\n", corpusRoot.string().c_str());
   return 0;
