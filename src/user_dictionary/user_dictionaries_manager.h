@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/environment.h"
 #include "core/log/log_sink.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/phrase_dictionary_manager.h"
@@ -16,19 +17,22 @@ namespace tavrin {
 
 // The one set of user dictionary managers, through whose getters the rest of the editor finds them.
 // Made and owned by the application model's dictionary part; every manager starts with no path and no
-// dictionary. This build keeps no tuning assets, so the getters always give the set's own managers.
+// dictionary. With the tuning assets switched on by the build configuration, the word, phrase and
+// symbol-pause getters give the tuning-asset set's managers; as this editor ships they are off and the
+// getters give the set's own.
 // The services must outlive the set. UI thread only.
 class UserDictionariesManager {
  public:
   UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer, LogSink& log,
                           const ProjectFilePathSource& project, std::filesystem::path compiledWordDictionaryDir,
-                          std::filesystem::path tuningAssetsDir = {});
+                          std::filesystem::path tuningAssetsDir = {},
+                          EnvironmentUserDicConfig tuningAssetsConfig = Environment::tuningAssets());
   UserDictionariesManager(const UserDictionariesManager&) = delete;
   UserDictionariesManager& operator=(const UserDictionariesManager&) = delete;
 
-  WordDictionaryManager& wordDictionaryManager() { return word_; }
-  PhraseDictionaryManager& phraseDictionaryManager() { return phrase_; }
-  SymbolPauseDictionaryManager& symbolPauseDictionaryManager() { return symbolPause_; }
+  WordDictionaryManager& wordDictionaryManager();
+  PhraseDictionaryManager& phraseDictionaryManager();
+  SymbolPauseDictionaryManager& symbolPauseDictionaryManager();
   // The text blocks' temporary phrase dictionary, which they rewrite and reload without restructuring.
   PhraseDictionaryManager& textBlockPhraseDictionaryManager() { return textBlockPhrase_; }
   TuningAssetsManager& tuningAssetsManager() { return tuningAssets_; }
