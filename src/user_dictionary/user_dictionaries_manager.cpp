@@ -6,7 +6,8 @@ UserDictionariesManager::UserDictionariesManager(UserDictionaryEngine& engine, D
                                                  const ProjectFilePathSource& project,
                                                  std::filesystem::path compiledWordDictionaryDir,
                                                  std::filesystem::path tuningAssetsDir,
-                                                 EnvironmentUserDicConfig tuningAssetsConfig)
+                                                 EnvironmentUserDicConfig tuningAssetsConfig,
+                                                 EnvironmentUserDicConfig masterWordConfig)
     : resolver_(project),
       word_(engine, writer, resolver_, compiledWordDictionaryDir),
       phrase_(engine, writer, log, resolver_),
@@ -14,7 +15,8 @@ UserDictionariesManager::UserDictionariesManager(UserDictionaryEngine& engine, D
       symbolPause_(engine, writer, resolver_),
       tuningAssets_(
           log, tuningAssetsDir, std::move(tuningAssetsConfig),
-          TuningAssetsManager::SetServices{engine, writer, resolver_, compiledWordDictionaryDir / "TuningAssets"}) {}
+          TuningAssetsManager::SetServices{engine, writer, resolver_, compiledWordDictionaryDir / "TuningAssets"}),
+      masterWord_(log, std::move(masterWordConfig)) {}
 
 WordDictionaryManager& UserDictionariesManager::wordDictionaryManager() {
   return tuningAssets_.isEnabled() ? *tuningAssets_.wordDictionaryManager() : word_;

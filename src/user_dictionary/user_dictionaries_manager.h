@@ -5,6 +5,7 @@
 #include "core/environment.h"
 #include "core/log/log_sink.h"
 #include "user_dictionary/dictionary_writer.h"
+#include "user_dictionary/master_word_dictionary_manager.h"
 #include "user_dictionary/phrase_dictionary_manager.h"
 #include "user_dictionary/project_file_path_source.h"
 #include "user_dictionary/symbol_pause_dictionary_manager.h"
@@ -26,7 +27,8 @@ class UserDictionariesManager {
   UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer, LogSink& log,
                           const ProjectFilePathSource& project, std::filesystem::path compiledWordDictionaryDir,
                           std::filesystem::path tuningAssetsDir = {},
-                          EnvironmentUserDicConfig tuningAssetsConfig = Environment::tuningAssets());
+                          EnvironmentUserDicConfig tuningAssetsConfig = Environment::tuningAssets(),
+                          EnvironmentUserDicConfig masterWordConfig = Environment::masterWdic());
   UserDictionariesManager(const UserDictionariesManager&) = delete;
   UserDictionariesManager& operator=(const UserDictionariesManager&) = delete;
 
@@ -36,6 +38,7 @@ class UserDictionariesManager {
   // The text blocks' temporary phrase dictionary, which they rewrite and reload without restructuring.
   PhraseDictionaryManager& textBlockPhraseDictionaryManager() { return textBlockPhrase_; }
   TuningAssetsManager& tuningAssetsManager() { return tuningAssets_; }
+  MasterWordDictionaryManager& masterWordDictionaryManager() { return masterWord_; }
 
  private:
   // Declared first: the managers hold a reference to it.
@@ -45,6 +48,7 @@ class UserDictionariesManager {
   PhraseDictionaryManager textBlockPhrase_;
   SymbolPauseDictionaryManager symbolPause_;
   TuningAssetsManager tuningAssets_;
+  MasterWordDictionaryManager masterWord_;
 };
 
 }  // namespace tavrin
