@@ -15,7 +15,6 @@
 #include "app_model/settings/app_settings.h"
 #include "app_model/settings/app_settings_func.h"
 #include "core/archive/tar_encoder_ex.h"
-#include "core/archive/tar_file_ex.h"
 #include "core/json/xml_to_json_converter.h"
 #include "core/tuning/serif_slider_parameter.h"
 #include "core/tuning/tuning_data.h"
@@ -25,6 +24,7 @@
 #include "fuzz_input.h"
 #include "json_lines_dictionary.h"
 #include "project/project_setting.h"
+#include "raw_tar_member.h"
 #include "standin_language.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/user_dictionary_header_morvek.h"
@@ -215,16 +215,8 @@ int main(int argc, char** argv) {
     Archive longName;
     longName.addFile(entry("./" + std::string(90, 'd') + "/" + std::string(60, 'f'), "long", true));
     seed("tar_archive", "long_name.tar", TarEncoderEx().encode(longName));
-    const auto member = [](const std::string& name, char type, const std::string& content) {
-      TarFileEx file;
-      file.filename = name;
-      file.typeFlag = type;
-      file.content = content;
-      std::string out;
-      file.write(out);
-      return out;
-    };
-    const std::string end(1024, '\0');
+    const auto member = test::rawTarMember;
+    const auto& end = test::kTarEnd;
     seed("tar_archive", "gnu_long_name.tar",
          member("././@LongLink", 'L', "./" + std::string(200, 'g') + std::string(1, '\0')) + member("x", '0', "g") +
              end);
