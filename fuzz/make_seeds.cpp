@@ -14,6 +14,7 @@
 #include "analysis/imkana_compiler.h"
 #include "app_model/settings/app_settings.h"
 #include "app_model/settings/app_settings_func.h"
+#include "core/archive/tar_encoder_ex.h"
 #include "core/json/xml_to_json_converter.h"
 #include "core/tuning/serif_slider_parameter.h"
 #include "core/tuning/tuning_data.h"
@@ -23,6 +24,7 @@
 #include "fuzz_input.h"
 #include "json_lines_dictionary.h"
 #include "project/project_setting.h"
+#include "raw_tar_member.h"
 #include "standin_language.h"
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/user_dictionary_header_morvek.h"
@@ -192,6 +194,37 @@ int main(int argc, char** argv) {
     if (entry.path().extension() == ".zip") seed("zip_package", "package.zip", readAll(entry.path()));
   }
   seed("zip_package", "small.zip", VoiceFolderMaker::zipBytes({{"readme.txt", "説明"}, {"bgcolor.txt", "2e8b57"}}));
+  // Tar archives: a tuning-asset set as the writer packs it, a long name split into prefix and name,
+  // and the GNU long-name and PAX path members that other writers use.
+  {
+    const auto entry = [](std::string name, std::string content, bool isFile) {
+      ArchiveEntry made;
+      made.name = std::move(name);
+      made.content = std::move(content);
+      made.isFile = isFile;
+      made.modificationTime = 1700000000;
+      return made;
+    };
+    Archive assets;
+    assets.addFile(entry("./TuningAssets.metadata", "VERSION=1\nREVISED=0", true));
+    assets.addFile(entry("./TuningAssets/", "", false));
+    assets.addFile(entry("./TuningAssets/Morvek/", "", false));
+    assets.addFile(entry("./TuningAssets/Morvek/wdic_utf8/", "", false));
+    assets.addFile(entry("./TuningAssets/Morvek/wdic_utf8/word.wdic", "", true));
+    seed("tar_archive", "tuning_assets.tar", TarEncoderEx().encode(assets));
+    Archive longName;
+    longName.addFile(entry("./" + std::string(90, 'd') + "/" + std::string(60, 'f'), "long", true));
+    seed("tar_archive", "long_name.tar", TarEncoderEx().encode(longName));
+    const auto member = test::rawTarMember;
+    const auto& end = test::kTarEnd;
+    seed("tar_archive", "gnu_long_name.tar",
+         member("././@LongLink", 'L', "./" + std::string(200, 'g') + std::string(1, '\0')) + member("x", '0', "g") +
+             end);
+    seed("tar_archive", "pax_path.tar",
+         member("pax", 'x', "20 path=./pax/a.txt\n") + member("x", '0', "p") + member("./link", '2', "") + end);
+    seed("tar_archive", "escaping_names.tar",
+         member("./ok", '0', "ok") + member("../escape", '0', "x") + member("/absolute", '0', "y") + end);
+  }
   std::printf("Seeds written under %s\n", corpusRoot.string().c_str());
   return 0;
 }

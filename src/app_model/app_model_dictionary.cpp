@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app_model/internal/dictionary_folder_copy.h"
+#include "core/app_error.h"
 #include "core/app_type.h"
 #include "core/environment.h"
 #include "core/paths/app_various_path.h"
@@ -112,6 +113,7 @@ bool AppModelDictionary::isMasterWordDictionaryEnable() { return Environment::ma
 QCoro::Task<std::vector<std::string>> AppModelDictionary::loadUserDictionaries(UserDictionaryPaths paths) {
   std::vector<std::string> notices;
   // Tuning assets and the master-word dictionary are switched off in this build's configuration.
+  if (Environment::tuningAssets().enabled()) co_await loadTuningAssets(paths.tuningAssets);
   if (isWordDictionaryEnable()) {
     const auto& texts = services_.texts;
     // Named, not temporaries inside co_await: GCC 12 mishandles those.
@@ -134,7 +136,36 @@ QCoro::Task<std::vector<std::string>> AppModelDictionary::loadUserDictionaries(U
     co_await loadUserDictionary(" Dictionary loading...\n SymbolPause : ", symbolPause, paths.sdic,
                                 AppVariousPath::sdicPath(), notices, loadSymbolPause);
   }
+  if (isMasterWordDictionaryEnable()) {
+    std::function<QCoro::Task<UserDicOperationResult>(fs::path)> loadMasterWord =
+        [this](fs::path path) -> QCoro::Task<UserDicOperationResult> {
+      co_return userDictionaries_.masterWordDictionaryManager().load(path);
+    };
+    co_await loadUserDictionary(" Dictionary loading...\n Master Word : ", services_.texts.labelMasterWordDictionary(),
+                                paths.masterWdic, AppVariousPath::masterWdicPath(), notices, loadMasterWord);
+  }
   co_return notices;
+}
+
+QCoro::Task<void> AppModelDictionary::loadTuningAssets(std::optional<fs::path> path) {
+  auto& assets = userDictionaries_.tuningAssetsManager();
+  const auto fail = [this](const std::string& step, TesmoErrorCode code) {
+    const auto text =
+        "Error: tuningFile cannot open." + step + "\n    [" + std::string(TesmoErrorCodeFunc::name(code)) + "]";
+    services_.log.error(text);
+    throw AppError(text);
+  };
+  auto code = co_await assets.createNew(path);
+  if (code == TesmoErrorCode::notExist && path) {
+    services_.log.info(path->string() + " was not found. Create new TuningFile.");
+    code = co_await assets.createNew();
+    if (code != TesmoErrorCode::ok) fail("(create)", code);
+    code = co_await assets.save(*path);
+    if (code != TesmoErrorCode::ok) fail("(save)", code);
+    code = co_await assets.createNew(path);
+  }
+  if (code != TesmoErrorCode::ok) fail("", code);
+  services_.log.info("TuningFile is created.");
 }
 
 QCoro::Task<fs::path> AppModelDictionary::loadUserDictionary(

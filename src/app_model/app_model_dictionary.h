@@ -87,6 +87,9 @@ class AppModelDictionary {
   // Copies a dropped folder next to its destination; false (after logging and telling the user
   // where needed) when it cannot be installed.
   bool copyDirectory(const std::filesystem::path& source, const std::filesystem::path& destination);
+  // Loads the tuning-asset set (creating it at `path` when no file is there); fails with an AppError
+  // that ends the start-up.
+  QCoro::Task<void> loadTuningAssets(std::optional<std::filesystem::path> path);
   QCoro::Task<std::filesystem::path> loadUserDictionary(
       const char* logName, const QString& kindName, std::optional<std::filesystem::path> given,
       std::filesystem::path defaultPath, std::vector<std::string>& notices,

@@ -5,12 +5,29 @@ namespace tavrin {
 UserDictionariesManager::UserDictionariesManager(UserDictionaryEngine& engine, DictionaryWriter& writer, LogSink& log,
                                                  const ProjectFilePathSource& project,
                                                  std::filesystem::path compiledWordDictionaryDir,
-                                                 std::filesystem::path tuningAssetsDir)
+                                                 std::filesystem::path tuningAssetsDir,
+                                                 EnvironmentUserDicConfig tuningAssetsConfig,
+                                                 EnvironmentUserDicConfig masterWordConfig)
     : resolver_(project),
-      word_(engine, writer, resolver_, std::move(compiledWordDictionaryDir)),
+      word_(engine, writer, resolver_, compiledWordDictionaryDir),
       phrase_(engine, writer, log, resolver_),
       textBlockPhrase_(engine, writer, log, resolver_),
       symbolPause_(engine, writer, resolver_),
-      tuningAssets_(log, std::move(tuningAssetsDir)) {}
+      tuningAssets_(
+          log, tuningAssetsDir, std::move(tuningAssetsConfig),
+          TuningAssetsManager::SetServices{engine, writer, resolver_, compiledWordDictionaryDir / "TuningAssets"}),
+      masterWord_(log, std::move(masterWordConfig)) {}
+
+WordDictionaryManager& UserDictionariesManager::wordDictionaryManager() {
+  return tuningAssets_.isEnabled() ? *tuningAssets_.wordDictionaryManager() : word_;
+}
+
+PhraseDictionaryManager& UserDictionariesManager::phraseDictionaryManager() {
+  return tuningAssets_.isEnabled() ? *tuningAssets_.phraseDictionaryManager() : phrase_;
+}
+
+SymbolPauseDictionaryManager& UserDictionariesManager::symbolPauseDictionaryManager() {
+  return tuningAssets_.isEnabled() ? *tuningAssets_.symbolPauseDictionaryManager() : symbolPause_;
+}
 
 }  // namespace tavrin
