@@ -2,26 +2,9 @@
 
 #include <mecab.h>
 
+#include <algorithm>
+
 namespace standin {
-
-namespace {
-
-std::vector<std::string> splitFeatures(const char* feature) {
-    std::vector<std::string> out;
-    std::string current;
-    for (const char* p = feature; p && *p; ++p) {
-        if (*p == ',') {
-            out.push_back(std::move(current));
-            current.clear();
-        } else {
-            current.push_back(*p);
-        }
-    }
-    out.push_back(std::move(current));
-    return out;
-}
-
-} // namespace
 
 std::shared_ptr<const MorphAnalyzer> MorphAnalyzer::open(const std::filesystem::path& dictionaryDir) {
     // Arguments as a vector, so a folder name with spaces needs no quoting.
@@ -37,19 +20,48 @@ std::shared_ptr<const MorphAnalyzer> MorphAnalyzer::open(const std::filesystem::
     return analyzer;
 }
 
-std::vector<Morpheme> MorphAnalyzer::analyze(const std::string& text) const {
-    std::vector<Morpheme> out;
+MorphAnalysis MorphAnalyzer::analyze(const std::string& text) const {
+    MorphAnalysis out;
     if (text.empty()) return out;
     std::lock_guard lock(mutex_);
     MeCab::Lattice* lattice = lattice_.get();
     lattice->set_sentence(text.c_str());
     if (!tagger_->parse(lattice)) return out;
+    // The nodes' text lives in the lattice until its next parse: it is copied into one block and
+    // cut into fields there, with room counted first so that no view moves.
+    size_t bytes = 0;
+    size_t fields = 0;
+    size_t words = 0;
+    for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
+        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
+        ++words;
+        ++fields;
+        bytes += node->length;
+        for (const char* p = node->feature; p && *p; ++p, ++bytes) fields += *p == ',';
+    }
+    out.text_ = std::make_unique<char[]>(bytes > 0 ? bytes : 1);
+    out.fields_.reserve(fields);
+    out.morphemes_.reserve(words);
+    char* at = out.text_.get();
     for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
         Morpheme m;
-        m.surface.assign(node->surface, node->length);
-        m.features = splitFeatures(node->feature);
-        out.push_back(std::move(m));
+        std::copy(node->surface, node->surface + node->length, at);
+        m.surface = std::string_view(at, node->length);
+        at += node->length;
+        const size_t first = out.fields_.size();
+        char* field = at;
+        for (const char* p = node->feature; p && *p; ++p) {
+            if (*p == ',') {
+                out.fields_.emplace_back(field, static_cast<size_t>(at - field));
+                field = at;
+            } else {
+                *at++ = *p;
+            }
+        }
+        out.fields_.emplace_back(field, static_cast<size_t>(at - field));
+        m.features = std::span<const std::string_view>(out.fields_.data() + first, out.fields_.size() - first);
+        out.morphemes_.push_back(m);
     }
     return out;
 }
