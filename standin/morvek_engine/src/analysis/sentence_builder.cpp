@@ -14,16 +14,20 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool devoiceable(const std::string& kana) {
-    static const std::set<std::string> moras = {"キ", "ク", "シ", "ス", "チ", "ツ", "ヒ", "フ", "ピ", "プ",
-                                                "キュ", "シュ", "チュ", "ヒュ", "ピュ"};
-    return moras.count(kana) > 0;
+// キ, ク, シ, ス, チ, ツ, ヒ, フ, ピ, プ and キュ, シュ, チュ, ヒュ, ピュ.
+bool devoiceable(std::string_view kana) {
+    if (kana.empty()) return false;
+    size_t at = 0;
+    const char32_t first = Utf8::next(kana, at);
+    if (at == kana.size()) return std::u32string_view(U"キクシスチツヒフピプ").find(first) != std::u32string_view::npos;
+    return Utf8::next(kana, at) == U'ュ' && at == kana.size() &&
+           std::u32string_view(U"キシチヒピ").find(first) != std::u32string_view::npos;
 }
 
-bool voicelessOnset(const std::string& kana) {
-    static const std::u32string voiceless = U"カキクケコサシスセソタチツテトハヒフヘホパピプペポ";
-    const std::u32string chars = Utf8::decode(kana);
-    return !chars.empty() && voiceless.find(chars.front()) != std::u32string::npos;
+bool voicelessOnset(std::string_view kana) {
+    static constexpr std::u32string_view voiceless = U"カキクケコサシスセソタチツテトハヒフヘホパピプペポ";
+    size_t at = 0;
+    return !kana.empty() && voiceless.find(Utf8::next(kana, at)) != std::u32string_view::npos;
 }
 
 int pauseRank(const std::optional<std::string>& symbol) {
@@ -36,6 +40,7 @@ int pauseRank(const std::optional<std::string>& symbol) {
 } // namespace
 
 void SentenceBuilder::attachPending(Mora& first) {
+    if (pending_.empty()) return;
     first.tags.insert(first.tags.begin(), pending_.begin(), pending_.end());
     pending_.clear();
 }
@@ -44,6 +49,7 @@ void SentenceBuilder::addPhrase(const std::vector<std::string>& moras, int accen
                                 const std::vector<bool>& devoiced) {
     if (moras.empty()) return;
     Phrase phrase;
+    phrase.moras.reserve(moras.size());
     for (size_t i = 0; i < moras.size(); ++i) {
         Mora mora;
         mora.kana = moras[i];

@@ -205,6 +205,7 @@ Token wordToken(const Morpheme& m, const std::string& reading, int accent, std::
 
 std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes) {
     std::vector<Token> tokens;
+    tokens.reserve(morphemes.size() + 1);
     bool pauseDue = false; // a closing parenthesis waits for the particles after it
     for (size_t i = 0; i < morphemes.size(); ++i) {
         const Morpheme& m = morphemes[i];
