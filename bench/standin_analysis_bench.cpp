@@ -2,16 +2,25 @@
 // sentence split of text analysis), in characters per second, called through dlopen as the
 // editor calls it. The library is found beside the build's bench folder, or at
 // $MORVEK_ENGINE_PATH.
+//
+// The reference is MeCab alone on the same text and dictionary in the same process
+// (BM_MecabAlone): the morphological analysis the stand-in cannot do without. The goal is that
+// the stand-in's compile runs at least half as fast in characters per second as MeCab alone.
 #include <benchmark/benchmark.h>
+#include <mecab.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -129,5 +138,46 @@ void BM_TextAnalyzeSentences(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(characterCount(text)), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_TextAnalyzeSentences)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// MeCab alone with the engine's dictionary folder, one line at a time as the editor's blocks come,
+// every node's surface and features read as any user of the analysis reads them.
+void BM_MecabAlone(benchmark::State& state) {
+  Engine& e = engine();
+  if (!e.ready) {
+    state.SkipWithError("the engine or its language dictionary did not load");
+    return;
+  }
+  std::string program = "mecab", option = "-d", path = e.folder.string();
+  char* argv[] = {program.data(), option.data(), path.data(), nullptr};
+  const std::unique_ptr<MeCab::Model, void (*)(MeCab::Model*)> model(MeCab::createModel(3, argv),
+                                                                     [](MeCab::Model* m) { MeCab::deleteModel(m); });
+  if (!model) {
+    state.SkipWithError("MeCab did not open the dictionary");
+    return;
+  }
+  const std::unique_ptr<MeCab::Tagger> tagger(model->createTagger());
+  const std::unique_ptr<MeCab::Lattice> lattice(model->createLattice());
+  const std::string text = longText(state.range(0));
+  std::vector<std::string> lines;
+  for (size_t from = 0; from < text.size();) {
+    const size_t end = std::min(text.find('\n', from), text.size());
+    lines.emplace_back(text, from, end - from);
+    from = end + 1;
+  }
+  for (auto _ : state) {
+    size_t bytes = 0;
+    for (const std::string& line : lines) {
+      lattice->set_sentence(line.c_str());
+      if (!tagger->parse(lattice.get())) state.SkipWithError("MeCab failed");
+      for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
+        bytes += node->length + std::string_view(node->feature).size();
+      }
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["chars_per_second"] =
+      benchmark::Counter(static_cast<double>(characterCount(text)), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_MecabAlone)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,7 +34,20 @@ std::vector<double> AudioDataConverter::toSamples(const uint8_t* bytes, size_t s
 }
 
 void AudioDataConverter::toSamples(const uint8_t* bytes, size_t size, double* samples) {
-  for (size_t i = 0; i < size / 2; ++i) {
+  const size_t count = size / 2;
+  size_t done = 0;
+#if defined(__SSE2__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // Four samples at a time. Each 16-bit value over 32768 is exact in a double and lies within
+  // [-1, 1), and multiplying by 2^-15 is the same division: the values are those of one by one.
+  const __m128d scale = _mm_set1_pd(1.0 / 32768.0);
+  for (; done + 4 <= count; done += 4) {
+    const __m128i four = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + 2 * done));
+    const __m128i wide = _mm_srai_epi32(_mm_unpacklo_epi16(four, four), 16);
+    _mm_storeu_pd(samples + done, _mm_mul_pd(_mm_cvtepi32_pd(wide), scale));
+    _mm_storeu_pd(samples + done + 2, _mm_mul_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(wide, 0xEE)), scale));
+  }
+#endif
+  for (size_t i = done; i < count; ++i) {
     const auto value = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
     samples[i] = std::clamp(value / 32768.0, -1.0, 1.0);
   }

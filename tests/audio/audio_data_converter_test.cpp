@@ -68,6 +68,26 @@ TEST(AudioDataConverterTest, BytesToSamples) {
   EXPECT_EQ(samples[2], 0.0);
 }
 
+// Every 16-bit value, in every place of a run (whatever the run's length, each sample is the value
+// over 32768), then back to the same bytes.
+TEST(AudioDataConverterTest, BytesToSamplesExactForEveryValueAndBack) {
+  std::vector<uint8_t> bytes;
+  for (int value = -32768; value <= 32767; ++value) {
+    const auto word = static_cast<uint16_t>(static_cast<int16_t>(value));
+    bytes.push_back(static_cast<uint8_t>(word & 0xFF));
+    bytes.push_back(static_cast<uint8_t>(word >> 8));
+  }
+  for (const size_t skip : {0u, 2u, 6u}) {
+    const auto samples = AudioDataConverter::toSamples(bytes.data() + skip, bytes.size() - skip - skip / 2);
+    ASSERT_EQ(samples.size(), (bytes.size() - skip - skip / 2) / 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+      ASSERT_EQ(samples[i], static_cast<double>(static_cast<int>(i + skip / 2) - 32768) / 32768.0) << i;
+    }
+    const std::vector<uint8_t> back = AudioDataConverter::toBytes(samples.data(), samples.size());
+    EXPECT_TRUE(std::equal(back.begin(), back.end(), bytes.begin() + static_cast<std::ptrdiff_t>(skip)));
+  }
+}
+
 TEST(AudioDataConverterTest, MissingLibraryIsAnErrorNamingThePath) {
   const AudioDataConverter converter("/nonexistent/libresampler.so");
   try {

@@ -1,34 +1,37 @@
 #include "analysis/accent_phrase_builder.h"
 
 #include <charconv>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace standin {
 
 namespace {
 
 struct Rule {
-  std::string name;  // F1..F5, C1..C5, P1.. or empty
+  std::string_view name;  // F1..F5, C1..C5, P1.. or empty
   int add = 0;
 };
 
 // Picks the rule for the part of speech of the word before: "名詞%F2@1/動詞%F1" or plain "C1".
-Rule pickRule(const std::string& rules, const std::string& previousPos) {
+Rule pickRule(std::string_view rules, std::string_view previousPos) {
   size_t start = 0;
   while (start <= rules.size()) {
     size_t end = rules.find('/', start);
-    if (end == std::string::npos) end = rules.size();
-    std::string item = rules.substr(start, end - start);
+    if (end == std::string_view::npos) end = rules.size();
+    std::string_view item = rules.substr(start, end - start);
     start = end + 1;
     const auto percent = item.find('%');
-    if (percent != std::string::npos) {
+    if (percent != std::string_view::npos) {
       if (item.substr(0, percent) != previousPos) continue;
       item = item.substr(percent + 1);
     }
     Rule rule;
     const auto at = item.find('@');
     rule.name = item.substr(0, at);
-    if (at != std::string::npos) {
-      const std::string add = item.substr(at + 1);
+    if (at != std::string_view::npos) {
+      const std::string_view add = item.substr(at + 1);
       std::from_chars(add.data(), add.data() + add.size(), rule.add);
     }
     if (!rule.name.empty() && (rule.name[0] == 'F' || rule.name[0] == 'C' || rule.name[0] == 'P')) return rule;
@@ -38,47 +41,47 @@ Rule pickRule(const std::string& rules, const std::string& previousPos) {
 }
 
 // Formal nouns (こと, とき, ため, 点 ...): they lean on the word before them.
-bool isFormalNoun(const Token& token) { return token.pos == "名詞" && token.pos1 == "非自立"; }
+bool isFormalNoun(const Token& token) { return token.pos == "名詞"sv && token.pos1 == "非自立"sv; }
 
 bool isTeForm(const Token& token) {
-  return token.pos == "助詞" && token.pos1 == "接続助詞" && (token.surface == "て" || token.surface == "で");
+  return token.pos == "助詞"sv && token.pos1 == "接続助詞"sv && (token.surface == "て"sv || token.surface == "で"sv);
 }
 
 // は or も after a て-form (書いては, 使っても): the auxiliary after them still leans on the verb.
 bool isTopicParticle(const Token& token) {
-  return token.pos == "助詞" && token.pos1 == "係助詞" && (token.surface == "は" || token.surface == "も");
+  return token.pos == "助詞"sv && token.pos1 == "係助詞"sv && (token.surface == "は"sv || token.surface == "も"sv);
 }
 
 // Auxiliary verbs and adjectives after a て-form: いる, みる, おく, しまう, くださる, ならない, いい ...
 bool isAuxiliaryAfterTe(const Token& token) {
-  return (token.pos == "動詞" || token.pos == "形容詞") && token.pos1 == "非自立";
+  return (token.pos == "動詞"sv || token.pos == "形容詞"sv) && token.pos1 == "非自立"sv;
 }
 
 // Endings that bring their own nucleus into a flat phrase (オハヨーゴザイマ'ス, ガクセーデ'シタ).
 bool isPoliteEnding(const Token& token) {
-  if (token.pos == "助動詞") return token.baseForm == "ます" || (token.baseForm == "です" && token.surface == "でし");
-  return token.pos == "動詞" && (token.baseForm == "くださる" || token.baseForm == "下さる");
+  if (token.pos == "助動詞"sv) return token.baseForm == "ます"sv || (token.baseForm == "です"sv && token.surface == "でし"sv);
+  return token.pos == "動詞"sv && (token.baseForm == "くださる"sv || token.baseForm == "下さる"sv);
 }
 
 // The copula after a flat word carries the nucleus of its past and its conjecture, as でした
 // does: ヒツヨーダ'ッタ, ヒツヨーダロ'ー, ヒツヨーデショ'ー. 0 for any other word.
 int copulaNucleus(int moraCount, const Token& token) {
-  if (token.pos != "助動詞" || (token.conjugation != "特殊・ダ" && token.conjugation != "特殊・デス")) return 0;
-  if (token.form == "連用タ接続") return moraCount + 1;
-  if (token.form == "未然形" && token.moras.size() >= 2) return moraCount + 2;
+  if (token.pos != "助動詞"sv || (token.conjugation != "特殊・ダ"sv && token.conjugation != "特殊・デス"sv)) return 0;
+  if (token.form == "連用タ接続"sv) return moraCount + 1;
+  if (token.form == "未然形"sv && token.moras.size() >= 2) return moraCount + 2;
   return 0;
 }
 
 // Auxiliaries that conjugate like adjectives (ない, たい); their past ends in カッ.
 bool isAdjectivalPastStem(const Token& token) {
-  return token.pos == "助動詞" && (token.conjugation == "特殊・ナイ" || token.conjugation == "特殊・タイ") &&
-         token.form == "連用タ接続";
+  return token.pos == "助動詞"sv && (token.conjugation == "特殊・ナイ"sv || token.conjugation == "特殊・タイ"sv) &&
+         token.form == "連用タ接続"sv;
 }
 
 bool isAttached(const Token& token) {
-  if (token.pos == "助詞" || token.pos == "助動詞") return true;
-  if ((token.pos == "名詞" || token.pos == "動詞" || token.pos == "形容詞") &&
-      (token.pos1 == "接尾" || token.pos1 == "非自立"))
+  if (token.pos == "助詞"sv || token.pos == "助動詞"sv) return true;
+  if ((token.pos == "名詞"sv || token.pos == "動詞"sv || token.pos == "形容詞"sv) &&
+      (token.pos1 == "接尾"sv || token.pos1 == "非自立"sv))
     return true;
   return false;
 }
@@ -89,14 +92,14 @@ bool AccentPhraseBuilder::joins(const Token& previous, const Token& token) {
   if (previous.kind != TokenKind::word || token.kind != TokenKind::word) return false;
   if (!token.presetPhrases.empty() || token.startsPhrase) return false;
   if (isAttached(token)) return true;
-  if (previous.pos == "接頭詞") return true;
+  if (previous.pos == "接頭詞"sv) return true;
   // Compound nouns (東京タワー); a number starts its own phrase, pronouns and adverb-like nouns
   // stand alone.
-  if (token.pos == "名詞" && previous.pos == "名詞" && token.pos1 != "数" && previous.pos1 != "代名詞" &&
-      previous.pos1 != "副詞可能" && token.pos1 != "代名詞" && previous.presetPhrases.empty())
+  if (token.pos == "名詞"sv && previous.pos == "名詞"sv && token.pos1 != "数"sv && previous.pos1 != "代名詞"sv &&
+      previous.pos1 != "副詞可能"sv && token.pos1 != "代名詞"sv && previous.presetPhrases.empty())
     return true;
   // する after a verbal noun (研究する).
-  if (token.pos == "動詞" && token.baseForm == "する" && previous.pos == "名詞" && previous.pos1 == "サ変接続")
+  if (token.pos == "動詞"sv && token.baseForm == "する"sv && previous.pos == "名詞"sv && previous.pos1 == "サ変接続"sv)
     return true;
   return false;
 }
@@ -108,33 +111,33 @@ namespace {
 // nucleus. -1 when the prefix has no such rule.
 int byPrefixRule(int moraCount, const Token& prefix, const Token& token) {
   const Rule rule = pickRule(prefix.chainRule, prefix.pos);
-  if (rule.name == "P1") return token.accent == 0 ? 0 : moraCount + token.accent;
-  if (rule.name == "P2") return token.accent == 0 ? moraCount + 1 : moraCount + token.accent;
+  if (rule.name == "P1"sv) return token.accent == 0 ? 0 : moraCount + token.accent;
+  if (rule.name == "P2"sv) return token.accent == 0 ? moraCount + 1 : moraCount + token.accent;
   return -1;
 }
 
 // The nucleus a chain rule gives.
 int byChainRule(int accent, int moraCount, const Token& previous, const Token& token) {
-  if (previous.pos == "接頭詞") {
+  if (previous.pos == "接頭詞"sv) {
     const int nucleus = byPrefixRule(moraCount, previous, token);
     if (nucleus >= 0) return nucleus;
   }
   const Rule rule = pickRule(token.chainRule, previous.pos);
-  const std::string& name = rule.name;
-  if (name == "F1") return accent;
-  if (name == "F2") return accent == 0 ? moraCount + rule.add : accent;
-  if (name == "F3") return accent != 0 ? moraCount + rule.add : accent;
-  if (name == "F4") return moraCount + rule.add;
-  if (name == "F5") return 0;
-  if (name == "C1") return moraCount + token.accent;
-  if (name == "C2") return moraCount + 1;
-  if (name == "C3") return moraCount;
-  if (name == "C4") return 0;
-  if (name == "C5") return accent;
-  if (name == "P1") return token.accent == 0 ? 0 : moraCount + token.accent;
-  if (name == "P2") return token.accent == 0 ? moraCount + 1 : moraCount + token.accent;
+  const std::string_view name = rule.name;
+  if (name == "F1"sv) return accent;
+  if (name == "F2"sv) return accent == 0 ? moraCount + rule.add : accent;
+  if (name == "F3"sv) return accent != 0 ? moraCount + rule.add : accent;
+  if (name == "F4"sv) return moraCount + rule.add;
+  if (name == "F5"sv) return 0;
+  if (name == "C1"sv) return moraCount + token.accent;
+  if (name == "C2"sv) return moraCount + 1;
+  if (name == "C3"sv) return moraCount;
+  if (name == "C4"sv) return 0;
+  if (name == "C5"sv) return accent;
+  if (name == "P1"sv) return token.accent == 0 ? 0 : moraCount + token.accent;
+  if (name == "P2"sv) return token.accent == 0 ? moraCount + 1 : moraCount + token.accent;
   // No rule: after a prefix the word's own accent counts from its start; otherwise unchanged.
-  if (previous.pos == "接頭詞") return token.accent == 0 ? accent : moraCount + token.accent;
+  if (previous.pos == "接頭詞"sv) return token.accent == 0 ? accent : moraCount + token.accent;
   return accent;
 }
 
@@ -153,14 +156,14 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
   // accented word keeps its nucleus (ヨ'ムコト); after a flat one the noun's own accent counts
   // (ソノト'キ, サンショーノコト'). The past of a flat verb, whose nucleus the rule of た sets on
   // its last mora, counts as flat here (セツメーシタコト', イッタト'キ).
-  if (isFormalNoun(token) && previous.pos != "名詞") {
-    const bool flatPast = previous.baseForm == "た" && phrase.nucleus == phrase.moraCount;
+  if (isFormalNoun(token) && previous.pos != "名詞"sv) {
+    const bool flatPast = previous.baseForm == "た"sv && phrase.nucleus == phrase.moraCount;
     out.nucleus = accented && !flatPast ? phrase.nucleus : ownNucleus(phrase, token);
     out.held = true;
     return out;
   }
   // A verbal noun with する (チュ'ーイスル).
-  if (token.pos == "動詞" && token.baseForm == "する" && previous.pos == "名詞" && previous.pos1 == "サ変接続") {
+  if (token.pos == "動詞"sv && token.baseForm == "する"sv && previous.pos == "名詞"sv && previous.pos1 == "サ変接続"sv) {
     out.held = true;
     return out;
   }
@@ -180,7 +183,7 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
     return out;
   }
   // The honorific お/ご + a verb's stem + ください: ください leads (オタメシクダサ'イ, オヨミクダサ'イ).
-  if (previous.pos == "動詞" && previous.form == "連用形" && token.pos == "動詞" && isPoliteEnding(token)) {
+  if (previous.pos == "動詞"sv && previous.form == "連用形"sv && token.pos == "動詞"sv && isPoliteEnding(token)) {
     out.nucleus = ownNucleus(phrase, token);
     out.held = false;
     return out;
@@ -188,13 +191,13 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
   if (phrase.held && accented) return out;
   out.nucleus = byChainRule(phrase.nucleus, phrase.moraCount, previous, token);
   // The polite negative ません falls on セ (ミツカリマセ'ン, カキマセ'ン).
-  if (token.pos == "助動詞" && token.baseForm == "ん" && previous.baseForm == "ます") out.nucleus = phrase.moraCount;
+  if (token.pos == "助動詞"sv && token.baseForm == "ん"sv && previous.baseForm == "ます"sv) out.nucleus = phrase.moraCount;
   if (out.nucleus != 0) return out;
   if (isPoliteEnding(token)) {
     out.nucleus = ownNucleus(phrase, token);
   } else if (const int copula = copulaNucleus(phrase.moraCount, token)) {
     out.nucleus = copula;
-  } else if (token.pos == "助動詞" && token.baseForm == "た" && isAdjectivalPastStem(previous)) {
+  } else if (token.pos == "助動詞"sv && token.baseForm == "た"sv && isAdjectivalPastStem(previous)) {
     // The past of a flat phrase ending in ない or たい falls as an adjective's past does, two
     // moras before た (ミツカラナ'カッタ).
     out.nucleus = phrase.moraCount - 2;
@@ -212,7 +215,7 @@ void AccentPhraseBuilder::build(const std::vector<Token>& tokens, AccentRuleSet 
       const int accent = phrase.nucleus;
       int down = accent < 0 ? 0 : (accent > count ? count : accent);
       // The special moras ン, ッ and ー cannot carry the nucleus: it moves to the mora before.
-      while (down > 1 && (moras[down - 1] == "ン" || moras[down - 1] == "ッ" || moras[down - 1] == "ー")) --down;
+      while (down > 1 && (moras[down - 1] == "ン"sv || moras[down - 1] == "ッ"sv || moras[down - 1] == "ー"sv)) --down;
       int up = rules == AccentRuleSet::kansai ? 1 : SentenceBuilder::standardAccentUp(down);
       if (up > count) up = count;
       out.addPhrase(moras, up, down);

@@ -12,6 +12,7 @@
 #include "lang_dictionary.h"
 #include "user_word_dictionary.h"
 
+#include <iterator>
 #include <set>
 
 namespace standin {
@@ -103,7 +104,7 @@ Token userWordToken(const UserWord& word) {
 
 std::vector<Token> tokenize(const LangDictionary& lang, const std::u32string& text) {
     if (text.empty()) return {};
-    return Tokenizer::fromMorphemes(lang.analyzer().analyze(Utf8::encode(text)));
+    return Tokenizer::fromMorphemes(lang.analyzer().analyze(Utf8::encode(text)).morphemes());
 }
 
 bool isDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
@@ -176,14 +177,14 @@ void compileSentence(const LangDictionary& lang, std::u32string text, const Cand
     const std::u32string normal = joinDigitsToCounters(lang.analyzer(), TextNormalizer::toFullWidth(text));
     std::vector<Match> matches;
     if (!candidates.words.empty() || !candidates.keywords.empty()) {
-        const auto morphemes = lang.analyzer().analyze(Utf8::encode(normal));
-        matches = findMatches(normal, candidates, wordBoundaries(morphemes));
+        const MorphAnalysis analysis = lang.analyzer().analyze(Utf8::encode(normal));
+        matches = findMatches(normal, candidates, wordBoundaries(analysis.morphemes()));
     }
     std::vector<Token> tokens;
     size_t at = 0;
     for (const Match& match : matches) {
         auto before = tokenize(lang, normal.substr(at, match.begin - at));
-        tokens.insert(tokens.end(), before.begin(), before.end());
+        tokens.insert(tokens.end(), std::make_move_iterator(before.begin()), std::make_move_iterator(before.end()));
         if (match.word) {
             tokens.push_back(userWordToken(*match.word));
         } else {
@@ -194,8 +195,12 @@ void compileSentence(const LangDictionary& lang, std::u32string text, const Cand
         }
         at = match.begin + match.length;
     }
-    auto rest = tokenize(lang, normal.substr(at));
-    tokens.insert(tokens.end(), rest.begin(), rest.end());
+    if (tokens.empty()) {
+        tokens = at == 0 ? tokenize(lang, normal) : tokenize(lang, normal.substr(at));
+    } else {
+        auto rest = tokenize(lang, normal.substr(at));
+        tokens.insert(tokens.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    }
 
     SentenceBuilder builder;
     AccentPhraseBuilder::build(tokens, lang.accentRules(), builder);

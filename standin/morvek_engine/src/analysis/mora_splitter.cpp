@@ -2,7 +2,9 @@
 
 #include "analysis/utf8.h"
 
+#include <iterator>
 #include <set>
+#include <string_view>
 
 namespace standin {
 
@@ -47,29 +49,44 @@ std::u32string MoraSplitter::toKatakana(const std::u32string& text) {
 }
 
 std::optional<std::vector<std::string>> MoraSplitter::split(const std::string& reading) {
-    std::u32string text;
-    for (const char32_t c : Utf8::decode(reading)) {
-        if (!isSpace(c)) text.push_back(c);
-    }
-    for (const char32_t c : text) {
+    // Code points of the reading as katakana, without white space; a word's reading fits in the
+    // local buffer (there are never more code points than bytes).
+    char32_t local[48];
+    std::u32string longer;
+    if (reading.size() > std::size(local)) longer.resize(reading.size());
+    char32_t* const chars = longer.empty() ? local : longer.data();
+    size_t count = 0;
+    for (size_t at = 0; at < reading.size();) {
+        char32_t c = Utf8::next(reading, at);
+        if (isSpace(c)) continue;
         const bool allowed = (c >= U'ぁ' && c <= U'ん') || (c >= U'ァ' && c <= U'ヴ') || c == U'ー' || c == U'゜';
         if (!allowed) return std::nullopt;
+        if (c >= 0x3041 && c <= 0x3096) c += 0x60;
+        chars[count++] = c;
     }
-    text = toKatakana(text);
+    const std::u32string_view text(chars, count);
+    // Only a small kana or ゜ can continue a mora: the sets are asked only then.
+    const auto continues = [](char32_t c) {
+        return c == U'ァ' || c == U'ィ' || c == U'ゥ' || c == U'ェ' || c == U'ォ' || c == U'ャ' || c == U'ュ' ||
+               c == U'ョ' || c == U'゜';
+    };
     std::vector<std::string> moras;
+    moras.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        if (i + 3 <= text.size() && threeCharMoras().count(text.substr(i, 3))) {
-            moras.push_back(Utf8::encode(text.substr(i, 3)));
-            i += 3;
-        } else if (i + 2 <= text.size() && twoCharMoras().count(text.substr(i, 2))) {
-            moras.push_back(Utf8::encode(text.substr(i, 2)));
-            i += 2;
-        } else {
-            if (text[i] == U'゜') return std::nullopt;
-            moras.push_back(Utf8::encode(text[i]));
-            ++i;
+        size_t length = 1;
+        if (i + 1 < text.size() && continues(text[i + 1])) {
+            if (i + 3 <= text.size() && continues(text[i + 2]) &&
+                threeCharMoras().count(std::u32string(text.substr(i, 3)))) {
+                length = 3;
+            } else if (twoCharMoras().count(std::u32string(text.substr(i, 2)))) {
+                length = 2;
+            }
         }
+        if (length == 1 && text[i] == U'゜') return std::nullopt;
+        std::string& mora = moras.emplace_back();
+        for (const char32_t c : text.substr(i, length)) Utf8::append(mora, c);
+        i += length;
     }
     return moras;
 }

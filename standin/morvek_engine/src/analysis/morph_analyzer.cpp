@@ -2,26 +2,9 @@
 
 #include <mecab.h>
 
+#include <cstring>
+
 namespace standin {
-
-namespace {
-
-std::vector<std::string> splitFeatures(const char* feature) {
-    std::vector<std::string> out;
-    std::string current;
-    for (const char* p = feature; p && *p; ++p) {
-        if (*p == ',') {
-            out.push_back(std::move(current));
-            current.clear();
-        } else {
-            current.push_back(*p);
-        }
-    }
-    out.push_back(std::move(current));
-    return out;
-}
-
-} // namespace
 
 std::shared_ptr<const MorphAnalyzer> MorphAnalyzer::open(const std::filesystem::path& dictionaryDir) {
     // Arguments as a vector, so a folder name with spaces needs no quoting.
@@ -37,19 +20,55 @@ std::shared_ptr<const MorphAnalyzer> MorphAnalyzer::open(const std::filesystem::
     return analyzer;
 }
 
-std::vector<Morpheme> MorphAnalyzer::analyze(const std::string& text) const {
-    std::vector<Morpheme> out;
+MorphAnalysis MorphAnalyzer::analyze(const std::string& text) const {
+    MorphAnalysis out;
     if (text.empty()) return out;
     std::lock_guard lock(mutex_);
     MeCab::Lattice* lattice = lattice_.get();
     lattice->set_sentence(text.c_str());
     if (!tagger_->parse(lattice)) return out;
+    // The nodes' text lives in the lattice until its next parse: it is copied into one block and
+    // cut into fields there; its size is counted first, so that the block never moves.
+    size_t bytes = 0;
+    size_t words = 0;
+    for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
+        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
+        ++words;
+        bytes += node->length + (node->feature ? std::strlen(node->feature) : 0);
+    }
+    out.text_ = std::make_unique<char[]>(bytes > 0 ? bytes : 1);
+    out.fields_.reserve(words * 13); // the dictionary's fields per word
+    out.morphemes_.reserve(words);
+    std::vector<size_t> firstFields;
+    firstFields.reserve(words + 1);
+    char* at = out.text_.get();
     for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
         Morpheme m;
-        m.surface.assign(node->surface, node->length);
-        m.features = splitFeatures(node->feature);
-        out.push_back(std::move(m));
+        std::memcpy(at, node->surface, node->length);
+        m.surface = std::string_view(at, node->length);
+        at += node->length;
+        const std::string_view feature = node->feature ? std::string_view(node->feature) : std::string_view();
+        if (!feature.empty()) std::memcpy(at, feature.data(), feature.size());
+        const std::string_view copied(at, feature.size());
+        at += feature.size();
+        firstFields.push_back(out.fields_.size());
+        for (size_t from = 0;;) {
+            const size_t comma = copied.find(',', from);
+            if (comma == std::string_view::npos) {
+                out.fields_.push_back(copied.substr(from));
+                break;
+            }
+            out.fields_.push_back(copied.substr(from, comma - from));
+            from = comma + 1;
+        }
+        out.morphemes_.push_back(m);
+    }
+    // The views of each word's fields are made once the fields no longer grow.
+    firstFields.push_back(out.fields_.size());
+    for (size_t k = 0; k < out.morphemes_.size(); ++k) {
+        out.morphemes_[k].features = std::span<const std::string_view>(out.fields_.data() + firstFields[k],
+                                                                        firstFields[k + 1] - firstFields[k]);
     }
     return out;
 }

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace MeCab {
@@ -17,16 +19,39 @@ class Lattice;
 
 namespace standin {
 
+// One word of an analysis; its text belongs to the MorphAnalysis it came from.
 struct Morpheme {
-    std::string surface;
-    std::vector<std::string> features; // the dictionary's comma-separated feature fields
+    std::string_view surface;
+    std::span<const std::string_view> features; // the dictionary's comma-separated feature fields
+};
+
+// The words of one analysed text. Their surfaces and features are views into text the analysis
+// holds in one piece (a sentence's words used to cost a dozen strings each), so it moves but does
+// not copy.
+class MorphAnalysis {
+public:
+    MorphAnalysis() = default;
+    MorphAnalysis(MorphAnalysis&&) noexcept = default;
+    MorphAnalysis& operator=(MorphAnalysis&&) noexcept = default;
+    MorphAnalysis(const MorphAnalysis&) = delete;
+    MorphAnalysis& operator=(const MorphAnalysis&) = delete;
+
+    const std::vector<Morpheme>& morphemes() const { return morphemes_; }
+    auto begin() const { return morphemes_.begin(); }
+    auto end() const { return morphemes_.end(); }
+
+private:
+    friend class MorphAnalyzer;
+    std::unique_ptr<char[]> text_;            // every surface and feature text, one after the other
+    std::vector<std::string_view> fields_;    // every morpheme's fields, one after the other
+    std::vector<Morpheme> morphemes_;
 };
 
 class MorphAnalyzer {
 public:
     // Null when the dictionary folder does not open.
     static std::shared_ptr<const MorphAnalyzer> open(const std::filesystem::path& dictionaryDir);
-    std::vector<Morpheme> analyze(const std::string& text) const;
+    MorphAnalysis analyze(const std::string& text) const;
 
 private:
     std::shared_ptr<MeCab::Model> model_;

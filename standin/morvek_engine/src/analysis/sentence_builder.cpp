@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace standin {
 
@@ -14,28 +16,33 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool devoiceable(const std::string& kana) {
-    static const std::set<std::string> moras = {"キ", "ク", "シ", "ス", "チ", "ツ", "ヒ", "フ", "ピ", "プ",
-                                                "キュ", "シュ", "チュ", "ヒュ", "ピュ"};
-    return moras.count(kana) > 0;
+// キ, ク, シ, ス, チ, ツ, ヒ, フ, ピ, プ and キュ, シュ, チュ, ヒュ, ピュ.
+bool devoiceable(std::string_view kana) {
+    if (kana.empty()) return false;
+    size_t at = 0;
+    const char32_t first = Utf8::next(kana, at);
+    if (at == kana.size()) return std::u32string_view(U"キクシスチツヒフピプ").find(first) != std::u32string_view::npos;
+    return Utf8::next(kana, at) == U'ュ' && at == kana.size() &&
+           std::u32string_view(U"キシチヒピ").find(first) != std::u32string_view::npos;
 }
 
-bool voicelessOnset(const std::string& kana) {
-    static const std::u32string voiceless = U"カキクケコサシスセソタチツテトハヒフヘホパピプペポ";
-    const std::u32string chars = Utf8::decode(kana);
-    return !chars.empty() && voiceless.find(chars.front()) != std::u32string::npos;
+bool voicelessOnset(std::string_view kana) {
+    static constexpr std::u32string_view voiceless = U"カキクケコサシスセソタチツテトハヒフヘホパピプペポ";
+    size_t at = 0;
+    return !kana.empty() && voiceless.find(Utf8::next(kana, at)) != std::u32string_view::npos;
 }
 
 int pauseRank(const std::optional<std::string>& symbol) {
     if (!symbol) return 0;
-    if (*symbol == "_1") return 1;
-    if (*symbol == "_2") return 2;
+    if (*symbol == "_1"sv) return 1;
+    if (*symbol == "_2"sv) return 2;
     return 3; // a silence or anything a dictionary set: kept
 }
 
 } // namespace
 
 void SentenceBuilder::attachPending(Mora& first) {
+    if (pending_.empty()) return;
     first.tags.insert(first.tags.begin(), pending_.begin(), pending_.end());
     pending_.clear();
 }
@@ -44,14 +51,14 @@ void SentenceBuilder::addPhrase(const std::vector<std::string>& moras, int accen
                                 const std::vector<bool>& devoiced) {
     if (moras.empty()) return;
     Phrase phrase;
+    phrase.moras.reserve(moras.size());
     for (size_t i = 0; i < moras.size(); ++i) {
-        Mora mora;
+        Mora& mora = phrase.moras.emplace_back();
         mora.kana = moras[i];
         if (i < devoiced.size() && devoiced[i]) {
             mora.devoice = "D";
             mora.fixed = true;
         }
-        phrase.moras.push_back(std::move(mora));
     }
     const int count = static_cast<int>(moras.size());
     phrase.accentDown = accentDown < 0 || accentDown > count ? 0 : accentDown;
@@ -124,14 +131,14 @@ void SentenceBuilder::splice(const Json& sentence) {
             const auto& element = timeline[static_cast<size_t>(p)];
             if (!element.is_object()) continue;
             const std::string type = element.value("type", std::string());
-            if (type == "mora") {
+            if (type == "mora"sv) {
                 Mora mora;
                 mora.kana = element.value("mora", std::string());
                 mora.devoice = element.value("devoice", std::string("auto"));
                 mora.fixed = true;
                 mora.tags = tagsAt[p];
                 phrase.moras.push_back(std::move(mora));
-            } else if (type == "pause") {
+            } else if (type == "pause"sv) {
                 phrase.pause = element.value("pause", std::string());
                 phrase.pauseTags = tagsAt[p];
             }
@@ -142,7 +149,7 @@ void SentenceBuilder::splice(const Json& sentence) {
         }
         attachPending(phrase.moras.front());
         // Inside the text, the dictionary sentence's own end is no sentence end.
-        if (phrase.pause && *phrase.pause == "eos") {
+        if (phrase.pause && *phrase.pause == "eos"sv) {
             phrase.pause.reset();
             for (const auto& tag : phrase.pauseTags) pending_.push_back(tag);
             phrase.pauseTags.clear();
@@ -156,8 +163,12 @@ void SentenceBuilder::markDevoicing(std::vector<Phrase>& phrases) {
         Phrase* phrase;
         size_t index;
     };
+    size_t count = 0;
+    for (const auto& phrase : phrases) count += phrase.moras.size();
     std::vector<Ref> moras;
     std::vector<bool> pauseAfter;
+    moras.reserve(count);
+    pauseAfter.reserve(count);
     for (auto& phrase : phrases) {
         for (size_t i = 0; i < phrase.moras.size(); ++i) {
             moras.push_back({&phrase, i});
@@ -167,8 +178,8 @@ void SentenceBuilder::markDevoicing(std::vector<Phrase>& phrases) {
     bool previousDevoiced = false;
     for (size_t i = 0; i < moras.size(); ++i) {
         Mora& mora = moras[i].phrase->moras[moras[i].index];
-        if (mora.fixed || mora.devoice != "auto") {
-            previousDevoiced = mora.devoice == "D";
+        if (mora.fixed || mora.devoice != "auto"sv) {
+            previousDevoiced = mora.devoice == "D"sv;
             continue;
         }
         const bool nucleus = moras[i].phrase->accentDown == static_cast<int>(moras[i].index) + 1;
@@ -177,10 +188,10 @@ void SentenceBuilder::markDevoicing(std::vector<Phrase>& phrases) {
             if (i + 1 < moras.size() && !pauseAfter[i]) {
                 const Mora& next = moras[i + 1].phrase->moras[moras[i + 1].index];
                 devoice = voicelessOnset(next.kana);
-            } else if (i + 1 == moras.size() && mora.kana == "ス" && i > 0) {
+            } else if (i + 1 == moras.size() && mora.kana == "ス"sv && i > 0) {
                 // "desu", "masu" at the end of a sentence lose their vowel.
                 const Mora& before = moras[i - 1].phrase->moras[moras[i - 1].index];
-                devoice = before.kana == "デ" || before.kana == "マ";
+                devoice = before.kana == "デ"sv || before.kana == "マ"sv;
             }
         }
         if (devoice) mora.devoice = "D";

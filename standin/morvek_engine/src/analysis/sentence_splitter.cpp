@@ -27,7 +27,7 @@ std::vector<SentenceSpan> SentenceSplitter::split(const std::string& text) {
     };
     for (size_t i = 0; i < chars.size(); ++i) {
         const char32_t c = chars[i];
-        const auto width = static_cast<int64_t>(Utf8::encode(c).size());
+        const auto width = static_cast<int64_t>(Utf8::encodedLength(c));
         if (isLineBreak(c)) {
             close();
         } else if (!isBlank(c)) {
@@ -38,7 +38,7 @@ std::vector<SentenceSpan> SentenceSplitter::split(const std::string& text) {
                 size_t j = i + 1;
                 int64_t b = byte + width;
                 while (j < chars.size() && (isSentenceEnd(chars[j]) || isCloser(chars[j]))) {
-                    b += static_cast<int64_t>(Utf8::encode(chars[j]).size());
+                    b += static_cast<int64_t>(Utf8::encodedLength(chars[j]));
                     ++j;
                 }
                 lastEnd = b;

@@ -12,18 +12,21 @@ namespace standin {
 
 namespace {
 
-const std::string& field(const Morpheme& m, size_t index) {
-    static const std::string none = "*";
-    return index < m.features.size() ? m.features[index] : none;
+std::string_view field(const Morpheme& m, size_t index) {
+    return index < m.features.size() ? m.features[index] : std::string_view("*");
 }
 
 // Keeps kana and the long-vowel mark (drops the dictionary's "’" marks and the like).
-std::string kanaOnly(const std::string& text) {
-    std::u32string out;
-    for (const char32_t c : Utf8::decode(text)) {
-        if ((c >= U'ぁ' && c <= U'ん') || (c >= U'ァ' && c <= U'ヴ') || c == U'ー') out.push_back(c);
+std::string kanaOnly(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        char32_t c = Utf8::next(text, i);
+        if ((c >= U'ぁ' && c <= U'ん') || (c >= U'ァ' && c <= U'ヴ') || c == U'ー') {
+            if (c >= 0x3041 && c <= 0x3096) c += 0x60;
+            Utf8::append(out, c);
+        }
     }
-    return Utf8::encode(MoraSplitter::toKatakana(out));
+    return out;
 }
 
 bool isKana(const std::u32string& text) {
@@ -52,16 +55,15 @@ std::optional<std::vector<std::string>> spellLatin(const std::u32string& text) {
     return out;
 }
 
-int parseAccent(const std::string& accentField) {
-    const auto slash = accentField.find('/');
-    const std::string head = accentField.substr(0, slash);
+int parseAccent(std::string_view accentField) {
+    const std::string_view head = accentField.substr(0, accentField.find('/'));
     int value = 0;
     const auto result = std::from_chars(head.data(), head.data() + head.size(), value);
     return result.ec == std::errc() ? value : 0;
 }
 
-PauseKind pauseOfSymbol(const std::string& surface) {
-    static const std::map<std::string, PauseKind> kPauses = {
+PauseKind pauseOfSymbol(std::string_view surface) {
+    static const std::map<std::string, PauseKind, std::less<>> kPauses = {
         {"、", PauseKind::shortPause}, {"，", PauseKind::shortPause}, {"；", PauseKind::longPause},
         {"：", PauseKind::longPause},  {"…", PauseKind::longPause},  {"‥", PauseKind::longPause},
         {"―", PauseKind::longPause},  {"—", PauseKind::longPause}};
@@ -71,7 +73,8 @@ PauseKind pauseOfSymbol(const std::string& surface) {
 
 bool isNumberMorpheme(const Morpheme& m) {
     if (field(m, 0) != "名詞" || field(m, 1) != "数") return false;
-    for (const char32_t c : Utf8::decode(m.surface)) {
+    for (size_t i = 0; i < m.surface.size();) {
+        const char32_t c = Utf8::next(m.surface, i);
         if (!NumberReader::isNumberChar(c) && c != U'，' && c != U'．') return false;
     }
     return true;
@@ -79,28 +82,29 @@ bool isNumberMorpheme(const Morpheme& m) {
 
 bool isDigitMorpheme(const Morpheme& m) {
     if (field(m, 0) != "名詞" || field(m, 1) != "数") return false;
-    const std::u32string text = Utf8::decode(m.surface);
-    for (const char32_t c : text) {
+    for (size_t i = 0; i < m.surface.size();) {
+        const char32_t c = Utf8::next(m.surface, i);
         if (c < U'０' || c > U'９') return false;
     }
-    return !text.empty();
+    return !m.surface.empty();
 }
 
 bool isHyphen(const Morpheme& m) {
-    static const std::u32string kHyphens = U"－‐‑‒–−";
-    const std::u32string text = Utf8::decode(m.surface);
-    return text.size() == 1 && kHyphens.find(text[0]) != std::u32string::npos;
+    static constexpr std::u32string_view kHyphens = U"－‐‑‒–−";
+    size_t i = 0;
+    const char32_t c = m.surface.empty() ? 0 : Utf8::next(m.surface, i);
+    return i == m.surface.size() && i > 0 && kHyphens.find(c) != std::u32string_view::npos;
 }
 
 // A month of a date (４月, 十二月): the numeral and 月, read ～ガツ.
 bool isMonth(const Morpheme& m) {
-    const std::u32string text = Utf8::decode(m.surface);
-    if (field(m, 0) != "名詞" || text.size() < 2 || text.back() != U'月') return false;
-    for (size_t k = 0; k + 1 < text.size(); ++k) {
-        if (!NumberReader::isNumberChar(text[k])) return false;
+    static constexpr std::string_view kMonth = "月";
+    if (field(m, 0) != "名詞" || !m.surface.ends_with(kMonth) || m.surface.size() == kMonth.size()) return false;
+    const std::string_view numeral = m.surface.substr(0, m.surface.size() - kMonth.size());
+    for (size_t i = 0; i < numeral.size();) {
+        if (!NumberReader::isNumberChar(Utf8::next(numeral, i))) return false;
     }
-    const std::string reading = field(m, 8);
-    return reading.size() >= 6 && reading.compare(reading.size() - 6, 6, "ガツ") == 0;
+    return field(m, 8).ends_with("ガツ");
 }
 
 bool isParticleOrAuxiliary(const Morpheme& m) { return field(m, 0) == "助詞" || field(m, 0) == "助動詞"; }
@@ -122,7 +126,7 @@ const Morpheme* previousNonBlank(const std::vector<Morpheme>& morphemes, size_t 
 }
 
 // Brackets and quotation marks that set a passage apart with short pauses.
-bool isPausingBracket(const std::string& surface) {
+bool isPausingBracket(std::string_view surface) {
     return surface == "（" || surface == "）" || surface == "「" || surface == "」" || surface == "『" ||
            surface == "』" || surface == "“" || surface == "”";
 }
@@ -142,8 +146,8 @@ bool isStraightQuote(const Morpheme& m) {
 std::string_view bracketClass(const Morpheme& m) {
     if (isStraightQuote(m)) return "括弧閉";
     if (field(m, 0) != "記号") return {};
-    const std::string& kind = field(m, 1);
-    return kind == "括弧開" || kind == "括弧閉" ? std::string_view(kind) : std::string_view();
+    const std::string_view kind = field(m, 1);
+    return kind == "括弧開" || kind == "括弧閉" ? kind : std::string_view();
 }
 
 bool isBlank(const Morpheme& m) { return field(m, 0) == "記号" && field(m, 1) == "空白"; }
@@ -182,7 +186,7 @@ std::optional<TelephoneNumber> telephoneNumberAt(const std::vector<Morpheme>& mo
     return number;
 }
 
-Token wordToken(const Morpheme& m, const std::string& reading, int accent, const std::string& rule) {
+Token wordToken(const Morpheme& m, const std::string& reading, int accent, std::string_view rule) {
     Token token;
     token.surface = m.surface;
     token.pos = field(m, 0);
@@ -201,6 +205,7 @@ Token wordToken(const Morpheme& m, const std::string& reading, int accent, const
 
 std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes) {
     std::vector<Token> tokens;
+    tokens.reserve(morphemes.size() + 1);
     bool pauseDue = false; // a closing parenthesis waits for the particles after it
     for (size_t i = 0; i < morphemes.size(); ++i) {
         const Morpheme& m = morphemes[i];
@@ -248,7 +253,7 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
                     counterFollows && field(morphemes[j], 2) == "助数詞" ? kanaOnly(field(morphemes[j], 8)) : std::string();
                 if (counterFollows) {
                     if (auto changed = dayOfMonth ? NumberReader::dayOfMonth(*number)
-                                                  : NumberReader::withCounter(*number, morphemes[j].surface,
+                                                  : NumberReader::withCounter(*number, std::string(morphemes[j].surface),
                                                                               counterKana)) {
                         elements = changed->numberElements;
                         counterReading = changed->counter;
@@ -277,7 +282,7 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
                 continue;
             }
         }
-        const std::string& pos = field(m, 0);
+        const std::string_view pos = field(m, 0);
         const std::string_view bracket = bracketClass(m);
         if (bracket == "括弧閉" || isBlank(m)) {
             // A particle after a closing bracket or a blank belongs to the word before (「…」と, ＵＳＢ　を).
@@ -322,7 +327,7 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
         // The volitional "う" lengthens the vowel before it (デショー, イコー).
         if (pos == "助動詞" && m.surface == "う" && reading == "ウ") reading = "ー";
         int accent = parseAccent(field(m, 9));
-        std::string rule = field(m, 10);
+        std::string_view rule = field(m, 10);
         if (reading.empty()) {
             const std::u32string surface = Utf8::decode(m.surface);
             if (isKana(surface)) {
