@@ -4,6 +4,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
 
+#include "controls/view/pointer_input.h"
+
 namespace tavrin {
 
 namespace {
@@ -19,21 +21,9 @@ class InputCover : public QWidget {
 
  protected:
   bool event(QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove:
-      case QEvent::Wheel:
-      case QEvent::ContextMenu:
-      case QEvent::DragEnter:
-      case QEvent::DragMove:
-      case QEvent::Drop:
-        event->accept();
-        return true;
-      default:
-        return QWidget::event(event);
-    }
+    if (!isPointerInput(event->type())) return QWidget::event(event);
+    event->accept();
+    return true;
   }
 };
 

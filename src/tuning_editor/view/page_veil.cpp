@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "controls/view/app_theme.h"
+#include "controls/view/pointer_input.h"
 #include "tuning_editor/view/tuning_view_style.h"
 
 namespace tavrin {
@@ -20,21 +21,9 @@ void PageVeil::paintEvent(QPaintEvent* event) {
 }
 
 bool PageVeil::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-      event->accept();
-      return true;
-    default:
-      return QWidget::event(event);
-  }
+  if (!isPointerInput(event->type())) return QWidget::event(event);
+  event->accept();
+  return true;
 }
 
 }  // namespace tavrin
