@@ -8,8 +8,6 @@
 
 #include "app_model/operator_app_engine.h"
 #include "audio/audio_data_converter.h"
-#include "illust/pane/illust_controller.h"
-#include "illust/view/illust_main.h"
 #include "audio/isolate_audio_worker_starter.h"
 #include "audio/lip_sync/lip_sync_controller.h"
 #include "characters/character_list_menu_controller.h"
@@ -26,6 +24,8 @@
 #include "core/log/my_logger.h"
 #include "core/log/my_logger_log_sink.h"
 #include "core/paths/app_various_path.h"
+#include "illust/pane/illust_controller.h"
+#include "illust/view/illust_main.h"
 #include "main_window/app_main_editor_controller.h"
 #include "main_window/dictionary_drop_handler.h"
 #include "main_window/export_audio_all_button_controller.h"
@@ -41,7 +41,6 @@
 #include "main_window/view/main_page_adapters.h"
 #include "main_window/view/main_page_dialogs.h"
 #include "main_window/view/my_menu_bar.h"
-#include "main_window/view/pane_placeholder.h"
 #include "main_window/view/player/audio_player_button.h"
 #include "main_window/window_frame.h"
 #include "platform/detached_task.h"
@@ -60,8 +59,10 @@
 #include "text_blocks/text_block_store.h"
 #include "text_blocks/view/text_editor_main.h"
 #include "text_blocks/voice_character_readiness.h"
+#include "tuning_editor/serif_tuning_bar_commands.h"
 #include "tuning_editor/serif_tuning_controller.h"
 #include "tuning_editor/text_block_controller_selection.h"
+#include "tuning_editor/view/serif_tuning_main.h"
 #include "voice/character/character_func.h"
 #include "voice/character/character_settings_manager.h"
 #include "voice/character/character_state.h"
@@ -109,6 +110,24 @@ class PageLogSink : public LogSink {
   std::shared_ptr<MyLogger> logger_;
   MyLoggerLogSink sink_;
   bool closed_ = false;
+};
+
+// The tuning bar's commands: Play, Export, Undo and Redo are the commands of the "チューニング" menu;
+// Stop is the player's stop, which no busy command may hold back.
+class TuningBarCommandsAdapter : public SerifTuningBarCommands {
+ public:
+  TuningBarCommandsAdapter(TesmoAPI& api, PlaybackControl& playback) : api_(api), playback_(playback) {}
+  QCoro::Task<void> play() override { return TextFieldCommandsAdapter::ignore(api_.playbackAndStop()); }
+  QCoro::Task<void> playStop() override { return playback_.playStop(); }
+  QCoro::Task<void> exportSelectedAudio() override {
+    return TextFieldCommandsAdapter::ignore(api_.showExportAudioDialog());
+  }
+  void undo() override { api_.undoTuningData(); }
+  void redo() override { api_.redoTuningData(); }
+
+ private:
+  TesmoAPI& api_;
+  PlaybackControl& playback_;
 };
 
 class IllustStyleAdapter : public IllustStyleLink {
@@ -181,6 +200,7 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::shared_ptr<SerifTuningController> serifTuning;
   std::unique_ptr<TesmoAPI> api;
   std::unique_ptr<TextFieldCommandsAdapter> fieldCommands;
+  std::unique_ptr<TuningBarCommandsAdapter> tuningCommands;
   std::unique_ptr<DictionaryDropHandler> dropHandler;
   std::unique_ptr<ExportAudioAllButtonController> exportAll;
   // Made after start-up, once the voices are known.
@@ -547,7 +567,7 @@ void MainPageComposition::createMainEditorController() {
   o.mainEditor = std::make_shared<AppMainEditorController>(AppMainEditorController::Services{
       .rebuildCharacterList = [&o] { o.characterList->rebuildWidgets(); },
       .rebuildTextBlocks = [&o] { o.textBlocks->rebuildWidgets(); },
-      .rebuildSerifTuning = {},
+      .rebuildSerifTuning = [&o] { o.serifTuning->rebuildWidgets(); },
   });
   Registry::put<AppMainEditorController>(o.mainEditor);
   Registry::put<MainEditorController>(std::static_pointer_cast<MainEditorController>(o.mainEditor));
@@ -685,8 +705,7 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
   characterList->setObjectName(QStringLiteral("characterListMain"));
   auto* illust = new IllustMain(*o.illust);
   illust->setObjectName(QStringLiteral("illustMain"));
-  auto* tuning = new PanePlaceholder(o.texts().menuLabelTuning());
-  tuning->setObjectName(QStringLiteral("SerifTuning"));
+  QWidget* tuning = buildSerifTuning();
 
   auto* editor = new MainEditor(
       MainEditor::Parts{
@@ -732,6 +751,22 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
   o.characters->characterKeyListProvider().watch(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
   o.readiness->changed().listen(exportButton, [rebuildExport] { rebuildExport(); });
   return editor;
+}
+
+// The main tuning pane over the selected block. The editor frame goes into its editor area.
+QWidget* MainPageComposition::buildSerifTuning() {
+  Objects& o = *objects_;
+  o.tuningCommands = std::make_unique<TuningBarCommandsAdapter>(*o.api, *o.playback);
+  return new SerifTuningMain(SerifTuningMain::Services{
+      .pane = {.serifTuning = *o.serifTuning,
+               .selectedKeyChanged = o.textBlocks->selectedKeyProvider().changed(),
+               .characters = *o.characters,
+               .readiness = *o.readiness},
+      .commands = *o.tuningCommands,
+      .playingStates = o.appModel->playingStateSubject(),
+      .clock = o.clock,
+      .editorArea = {},
+  });
 }
 
 MainPageClose::Services MainPageComposition::closeServices(std::function<bool()> isLoading) {

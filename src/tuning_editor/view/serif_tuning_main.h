@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/clock.h"
+#include "tuning_editor/serif_tuning_bar_commands.h"
+#include "tuning_editor/serif_tuning_pane_controller.h"
+
+namespace tavrin {
+
+class PlayingStateSubject;
+class SerifTuningBar;
+class SerifTuningBarController;
+
+// The main tuning pane: the tuning bar over the editor area, laid out at no less than 560 by 220
+// and clipped below that. It sets itself up when made (a new editor over the selected block) and
+// keeps the editor on the selected block while it lives. Redraw requests are gathered into one per
+// event-loop turn. Everything in `Services` must outlive it. UI thread only.
+class SerifTuningMain : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int minimumPaneWidth = 560;
+  static constexpr int minimumPaneHeight = 220;
+
+  // Makes the widget of the editor area for the pane's editor; its enabled flag is the pane's.
+  using EditorAreaFactory = std::function<QWidget*(SerifTuningPaneController& pane, QWidget* parent)>;
+
+  struct Services {
+    SerifTuningPaneController::Services pane;
+    SerifTuningBarCommands& commands;
+    PlayingStateSubject& playingStates;
+    Clock& clock;
+    // None: an empty area.
+    EditorAreaFactory editorArea;
+  };
+
+  explicit SerifTuningMain(Services services, QWidget* parent = nullptr);
+  ~SerifTuningMain() override;
+
+  SerifTuningPaneController& paneController() { return *pane_; }
+  SerifTuningBarController& barController() { return *bar_; }
+  SerifTuningBar* bar() const { return barView_; }
+  QWidget* editorArea() const { return editorArea_; }
+  // Redraws the bar (and, through its own watches, the editor area) now.
+  void rebuild();
+
+ private:
+  void scheduleRebuild();
+
+  std::unique_ptr<SerifTuningPaneController> pane_;
+  std::unique_ptr<SerifTuningBarController> bar_;
+  SerifTuningBar* barView_ = nullptr;
+  QPointer<QWidget> editorArea_;
+  bool rebuildPending_ = false;
+  Subscription rebuildWatch_;
+};
+
+}  // namespace tavrin
