@@ -68,9 +68,7 @@ QCoro::Task<void> SerifTuningBarController::resetAll() {
   co_await block->initTuningDetail();
   // The block's new analysis has reached the editor through the pane; the clears apply to it.
   if (alive.expired() || block != services_.pane.block()) co_return;
-  SerifTuningController& serifTuning = services_.pane.serifTuning();
-  if (!serifTuning.hasTuningController()) co_return;
-  TuningDataEditorController& editor = serifTuning.tuningController();
+  TuningDataEditorController& editor = services_.pane.editor();
   for (const MoraParameterType kind :
        {MoraParameterType::volume, MoraParameterType::speed, MoraParameterType::pitch, MoraParameterType::emph}) {
     clearAndZero(editor, kind, {});
@@ -83,10 +81,8 @@ QCoro::Task<void> SerifTuningBarController::resetAll() {
 }
 
 void SerifTuningBarController::resetParameter(MoraParameterType kind, const std::string& styleKey) {
-  SerifTuningController& serifTuning = services_.pane.serifTuning();
-  if (!serifTuning.hasTuningController()) return;
   services_.pane.block()->saveHistory();
-  clearAndZero(serifTuning.tuningController(), kind, styleKey);
+  clearAndZero(services_.pane.editor(), kind, styleKey);
 }
 
 void SerifTuningBarController::clearAndZero(TuningDataEditorController& editor, MoraParameterType kind,
@@ -141,10 +137,7 @@ std::vector<SerifTuningResetItem> SerifTuningBarController::resetItems() const {
       {T::resetPitch(), MoraParameterType::pitch, {}},
       {T::resetEmph(), MoraParameterType::emph, {}},
   };
-  SerifTuningController& serifTuning = services_.pane.serifTuning();
-  // Before the pane has set up its editor there are no styles to list.
-  if (!serifTuning.hasTuningController()) return items;
-  for (const auto& [key, style] : serifTuning.tuningController().serifStylesProvider().get()) {
+  for (const auto& [key, style] : services_.pane.editor().serifStylesProvider().get()) {
     items.push_back({T::resetStyle(QString::fromStdString(style.name())), MoraParameterType::style, key});
   }
   return items;

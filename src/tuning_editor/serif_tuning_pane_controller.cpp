@@ -16,7 +16,7 @@ SerifTuningPaneController::SerifTuningPaneController(Services services) : servic
   block_ = serifTuning.serifProvider();
   const TextBlock& block = block_->state();
   character_ = services_.characters.characterProvider(block.characterKey());
-  serifTuning.makeTuningController(TuningDataEditorInit{
+  editor_ = serifTuning.makeTuningController(TuningDataEditorInit{
       .diffInternalTuning = block.diffInternalTuning(),
       .diffSliderParameter = block.diffSliderParameter(),
       .initialSliderParameter = VoiceTuningFunc::toSerifSliderParameter(character_->value().tuning()),

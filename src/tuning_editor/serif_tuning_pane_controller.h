@@ -40,7 +40,8 @@ class SerifTuningPaneController {
 
   // The selected block, or the stand-by block.
   std::shared_ptr<TextBlockNotifier> block() const { return block_; }
-  TuningDataEditorController& editor() { return services_.serifTuning.tuningController(); }
+  // The editor this pane set up (also the `tuningController` of SerifTuningController).
+  TuningDataEditorController& editor() { return *editor_; }
   SerifTuningController& serifTuning() { return services_.serifTuning; }
   int sentenceIndex() const { return services_.serifTuning.sentenceIndex(); }
   // The block's character is listed and available: otherwise the page area is veiled and playback
@@ -68,6 +69,7 @@ class SerifTuningPaneController {
   void requestRebuild() { rebuildRequested_.publish(); }
 
   Services services_;
+  std::shared_ptr<TuningDataEditorController> editor_;
   std::shared_ptr<TextBlockNotifier> block_;
   std::shared_ptr<CharacterNotifier> character_;
   // What the listeners last saw; a listener acts only on a change of its value.
