@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/app_error.h"
+#include "support/started_task.h"
 #include "main_window/main_page_close.h"
 #include "support/coroutine_gate.h"
 #include "support/fake_host_window.h"
-#include "support/started_task.h"
 
 namespace tavrin::test {
 namespace {

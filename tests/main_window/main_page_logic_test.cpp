@@ -7,6 +7,7 @@
 
 #include "core/app_error.h"
 #include "core/l10n/app_localizations_ja.h"
+#include "support/started_task.h"
 #include "main_window/app_main_editor_controller.h"
 #include "main_window/dictionary_drop_handler.h"
 #include "main_window/export_audio_all_button_controller.h"
@@ -19,7 +20,6 @@
 #include "support/fake_host_window.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
-#include "support/started_task.h"
 
 namespace tavrin::test {
 namespace {
@@ -110,8 +110,8 @@ TEST_P(WindowFrameRestore, AppliesTheStoredFrame) {
   const FrameCase& c = GetParam();
   AppSettingsViewWindow window;
   window.mode = c.mode;
-  window.previous =
-      window.previous.withX(c.x).withY(c.y).withWidth(c.width).withHeight(c.height).withIsMaximized(c.maximized);
+  window.previous = window.previous.withX(c.x).withY(c.y).withWidth(c.width).withHeight(c.height).withIsMaximized(
+      c.maximized);
   FakeHostWindow host;
   host.setBounds(QRect(0, 0, 1280, 740));
   host.events.clear();

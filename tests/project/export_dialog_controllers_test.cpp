@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "support/started_task.h"
 #include "export_dialog_fakes.h"
 #include "project/edit_naming_rule_dialog_controller.h"
 #include "project/export_alerts_controller.h"
@@ -12,7 +13,6 @@
 #include "support/fake_host_file_dialogs.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
-#include "support/started_task.h"
 
 namespace tavrin {
 namespace {

@@ -21,26 +21,10 @@ struct MorvekSynthesisData {
   std::vector<MarkerEventInfo> markerList;
   std::vector<LipSyncMarker> lipSyncList;
 
-  MorvekSynthesisData withTalkerId(std::string v) const {
-    auto c = *this;
-    c.talkerId = std::move(v);
-    return c;
-  }
-  MorvekSynthesisData withAudioRawData(std::vector<std::uint8_t> v) const {
-    auto c = *this;
-    c.audioRawData = std::move(v);
-    return c;
-  }
-  MorvekSynthesisData withMarkerList(std::vector<MarkerEventInfo> v) const {
-    auto c = *this;
-    c.markerList = std::move(v);
-    return c;
-  }
-  MorvekSynthesisData withLipSyncList(std::vector<LipSyncMarker> v) const {
-    auto c = *this;
-    c.lipSyncList = std::move(v);
-    return c;
-  }
+  MorvekSynthesisData withTalkerId(std::string v) const { auto c = *this; c.talkerId = std::move(v); return c; }
+  MorvekSynthesisData withAudioRawData(std::vector<std::uint8_t> v) const { auto c = *this; c.audioRawData = std::move(v); return c; }
+  MorvekSynthesisData withMarkerList(std::vector<MarkerEventInfo> v) const { auto c = *this; c.markerList = std::move(v); return c; }
+  MorvekSynthesisData withLipSyncList(std::vector<LipSyncMarker> v) const { auto c = *this; c.lipSyncList = std::move(v); return c; }
 
   bool operator==(const MorvekSynthesisData&) const = default;
   std::size_t hash() const;

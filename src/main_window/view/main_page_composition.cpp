@@ -8,6 +8,8 @@
 
 #include "app_model/operator_app_engine.h"
 #include "audio/audio_data_converter.h"
+#include "illust/pane/illust_controller.h"
+#include "illust/view/illust_main.h"
 #include "audio/isolate_audio_worker_starter.h"
 #include "audio/lip_sync/lip_sync_controller.h"
 #include "characters/character_list_menu_controller.h"
@@ -24,8 +26,6 @@
 #include "core/log/my_logger.h"
 #include "core/log/my_logger_log_sink.h"
 #include "core/paths/app_various_path.h"
-#include "illust/pane/illust_controller.h"
-#include "illust/view/illust_main.h"
 #include "main_window/app_main_editor_controller.h"
 #include "main_window/dictionary_drop_handler.h"
 #include "main_window/export_audio_all_button_controller.h"
