@@ -101,11 +101,8 @@ struct Bench {
   std::filesystem::path voice;
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
-  const EngineCharacter character = EngineCharacter{}
-                                        .withVoiceKey("voiceA")
-                                        .withVaxovdicKey("voiceA")
-                                        .withVaxoldicKey("standard")
-                                        .withSampleRate(22050);
+  const EngineCharacter character =
+      EngineCharacter{.voiceKey = "voiceA", .vaxovdicKey = "voiceA", .vaxoldicKey = "standard", .sampleRate = 22050};
   TuningData tuning;
 
   std::shared_ptr<MorvekBinding> binding;

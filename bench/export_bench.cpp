@@ -97,7 +97,8 @@ struct ExportBench {
     combiner = std::make_unique<CombinedExportFile>(
         CombinedExportFile::Services{alerts, log, [this] { return settings; }, [] { return std::string("bench"); },
                                      [] { return std::optional<QDateTime>(); }});
-    settings = settings.withSaveText(true).withSaveLab(true);
+    settings.saveText = true;
+    settings.saveLab = true;
   }
 
   double synthesiseAll(int blocks = kBlocks) {
@@ -156,11 +157,8 @@ struct ExportBench {
   QTemporaryDir dir;
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
-  const EngineCharacter character = EngineCharacter{}
-                                        .withVoiceKey("voiceA")
-                                        .withVaxovdicKey("voiceA")
-                                        .withVaxoldicKey("standard")
-                                        .withSampleRate(22050);
+  const EngineCharacter character =
+      EngineCharacter{.voiceKey = "voiceA", .vaxovdicKey = "voiceA", .vaxoldicKey = "standard", .sampleRate = 22050};
   TuningData tuning;
   NoAlerts alerts;
   test::SilentLog log;

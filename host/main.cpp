@@ -1,9 +1,9 @@
 // tavrin2: the host program. Owns the QApplication and the main window, lets one instance run,
 // and hands its services to libApp.so, which runs the editor.
-#include <QTextStream>
 #include <cstdio>
 
 #include "host/app_library.h"
+#include "host/command_line.h"
 #include "host/host_application.h"
 #include "host/host_config.h"
 #include "host/host_main_window.h"
@@ -20,7 +20,14 @@
 
 int main(int argc, char** argv) {
   using namespace tavrin;
+  // Before the application: the usage needs no display.
+  if (argc > 1 && HostCommandLine::asksForUsage({QString::fromLocal8Bit(argv[1])})) {
+    std::fputs(HostCommandLine::usage(QStringLiteral("tavrin2")).toLocal8Bit().constData(), stdout);
+    return 0;
+  }
   HostApplication application(argc, argv);
+  QStringList arguments = QCoreApplication::arguments();
+  arguments.removeFirst();
 
   // Before any window: a second launch leaves without showing anything.
   SingleInstanceLock instanceLock(QStringLiteral(TAVRIN_APPLICATION_ID));
@@ -37,8 +44,6 @@ int main(int argc, char** argv) {
   if (TestControl::isRequested()) new TestControl(mainWindow);
 #endif
 
-  QStringList arguments = QCoreApplication::arguments();
-  arguments.removeFirst();
   HostServices services{
       .arguments = arguments,
       .view = mainWindow.view(),

@@ -7,6 +7,7 @@
 #include "core/app_error.h"
 #include "core/environment.h"
 #include "core/paths/app_various_path.h"
+#include "core/record/record_func.h"
 #include "platform/registry.h"
 #include "voice/character/character_state.h"
 #include "voice/character/engine_character_func.h"
@@ -195,7 +196,7 @@ AppSettings AppModel::withDictionaryPathsInUse() const {
   userdic.tuningFile = UserDataPath{};
   userdic.tuningFileCompatibility2 =
       pathRecord(managers.tuningAssetsManager().filePath(), Environment::tuningAssets().enabled());
-  return settings_.withUserdic(userdic);
+  return RecordFunc::with(settings_, &AppSettings::userdic, userdic);
 }
 
 void AppModel::writeBackSettings(AppSettings settings) {
@@ -252,7 +253,8 @@ void AppModel::onDeviceUnavailable() {
   services_.log.error("Audio device cannot be used: " + device);
   auto alert = services_.alerts.showInfoAlertDialog(
       services_.texts.messageAudioDeviceUnavailable(QString::fromStdString(device)).toStdString());
-  writeBackSettings(settings_.withGeneral(settings_.general.withUsedDefaultAudioDevice(true)));
+  writeBackSettings(
+      RecordFunc::with(settings_, &AppSettings::general, &AppSettingsGeneral::usedDefaultAudioDevice, true));
   player_->setUseDefaultDevice(true);
 }
 

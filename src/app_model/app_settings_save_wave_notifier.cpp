@@ -1,4 +1,5 @@
 #include "app_model/app_settings_save_wave_notifier.h"
+#include "core/record/record_func.h"
 
 namespace tavrin {
 
@@ -9,13 +10,14 @@ AppSettingsSaveWaveNotifier::AppSettingsSaveWaveNotifier(AppSettingsSaveWave ini
       savedRule_(std::move(savedRule)) {}
 
 void AppSettingsSaveWaveNotifier::setExportAllAction(GeneralExportAllAction action) {
-  setState(state().withExportAllAction(action));
-  if (action == GeneralExportAllAction::combine) setState(state().withSaveLab(false));
+  setState(RecordFunc::with(state(), &AppSettingsSaveWave::exportAllAction, action));
+  if (action == GeneralExportAllAction::combine)
+    setState(RecordFunc::with(state(), &AppSettingsSaveWave::saveLab, false));
 }
 
 QCoro::Task<void> AppSettingsSaveWaveNotifier::bootEditNamingRuleDialog() {
   if (showEditor_) co_await showEditor_();
-  setState(state().withNamingRule(savedRule_()));
+  setState(RecordFunc::with(state(), &AppSettingsSaveWave::namingRule, savedRule_()));
 }
 
 }  // namespace tavrin

@@ -6,6 +6,7 @@
 
 #include "app_model/app_settings_section_notifier.h"
 #include "app_model/settings/app_settings_save_wave.h"
+#include "core/record/record_func.h"
 
 namespace tavrin {
 
@@ -20,22 +21,31 @@ class AppSettingsSaveWaveNotifier : public AppSettingsSectionNotifier<AppSetting
 
   AppSettingsSaveWaveNotifier(AppSettingsSaveWave initial, ShowNamingRuleEditor showEditor, SavedNamingRule savedRule);
 
-  void setSaveWaveFormat(GeneralSaveWaveFormat format) { setState(state().withFormat(std::move(format))); }
+  void setSaveWaveFormat(GeneralSaveWaveFormat format) {
+    setState(RecordFunc::with(state(), &AppSettingsSaveWave::format, format));
+  }
   // Combining all blocks into one file writes no label file: `combine` also clears saveLab.
   void setExportAllAction(GeneralExportAllAction action);
-  void setSaveText(bool value) { setState(state().withSaveText(value)); }
-  void setSaveLab(bool value) { setState(state().withSaveLab(value)); }
-  void setTextEncoding(GeneralTextEncoding encoding) { setState(state().withTextEncoding(encoding)); }
+  void setSaveText(bool value) { setState(RecordFunc::with(state(), &AppSettingsSaveWave::saveText, value)); }
+  void setSaveLab(bool value) { setState(RecordFunc::with(state(), &AppSettingsSaveWave::saveLab, value)); }
+  void setTextEncoding(GeneralTextEncoding encoding) {
+    setState(RecordFunc::with(state(), &AppSettingsSaveWave::textEncoding, encoding));
+  }
   // Sets the path selection mode (the name is the settings page's).
-  void setPlayMethod(GeneralFilePathSelectionMode mode) { setState(state().withFilePathSelectionMode(mode)); }
+  void setPlayMethod(GeneralFilePathSelectionMode mode) {
+    setState(RecordFunc::with(state(), &AppSettingsSaveWave::filePathSelectionMode, mode));
+  }
   void setAppSettingsSaveWaveCustomPauseEnable(bool value) {
-    setState(state().withCustomPause(state().customPause.withEnable(value)));
+    setState(RecordFunc::with(state(), &AppSettingsSaveWave::customPause,
+                              &GeneralAppSettingsSaveWaveCustomPause::enable, value));
   }
   void setAppSettingsSaveWaveCustomPauseHead(int milliseconds) {
-    setState(state().withCustomPause(state().customPause.withHead(milliseconds)));
+    setState(RecordFunc::with(state(), &AppSettingsSaveWave::customPause, &GeneralAppSettingsSaveWaveCustomPause::head,
+                              milliseconds));
   }
   void setAppSettingsSaveWaveCustomPauseTail(int milliseconds) {
-    setState(state().withCustomPause(state().customPause.withTail(milliseconds)));
+    setState(RecordFunc::with(state(), &AppSettingsSaveWave::customPause, &GeneralAppSettingsSaveWaveCustomPause::tail,
+                              milliseconds));
   }
   // After the editor closes, confirmed or not, the working copy holds the saved rule; its other
   // unsaved values stay.

@@ -2,6 +2,7 @@
 
 #include "app_model/app_settings_section_notifier.h"
 #include "app_model/settings/app_settings_tuning.h"
+#include "core/record/record_func.h"
 
 namespace tavrin {
 
@@ -10,7 +11,9 @@ class AppSettingsTuningNotifier : public AppSettingsSectionNotifier<AppSettingsT
  public:
   using AppSettingsSectionNotifier::AppSettingsSectionNotifier;
 
-  void setTuningAutomationEditUnit(TuningAutomationEditUnit unit) { setState(state().withAutomationEditUnit(unit)); }
+  void setTuningAutomationEditUnit(TuningAutomationEditUnit unit) {
+    setState(RecordFunc::with(state(), &AppSettingsTuning::automationEditUnit, unit));
+  }
 };
 
 }  // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include "app_model/app_settings_section_notifier.h"
 #include "app_model/settings/app_settings_view.h"
+#include "core/record/record_func.h"
 
 namespace tavrin {
 
@@ -12,7 +13,7 @@ class AppSettingsViewNotifier : public AppSettingsSectionNotifier<AppSettingsVie
   using AppSettingsSectionNotifier::AppSettingsSectionNotifier;
 
   void setAppSettingsWindowSetupLocationMode(ViewWindowSetupLocationMode mode) {
-    setState(state().withWindow(state().window.withMode(mode)));
+    setState(RecordFunc::with(state(), &AppSettingsView::window, &AppSettingsViewWindow::mode, mode));
   }
 };
 

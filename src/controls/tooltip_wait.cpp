@@ -6,13 +6,25 @@ TooltipWait::TooltipWait(Clock& clock, std::chrono::milliseconds wait, std::func
     : wait_(wait), timer_(clock.createTimer()), setVisible_(std::move(setVisible)) {}
 
 void TooltipWait::pointerEntered() {
-  if (visible_) return;
+  if (visible_ || quietUntilLeft_) return;
+  timer_->startOneShot(wait_, [this] { setVisible(true); });
+}
+
+void TooltipWait::pointerMoved() {
+  if (visible_ || quietUntilLeft_ || timer_->isActive()) return;
   timer_->startOneShot(wait_, [this] { setVisible(true); });
 }
 
 void TooltipWait::pointerLeft() {
+  quietUntilLeft_ = false;
   timer_->stop();
   setVisible(false);
+}
+
+void TooltipWait::pressed() {
+  timer_->stop();
+  setVisible(false);
+  quietUntilLeft_ = true;
 }
 
 void TooltipWait::setVisible(bool visible) {

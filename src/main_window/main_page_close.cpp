@@ -1,6 +1,7 @@
 #include "main_window/main_page_close.h"
 
 #include "core/app_error.h"
+#include "core/record/record_func.h"
 
 namespace tavrin {
 
@@ -28,10 +29,11 @@ QCoro::Task<MainPageCloseOutcome> MainPageClose::steps() {
   }
   if (!services_.isMounted()) co_return MainPageCloseOutcome::stayed;
   if (!co_await services_.confirmSaveOnCloseEditor()) co_return MainPageCloseOutcome::stayed;
+  co_await services_.closeDialogs(overlay_);
 
   services_.saveCharacters();
   const CharacterListFilterState filter = services_.filterState();
-  services_.writeSettings(services_.settings().withCharacterListFilterState(filter));
+  services_.writeSettings(RecordFunc::with(services_.settings(), &AppSettings::characterListFilterState, filter));
 
   WindowFrame::ClosingWindow closing;
   closing.isMinimized = services_.window.isMinimized();
@@ -48,9 +50,10 @@ QCoro::Task<MainPageCloseOutcome> MainPageClose::steps() {
   } catch (...) {
     record = AppSettingsViewWindowPrevious{};
   }
-  co_await services_.updateAppSettings(
-      current.withView(current.view.withWindow(current.view.window.withPrevious(record)))
-          .withCharacterListFilterState(filter));
+  AppSettings closed = current;
+  closed.view.window.previous = record;
+  closed.characterListFilterState = filter;
+  co_await services_.updateAppSettings(closed);
   co_await services_.dispose();
   co_await services_.closeLog();
   co_return MainPageCloseOutcome::closed;

@@ -42,6 +42,9 @@ class MainPageClose {
     std::function<QCoro::Task<void>()> playStop;
     // True when the window may close (saved, discarded, or nothing to save).
     std::function<QCoro::Task<bool>()> confirmSaveOnCloseEditor;
+    // Ends the dialogs still open under the overlay (given), each with no result, and waits for
+    // the commands that waited on them to finish while everything they use still runs.
+    std::function<QCoro::Task<void>(std::optional<LoadingHandle>)> closeDialogs;
     std::function<void()> saveCharacters;
     std::function<CharacterListFilterState()> filterState;
     std::function<AppSettings()> settings;

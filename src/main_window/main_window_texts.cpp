@@ -26,7 +26,17 @@ LocalizedText entryOf(MainWindowText id) {
     case MainWindowText::fatalErrorLogFileName:
       return {"error_log", "error_log"};
     case MainWindowText::loading:
-      return {"読み込み中…", "Loading…"};
+      return {"Now Loading...", "Now Loading..."};
+    case MainWindowText::aboutVersion:
+      return {"バージョン %1", "Version %1"};
+    case MainWindowText::aboutLegalNotice:
+      return {"© Vaxo. All rights reserved.", "© Vaxo. All rights reserved."};
+    case MainWindowText::noVoiceInstalled:
+      return {
+          "音声ライブラリがインストールされていないため、キャラクターがなく、テキストブロックを再生できません。\n"
+          "音声ライブラリのフォルダを次の場所に置いて（またはウィンドウにドロップして）ください。\n%1",
+          "No voice library is installed: there are no characters and the blocks cannot be played.\n"
+          "Put voice library folders into this folder (or drop them onto the window):\n%1"};
   }
   return {"", ""};
 }
@@ -36,5 +46,10 @@ LocalizedText entryOf(MainWindowText id) {
 QString text(MainWindowText id, bool japanese) { return QString::fromUtf8(entryOf(id).in(japanese)); }
 
 QString text(MainWindowText id) { return text(id, LocalizedTextFunc::screensAreJapanese()); }
+
+std::optional<QString> noVoiceNotice(std::size_t installedVoiceCount, const QString& voiceFolder) {
+  if (installedVoiceCount > 0) return std::nullopt;
+  return text(MainWindowText::noVoiceInstalled).arg(voiceFolder);
+}
 
 }  // namespace tavrin::MainWindowTexts

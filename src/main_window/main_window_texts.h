@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <optional>
 
 namespace tavrin {
 
-// The texts of the program entry's own screens (fatal-error dialog, loading page), Japanese and
+// The texts of the program entry's own screens (fatal-error dialog, loading page, About box), Japanese and
 // English side by side. The fatal-error dialog speaks Japanese in both languages.
 enum class MainWindowText {
   appTitle,
@@ -15,6 +17,10 @@ enum class MainWindowText {
   fatalErrorLogFileType,
   fatalErrorLogFileName,
   loading,
+  aboutVersion,
+  aboutLegalNotice,
+  // Told once at start-up when no voice is installed; %1: the folder voices belong in.
+  noVoiceInstalled,
 };
 
 namespace MainWindowTexts {
@@ -23,6 +29,10 @@ QString text(MainWindowText id, bool japanese);
 
 // In the language of the registered localised texts; Japanese while none is registered yet.
 QString text(MainWindowText id);
+
+// Why the blocks are grey and the character list empty when no voice is installed, with the
+// folder the voices belong in; none while a voice is installed.
+std::optional<QString> noVoiceNotice(std::size_t installedVoiceCount, const QString& voiceFolder);
 
 }  // namespace MainWindowTexts
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <utility>
 
+#include "platform/callback_awaiter.h"
 #include "platform/delay.h"
 #include "platform/detached_task.h"
 
@@ -32,11 +34,29 @@ constexpr std::chrono::milliseconds kDuplicateHold{500};
 
 // --- The busy rule ---
 
+QCoro::Task<void> TesmoAPI::whenIdle() {
+  if (running_ == 0) co_return;
+  co_await CallbackAwaiter<bool>([this](std::function<void(bool)> complete) {
+    idleWaiters_.push_back([complete = std::move(complete)] { complete(true); });
+  });
+}
+
 QCoro::Task<CommandResult> TesmoAPI::runCommand(Steps steps) {
   // Tested and taken before the first suspension point: a second command started while this one
   // awaits finds the flag taken. The hold gives it back however the frame ends.
   auto hold = services_.isBusy.tryTake();
   if (!hold) co_return CommandResult::refused;
+  // Counted while the steps run; those waiting for none are told once the last has ended.
+  struct Running {
+    TesmoAPI& api;
+    explicit Running(TesmoAPI& a) : api(a) { ++api.running_; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running() {
+      if (--api.running_ > 0) return;
+      for (auto& waiter : std::exchange(api.idleWaiters_, {})) waiter();
+    }
+  } running(*this);
   try {
     co_return co_await (this->*steps)();
   } catch (...) {
@@ -99,8 +119,8 @@ QCoro::Task<CommandResult> TesmoAPI::playbackAndStopSteps() {
   const int sentence = services_.tuningPane.currentSentenceIndex();
   if (!hasAccentPhraseAt(block, sentence)) co_return CommandResult::refused;
   if (!areVoiceDictionariesLoaded(block.characterKey)) co_return CommandResult::refused;
-  co_await services_.playback.play(
-      PlayRequest{services_.tuningPane.playbackStartPosition(), *position, std::nullopt, sentence});
+  const PlayRequest request{services_.tuningPane.playbackStartPosition(), *position, std::nullopt, sentence};
+  co_await services_.playback.play(request);
   co_return CommandResult::done;
 }
 
@@ -121,7 +141,8 @@ QCoro::Task<CommandResult> TesmoAPI::continuousPlaybackAndStopSteps() {
   for (const CommandBlock& block : blocks) {
     if (!areVoiceDictionariesLoaded(block.characterKey)) co_return CommandResult::refused;
   }
-  co_await services_.playback.play(PlayRequest{0, *position, static_cast<int>(blocks.size()) - 1, std::nullopt});
+  const PlayRequest request{0, *position, static_cast<int>(blocks.size()) - 1, std::nullopt};
+  co_await services_.playback.play(request);
   co_return CommandResult::done;
 }
 

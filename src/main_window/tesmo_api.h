@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QCoro/QCoroTask>
 
@@ -60,6 +61,10 @@ class TesmoAPI {
   TesmoAPI& operator=(const TesmoAPI&) = delete;
 
   bool isBusy() const { return services_.isBusy.isBusy(); }
+  // Completes once none of this interface's asynchronous commands runs (at once when none does).
+  // The window's close waits for it after ending the dialogs, so that a command that waited on one
+  // finishes before what it uses is shut down.
+  QCoro::Task<void> whenIdle();
 
   // --- Playback and editing ---
   // F5: stops a running playback, otherwise plays the tuning pane's sentence of the selected block
@@ -132,6 +137,9 @@ class TesmoAPI {
   void deleteCharacterOnConfirmation(const std::string& key);
 
   Services services_;
+  // The asynchronous commands running, and who waits for there to be none.
+  int running_ = 0;
+  std::vector<std::function<void()>> idleWaiters_;
 };
 
 }  // namespace tavrin

@@ -46,14 +46,16 @@ void WindowFrame::restore(const AppSettingsViewWindow& window, HostWindow& host,
 AppSettingsViewWindowPrevious WindowFrame::closingRecord(const AppSettingsViewWindowPrevious& stored,
                                                          const ClosingWindow& closing,
                                                          const AppSettingsViewWindowPreviousPainDividerPosition& shares) {
-  if (closing.isMinimized) return stored.withIsMaximized(false);
-  if (closing.isMaximized) return stored.withIsMaximized(true).withPainDividerPosition(shares);
-  AppSettingsViewWindowPrevious record = stored.withIsMaximized(false).withPainDividerPosition(shares);
+  AppSettingsViewWindowPrevious record = stored;
+  record.isMaximized = closing.isMaximized && !closing.isMinimized;
+  if (closing.isMinimized) return record;
+  record.painDividerPosition = shares;
+  if (closing.isMaximized) return record;
   if (closing.frame) {
-    record = record.withX(closing.frame->x())
-                 .withY(closing.frame->y())
-                 .withWidth(closing.frame->width())
-                 .withHeight(closing.frame->height());
+    record.x = closing.frame->x();
+    record.y = closing.frame->y();
+    record.width = closing.frame->width();
+    record.height = closing.frame->height();
   }
   return record;
 }

@@ -37,6 +37,12 @@ QCoro::Task<QVariant> Navigator::push(Route route, RouteId& idOut) {
 }
 
 void Navigator::open(RouteId id, Route route, std::function<void(QVariant)> complete) {
+  if (isShutDown_) {
+    // The content is the navigator's to delete once handed over.
+    if (route.content) route.content->deleteLater();
+    complete(QVariant());
+    return;
+  }
   entries_.push_back(Entry{id, std::move(route)});
   completions_.emplace_back(id, std::move(complete));
   pushed.publish(id);
@@ -60,6 +66,19 @@ bool Navigator::remove(RouteId id, QVariant result) {
   closed.publish(id);
   if (complete) complete(std::move(result));
   return true;
+}
+
+void Navigator::closeAll(std::optional<RouteId> keep) {
+  for (;;) {
+    auto last = std::find_if(entries_.rbegin(), entries_.rend(), [keep](const Entry& e) { return e.id != keep; });
+    if (last == entries_.rend()) return;
+    remove(last->id);
+  }
+}
+
+void Navigator::shutDown() {
+  isShutDown_ = true;
+  closeAll();
 }
 
 bool Navigator::dismissByBarrier() {

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/signal.h"
@@ -66,6 +67,16 @@ class Navigator {
   // allows; returns whether it closed.
   bool dismissByBarrier();
 
+  // Closes every open route but `keep`, topmost first, each with no result. A caller that resumes
+  // and opens another route has it closed too.
+  void closeAll(std::optional<RouteId> keep = std::nullopt);
+
+  // Closes every route and opens none after: a later `push` completes at once with no result.
+  // The owner calls it while the callers that wait on its routes can still run, before it takes
+  // them down; the destructor only ends what is left.
+  void shutDown();
+  bool isShutDown() const { return isShutDown_; }
+
   bool canPop() const { return !entries_.empty(); }
   bool contains(RouteId id) const;
   const Entry* top() const { return entries_.empty() ? nullptr : &entries_.back(); }
@@ -82,6 +93,7 @@ class Navigator {
   std::vector<Entry> entries_;
   std::vector<std::pair<RouteId, std::function<void(QVariant)>>> completions_;
   RouteId nextId_ = 1;
+  bool isShutDown_ = false;
 };
 
 }  // namespace tavrin

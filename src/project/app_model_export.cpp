@@ -10,6 +10,7 @@
 #include "core/files/atomic_file_batch.h"
 #include "core/files/file_failure.h"
 #include "core/l10n/localized_text.h"
+#include "core/record/record_func.h"
 #include "platform/delay.h"
 #include "project/combined_audio_stream.h"
 #include "project/naming_rule.h"
@@ -163,9 +164,10 @@ QCoro::Task<void> AppModelExport::runSelected() {
   co_await Delay::after(services_.clock, kProgressLeadIn);
   run.stream().publish(0.3);
   const auto [head, tail] = pauseOf(settings);
+  const AppModelTtsExport::Options options;
   co_await services_.tts.exportBlock(GeneralSaveWaveFormatFunc::parameter(settings.format), candidate->character, *path,
                                      head, candidate->block.getTuningDataForTTS(services_.characters.characterMap()),
-                                     tail, candidate->block.text(), AppModelTtsExport::Options{});
+                                     tail, candidate->block.text(), options);
   run.stream().publish(1.0);
 }
 
@@ -246,10 +248,11 @@ QCoro::Task<void> AppModelExport::runAll(std::optional<std::vector<int>> selecte
 
       if (joined) {
         const std::uint64_t handedOver = writer.submittedCount();
-        co_await services_.tts.exportBlock(
-            parameter.withHasHeader(false), candidate->character, *exportDirectory / std::to_string(i),
-            i == 0 ? pauseHead : 0, tuning, i == count - 1 ? pauseTail : 0, text,
-            AppModelTtsExport::Options{true, false, false, GeneralTextEncoding::utf8, &batch, &writer, joined.get()});
+        const AppModelTtsExport::Options options{true,   false,   false,       GeneralTextEncoding::utf8,
+                                                 &batch, &writer, joined.get()};
+        co_await services_.tts.exportBlock(parameter.withHasHeader(false), candidate->character,
+                                           *exportDirectory / std::to_string(i), i == 0 ? pauseHead : 0, tuning,
+                                           i == count - 1 ? pauseTail : 0, text, options);
         // Nothing was handed to the writer (the voice is not loaded): the combined file cannot be
         // made without this block's samples, as when its piece is missing.
         if (writer.submittedCount() == handedOver)
@@ -257,23 +260,27 @@ QCoro::Task<void> AppModelExport::runAll(std::optional<std::vector<int>> selecte
         texts.push_back(text);
       } else if (combine) {
         const std::filesystem::path piece = pieces.path / std::to_string(i);
-        co_await services_.tts.exportBlock(
-            parameter.withHasHeader(false), candidate->character, piece.string() + ".raw", i == 0 ? pauseHead : 0,
-            tuning, i == count - 1 ? pauseTail : 0, text,
-            AppModelTtsExport::Options{true, true, false, GeneralTextEncoding::utf8, &batch, &writer});
+        const AppModelTtsExport::Options options{true, true, false, GeneralTextEncoding::utf8, &batch, &writer};
+        co_await services_.tts.exportBlock(parameter.withHasHeader(false), candidate->character,
+                                           piece.string() + ".raw", i == 0 ? pauseHead : 0, tuning,
+                                           i == count - 1 ? pauseTail : 0, text, options);
         audioPieces.push_back(piece.string() + ".raw");
         textPieces.push_back(piece.string() + ".txt");
       } else if (current.filePathSelectionMode == GeneralFilePathSelectionMode::namingRule) {
-        const auto path =
-            co_await namingRulePath(*candidate, current.namingRule.withDirectory(*exportDirectory), i, &writer);
+        const auto path = co_await namingRulePath(
+            *candidate,
+            RecordFunc::with(current.namingRule, &AppSettingsSaveWaveNamingRule::directory, *exportDirectory), i,
+            &writer);
         if (path) {
+          const AppModelTtsExport::Options options{true, {}, {}, {}, &batch, &writer};
           co_await services_.tts.exportBlock(parameter, candidate->character, *path, pauseHead, tuning, pauseTail, text,
-                                             AppModelTtsExport::Options{true, {}, {}, {}, &batch, &writer});
+                                             options);
         }
       } else {
-        co_await services_.tts.exportBlock(
-            parameter, candidate->character, *exportDirectory / (candidate->defaultFileName + ".wav"), pauseHead,
-            tuning, pauseTail, text, AppModelTtsExport::Options{true, {}, {}, {}, &batch, &writer});
+        const AppModelTtsExport::Options options{true, {}, {}, {}, &batch, &writer};
+        co_await services_.tts.exportBlock(parameter, candidate->character,
+                                           *exportDirectory / (candidate->defaultFileName + ".wav"), pauseHead, tuning,
+                                           pauseTail, text, options);
       }
       // The position of the block just handled, shown once its files are written.
       writer.whenSettled([&run, i, count] { run.stream().publish(static_cast<double>(i) / count); });

@@ -166,10 +166,11 @@ QCoro::Task<void> EditNamingRuleDialogController::onPressedOk() {
   // A count left mid-edit is fixed as leaving its field would fix it.
   textLengthForm.fixValue();
   numberDigitForm.fixValue();
-  const AppSettingsSaveWaveNamingRule stored = services_.store.storedRule().value_or(AppSettingsSaveWaveNamingRule{});
-  co_await services_.store.storeRule(stored.withFile(ruleText.qText().toStdString())
-                                         .withTextLength(textLengthText.qText().toInt())
-                                         .withNumberDigit(numberDigitText.qText().toInt()));
+  AppSettingsSaveWaveNamingRule rule = services_.store.storedRule().value_or(AppSettingsSaveWaveNamingRule{});
+  rule.file = ruleText.qText().toStdString();
+  rule.textLength = textLengthText.qText().toInt();
+  rule.numberDigit = numberDigitText.qText().toInt();
+  co_await services_.store.storeRule(rule);
 }
 
 }  // namespace tavrin

@@ -1,5 +1,7 @@
 #include "project/file_save_dialog_by_naming_rule_controller.h"
 
+#include "core/record/record_func.h"
+
 namespace tavrin {
 
 namespace {
@@ -44,7 +46,8 @@ QCoro::Task<void> FileSaveDialogByNamingRuleController::onReferenceButtonPressed
   if (!folder) co_return;
   folderText.setText(*folder);
   refresh();
-  co_await services_.store.storeRule(storedOrDefault().withDirectory(folder->toStdString()));
+  co_await services_.store.storeRule(
+      RecordFunc::with(storedOrDefault(), &AppSettingsSaveWaveNamingRule::directory, folder->toStdString()));
 }
 
 void FileSaveDialogByNamingRuleController::onNamingRuleEditorClosed() {
@@ -54,8 +57,9 @@ void FileSaveDialogByNamingRuleController::onNamingRuleEditorClosed() {
 
 QCoro::Task<std::optional<AppSettingsSaveWaveNamingRule>> FileSaveDialogByNamingRuleController::confirm() {
   if (!isTextFieldsNotEmpty()) co_return std::nullopt;
-  const AppSettingsSaveWaveNamingRule rule =
-      storedOrDefault().withDirectory(folderText.qText().toStdString()).withFile(patternText.qText().toStdString());
+  AppSettingsSaveWaveNamingRule rule = storedOrDefault();
+  rule.directory = folderText.qText().toStdString();
+  rule.file = patternText.qText().toStdString();
   co_await services_.store.storeRule(rule);
   co_return rule;
 }

@@ -1,6 +1,7 @@
 #include "project/naming_rule_store.h"
 
 #include "app_model/app_model.h"
+#include "core/record/record_func.h"
 
 namespace tavrin {
 
@@ -10,7 +11,8 @@ std::optional<AppSettingsSaveWaveNamingRule> AppModelNamingRuleStore::storedRule
 
 QCoro::Task<void> AppModelNamingRuleStore::storeRule(AppSettingsSaveWaveNamingRule rule) {
   const AppSettings& settings = appModel_.appSettings();
-  co_await appModel_.updateAppSettings(settings.withSaveWave(settings.saveWave.withNamingRule(std::move(rule))));
+  co_await appModel_.updateAppSettings(
+      RecordFunc::with(settings, &AppSettings::saveWave, &AppSettingsSaveWave::namingRule, std::move(rule)));
 }
 
 }  // namespace tavrin

@@ -104,9 +104,11 @@ std::string textOf(const UserDataPath& path) { return path.path.value_or(std::st
 }  // namespace
 
 ProjectController::ProjectController(Services services, Config config)
-    : services_(std::move(services)), config_(std::move(config)) {}
+    : services_(std::move(services)), config_(std::move(config)) {
+  blockEdits_ = services_.textBlocks.edited().listen([this](const TextBlockEdit&) { checkSavedMarkSoon(); });
+}
 
-ProjectController::~ProjectController() = default;
+ProjectController::~ProjectController() { *alive_ = false; }
 
 bool ProjectController::isExportedProject() const {
   if (!characterSettings_) return false;
@@ -128,9 +130,50 @@ QString ProjectController::windowTitle() const {
 }
 
 QCoro::Task<void> ProjectController::setProjectSavedStatus(bool saved) {
+  // Loaded or saved: a check begun before compared another state.
+  if (saved) ++savedStateGeneration_;
+  showSavedMark(saved);
+  // The check may settle the mark at once: after it is shown.
+  if (!saved) checkSavedMarkSoon();
+  co_return;
+}
+
+void ProjectController::showSavedMark(bool saved) {
   isProjectSaved_ = saved;
   services_.window.setTitle(windowTitle());
-  co_return;
+}
+
+void ProjectController::checkSavedMarkSoon() {
+  // A load ends by marking its blocks saved: comparing them on the way would only cost time.
+  if (loading_) return;
+  savedMarkCheckPending_ = true;
+  if (savedMarkCheckRunning_) return;
+  startDetached(checkSavedMark(this, alive_));
+}
+
+QCoro::Task<void> ProjectController::checkSavedMark(ProjectController* self, std::shared_ptr<bool> alive) {
+  self->savedMarkCheckRunning_ = true;
+  while (*alive && self->savedMarkCheckPending_) {
+    self->savedMarkCheckPending_ = false;
+    const std::uint64_t generation = self->savedStateGeneration_;
+    bool edited = true;
+    std::string failure;
+    try {
+      edited = co_await self->compareWithSaved();
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    if (!*alive) co_return;
+    // Unsure: the mark stays as the edits reported it.
+    if (!failure.empty()) {
+      self->services_.log.warning("Cannot compare the blocks with the saved project: " + failure);
+      continue;
+    }
+    // A newer change is checked next; a load or save since then has set the mark itself.
+    if (self->savedMarkCheckPending_ || generation != self->savedStateGeneration_) continue;
+    if (self->isProjectSaved_ == edited) self->showSavedMark(!edited);
+  }
+  if (*alive) self->savedMarkCheckRunning_ = false;
 }
 
 FileTypeGroup ProjectController::fileType() const {
@@ -171,69 +214,97 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
   services_.log.info("Load Project.");
   const bool first = kind == ProjectLoadKind::first;
   if (!first) services_.screen.showLoading();
+  loading_ = true;
   std::exception_ptr failure;
   try {
     if (!first && characterSettings_) characterSettings_->save();
-    initProjectSetting();
 
     const QString failedPrefix = ProjectTexts::text(ProjectText::loadFailed, japanese()) + QStringLiteral("\n");
+    std::optional<std::string> absolute;
+    std::optional<ReadProjectFile> file;
     if (path && !path->empty()) {
       // Relative paths stored in the project resolve against its folder, which must be absolute.
-      const std::string absolute = std::filesystem::absolute(*path).lexically_normal().string();
+      absolute = std::filesystem::absolute(*path).lexically_normal().string();
       std::error_code error;
-      if (std::filesystem::exists(absolute, error)) {
-        std::string readFailure;
+      const bool exists = std::filesystem::exists(*absolute, error);
+      if (error) {
+        file = ReadProjectFile{};
+        file->error = error.message();
+      } else if (exists && std::filesystem::is_directory(*absolute, error)) {
+        file = ReadProjectFile{};
+        file->error = std::make_error_code(std::errc::is_a_directory).message();
+      } else if (exists) {
         // Reading and parsing a large file takes long: it is done off the UI thread.
-        std::function<ReadProjectFile()> read = [absolute] { return readProjectFile(absolute); };
+        std::function<ReadProjectFile()> read = [path = *absolute] { return readProjectFile(path); };
         auto readTask = runInBackground<ReadProjectFile>(std::move(read));
-        ReadProjectFile file = co_await std::move(readTask);
-        if (!file.readable) throw AppError(file.error);
-        std::optional<ProjectSetting> setting = std::move(file.setting);
-        if (!setting) {
-          services_.log.info("Create new " + config_.extension + ". Because " + absolute + " is broken.\n    " +
-                             file.error);
-          std::string copyError;
-          if (auto copy =
-                  BrokenFile::setAside(absolute, file.content, config_.extension, services_.now(), &copyError)) {
-            services_.log.info("Saved broken." + config_.extension + " as " + copy->string() + ".");
-          } else {
-            services_.log.error("Cannot set the broken project aside: " + copyError);
-          }
-          readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
-        }
-        if (setting) {
-          bool supported = false;
-          try {
-            supported = ProjectFileFunc::isSupportedVersion(setting->version);
-          } catch (const std::exception&) {
-            readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
-            setting.reset();
-          }
-          if (setting && supported) {
-            savedProjectSetting_ = SharedProjectSetting::share(std::move(*setting));
-            projectFilePath_ = absolute;
-            // The new project is in hand: the previous one's blocks go before the new ones are made,
-            // so that two projects never stand in memory together.
-            services_.textBlocks.keyList().init({});
-          } else if (setting) {
-            const std::string warning =
-                "Warning: [load project] This project file version (V" + setting->version + ") is Unsupported.";
-            services_.log.warning(warning);
-            co_await showFailure(failedPrefix + QString::fromStdString(warning));
-            initProjectSetting();
-          }
-        }
-        if (!readFailure.empty()) co_await showFailure(QString::fromStdString(readFailure));
-      } else {
-        services_.log.info(absolute + " is not exist. Create new " + config_.extension + ".");
-        co_await showFailure(failedPrefix + QString::fromStdString(*path + " is not exist."));
+        file = co_await std::move(readTask);
       }
+    }
+
+    // A file that exists but cannot be read (a folder, no permission, an I/O error) is no broken
+    // file: it is left alone, and a load from the menu keeps the project that is open.
+    if (file && !file->readable) {
+      services_.log.error("Cannot read the project file " + *absolute + ": " + file->error);
+      const QString reason = failedPrefix + QString::fromStdString(*path + "\n" + file->error);
+      co_await showFailure(reason);
+      if (!first) {
+        loading_ = false;
+        services_.screen.hideLoading();
+        co_return;
+      }
+      file.reset();
+      absolute.reset();
+    }
+
+    initProjectSetting();
+    if (absolute && file) {
+      std::string readFailure;
+      std::optional<ProjectSetting> setting = std::move(file->setting);
+      if (!setting) {
+        services_.log.info("Create new " + config_.extension + ". Because " + *absolute + " is broken.\n    " +
+                           file->error);
+        std::string copyError;
+        if (auto copy =
+                BrokenFile::setAside(*absolute, file->content, config_.extension, services_.now(), &copyError)) {
+          services_.log.info("Saved broken." + config_.extension + " as " + copy->string() + ".");
+        } else {
+          services_.log.error("Cannot set the broken project aside: " + copyError);
+        }
+        readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
+      }
+      if (setting) {
+        bool supported = false;
+        try {
+          supported = ProjectFileFunc::isSupportedVersion(setting->version);
+        } catch (const std::exception&) {
+          readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
+          setting.reset();
+        }
+        if (setting && supported) {
+          savedProjectSetting_ = SharedProjectSetting::share(std::move(*setting));
+          projectFilePath_ = *absolute;
+          // The new project is in hand: the previous one's blocks go before the new ones are made,
+          // so that two projects never stand in memory together.
+          services_.textBlocks.keyList().init({});
+        } else if (setting) {
+          const std::string warning =
+              "Warning: [load project] This project file version (V" + setting->version + ") is Unsupported.";
+          services_.log.warning(warning);
+          co_await showFailure(failedPrefix + QString::fromStdString(warning));
+          initProjectSetting();
+        }
+      }
+      if (!readFailure.empty()) co_await showFailure(QString::fromStdString(readFailure));
+    } else if (absolute) {
+      services_.log.info(*absolute + " is not exist. Create new " + config_.extension + ".");
+      co_await showFailure(failedPrefix + QString::fromStdString(*path + " is not exist."));
     }
 
     std::exception_ptr applyFailure;
     try {
       co_await applyProjectSetting();
-      savedProjectSetting_ = co_await gatherShared({});
+      GatherPaths plain;
+      savedProjectSetting_ = co_await gatherShared(std::move(plain));
       co_await setProjectSavedStatus(true);
     } catch (...) {
       applyFailure = std::current_exception();
@@ -243,6 +314,7 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
   } catch (...) {
     failure = std::current_exception();
   }
+  loading_ = false;
   // The overlay goes on every way out, also when the file could not even be read.
   if (!first) services_.screen.hideLoading();
   if (failure) std::rethrow_exception(failure);
@@ -503,6 +575,19 @@ QCoro::Task<void> ProjectController::saveProjectAs() {
 
 QCoro::Task<bool> ProjectController::isProjectDetailEdited() {
   services_.screen.showLoading();
+  bool edited = true;
+  std::exception_ptr failure;
+  try {
+    edited = co_await compareWithSaved();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  services_.screen.hideLoading();
+  if (failure) std::rethrow_exception(failure);
+  co_return edited;
+}
+
+QCoro::Task<bool> ProjectController::compareWithSaved() {
   const std::vector<TextBlock> current = services_.textBlocks.itemList();
   const auto records = savedProjectSetting_.blocks;
   const CharacterMap& characterMap = services_.characters.characterMap();
@@ -511,6 +596,11 @@ QCoro::Task<bool> ProjectController::isProjectDetailEdited() {
   try {
     for (std::size_t i = 0; !edited && i < current.size(); ++i) {
       const TextBlock& a = current[i];
+      // A rebuilt block keeps its record's character and text: a difference there needs no engine.
+      if (a.characterKey() != records[i]->character || a.text() != records[i]->text) {
+        edited = true;
+        break;
+      }
       // A block still as it was when its saved record was read or made needs no reading back.
       if (auto cached = outputCache_.find(a, characterMap);
           cached && (cached == records[i] || *cached == *records[i])) {
@@ -524,7 +614,6 @@ QCoro::Task<bool> ProjectController::isProjectDetailEdited() {
   } catch (...) {
     failure = std::current_exception();
   }
-  services_.screen.hideLoading();
   if (failure) std::rethrow_exception(failure);
   co_return edited;
 }
@@ -545,6 +634,8 @@ QCoro::Task<FileAction> ProjectController::askFileAction() {
 
 QCoro::Task<bool> ProjectController::confirmDiscardOrSave() {
   const bool edited = co_await isProjectDetailEdited();
+  // The mark agrees with the answer before anything is asked.
+  if (isProjectSaved_ == edited) showSavedMark(!edited);
   if (!edited) co_return true;
   const FileAction answer = co_await askFileAction();
   if (answer == FileAction::discard) co_return true;

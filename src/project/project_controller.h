@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "core/log/log_sink.h"
 #include "platform/host/host_file_dialogs.h"
 #include "platform/host/host_window.h"
+#include "platform/subscription.h"
 #include "project/file_action.h"
 #include "project/project_character_file.h"
 #include "project/project_dictionaries.h"
@@ -80,13 +82,19 @@ class ProjectController : public ProjectFilePathSource {
   // ProjectFilePathSource
   std::optional<std::filesystem::path> projectFilePath() const override;
 
-  // Loads the file at `path`, or starts a new project without one. A missing, unreadable or
-  // unsupported file is reported in the failure dialog and gives a new project; an unreadable one is
-  // first copied aside.
+  // Loads the file at `path`, or starts a new project without one. A missing, broken or unsupported
+  // file is reported in the failure dialog and gives a new project; a broken one is first copied
+  // aside. A path no file can be read from (a folder, no permission, an I/O error) is reported with
+  // the reason: at start-up a new project follows, from the menu the open project stays.
   QCoro::Task<void> loadProject(std::optional<std::string> path, ProjectLoadKind kind = ProjectLoadKind::later);
   // Reads the open project again from disk, after asking about unsaved edits as Open does.
   QCoro::Task<void> reloadProject();
 
+  // The saved mark and the question about unsaved edits follow one rule: the project is unsaved
+  // while its blocks differ from the saved record. An edit reported here shows the mark at once;
+  // a check against the saved record, run after each change of the blocks, then settles it (an
+  // edit undone by hand clears it again; a change the file would keep, such as a re-analysis,
+  // shows it).
   QCoro::Task<void> setProjectSavedStatus(bool saved);
   // The record of the blocks on screen, by the app type of the build.
   QCoro::Task<ProjectSetting> gatherProjectSettingData(GatherPaths paths = {});
@@ -95,7 +103,8 @@ class ProjectController : public ProjectFilePathSource {
   // failure dialog).
   QCoro::Task<bool> saveProject();
   QCoro::Task<void> saveProjectAs();
-  // Whether the blocks on screen differ from the saved record (character, text, tuning, sliders).
+  // Whether the blocks on screen differ from the saved record (character, text, tuning, sliders),
+  // under the loading overlay.
   QCoro::Task<bool> isProjectDetailEdited();
   QCoro::Task<FileAction> askFileAction();
   // True when the window may close.
@@ -119,6 +128,13 @@ class ProjectController : public ProjectFilePathSource {
   QCoro::Task<SharedProjectSetting> gatherShared(GatherPaths paths);
   void initProjectSetting();
   QCoro::Task<void> showFailure(QString message);
+  // isProjectDetailEdited without the overlay.
+  QCoro::Task<bool> compareWithSaved();
+  // Runs the check of the saved mark after a change of the blocks; one at a time.
+  void checkSavedMarkSoon();
+  static QCoro::Task<void> checkSavedMark(ProjectController* self, std::shared_ptr<bool> alive);
+  // Sets the flag and the title.
+  void showSavedMark(bool saved);
   std::string withExtension(std::string path) const;
   FileTypeGroup fileType() const;
   bool japanese() const { return services_.isJapanese ? services_.isJapanese() : true; }
@@ -136,6 +152,14 @@ class ProjectController : public ProjectFilePathSource {
   // Whether a save is writing its file; the saves waiting for it, in order.
   bool writing_ = false;
   std::deque<std::function<void(bool)>> waitingWrites_;
+  // The saved-mark check: a change came after the running check began; one runs; the state it
+  // compared (a load or save makes its answer stale).
+  bool loading_ = false;
+  bool savedMarkCheckPending_ = false;
+  bool savedMarkCheckRunning_ = false;
+  std::uint64_t savedStateGeneration_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  Subscription blockEdits_;
 };
 
 }  // namespace tavrin

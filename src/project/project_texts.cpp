@@ -67,9 +67,8 @@ QString text(ProjectText id, bool japanese) {
 QString text(ProjectText id) { return text(id, LocalizedTextFunc::screensAreJapanese()); }
 
 QString confirmSaveTitle(const QString& subject, bool japanese) {
-  // The English text is kept as users of earlier versions know it.
   return subject + QString::fromUtf8(japanese ? "が編集されています。\n編集内容を保存しますか？"
-                                              : " has been edited. \n Do you wont to save edits?");
+                                              : " has been edited. \n Do you want to save edits?");
 }
 
 }  // namespace tavrin::ProjectTexts

@@ -12,6 +12,9 @@ std::string newScrollKey() { return QUuid::createUuid().toString(QUuid::WithoutB
 
 TuningEditBaseController::TuningEditBaseController() : scrollKey_(newScrollKey()) {}
 
-void TuningEditBaseController::resetScrollKey() { scrollKey_ = newScrollKey(); }
+void TuningEditBaseController::resetScrollKey() {
+  scrollKey_ = newScrollKey();
+  scrollOffset_ = 0;
+}
 
 }  // namespace tavrin

@@ -18,6 +18,11 @@ class TuningEditBaseController {
   // A new unique key: the edit area shows the sentence from its left edge again.
   void resetScrollKey();
 
+  // The edit area's horizontal scroll offset (logical pixels) kept under the current key, so that a
+  // page rebuilt under the same key shows the same columns; 0 under a new key.
+  double scrollOffset() const { return scrollOffset_; }
+  void setScrollOffset(double offset) { scrollOffset_ = offset; }
+
   PlaybackPositionLineController& playbackPositionLineController() { return playbackPositionLineController_; }
   const PlaybackPositionLineController& playbackPositionLineController() const {
     return playbackPositionLineController_;
@@ -25,6 +30,7 @@ class TuningEditBaseController {
 
  private:
   std::string scrollKey_;
+  double scrollOffset_ = 0;
   PlaybackPositionLineController playbackPositionLineController_;
 };
 

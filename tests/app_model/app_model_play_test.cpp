@@ -307,7 +307,7 @@ TEST_F(AppModelPlayTest, TheRunIsCompleteOnlyOnceTheEnginesAbortIsDone) {
   addBlock("こんにちは", "ハナ");
   runTask(model->play(PlayRequest{0, 0, 0, std::nullopt}));
   answerStart();
-  engine->chunkData = MorvekSynthesisData{}.withAudioRawData(std::vector<std::uint8_t>(960, 1));
+  engine->chunkData = MorvekSynthesisData{.audioRawData = std::vector<std::uint8_t>(960, 1)};
   engine->chunks.publish(0, true);  // the block's synthesis is done; its audio plays on
   ASSERT_TRUE(model->playingStateManager().isSynthesisStopped());
   ASSERT_EQ(model->playingState(), PlayingStateType::playing);
@@ -356,7 +356,7 @@ TEST_P(AppModelSentenceTest, TheBookmarkPipelineIsUsedOnlyForALaterStartOnAnInfo
   engine->splitResult = {"今日は。", "晴れ。"};
   runTask(model->play(PlayRequest{GetParam().playbackPosition, 0, std::nullopt, 1}));
   answerStart();
-  engine->chunkData = MorvekSynthesisData{}.withAudioRawData(std::vector<std::uint8_t>(960, 1));
+  engine->chunkData = MorvekSynthesisData{.audioRawData = std::vector<std::uint8_t>(960, 1)};
   engine->chunks.publish(0, false);
   const auto names = worker().commandNames();
   EXPECT_EQ(std::count(names.begin(), names.end(), "write") > 0, GetParam().audioPassedFromTheStart);

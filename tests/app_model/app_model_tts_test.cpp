@@ -40,7 +40,7 @@ class AppModelTTSTest : public ::testing::TestWithParam<CodeCase> {
                   log,
                   alerts,
                   texts,
-                  [](const Character& c) { return EngineCharacter{}.withVoiceKey(c.voiceName()); },
+                  [](const Character& c) { return EngineCharacter{.voiceKey = c.voiceName()}; },
                   [this] { ++failures; }};
 };
 

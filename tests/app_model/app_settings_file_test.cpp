@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "core/record/record_func.h"
 #include "support/recording_log.h"
 #include "support/temp_dir.h"
 
@@ -129,7 +130,7 @@ TEST_F(AppSettingsFileTest, NewerMajorVersionIsSetAsideAndItsKnownKeysWrittenBac
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(TempDir::readFile(folder() / *aside.begin()), original);
   const auto rewritten = AppSettingsFunc(folder(), log_).load();
-  EXPECT_EQ(rewritten, settings.withVersion("1.6"));
+  EXPECT_EQ(rewritten, RecordFunc::with(settings, &AppSettings::version, "1.6"));
 }
 
 TEST_F(AppSettingsFileTest, VersionWithoutIntegerMajorIsSetAsideWithoutWarning) {

@@ -9,6 +9,7 @@
 #include "app_model/settings/app_settings_format_error.h"
 #include "app_model/settings/general_save_wave_format.h"
 #include "app_model/settings/settings_record_hash.h"
+#include "core/record/record_func.h"
 
 namespace tavrin {
 namespace {
@@ -72,25 +73,29 @@ TEST(AppSettingsJsonTest, UnknownEnumValueReadsAsTheFieldsDefault) {
   };
   const AppSettings d;
   const Case cases[] = {
-      {R"({"general":{"logLevel":"verbose","latencyValue":7}})", d.withGeneral(d.general.withLatencyValue(7))},
+      {R"({"general":{"logLevel":"verbose","latencyValue":7}})",
+       RecordFunc::with(d, &AppSettings::general, &AppSettingsGeneral::latencyValue, 7)},
       {R"({"general":{"language":"en_US","theme":"dark","playMethod":1,"latencyMode":"LOW"}})", d},
       {R"({"general":{"latencyMode":"high","logLevel":{}}})",
-       d.withGeneral(d.general.withLatencyMode(GeneralLatencyMode::high))},
+       RecordFunc::with(d, &AppSettings::general, &AppSettingsGeneral::latencyMode, GeneralLatencyMode::high)},
       {R"({"tuning":{"automationEditUnit":"accentPhrase"}})", d},
       {R"({"saveWave":{"format":"wav-16-96000","exportAllAction":"Combine","textEncoding":"utf8"}})", d},
       {R"({"saveWave":{"format":"WAV-16-44100","textEncoding":"cp932"}})", d},
       {R"({"saveWave":{"format":2,"textEncoding":"CP932"}})",
-       d.withSaveWave(d.saveWave.withTextEncoding(GeneralTextEncoding::cp932))},
+       RecordFunc::with(d, &AppSettings::saveWave, &AppSettingsSaveWave::textEncoding, GeneralTextEncoding::cp932)},
       {R"({"saveWave":{"format":"wav-16-8000","filePathSelectionMode":"NamingRule"}})",
-       d.withSaveWave(d.saveWave.withFormat(GeneralSaveWaveFormat::wav_16_8000))},
+       RecordFunc::with(d, &AppSettings::saveWave, &AppSettingsSaveWave::format, GeneralSaveWaveFormat::wav_16_8000)},
       {R"({"saveWave":{"filePathSelectionMode":"auto"}})", d},
       {R"({"saveWave":{"filePathSelectionMode":"namingRule"}})",
-       d.withSaveWave(d.saveWave.withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule))},
+       RecordFunc::with(d, &AppSettings::saveWave, &AppSettingsSaveWave::filePathSelectionMode,
+                        GeneralFilePathSelectionMode::namingRule)},
       {R"({"view":{"window":{"mode":"KeepPrevious"}}})", d},
       {R"({"view":{"window":{"mode":"INITIAL"}}})", d},
       {R"({"view":{"window":{"mode":0}}})", d},
       {R"({"view":{"window":{"mode":"initial"}}})",
-       d.withView(d.view.withWindow(d.view.window.withMode(ViewWindowSetupLocationMode::initial)))},
+       RecordFunc::with(
+           d, &AppSettings::view, &AppSettingsView::window,
+           RecordFunc::with(d.view.window, &AppSettingsViewWindow::mode, ViewWindowSetupLocationMode::initial))},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(read(c.text), c.expected) << c.text;
@@ -145,7 +150,9 @@ TEST(AppSettingsJsonTest, MemoryOnlyAndUnknownKeysAreIgnoredAndNeverWritten) {
                              R"("morvek6SDK":{},"morvek6ServerTools":{},"future":{"x":1}})");
 
   EXPECT_EQ(settings, AppSettings{});
-  const auto json = settings.withUserdic(settings.userdic.withMasterWdic(UserDataPath{"/m.dic"})).toJson();
+  const auto json =
+      RecordFunc::with(settings, &AppSettings::userdic, &AppUserDictionary::masterWdic, UserDataPath{"/m.dic"})
+          .toJson();
   EXPECT_EQ(json["userdic"].dump(), R"({"wdic":{},"pdic":{},"sdic":{}})");
   EXPECT_EQ(json["tuning"].dump(), R"({"automationEditUnit":"accent_phrase"})");
   for (const char* key : {"restriction", "morvek6SDK", "morvek6ServerTools", "future"}) {
@@ -205,7 +212,8 @@ TEST(AppSettingsJsonTest, TextFormNamesTheClassAndEveryFieldAndFeedsTheHash) {
             "AppSettingsViewWindow(mode: ViewWindowSetupLocationMode.kee");
   const SettingsRecordHash hash;
   EXPECT_EQ(hash(AppSettings{}), hash(read("{}")));
-  EXPECT_NE(hash(AppSettings{}), hash(AppSettings{}.withRestriction(AppSettingsRestriction{true})));
+  EXPECT_NE(hash(AppSettings{}),
+            hash(RecordFunc::with(AppSettings{}, &AppSettings::restriction, AppSettingsRestriction{true})));
 }
 
 }  // namespace

@@ -121,12 +121,11 @@ TEST(SectionNotifiersTest, GeneralSettersReplaceOneFieldEach) {
   notifier.setLatencyMode(GeneralLatencyMode::any);
   notifier.setLatencyValue(250);
   notifier.setPlayMethod(GeneralPlayMethod::waitCompletion);
-  const AppSettingsGeneral expected = AppSettingsGeneral{}
-                                          .withAudioDevice(device)
-                                          .withUsedDefaultAudioDevice(false)
-                                          .withLatencyMode(GeneralLatencyMode::any)
-                                          .withLatencyValue(250)
-                                          .withPlayMethod(GeneralPlayMethod::waitCompletion);
+  const AppSettingsGeneral expected{.playMethod = GeneralPlayMethod::waitCompletion,
+                                    .usedDefaultAudioDevice = false,
+                                    .latencyMode = GeneralLatencyMode::any,
+                                    .latencyValue = 250,
+                                    .audioDevice = device};
   EXPECT_EQ(notifier.state(), expected);
 }
 

@@ -120,11 +120,8 @@ class ExternalAudioStandinTest : public ::testing::Test {
   Subscription listener;
   std::vector<std::int16_t> spoken;
   TuningData lastTuning;
-  const EngineCharacter character = EngineCharacter{}
-                                        .withVoiceKey("voiceA")
-                                        .withVaxovdicKey("voiceA")
-                                        .withVaxoldicKey("standard")
-                                        .withSampleRate(kVoiceRate);
+  const EngineCharacter character = EngineCharacter{
+      .voiceKey = "voiceA", .vaxovdicKey = "voiceA", .vaxoldicKey = "standard", .sampleRate = kVoiceRate};
 };
 
 TEST_F(ExternalAudioStandinTest, AKeywordInTheTextSpeaksTheItemsAudioWhereItStands) {

@@ -193,7 +193,7 @@ TEST_F(ControlsWidgetTest, TooltipShowsAfterTheWaitAndHidesOnPress) {
   auto* button = new TooltipIconButton(
       clock, IconShape::add, QStringLiteral("追加"), [] {}, 36, window.get());
   button->show();
-  hover(button, true);
+  QTest::mouseMove(button, QPoint(5, 5));
   clock.advance(499ms);
   EXPECT_FALSE(button->isTooltipVisible());
   clock.advance(1ms);
@@ -201,6 +201,32 @@ TEST_F(ControlsWidgetTest, TooltipShowsAfterTheWaitAndHidesOnPress) {
   QTest::mousePress(button, Qt::LeftButton);
   EXPECT_FALSE(button->isTooltipVisible());
   QTest::mouseRelease(button, Qt::LeftButton);
+  // Fault guarded: the tooltip came back over the button just clicked and stayed there.
+  QTest::mouseMove(button, QPoint(8, 8));
+  clock.advance(1s);
+  EXPECT_FALSE(button->isTooltipVisible());
+  // Once the pointer has left and come back it shows again.
+  QTest::mouseMove(window.get(), button->geometry().bottomRight() + QPoint(20, 20));
+  QTest::mouseMove(button, QPoint(5, 5));
+  clock.advance(500ms);
+  EXPECT_TRUE(button->isTooltipVisible());
+}
+
+// Fault guarded: a button row built again by its own button put a new button under the resting
+// pointer, whose tooltip then showed after the click and stayed.
+TEST_F(ControlsWidgetTest, AButtonShownUnderARestingPointerShowsNoTooltipUntilThePointerMoves) {
+  QTest::mouseMove(window.get(), QPoint(10, 10));
+  auto* button = new TooltipIconButton(
+      clock, IconShape::add, QStringLiteral("追加"), [] {}, 36, window.get());
+  button->move(0, 0);
+  button->show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(button->underMouse());
+  clock.advance(1s);
+  EXPECT_FALSE(button->isTooltipVisible());
+  QTest::mouseMove(button, QPoint(12, 12));
+  clock.advance(500ms);
+  EXPECT_TRUE(button->isTooltipVisible());
 }
 
 TEST_F(ControlsWidgetTest, IconTextButtonShowsItsHoverLabelWhileThePointerIsOver) {

@@ -8,6 +8,9 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "speech_in_capture.h"
@@ -84,9 +88,14 @@ class EditorEndToEndTest : public testing::Test {
   fs::path project() const { return temp / "project" / "walk.vaxoeprojx"; }
   fs::path capture() const { return temp / "played.raw"; }
   fs::path exportFolder() const { return temp / "export"; }
-  static fs::path shots() { return fs::path(TAVRIN_BUILD_DIR) / "screenshots" / "e2e"; }
+  // One folder per test: the tests run side by side, and each empties its own at its start.
+  static fs::path shots() {
+    return fs::path(TAVRIN_BUILD_DIR) / "screenshots" / "e2e" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
 
-  ProgramRun start(const QString& phase) {
+  // `projectArgument` is the program's first argument; the test's project when none is given.
+  ProgramRun start(const QString& phase, const std::optional<fs::path>& projectArgument = std::nullopt) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const auto set = [&](const char* name, const QString& value) {
       environment.insert(QString::fromLatin1(name), value);
@@ -117,7 +126,7 @@ class EditorEndToEndTest : public testing::Test {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProgram(QStringLiteral(TAVRIN2_PROGRAM));
-    program.setArguments({path(project())});
+    program.setArguments({path(projectArgument.value_or(project()))});
     ProgramRun run;
     QElapsedTimer clock;
     clock.start();
@@ -251,6 +260,67 @@ TEST_F(EditorEndToEndTest, TwoBlocksAreTypedPlayedExportedSavedAndFoundAgain) {
   EXPECT_EQ(reopen.blocks, first.blocks) << reopen.transcript();
 
   writeFigures(first, reopen);
+}
+
+// Fault guarded: Backspace only moved the caret, a letter typed over a selection was lost and Ctrl+X
+// only copied; the saved project kept the uncorrected text.
+TEST_F(EditorEndToEndTest, ALineIsCorrectedWithTheKeysAndSavedAsCorrected) {
+  const ProgramRun run = start(QStringLiteral("correct"));
+  expectCleanRun(run);
+  QStringList corrected;
+  for (const QString& line : run.lines) {
+    if (line.startsWith(QStringLiteral("e2e corrected "))) corrected.append(line.section(QLatin1Char(' '), 2));
+  }
+  EXPECT_EQ(corrected, (QStringList{
+                           QStringLiteral("typed\t今日はいい天気ですね!!x"),
+                           QStringLiteral("backspace-at-end\t今日はいい天気ですね"),
+                           QStringLiteral("typed-over-selection\tXいい天気ですね。"),
+                           QStringLiteral("backspace-in-middle\tいい天気ですね。"),
+                           QStringLiteral("cut\t明日もですね。"),
+                           QStringLiteral("pasted\t明日もですね。いい天気"),
+                           QStringLiteral("backspace-on-selection\t明日もですね。"),
+                           QStringLiteral("delete\t明日も。"),
+                           QStringLiteral("final\t明日も晴れ。"),
+                       }))
+      << run.transcript();
+  EXPECT_TRUE(run.has(QStringLiteral("e2e clipboard いい天気"))) << run.transcript();
+  // What the editor wrote, read here from the file.
+  const QJsonObject saved = QJsonDocument::fromJson(QByteArray::fromStdString(TempDir::readFile(project()))).object();
+  const QJsonArray blocks = saved.value(QStringLiteral("textblocks")).toArray();
+  ASSERT_EQ(blocks.size(), 1) << TempDir::readFile(project());
+  EXPECT_EQ(blocks[0].toObject().value(QStringLiteral("text")).toString(), QStringLiteral("明日も晴れ。"));
+}
+
+// File > Export Project, once to its result's OK and once cancelled: the editor keeps running
+// (the result's OK and the cancel once ended it with a double free) and the folder is complete.
+TEST_F(EditorEndToEndTest, ExportProjectToTheEndAndCancelledKeepsTheEditorRunning) {
+  const ProgramRun run = start(QStringLiteral("export-project"));
+  expectCleanRun(run);
+  EXPECT_TRUE(run.has(QStringLiteral("e2e export-project completed"))) << run.transcript();
+  EXPECT_TRUE(run.has(QStringLiteral("e2e export-project cancelled"))) << run.transcript();
+  const fs::path folder = exportFolder() / "exported";
+  EXPECT_TRUE(fs::is_regular_file(folder / "exported.vaxoeprojx"));
+  EXPECT_TRUE(fs::is_directory(folder / "2.0"));
+}
+
+// The window closed while a command waits on its dialog: the command ends before its objects go
+// (it once resumed into them after they were freed).
+TEST_F(EditorEndToEndTest, ClosingTheWindowWithADialogOpenEndsCleanly) {
+  const ProgramRun run = start(QStringLiteral("dialog-close"));
+  expectCleanRun(run);
+  EXPECT_TRUE(run.has(QStringLiteral("e2e dialog open"))) << run.transcript();
+}
+
+// A project path that does not exist: the failure dialog tells so, and a new project opens.
+TEST_F(EditorEndToEndTest, AMissingStartPathIsToldAndANewProjectOpens) {
+  const fs::path missing = temp / "project" / "gone.vaxoeprojx";
+  const ProgramRun run = start(QStringLiteral("missing-path"), missing);
+  expectCleanRun(run);
+  const QStringList told = run.lines.filter(QStringLiteral("e2e told "));
+  ASSERT_EQ(told.size(), 1) << run.transcript();
+  EXPECT_TRUE(told.first().contains(QString::fromStdString(missing.string() + " is not exist."))) << run.transcript();
+  EXPECT_TRUE(run.has(QStringLiteral("e2e title TAVRIN2 Editor - (新規プロジェクト)"))) << run.transcript();
+  EXPECT_FALSE(fs::exists(missing));
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class Editor {
     process_.setProgram(QStringLiteral(TAVRIN2_PROGRAM));
   }
 
+  void setArguments(const QStringList& arguments) { process_.setArguments(arguments); }
+
   void start() {
     process_.start();
     ASSERT_TRUE(process_.waitForStarted(kHangGuardMs));
@@ -164,6 +166,46 @@ TEST_F(HostProgramTest, AStartUpErrorShowsTheFatalDialogLogsTheErrorAndQuitEndsW
 
   editor.send(QStringLiteral("click FatalErrorQuit"));
   EXPECT_EQ(editor.waitForExit(), 1);
+}
+
+TEST_F(HostProgramTest, HelpPrintsTheUsageAndEndsWithZeroWithoutAWindow) {
+  for (const char* option : {"--help", "-h"}) {
+    SCOPED_TRACE(option);
+    Editor editor(home.path());
+    editor.setArguments({QString::fromLatin1(option)});
+    editor.start();
+    EXPECT_EQ(editor.waitForExit(), 0);
+    ASSERT_FALSE(editor.lines().isEmpty());
+    EXPECT_TRUE(editor.lines().first().startsWith(QStringLiteral("Usage: tavrin2 [PROJECT_FILE]")))
+        << editor.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(editor.lines().contains(QStringLiteral("first-frame")));
+  }
+}
+
+// A project path that cannot be opened is told in the failure dialog, over the loading page, and
+// the editor starts with a new project; it never reaches the fatal-error dialog.
+TEST_F(HostProgramTest, AStartPathThatCannotBeOpenedIsToldAndANewProjectStarts) {
+  std::filesystem::create_directories(home.path() / "a folder.vaxoeprojx");
+  test::TempDir::writeFile(home.path() / "broken.vaxoeprojx", "{\"version\": ");
+  for (const std::string name : {"missing.vaxoeprojx", "a folder.vaxoeprojx", "broken.vaxoeprojx"}) {
+    SCOPED_TRACE(name);
+    Editor editor(home.path());
+    editor.setArguments({QString::fromStdString((home.path() / name).string())});
+    editor.start();
+    ASSERT_TRUE(editor.waitForLine(QStringLiteral("first-frame"))) << editor.errors().toStdString();
+    const QDeadlineTimer deadline(kHangGuardMs);
+    while (!editor.lines().contains(QStringLiteral("main-page")) && !deadline.hasExpired()) {
+      // Answers the failure dialog once it is there; "windows" marks the end of each round.
+      editor.send(QStringLiteral("click failureDialogOkButton"));
+      editor.send(QStringLiteral("windows"));
+      ASSERT_TRUE(editor.waitForLine(QStringLiteral("windows:"))) << editor.errors().toStdString();
+      ASSERT_FALSE(editor.lines().last().contains(QStringLiteral("FatalErrorDialog")));
+    }
+    ASSERT_TRUE(editor.lines().contains(QStringLiteral("main-page")));
+    EXPECT_NE(log().find(name), std::string::npos) << log();
+    editor.send(QStringLiteral("close"));
+    EXPECT_EQ(editor.waitForExit(), 0);
+  }
 }
 
 }  // namespace

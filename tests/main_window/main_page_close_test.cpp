@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_error.h"
+#include "core/record/record_func.h"
 #include "support/started_task.h"
 #include "main_window/main_page_close.h"
 #include "support/coroutine_gate.h"
@@ -15,7 +16,10 @@ struct CloseWorld {
   CloseWorld() {
     window.setPreventClose(true);
     window.setBounds(QRect(40, 50, 1000, 700));
-    stored.view.window.previous = stored.view.window.previous.withX(1).withY(2).withWidth(300).withHeight(200);
+    stored.view.window.previous.x = 1;
+    stored.view.window.previous.y = 2;
+    stored.view.window.previous.width = 300;
+    stored.view.window.previous.height = 200;
   }
 
   MainPageClose make() {
@@ -23,12 +27,11 @@ struct CloseWorld {
         .window = window,
         .isLoading = [this] { return loading; },
         .isMounted = [this] { return mounted; },
-        .showLoading =
-            [this]() -> std::optional<LoadingHandle> {
-              events.push_back("overlay");
-              overlayShown = true;
-              return LoadingHandle{7};
-            },
+        .showLoading = [this]() -> std::optional<LoadingHandle> {
+          events.push_back("overlay");
+          overlayShown = true;
+          return LoadingHandle{7};
+        },
         .hideLoading =
             [this](std::optional<LoadingHandle> handle) {
               EXPECT_EQ(handle, LoadingHandle{7});
@@ -45,10 +48,18 @@ struct CloseWorld {
           events.push_back("confirm");
           co_return answer;
         },
+        .closeDialogs = [this](std::optional<LoadingHandle> overlay) -> QCoro::Task<void> {
+          EXPECT_EQ(overlay, LoadingHandle{7});
+          events.push_back("dialogs");
+          co_return;
+        },
         .saveCharacters = [this] { events.push_back("characters"); },
         .filterState = [this] { return filter; },
         .settings = [this] { return stored; },
-        .shares = [] { return AppSettingsViewWindowPreviousPainDividerPosition{0.3, 0.4, 0.5}; },
+        .shares =
+            [] {
+              return AppSettingsViewWindowPreviousPainDividerPosition{0.3, 0.4, 0.5};
+            },
         .writeSettings =
             [this](const AppSettings& settings) {
               events.push_back("write");
@@ -79,7 +90,7 @@ struct CloseWorld {
   bool failUpdate = false;
   bool overlayShown = false;
   CoroutineGate stopGate;
-  CharacterListFilterState filter = CharacterListFilterState{}.withFilterText("hana");
+  CharacterListFilterState filter = CharacterListFilterState{.filterText = "hana"};
   AppSettings stored;
   std::vector<AppSettings> written;
   std::vector<std::string> events;
@@ -95,8 +106,8 @@ TEST(MainPageClose, SavesCharactersFilterAndWindowThenShutsDownAndDestroys) {
   CloseWorld world;
   auto close = world.make();
   EXPECT_EQ(runToEnd(close), MainPageCloseOutcome::closed);
-  EXPECT_EQ(world.events, (std::vector<std::string>{"overlay", "confirm", "characters", "write", "update", "dispose",
-                                                    "log", "hide"}));
+  EXPECT_EQ(world.events, (std::vector<std::string>{"overlay", "confirm", "dialogs", "characters", "write", "update",
+                                                    "dispose", "log", "hide"}));
   EXPECT_TRUE(world.window.destroyed);
   ASSERT_EQ(world.written.size(), 1u);
   EXPECT_EQ(world.written[0].characterListFilterState, world.filter);
@@ -180,11 +191,13 @@ TEST(MainPageClose, MinimisedWindowKeepsStoredFrameAndShares) {
   CloseWorld world;
   world.window.minimize();
   world.window.maximize();
-  const auto storedRecord = world.stored.view.window.previous.withIsMaximized(true);
+  const auto storedRecord =
+      RecordFunc::with(world.stored.view.window.previous, &AppSettingsViewWindowPrevious::isMaximized, true);
   world.stored.view.window.previous = storedRecord;
   auto close = world.make();
   EXPECT_EQ(runToEnd(close), MainPageCloseOutcome::closed);
-  EXPECT_EQ(world.stored.view.window.previous, storedRecord.withIsMaximized(false));
+  EXPECT_EQ(world.stored.view.window.previous,
+            RecordFunc::with(storedRecord, &AppSettingsViewWindowPrevious::isMaximized, false));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/app_error.h"
 #include "core/l10n/app_localizations_ja.h"
+#include "core/record/record_func.h"
 #include "support/started_task.h"
 #include "main_window/app_main_editor_controller.h"
 #include "main_window/dictionary_drop_handler.h"
@@ -110,8 +111,11 @@ TEST_P(WindowFrameRestore, AppliesTheStoredFrame) {
   const FrameCase& c = GetParam();
   AppSettingsViewWindow window;
   window.mode = c.mode;
-  window.previous = window.previous.withX(c.x).withY(c.y).withWidth(c.width).withHeight(c.height).withIsMaximized(
-      c.maximized);
+  window.previous.x = c.x;
+  window.previous.y = c.y;
+  window.previous.width = c.width;
+  window.previous.height = c.height;
+  window.previous.isMaximized = c.maximized;
   FakeHostWindow host;
   host.setBounds(QRect(0, 0, 1280, 740));
   host.events.clear();
@@ -148,12 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowFrameClosingRecord, MaximisedKeepsStoredFrameAndTakesShares) {
-  const auto stored = AppSettingsViewWindowPrevious{}.withX(1).withY(2).withWidth(3).withHeight(4);
+  AppSettingsViewWindowPrevious stored;
+  stored.x = 1;
+  stored.y = 2;
+  stored.width = 3;
+  stored.height = 4;
   const AppSettingsViewWindowPreviousPainDividerPosition shares{0.1, 0.2, 0.3};
   const auto record = WindowFrame::closingRecord(stored, {.isMaximized = true, .frame = QRect(9, 9, 9, 9)}, shares);
-  EXPECT_EQ(record, stored.withIsMaximized(true).withPainDividerPosition(shares));
+  auto maximised = RecordFunc::with(stored, &AppSettingsViewWindowPrevious::isMaximized, true);
+  maximised.painDividerPosition = shares;
+  EXPECT_EQ(record, maximised);
   const auto noFrame = WindowFrame::closingRecord(stored, {.frame = std::nullopt}, shares);
-  EXPECT_EQ(noFrame, stored.withPainDividerPosition(shares));
+  EXPECT_EQ(noFrame, RecordFunc::with(stored, &AppSettingsViewWindowPrevious::painDividerPosition, shares));
 }
 
 // --- Divider shares ---

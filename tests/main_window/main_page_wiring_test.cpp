@@ -63,6 +63,7 @@ class MainPageWiringTest : public testing::Test {
     view = std::make_unique<QWidget>();
     host.view = view.get();
     view->resize(1280, 800);
+    beforeStart(support);
     page = new MainPage(host, std::nullopt, view.get());
     view->show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return page->editor() != nullptr; }, 30000)) << "the start-up did not end";
@@ -73,6 +74,9 @@ class MainPageWiringTest : public testing::Test {
     QTest::qWait(200);
     Registry::reset();
   }
+
+  // What the test changes in the application-support folder before the editor starts.
+  virtual void beforeStart(const fs::path&) {}
 
   TempDir temp;
   std::unique_ptr<QWidget> view;
@@ -162,6 +166,32 @@ TEST_F(MainPageWiringTest, TheExportAllButtonAsksForAFolderAndWritesTheBlocksSpe
     return count;
   };
   EXPECT_TRUE(QTest::qWaitFor([&] { return wavCount() == 1; }, 30000)) << "no speech was written";
+}
+
+// No voice installed: the blocks are grey and the character list empty. The start-up says why,
+// once, with the folder the voices belong in.
+class NoVoiceWiringTest : public MainPageWiringTest {
+ protected:
+  void beforeStart(const fs::path& support) override {
+    voiceFolder = support / "Voice";
+    fs::remove_all(voiceFolder);
+    fs::create_directories(voiceFolder);
+  }
+  fs::path voiceFolder;
+};
+
+TEST_F(NoVoiceWiringTest, TheStartUpSaysOnceThatNoVoiceIsInstalledAndWhereVoicesBelong) {
+  const QString folder = QString::fromStdString(voiceFolder.string());
+  auto notices = [&] {
+    int count = 0;
+    for (auto* label : view->findChildren<QLabel*>()) {
+      if (label->isVisible() && label->text().contains(folder)) ++count;
+    }
+    return count;
+  };
+  // The start-up has ended (the editor shows): the notice was given by then.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return notices() > 0; }, 10000));
+  EXPECT_EQ(notices(), 1);
 }
 
 // The alert shown over the page now: its title, message and button texts; empty when none is.

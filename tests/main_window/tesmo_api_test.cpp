@@ -454,6 +454,23 @@ TEST(UserDictionaryDialogTest, HoldsTheFlagWhileOpenThenReloadsBeforeGivingItBac
   EXPECT_FALSE(world.busy.isBusy());
 }
 
+// The window's close ends the dialog a command waits on, then waits for the command to finish
+// before the objects it uses go (it once resumed into them after they were freed).
+TEST(UserDictionaryDialogTest, WhenIdleCompletesOnceTheCommandWaitingOnItsDialogHasFinished) {
+  TesmoWorld world;
+  StartedTask<void> idleBefore(world.api.whenIdle());
+  EXPECT_TRUE(idleBefore.done()) << "no command runs";
+
+  auto dialog = world.start(world.api.showUserDictionaryDialog());
+  StartedTask<void> idle(world.api.whenIdle());
+  EXPECT_FALSE(idle.done());
+  world.dialogs.close();
+  ASSERT_TRUE(dialog->done());
+  EXPECT_TRUE(idle.done());
+  // Finished after the dictionaries were reloaded, not before.
+  EXPECT_EQ(world.events.back(), kReloadsWhileBusy.back());
+}
+
 struct UserDictionaryRefusal {
   std::string name;
   std::function<void(TesmoWorld&)> setup;

@@ -105,5 +105,46 @@ TEST(NavigatorTest, DestroyingTheNavigatorEndsOpenRoutesWithNoResult) {
   EXPECT_FALSE(second.result().isValid());
 }
 
+TEST(NavigatorTest, CloseAllEndsEveryRouteButTheKeptOneTopmostFirst) {
+  Navigator navigator;
+  RouteId dialogId = 0, overlayId = 0, questionId = 0;
+  StartedTask<QVariant> dialog(navigator.push(routeNamed("dialog"), dialogId));
+  StartedTask<QVariant> overlay(navigator.push(routeNamed("overlay"), overlayId));
+  StartedTask<QVariant> question(navigator.push(routeNamed("question"), questionId));
+  std::vector<RouteId> closedOrder;
+  auto onClosed = navigator.closed.listen([&](RouteId id) { closedOrder.push_back(id); });
+
+  navigator.closeAll(overlayId);
+  EXPECT_EQ(closedOrder, (std::vector<RouteId>{questionId, dialogId}));
+  ASSERT_TRUE(dialog.done());
+  ASSERT_TRUE(question.done());
+  EXPECT_FALSE(dialog.result().isValid());
+  EXPECT_FALSE(question.result().isValid());
+  EXPECT_FALSE(overlay.done());
+  ASSERT_EQ(navigator.entries().size(), 1u);
+  EXPECT_EQ(navigator.top()->id, overlayId);
+}
+
+// A caller that resumes while the stack closes and opens its next dialog (a command asking again)
+// must not leave that dialog open for a later teardown to resume into freed objects.
+TEST(NavigatorTest, ShutDownClosesRoutesOpenedByResumedCallersAndRefusesLaterOnes) {
+  Navigator navigator;
+  int closedWithoutResult = 0;
+  auto askTwice = [&]() -> QCoro::Task<void> {
+    for (int i = 0; i < 2; ++i) {
+      if (!(co_await navigator.push(routeNamed("question"))).isValid()) ++closedWithoutResult;
+    }
+  };
+  auto caller = askTwice();
+  navigator.shutDown();
+  EXPECT_EQ(closedWithoutResult, 2);
+  EXPECT_FALSE(navigator.canPop());
+
+  StartedTask<QVariant> later(navigator.push(routeNamed("later")));
+  ASSERT_TRUE(later.done());
+  EXPECT_FALSE(later.result().isValid());
+  EXPECT_FALSE(navigator.canPop());
+}
+
 }  // namespace
 }  // namespace tavrin

@@ -139,10 +139,10 @@ TEST(AppModelExport, SavePanelOpensAfterThreeSecondsOfShift) {
 
 TEST(AppModelExport, NamingRuleNumbersFollowPanePositions) {
   ExportWorld w;
-  w.settings = w.settings.withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule);
-  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory(w.out.path()).withFile("{Number=3}_{Text=10}");
+  w.settings.filePathSelectionMode = GeneralFilePathSelectionMode::namingRule;
+  const auto rule = AppSettingsSaveWaveNamingRule{.directory = w.out.path(), .file = "{Number=3}_{Text=10}"};
   w.dialogs.rule = rule;
-  w.settings = w.settings.withNamingRule(rule);
+  w.settings.namingRule = rule;
   w.blocks.addBlock("あ");
   w.blocks.addBlock("い");
   w.blocks.addBlock("う");
@@ -155,11 +155,11 @@ TEST(AppModelExport, NamingRuleNumbersFollowPanePositions) {
 
 TEST(AppModelExport, BadNamingRuleFolderAlertsForEveryBlockAndTheRunEnds) {
   ExportWorld w;
-  w.settings = w.settings.withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule);
+  w.settings.filePathSelectionMode = GeneralFilePathSelectionMode::namingRule;
   TempDir::writeFile(w.out / "file", "a file, not a folder");
-  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory(w.out / "file").withFile("{Text}");
+  const auto rule = AppSettingsSaveWaveNamingRule{.directory = w.out / "file", .file = "{Text}"};
   w.dialogs.rule = rule;
-  w.settings = w.settings.withNamingRule(rule);
+  w.settings.namingRule = rule;
   w.blocks.addBlock("あ");
   w.blocks.addBlock("い");
   w.finish(w.exporter.exportAudioAll(std::nullopt));
@@ -187,8 +187,8 @@ TEST(AppModelExport, CancelledFolderWritesNothing) {
 
 TEST(AppModelExport, CombinedFileHasHeadOnlyOnTheFirstAndTailOnlyOnTheLastPosition) {
   ExportWorld w;
-  w.settings = w.settings.withExportAllAction(GeneralExportAllAction::combine)
-                   .withCustomPause(GeneralAppSettingsSaveWaveCustomPause{true, 500, 300});
+  w.settings.exportAllAction = GeneralExportAllAction::combine;
+  w.settings.customPause = GeneralAppSettingsSaveWaveCustomPause{true, 500, 300};
   w.blocks.addBlock("あ");
   w.blocks.addBlock("い");
   w.blocks.addBlock("う");
@@ -203,8 +203,8 @@ TEST(AppModelExport, CombinedFileHasHeadOnlyOnTheFirstAndTailOnlyOnTheLastPositi
 
 TEST(AppModelExport, CombinedWithoutTheFirstBlockHasNoHead) {
   ExportWorld w;
-  w.settings = w.settings.withExportAllAction(GeneralExportAllAction::combine)
-                   .withCustomPause(GeneralAppSettingsSaveWaveCustomPause{true, 500, 300});
+  w.settings.exportAllAction = GeneralExportAllAction::combine;
+  w.settings.customPause = GeneralAppSettingsSaveWaveCustomPause{true, 500, 300};
   w.blocks.addBlock("あ");
   w.blocks.addBlock("い");
   w.finish(w.exporter.exportAudioAll(std::vector<int>{w.blocks.store.keys()[1]}));
@@ -215,10 +215,10 @@ TEST(AppModelExport, CombinedWithoutTheFirstBlockHasNoHead) {
 // the blocks are written as pieces and joined from there, into the folder the rule makes.
 TEST(AppModelExport, CombinedIntoAFolderStillToBeMadeJoinsPieces) {
   ExportWorld w;
-  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory(w.out / "new").withFile("{Text=10}");
-  w.settings = w.settings.withExportAllAction(GeneralExportAllAction::combine)
-                   .withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule)
-                   .withNamingRule(rule);
+  const auto rule = AppSettingsSaveWaveNamingRule{.directory = w.out / "new", .file = "{Text=10}"};
+  w.settings.exportAllAction = GeneralExportAllAction::combine;
+  w.settings.filePathSelectionMode = GeneralFilePathSelectionMode::namingRule;
+  w.settings.namingRule = rule;
   w.dialogs.rule = rule;
   w.blocks.addBlock("あ");
   w.blocks.addBlock("い");
@@ -233,12 +233,11 @@ TEST(AppModelExport, CombinedIntoAFolderStillToBeMadeJoinsPieces) {
 TEST(AppModelExport, CombinedRunMissingABlockWritesNoCombinedFile) {
   for (const bool folderExists : {true, false}) {
     ExportWorld w;
-    const auto rule = AppSettingsSaveWaveNamingRule{}
-                          .withDirectory(folderExists ? w.out.path() : w.out / "new")
-                          .withFile("{Text=10}");
-    w.settings = w.settings.withExportAllAction(GeneralExportAllAction::combine)
-                     .withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule)
-                     .withNamingRule(rule);
+    const auto rule =
+        AppSettingsSaveWaveNamingRule{.directory = folderExists ? w.out.path() : w.out / "new", .file = "{Text=10}"};
+    w.settings.exportAllAction = GeneralExportAllAction::combine;
+    w.settings.filePathSelectionMode = GeneralFilePathSelectionMode::namingRule;
+    w.settings.namingRule = rule;
     w.dialogs.rule = rule;
     for (const char* text : {"a", "b", "c"}) w.blocks.addBlock(text);
     w.synthesizer.codes = {TesmoErrorCode::ok, TesmoErrorCode::noLoaded, TesmoErrorCode::ok};
@@ -256,7 +255,7 @@ TEST(AppModelExport, CombinedRunMissingABlockWritesNoCombinedFile) {
 TEST(AppModelExport, SynthesisFailureStopsTheRunKeepsEarlierFilesAndCleansUp) {
   for (const auto action : {GeneralExportAllAction::textblock, GeneralExportAllAction::combine}) {
     ExportWorld w;
-    w.settings = w.settings.withExportAllAction(action);
+    w.settings.exportAllAction = action;
     for (const char* text : {"a", "b", "c", "d", "e"}) w.blocks.addBlock(text);
     w.synthesizer.codes = {TesmoErrorCode::ok, TesmoErrorCode::ok, TesmoErrorCode::unknownError};
     EXPECT_THROW(w.finish(w.exporter.exportAudioAll(std::nullopt)), ExportSynthesisError);
@@ -371,7 +370,8 @@ TEST(AppModelExport, BlocksWrittenAheadAnswerInTheirOrder) {
 TEST(AppModelExport, CancelledSynthesisStopsTheRunAfterTheBlockBeforeIsComplete) {
   for (const auto action : {GeneralExportAllAction::textblock, GeneralExportAllAction::combine}) {
     ExportWorld w;
-    w.settings = w.settings.withExportAllAction(action).withSaveText(true);
+    w.settings.exportAllAction = action;
+    w.settings.saveText = true;
     for (const char* text : {"a", "b", "c"}) w.blocks.addBlock(text);
     std::filesystem::create_directories(w.out / "0_a.wav");
     w.synthesizer.codes = {TesmoErrorCode::ok, TesmoErrorCode::userCanceled};
@@ -403,7 +403,7 @@ TEST(AppModelExport, VoiceNotLoadedSkipsTheBlockAndGoesOn) {
 
 TEST(AppModelExport, EmptyCombinedRunStillJoins) {
   ExportWorld w;
-  w.settings = w.settings.withExportAllAction(GeneralExportAllAction::combine);
+  w.settings.exportAllAction = GeneralExportAllAction::combine;
   w.finish(w.exporter.exportAudioAll(std::nullopt));
   EXPECT_EQ(w.writtenFiles(), std::vector<std::string>{"{空のテキスト}.wav"});
   EXPECT_EQ(w.progress.values, (std::vector<double>{0.0, 1.0}));

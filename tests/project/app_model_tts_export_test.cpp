@@ -50,7 +50,9 @@ TEST(AppModelTtsExport, ChangeExtensionTouchesOnlyTheFileName) {
 
 TEST(AppModelTtsExport, WritesAudioTextAndLabelFromTheSettings) {
   TtsExportWorld w;
-  w.settings = w.settings.withSaveText(true).withSaveLab(true).withTextEncoding(GeneralTextEncoding::cp932);
+  w.settings.saveText = true;
+  w.settings.saveLab = true;
+  w.settings.textEncoding = GeneralTextEncoding::cp932;
   w.exportBlock(w.dir / "take.wav");
   const std::string wave = TempDir::readFile(w.dir / "take.wav");
   EXPECT_EQ(wave.size(), 44u + 9600u);
@@ -62,7 +64,8 @@ TEST(AppModelTtsExport, WritesAudioTextAndLabelFromTheSettings) {
 
 TEST(AppModelTtsExport, ExplicitOptionsWinOverTheSettings) {
   TtsExportWorld w;
-  w.settings = w.settings.withSaveText(true).withSaveLab(true);
+  w.settings.saveText = true;
+  w.settings.saveLab = true;
   w.exportBlock(w.dir / "0.raw", {true, true, false, GeneralTextEncoding::utf8},
                 AudioDataParameter::pcm16Mono(48000, false));
   EXPECT_EQ(TempDir::readFile(w.dir / "0.raw").size(), 9600u);
@@ -109,7 +112,8 @@ TEST(AppModelTtsExport, PercentSignsInTheNameStayAsTheyAreInTheAlert) {
 
 TEST(AppModelTtsExport, SkippedAudioStillWritesTextAndLabel) {
   TtsExportWorld w;
-  w.settings = w.settings.withSaveText(true).withSaveLab(true);
+  w.settings.saveText = true;
+  w.settings.saveLab = true;
   std::filesystem::create_directories(w.dir / "take.wav");
   w.alerts.answers = {OverrideAlertDialogResult::skip};
   w.exportBlock(w.dir / "take.wav");
@@ -158,7 +162,7 @@ TEST(AppModelTtsExport, ReadOnlyFileIsNotReplaced) {
 // reason and offered "take(1).wav", which fails the same way: the reason is told, nothing offered.
 TEST(AppModelTtsExport, AFullDiskIsToldWithItsReasonAndNoOtherNameIsOffered) {
   TtsExportWorld w;
-  w.settings = w.settings.withSaveText(true);
+  w.settings.saveText = true;
   {
     test::SimulatedFullDisk full(100);
     w.exportBlock(w.dir / "take.wav");
@@ -190,7 +194,9 @@ TEST(AppModelTtsExport, ExistingWritableFileIsOverwrittenWithoutAsking) {
 TEST(AppModelTtsExport, WritingThreadWritesTheSameFilesAsTheSingleExport) {
   test::CoreApplication::ensure();
   TtsExportWorld w;
-  w.settings = w.settings.withSaveText(true).withSaveLab(true).withTextEncoding(GeneralTextEncoding::cp932);
+  w.settings.saveText = true;
+  w.settings.saveLab = true;
+  w.settings.textEncoding = GeneralTextEncoding::cp932;
   SynthesizedData& data = w.synthesizer.result.data;
   data.sampleRate = 22050;
   data.audioRawData.clear();

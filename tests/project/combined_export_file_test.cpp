@@ -70,7 +70,7 @@ struct CombineWorld {
 
 TEST(CombinedExportFile, JoinsThreePiecesByteForByte) {
   CombineWorld w;
-  w.settings = w.settings.withSaveText(true);
+  w.settings.saveText = true;
   w.addPiece(0, 48000, 'a', "こんにちは");
   w.addPiece(1, 24000, 'b', "一行目\n二行目");
   w.addPiece(3, 96000, 'c', "さようなら");
@@ -96,10 +96,9 @@ TEST(CombinedExportFile, DialogNameOfExactlyTenUnitsHasNoLeader) {
 
 TEST(CombinedExportFile, NamingRuleWithoutPositionKeepsTheNumberToken) {
   CombineWorld w;
-  w.settings = w.settings.withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule)
-                   .withNamingRule(AppSettingsSaveWaveNamingRule{}
-                                       .withDirectory(w.out.path())
-                                       .withFile("{Number=3}_{Character}_{Project}_{Text=10}"));
+  w.settings.filePathSelectionMode = GeneralFilePathSelectionMode::namingRule;
+  w.settings.namingRule =
+      AppSettingsSaveWaveNamingRule{.directory = w.out.path(), .file = "{Number=3}_{Character}_{Project}_{Text=10}"};
   w.addPiece(0, 10, 'a', "おはよう");
   w.combine();
   EXPECT_TRUE(std::filesystem::exists(w.out / "{Number=3}_{Character}_proj_おはよう.wav"));
@@ -107,7 +106,7 @@ TEST(CombinedExportFile, NamingRuleWithoutPositionKeepsTheNumberToken) {
 
 TEST(CombinedExportFile, NoPiecesGiveAHeaderOnlyFile) {
   CombineWorld w;
-  w.settings = w.settings.withSaveText(true);
+  w.settings.saveText = true;
   w.combine();
   const std::string wave = TempDir::readFile(w.out / "{空のテキスト}.wav");
   EXPECT_EQ(wave.size(), 44u);
@@ -117,8 +116,8 @@ TEST(CombinedExportFile, NoPiecesGiveAHeaderOnlyFile) {
 
 TEST(CombinedExportFile, AcceptedAlternativeGoesToTheExportFolder) {
   CombineWorld w;
-  w.settings = w.settings.withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule)
-                   .withNamingRule(AppSettingsSaveWaveNamingRule{}.withDirectory(w.out.path()).withFile("sub/take"));
+  w.settings.filePathSelectionMode = GeneralFilePathSelectionMode::namingRule;
+  w.settings.namingRule = AppSettingsSaveWaveNamingRule{.directory = w.out.path(), .file = "sub/take"};
   std::filesystem::create_directories(w.out / "sub" / "take.wav");
   w.addPiece(0, 10, 'a', "x");
   w.combine();
@@ -130,7 +129,7 @@ TEST(CombinedExportFile, AcceptedAlternativeGoesToTheExportFolder) {
 
 TEST(CombinedExportFile, SkipWritesNeitherKindAndStillRemovesThePieces) {
   CombineWorld w;
-  w.settings = w.settings.withSaveText(true);
+  w.settings.saveText = true;
   w.addPiece(0, 10, 'a', "x");
   std::filesystem::create_directories(w.out / "x.wav");
   w.alerts.answers = {OverrideAlertDialogResult::skip};
@@ -177,7 +176,8 @@ TEST(CombinedExportFile, RefusesDataOverWhatAWaveHeaderHolds) {
 
 TEST(CombinedExportFile, TextInCodePage932) {
   CombineWorld w;
-  w.settings = w.settings.withSaveText(true).withTextEncoding(GeneralTextEncoding::cp932);
+  w.settings.saveText = true;
+  w.settings.textEncoding = GeneralTextEncoding::cp932;
   w.addPiece(0, 10, 'a', "あ");
   w.addPiece(1, 10, 'a', "い");
   w.combine();
@@ -189,18 +189,17 @@ TEST(CombinedExportFile, StreamedSamplesGiveWhatThePiecesGive) {
   const std::vector<std::pair<const char*, std::function<void(CombineWorld&)>>> cases{
       {"three pieces with text",
        [](CombineWorld& w) {
-         w.settings = w.settings.withSaveText(true);
+         w.settings.saveText = true;
          w.addPiece(0, 48000, 'a', "こんにちは");
          w.addPiece(1, 24000, 'b', "一行目\n二行目");
          w.addPiece(3, 96000, 'c', "さようなら");
        }},
-      {"no pieces", [](CombineWorld& w) { w.settings = w.settings.withSaveText(true); }},
+      {"no pieces", [](CombineWorld& w) { w.settings.saveText = true; }},
       {"naming rule",
        [](CombineWorld& w) {
-         w.settings = w.settings.withFilePathSelectionMode(GeneralFilePathSelectionMode::namingRule)
-                          .withNamingRule(AppSettingsSaveWaveNamingRule{}
-                                              .withDirectory(w.out.path())
-                                              .withFile("sub/{Number=3}_{Project}_{Text=10}"));
+         w.settings.filePathSelectionMode = GeneralFilePathSelectionMode::namingRule;
+         w.settings.namingRule =
+             AppSettingsSaveWaveNamingRule{.directory = w.out.path(), .file = "sub/{Number=3}_{Project}_{Text=10}"};
          w.addPiece(0, 10, 'a', "おはよう");
          w.addPiece(1, 20, 'b', "ございます");
        }},
@@ -211,7 +210,7 @@ TEST(CombinedExportFile, StreamedSamplesGiveWhatThePiecesGive) {
        }},
       {"accepted alternative",
        [](CombineWorld& w) {
-         w.settings = w.settings.withSaveText(true);
+         w.settings.saveText = true;
          std::filesystem::create_directories(w.out / "x.wav");
          w.addPiece(0, 10, 'a', "x");
        }},

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "support/started_task.h"
+#include "core/record/record_func.h"
 #include "export_dialog_fakes.h"
 #include "project/edit_naming_rule_dialog_controller.h"
 #include "project/export_alerts_controller.h"
@@ -13,6 +13,7 @@
 #include "support/fake_host_file_dialogs.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
+#include "support/started_task.h"
 
 namespace tavrin {
 namespace {
@@ -35,7 +36,7 @@ void finish(QCoro::Task<void> task) {
 }
 
 AppSettingsSaveWaveNamingRule rule(std::string folder, std::string pattern) {
-  return AppSettingsSaveWaveNamingRule{}.withDirectory(folder).withFile(pattern).withTextLength(12).withNumberStart(5);
+  return AppSettingsSaveWaveNamingRule{.directory = folder, .file = pattern, .textLength = 12, .numberStart = 5};
 }
 
 // --- naming-rule export dialog -----------------------------------------------------------------
@@ -174,7 +175,7 @@ struct EditorWorld {
 
 TEST(EditNamingRuleDialogTest, InitFillsTheFieldsAndFocusesTheRule) {
   EditorWorld w;
-  w.store.stored = rule("/out", "{Text}").withNumberDigit(4);
+  w.store.stored = RecordFunc::with(rule("/out", "{Text}"), &AppSettingsSaveWaveNamingRule::numberDigit, 4);
   w.controller.init();
   EXPECT_EQ(w.controller.ruleText.qText(), "{Text}");
   EXPECT_EQ(w.controller.textLengthText.qText(), "12");
@@ -325,7 +326,10 @@ TEST(EditNamingRuleDialogTest, OkStoresTheCleanedPatternAndTheCounts) {
   finish(w.controller.onPressedOk());
   EXPECT_EQ(w.controller.ruleText.qText(), "{Text}x");
   ASSERT_EQ(w.store.writes.size(), 1u);
-  EXPECT_EQ(w.store.writes[0], rule("/out", "{Text}x").withTextLength(7).withNumberDigit(2));
+  AppSettingsSaveWaveNamingRule expected = rule("/out", "{Text}x");
+  expected.textLength = 7;
+  expected.numberDigit = 2;
+  EXPECT_EQ(w.store.writes[0], expected);
 }
 
 TEST(EditNamingRuleDialogTest, TheCharacterTokenIsNamedInTheScreensLanguage) {

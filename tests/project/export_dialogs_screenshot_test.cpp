@@ -23,7 +23,8 @@ class ExportDialogsScreenshotTest : public test::WidgetFixture {
     WidgetFixture::SetUp();
     window->resize(1280, 740);
     editor->setText(QStringLiteral("こんにちは。今日はいい天気ですね。"));
-    store.stored = AppSettingsSaveWaveNamingRule{}.withDirectory("/home/user/Documents/TAVRIN2/書き出し").withFile("{Project}_{Number=3}_{Text=10}");
+    store.stored = AppSettingsSaveWaveNamingRule{.directory = "/home/user/Documents/TAVRIN2/書き出し",
+                                                 .file = "{Project}_{Number=3}_{Text=10}"};
     dialogs = makeExportDialogs({clock, navigator, fileDialogs, store, log,
                                  [] { return QStringLiteral("/home/user/Documents"); }, [] { return true; }});
   }

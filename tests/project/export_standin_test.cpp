@@ -86,7 +86,7 @@ class ExportStandinTest : public ::testing::Test {
       store->keyList().insertNewItem("alice", static_cast<int>(store->keys().size()), SerifSliderParameter(), text);
     }
     dialogs.folder = QString::fromStdString(out.path().string());
-    settings = settings.withSaveLab(true);
+    settings.saveLab = true;
   }
   void TearDown() override {
     exporter.reset();
@@ -126,11 +126,8 @@ class ExportStandinTest : public ::testing::Test {
   TempDir temp;
   QtClock clock;
   std::unique_ptr<EngineOperator> op;
-  const EngineCharacter engineCharacter = EngineCharacter{}
-                                              .withVoiceKey("voiceA")
-                                              .withVaxovdicKey("voiceA")
-                                              .withVaxoldicKey("standard")
-                                              .withSampleRate(kVoiceRate);
+  const EngineCharacter engineCharacter = EngineCharacter{
+      .voiceKey = "voiceA", .vaxovdicKey = "voiceA", .vaxoldicKey = "standard", .sampleRate = kVoiceRate};
   test::RecordingLog log;
   CharacterState characters{log};
   std::unique_ptr<OperatorAnalysis> analysis;
@@ -153,7 +150,7 @@ class ExportStandinTest : public ::testing::Test {
 };
 
 TEST_F(ExportStandinTest, OneBlockAtTheVoiceRateIsTheSynthesisedSpeech) {
-  settings = settings.withFormat(GeneralSaveWaveFormat::wav_16_22050);
+  settings.format = GeneralSaveWaveFormat::wav_16_22050;
   dialogs.file = QString::fromStdString((out / "one.wav").string());
   test::runToEnd(exporter->exportSelectedAudio());
   const std::string wave = TempDir::readFile(out / "one.wav");
@@ -164,7 +161,7 @@ TEST_F(ExportStandinTest, OneBlockAtTheVoiceRateIsTheSynthesisedSpeech) {
 }
 
 TEST_F(ExportStandinTest, AllBlocksAt48000HzLastAsLongAsTheirSpeech) {
-  settings = settings.withCustomPause(GeneralAppSettingsSaveWaveCustomPause{true, 200, 100});
+  settings.customPause = GeneralAppSettingsSaveWaveCustomPause{true, 200, 100};
   test::runToEnd(exporter->exportAudioAll(std::nullopt));
   for (int i = 0; i < static_cast<int>(kTexts.size()); ++i) {
     const auto base = out / NamingRule::getDefaultFileName(kTexts[i], i);
@@ -180,9 +177,9 @@ TEST_F(ExportStandinTest, AllBlocksAt48000HzLastAsLongAsTheirSpeech) {
 }
 
 TEST_F(ExportStandinTest, CombinedFileHoldsEveryBlockInOrder) {
-  settings = settings.withExportAllAction(GeneralExportAllAction::combine)
-                 .withFormat(GeneralSaveWaveFormat::wav_16_22050)
-                 .withSaveText(true);
+  settings.exportAllAction = GeneralExportAllAction::combine;
+  settings.format = GeneralSaveWaveFormat::wav_16_22050;
+  settings.saveText = true;
   test::runToEnd(exporter->exportAudioAll(std::nullopt));
   std::string expected;
   for (int i = 0; i < static_cast<int>(kTexts.size()); ++i) {

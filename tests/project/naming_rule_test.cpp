@@ -20,7 +20,7 @@ class NamingRulePattern : public testing::TestWithParam<PatternCase> {};
 
 TEST_P(NamingRulePattern, FormsTheFileName) {
   const PatternCase& c = GetParam();
-  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory("/out").withFile(c.pattern);
+  const auto rule = AppSettingsSaveWaveNamingRule{.directory = "/out", .file = c.pattern};
   const auto path =
       NamingRule::getFullPathByNamingRule("A/B:C", std::nullopt, rule, "myproject", c.text, c.position, kNow);
   EXPECT_EQ(path, std::filesystem::path("/out") / c.expectedName) << c.pattern;
@@ -47,21 +47,21 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternCase{"a?b<c>d|e\"f", 0, "x", "abcdef"}));
 
 TEST(NamingRule, TextOf30UnitsAtMostUnderALongerTextToken) {
-  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory("/out").withFile("{Text=50}");
+  const auto rule = AppSettingsSaveWaveNamingRule{.directory = "/out", .file = "{Text=50}"};
   const std::string text(40, 'a');
   EXPECT_EQ(NamingRule::getFullPathByNamingRule("c", "wav", rule, "p", text, 0, kNow),
             std::filesystem::path("/out/" + std::string(30, 'a') + "… .wav"));
 }
 
 TEST(NamingRule, PatternMayNameSubfolders) {
-  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory("/out/").withFile("{Project}/{Text=10}");
+  const auto rule = AppSettingsSaveWaveNamingRule{.directory = "/out/", .file = "{Project}/{Text=10}"};
   EXPECT_EQ(NamingRule::getFullPathByNamingRule("c", "wav", rule, "proj", "こんにちは", 0, kNow),
             std::filesystem::path("/out/proj/こんにちは.wav"));
 }
 
 // Fault guarded: a block text such as "../../x" named folders outside the chosen one.
 TEST(NamingRule, BlockTextNeverLeavesTheFolder) {
-  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory("/out/sub").withFile("{Text=30}");
+  const auto rule = AppSettingsSaveWaveNamingRule{.directory = "/out/sub", .file = "{Text=30}"};
   for (const std::string& text : {std::string("../../x"), std::string(".."), std::string("/etc/passwd"),
                                   std::string("a/../../b"), std::string("."), std::string("x\0/..", 5)}) {
     const auto path = NamingRule::getFullPathByNamingRule("c", "wav", rule, "p", text, 0, kNow);
@@ -71,19 +71,19 @@ TEST(NamingRule, BlockTextNeverLeavesTheFolder) {
 
 // Fault guarded: a project or character name of only dots named a folder step upwards.
 TEST(NamingRule, DotNamesOfProjectAndCharacterStayInTheFolder) {
-  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory("/out/sub").withFile("{Project}/{Character}/n");
+  const auto rule = AppSettingsSaveWaveNamingRule{.directory = "/out/sub", .file = "{Project}/{Character}/n"};
   const auto path = NamingRule::getFullPathByNamingRule("..", std::nullopt, rule, "..", "t", 0, kNow);
   EXPECT_EQ(path, std::filesystem::path("/out/sub/．．/．．/n"));
 }
 
 TEST(NamingRule, CharacterWithNothingLeftIsWrittenAsTheToken) {
-  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory("/out").withFile("{Character}");
+  const auto rule = AppSettingsSaveWaveNamingRule{.directory = "/out", .file = "{Character}"};
   EXPECT_EQ(NamingRule::getFullPathByNamingRule("//:", std::nullopt, rule, "p", "t", 0, kNow),
             std::filesystem::path("/out/{Character}"));
 }
 
 TEST(NamingRule, DateAndTimeStayAsWrittenWithoutAClock) {
-  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory("/out").withFile("{yyyyMMdd}_{HHmmss}");
+  const auto rule = AppSettingsSaveWaveNamingRule{.directory = "/out", .file = "{yyyyMMdd}_{HHmmss}"};
   EXPECT_EQ(NamingRule::getFullPathByNamingRule("c", std::nullopt, rule, "p", "t", 0, std::nullopt),
             std::filesystem::path("/out/{yyyyMMdd}_{HHmmss}"));
 }
@@ -143,7 +143,7 @@ TEST(NamingRule, ProjectNameIsTheLastElementWithoutTheExtension) {
   EXPECT_EQ(NamingRule::projectName(std::filesystem::path("/home/u/work/song"), "vaxoeprojx"), "song");
   EXPECT_EQ(NamingRule::projectName(std::filesystem::path("/home/u/a.b.vaxoeprojx"), "vaxoeprojx"), "a.b");
   EXPECT_EQ(NamingRule::projectName(std::nullopt, "vaxoeprojx"), "(新規プロジェクト)");
-  const auto rule = AppSettingsSaveWaveNamingRule{}.withDirectory("/out").withFile("{Project}_{Text=10}");
+  const auto rule = AppSettingsSaveWaveNamingRule{.directory = "/out", .file = "{Project}_{Text=10}"};
   EXPECT_EQ(
       NamingRule::getFullPathByNamingRule("c", "wav", rule, NamingRule::projectName(std::nullopt, "x"), "t", 0, kNow),
       std::filesystem::path("/out/(新規プロジェクト)_t.wav"));

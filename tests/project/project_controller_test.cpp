@@ -3,6 +3,7 @@
 // exported project, a reload that dropped edits).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -322,20 +323,68 @@ TEST(ProjectControllerTest, SavesStartedTogetherWriteOneAfterTheOther) {
   EXPECT_TRUE(w.screen.failures.empty());
 }
 
-// A file that cannot be read fails the load before anything of the open project is let go.
-TEST(ProjectControllerTest, AFileThatCannotBeReadKeepsTheOpenProject) {
+// Something at the path that no file can be read from (a folder, no read permission). It was
+// thrown after the open project had been let go, and at start-up reached the fatal-error dialog.
+struct UnreadableCase {
+  const char* name;
+  void (*make)(const std::string& path);
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
+const UnreadableCase kUnreadable[] = {
+    {"folder", [](const std::string& path) { std::filesystem::create_directories(path); }},
+    {"no_read_permission",
+     [](const std::string& path) {
+       TempDir::writeFile(path, projectWith({{"alice", "secret"}}));
+       std::filesystem::permissions(path, std::filesystem::perms::none);
+     }},
+};
+
+class ProjectUnreadableFileTest : public testing::TestWithParam<UnreadableCase> {
+ protected:
+  void SetUp() override {
+    if (std::string(GetParam().name) == "no_read_permission" && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  }
+};
+
+TEST_P(ProjectUnreadableFileTest, FromTheMenuItIsToldWithTheReasonAndTheOpenProjectStays) {
   World w;
   const auto file = w.path("work.vaxoeprojx");
   TempDir::writeFile(file, projectWith({{"alice", "one"}, {"bob", "two"}}));
   w.run(w.controller.loadProject(file, ProjectLoadKind::first));
   w.typeInto(1, "edited");
-  // Something is there, but no file can be read from it.
-  const auto unreadable = w.path("folder.vaxoeprojx");
-  std::filesystem::create_directories(unreadable);
-  EXPECT_THROW(w.run(w.controller.loadProject(unreadable)), AppError);
+  w.run(w.controller.setProjectSavedStatus(false));
+  const auto unreadable = w.path("unreadable.vaxoeprojx");
+  GetParam().make(unreadable);
+
+  w.run(w.controller.loadProject(unreadable));
+  ASSERT_EQ(w.screen.failures.size(), 1u);
+  EXPECT_TRUE(w.screen.failures[0].startsWith(kLoadFailed + "\n" + QString::fromStdString(unreadable) + "\n"))
+      << w.screen.failures[0].toStdString();
+  EXPECT_GT(w.screen.failures[0].size(), kLoadFailed.size() + 2 + static_cast<qsizetype>(unreadable.size()) + 1)
+      << "the reason is told";
   EXPECT_EQ(w.texts(), (std::vector<std::string>{"one", "edited"}));
+  EXPECT_EQ(w.controller.currentProjectFilePath(), file);
+  EXPECT_EQ(w.window.title(), "TAVRIN2 Editor - " + QString::fromStdString(file) + "*");
   EXPECT_FALSE(w.screen.loading);
+  EXPECT_FALSE(std::filesystem::exists(w.path("unreadable_")));
 }
+
+TEST_P(ProjectUnreadableFileTest, AtStartUpItIsToldAndANewProjectStarts) {
+  World w;
+  const auto unreadable = w.path("unreadable.vaxoeprojx");
+  GetParam().make(unreadable);
+  w.run(w.controller.loadProject(unreadable, ProjectLoadKind::first));
+  ASSERT_EQ(w.screen.failures.size(), 1u);
+  EXPECT_TRUE(w.screen.failures[0].startsWith(kLoadFailed + "\n" + QString::fromStdString(unreadable) + "\n"));
+  EXPECT_EQ(w.texts(), std::vector<std::string>{""});
+  EXPECT_EQ(w.window.title(), kNewTitle);
+  EXPECT_FALSE(w.controller.currentProjectFilePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ProjectUnreadableFileTest, testing::ValuesIn(kUnreadable),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectControllerTest, SaveAsMakesTheMissingFolderAndMovesTheProject) {
   World w;
@@ -463,20 +512,44 @@ TEST(ProjectControllerTest, NewAndOpenFollowTheAnswer) {
   EXPECT_EQ(w.window.title(), kNewTitle);
 }
 
-TEST(ProjectControllerTest, AnEditUndoneByHandAsksNothingButAnAddedBlockDoes) {
-  World w;
+// The saved mark and the question follow one rule. An edit undone by hand showed "*" while nothing
+// was asked; a change no edit reported (a re-analysis before an export) was asked about while the
+// title was clean.
+// Opens a project of one block "あ"; gives the title it shows while saved.
+QString openOneBlock(World& w) {
   const auto file = w.path("p.vaxoeprojx");
   TempDir::writeFile(file, projectWith({{"alice", "あ"}}));
   w.run(w.controller.loadProject(file, ProjectLoadKind::first));
+  return "TAVRIN2 Editor - " + QString::fromStdString(file);
+}
+
+TEST(ProjectControllerTest, AnEditUndoneByHandClearsTheMarkAndAsksNothingButAnAddedBlockDoes) {
+  World w;
+  const QString saved = openOneBlock(w);
   w.typeInto(0, "あい");
+  w.run(w.controller.setProjectSavedStatus(false));
+  EXPECT_EQ(w.window.title(), saved + "*");
+  // As typing does, each keystroke reports an edit.
   w.typeInto(0, "あ");
   w.run(w.controller.setProjectSavedStatus(false));
-  EXPECT_EQ(w.window.title(), "TAVRIN2 Editor - " + QString::fromStdString(file) + "*");
+  EXPECT_TRUE(CoreApplication::processUntil([&] { return w.window.title() == saved; }));
   EXPECT_TRUE(w.run(w.controller.confirmSaveOnCloseEditor()));
   EXPECT_TRUE(w.screen.questions.empty());
   EXPECT_FALSE(w.screen.loading);
 
   w.blocks.store.keyList().addNewItem("alice");
+  EXPECT_FALSE(w.run(w.controller.confirmSaveOnCloseEditor()));
+  EXPECT_EQ(w.screen.questions.size(), 1u);
+  EXPECT_EQ(w.window.title(), saved + "*");
+}
+
+TEST(ProjectControllerTest, AChangeNoEditReportedShowsTheMarkThatTheQuestionFollows) {
+  World w;
+  const QString saved = openOneBlock(w);
+  ASSERT_EQ(w.window.title(), saved);
+  auto block = w.blocks.store.notifierOf(w.blocks.store.keys().at(0));
+  block->setSliderParameter(block->state().diffSliderParameter().withVolume(0.25));
+  EXPECT_TRUE(CoreApplication::processUntil([&] { return w.window.title() == saved + "*"; }));
   EXPECT_FALSE(w.run(w.controller.confirmSaveOnCloseEditor()));
   EXPECT_EQ(w.screen.questions.size(), 1u);
 }

@@ -3,7 +3,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,67 @@ TEST(TextEditorPaneTest, TheMenuRowPaintsWhilePlayingEnabledOrNot) {
   }
   qInstallMessageHandler(previous);
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// Fault guarded: cards scrolled under the menu row showed their text through its half-transparent
+// background, over the buttons.
+TEST(TextEditorPaneTest, TheMenuRowLooksTheSameWhereverTheListIsScrolled) {
+  PaneWorld world;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 12; ++i)
+    texts.push_back("ブロックの本文が行をはみ出すほど長い一行目のテキスト、番号" + std::to_string(i));
+  world.addBlocks(texts);
+  world.showPane(600, 400);
+  TextAreaMenu* menu = world.pane->textAreaMenu();
+  const QRect row(menu->mapTo(world.window.get(), QPoint()), menu->size());
+  const QImage atTop = world.window->grab(row).toImage();
+  QScrollBar* bar = world.pane->scrollArea()->verticalScrollBar();
+  QWidget* viewport = world.pane->scrollArea()->viewport();
+  // Wheel notches over the list, a few pixels at a time, as a touchpad scrolls.
+  for (int step = 1; step <= 12; ++step) {
+    const QPointF at = QRectF(viewport->rect()).center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(0, -12), QPoint(0, -40), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    PaneWorld::settle();
+    ASSERT_GT(bar->value(), 0);
+    const QImage scrolled = world.window->grab(row).toImage();
+    ASSERT_EQ(scrolled, atTop) << "scrolled by " << bar->value();
+  }
+}
+
+int visibleTooltips() {
+  int count = 0;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QStringLiteral("TooltipBubble") && window->isVisible()) ++count;
+  }
+  return count;
+}
+
+// Fault guarded: a click on a button of the menu row builds the row again, and the new button under
+// the resting pointer showed the tooltip again and kept it on screen.
+TEST(TextEditorPaneTest, AMenuRowButtonsTooltipStaysAwayAfterAClick) {
+  for (const auto which : {TextAreaMenu::Button::addNew, TextAreaMenu::Button::duplicate,
+                           TextAreaMenu::Button::moveDown, TextAreaMenu::Button::remove}) {
+    PaneWorld world;
+    world.addBlocks({"一", "二", "三"});
+    world.showPane();
+    world.controller.selectedIndexProvider().set(0);
+    PaneWorld::settle();
+    TooltipIconButton* button = world.pane->textAreaMenu()->button(which);
+    const std::string name = button->accessibleName().toStdString();
+    const QPoint centre = button->rect().center();
+    QTest::mouseMove(button, centre);
+    world.clock.advance(500ms);
+    ASSERT_EQ(visibleTooltips(), 1) << name;
+    // The row is built again by the click: the button is gone afterwards.
+    QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+    PaneWorld::settle();
+    EXPECT_EQ(visibleTooltips(), 0) << name;
+    world.clock.advance(2s);
+    PaneWorld::settle();
+    EXPECT_EQ(visibleTooltips(), 0) << "after the click on " << name;
+  }
 }
 
 TEST(TextEditorPaneTest, AFieldThatGainsTheFocusWhileAudioPlaysDropsItButSelectsItsBlock) {

@@ -12,6 +12,7 @@
 #include "support/widget_application.h"
 #include "tuning_editor/serif_tuning_bar_controller.h"
 #include "tuning_editor/view/serif_tuning_bar.h"
+#include "tuning_editor/view/tuning_data_editor_main.h"
 
 namespace tavrin {
 namespace {
@@ -26,7 +27,7 @@ struct PaneWidgetFixture : ::testing::Test, test::SerifTuningPaneWorld {
                                                                        .commands = commands,
                                                                        .playingStates = playingStates,
                                                                        .clock = clock,
-                                                                       .editorArea = {}});
+                                                                       });
     main->resize(900, 300);
     main->show();
     settle();
@@ -114,6 +115,7 @@ TEST_F(PaneWidgetFixture, ADeletedCharacterDisablesPlay) {
   readiness.changed_.publish();
   settle();
   EXPECT_FALSE(main->paneController().isEnabled());
+  EXPECT_FALSE(main->editorFrame()->isEditorEnabled());
   EXPECT_FALSE(isEnabled(bar().playButton()));
   EXPECT_FALSE(isEnabled(bar().exportButton()));
   click(bar().playButton());

@@ -109,11 +109,8 @@ class UserDictionaryStandinTest : public ::testing::Test {
   test::SilentLog log;
   NoProject project;
   std::unique_ptr<UserDictionariesManager> set;
-  const EngineCharacter character = EngineCharacter{}
-                                        .withVoiceKey("voiceA")
-                                        .withVaxovdicKey("voiceA")
-                                        .withVaxoldicKey("standard")
-                                        .withSampleRate(22050);
+  const EngineCharacter character =
+      EngineCharacter{.voiceKey = "voiceA", .vaxovdicKey = "voiceA", .vaxoldicKey = "standard", .sampleRate = 22050};
 };
 
 TEST_F(UserDictionaryStandinTest, ARegisteredWordGivesItsReadingAndAccentUntilUnloaded) {

@@ -1,20 +1,31 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
+#include <tuple>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/json/json_field_error.h"
+#include "core/record/record_field.h"
 
 namespace tavrin {
 
 // The section "alreadyReadInfo": which update notices the user has seen.
 struct AlreadyReadInfo {
+  static constexpr std::string_view typeName = "AlreadyReadInfo";
+
   // The application version up to which update notices count as seen.
   std::string version = defaultVersion();
   // The highest notice identifier already read.
   int notification = -1;
+
+  static constexpr auto fields() {
+    return std::tuple{
+        field("version", &AlreadyReadInfo::version),
+        field("notification", &AlreadyReadInfo::notification),
+    };
+  }
 
   // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AlreadyReadInfo fromJson(const nlohmann::ordered_json& json);
@@ -22,17 +33,6 @@ struct AlreadyReadInfo {
   std::string toString() const;
   // The application's own version.
   static std::string defaultVersion();
-
-  AlreadyReadInfo withVersion(std::string value) const {
-    auto copy = *this;
-    copy.version = std::move(value);
-    return copy;
-  }
-  AlreadyReadInfo withNotification(int value) const {
-    auto copy = *this;
-    copy.notification = value;
-    return copy;
-  }
 
   bool operator==(const AlreadyReadInfo&) const = default;
 };

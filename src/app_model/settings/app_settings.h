@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
+#include <tuple>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -18,12 +19,15 @@
 #include "app_model/settings/app_settings_view.h"
 #include "app_model/settings/app_user_dictionary.h"
 #include "app_model/settings/character_list_filter_state.h"
+#include "core/record/record_field.h"
 
 namespace tavrin {
 
 // The whole settings tree, stored as "app_settings.json". Value-initialised, it is the record of
 // all defaults.
 struct AppSettings {
+  static constexpr std::string_view typeName = "AppSettings";
+
   // As read from the file; every write stores "1.6".
   std::string version = "1.6";
   AppSettingsGeneral general;
@@ -40,6 +44,24 @@ struct AppSettings {
   AppSettingsMorvek6SDK morvek6SDK;
   AppSettingsRestriction restriction;
 
+  static constexpr auto fields() {
+    return std::tuple{
+        field("version", &AppSettings::version),
+        field("general", &AppSettings::general),
+        field("tuning", &AppSettings::tuning),
+        field("saveWave", &AppSettings::saveWave),
+        field("engineSpecific", &AppSettings::engineSpecific),
+        field("internal", &AppSettings::internal),
+        field("view", &AppSettings::view),
+        field("alreadyReadInfo", &AppSettings::alreadyReadInfo),
+        field("characterListFilterState", &AppSettings::characterListFilterState),
+        field("userdic", &AppSettings::userdic),
+        memoryField("morvek6ServerTools", &AppSettings::morvek6ServerTools),
+        memoryField("morvek6SDK", &AppSettings::morvek6SDK),
+        memoryField("restriction", &AppSettings::restriction),
+    };
+  }
+
   // Takes the record's JSON object; throws AppSettingsFormatError for a value of the wrong type.
   static AppSettings fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
@@ -51,72 +73,6 @@ struct AppSettings {
   // Mends what older files may hold, in place: a "filePathSelectionMode" text outside its table
   // becomes "dialog". Throws AppSettingsFormatError when that value is not a text.
   static nlohmann::ordered_json& fixJson(nlohmann::ordered_json& json);
-
-  AppSettings withVersion(std::string value) const {
-    auto copy = *this;
-    copy.version = std::move(value);
-    return copy;
-  }
-  AppSettings withGeneral(AppSettingsGeneral value) const {
-    auto copy = *this;
-    copy.general = std::move(value);
-    return copy;
-  }
-  AppSettings withTuning(AppSettingsTuning value) const {
-    auto copy = *this;
-    copy.tuning = std::move(value);
-    return copy;
-  }
-  AppSettings withSaveWave(AppSettingsSaveWave value) const {
-    auto copy = *this;
-    copy.saveWave = std::move(value);
-    return copy;
-  }
-  AppSettings withEngineSpecific(AppSettingsEngineSpecific value) const {
-    auto copy = *this;
-    copy.engineSpecific = std::move(value);
-    return copy;
-  }
-  AppSettings withInternal(AppSettingsInternal value) const {
-    auto copy = *this;
-    copy.internal = std::move(value);
-    return copy;
-  }
-  AppSettings withView(AppSettingsView value) const {
-    auto copy = *this;
-    copy.view = std::move(value);
-    return copy;
-  }
-  AppSettings withAlreadyReadInfo(AlreadyReadInfo value) const {
-    auto copy = *this;
-    copy.alreadyReadInfo = std::move(value);
-    return copy;
-  }
-  AppSettings withCharacterListFilterState(CharacterListFilterState value) const {
-    auto copy = *this;
-    copy.characterListFilterState = std::move(value);
-    return copy;
-  }
-  AppSettings withUserdic(AppUserDictionary value) const {
-    auto copy = *this;
-    copy.userdic = std::move(value);
-    return copy;
-  }
-  AppSettings withMorvek6ServerTools(AppSettingsMorvek6ServerTools value) const {
-    auto copy = *this;
-    copy.morvek6ServerTools = std::move(value);
-    return copy;
-  }
-  AppSettings withMorvek6SDK(AppSettingsMorvek6SDK value) const {
-    auto copy = *this;
-    copy.morvek6SDK = std::move(value);
-    return copy;
-  }
-  AppSettings withRestriction(AppSettingsRestriction value) const {
-    auto copy = *this;
-    copy.restriction = std::move(value);
-    return copy;
-  }
 
   bool operator==(const AppSettings&) const = default;
 };

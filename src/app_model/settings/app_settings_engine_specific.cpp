@@ -1,27 +1,16 @@
 #include "app_model/settings/app_settings_engine_specific.h"
 
-#include <nlohmann/json.hpp>
-
-#include "app_model/settings/internal/text_form.h"
-#include "core/json/json_field.h"
+#include "core/record/record_json.h"
+#include "core/record/record_text.h"
 
 namespace tavrin {
 
 AppSettingsEngineSpecific AppSettingsEngineSpecific::fromJson(const nlohmann::ordered_json& json) {
-  JsonField::requireObject(json, "AppSettingsEngineSpecific");
-  AppSettingsEngineSpecific record;
-  record.morvek = JsonField::record<AppSettingsEngineSpecificMorvek>(json, "morvek");
-  return record;
+  return RecordJson::read<AppSettingsEngineSpecific>(json);
 }
 
-nlohmann::ordered_json AppSettingsEngineSpecific::toJson() const {
-  auto json = nlohmann::ordered_json::object();
-  json["morvek"] = morvek.toJson();
-  return json;
-}
+nlohmann::ordered_json AppSettingsEngineSpecific::toJson() const { return RecordJson::write(*this); }
 
-std::string AppSettingsEngineSpecific::toString() const {
-  return TextForm("AppSettingsEngineSpecific").add("morvek", morvek).str();
-}
+std::string AppSettingsEngineSpecific::toString() const { return RecordText::text(*this); }
 
 }  // namespace tavrin

@@ -1,5 +1,4 @@
 #include "app_model/settings/app_settings_func.h"
-#include "core/json/bounded_json.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -16,6 +15,8 @@
 #include "core/files/atomic_file.h"
 #include "core/files/broken_file.h"
 #include "core/files/file_bytes.h"
+#include "core/json/bounded_json.h"
+#include "core/record/record_func.h"
 
 namespace tavrin {
 
@@ -49,7 +50,7 @@ AppSettingsFunc::AppSettingsFunc(std::filesystem::path settingsFolder, LogSink& 
 std::filesystem::path AppSettingsFunc::settingsPath() const { return folder_ / kFileName; }
 
 std::string AppSettingsFunc::encode(const AppSettings& settings) {
-  return settings.withVersion(AppSettings::kCurrentVersion)
+  return RecordFunc::with(settings, &AppSettings::version, AppSettings::kCurrentVersion)
       .toJson()
       .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_model/settings/enum_info.h"
+#include "core/record/enum_info.h"
 
 namespace tavrin {
 

@@ -1,32 +1,16 @@
 #include "app_model/settings/app_settings_internal.h"
 
-#include <nlohmann/json.hpp>
-
-#include "app_model/settings/internal/text_form.h"
-#include "core/json/json_field.h"
-#include "core/paths/path_list_to_json_converter.h"
+#include "core/record/record_json.h"
+#include "core/record/record_text.h"
 
 namespace tavrin {
 
 AppSettingsInternal AppSettingsInternal::fromJson(const nlohmann::ordered_json& json) {
-  JsonField::requireObject(json, "AppSettingsInternal");
-  AppSettingsInternal record;
-  if (const auto* paths = JsonField::find(json, "recentProjectPath")) {
-    for (auto& path : PathListToJsonConverter::fromJson(*paths)) record.recentProjectPath.emplace_back(std::move(path));
-  }
-  return record;
+  return RecordJson::read<AppSettingsInternal>(json);
 }
 
-nlohmann::ordered_json AppSettingsInternal::toJson() const {
-  auto json = nlohmann::ordered_json::object();
-  std::vector<std::string> paths;
-  for (const auto& path : recentProjectPath) paths.push_back(path.string());
-  json["recentProjectPath"] = PathListToJsonConverter::toJson(paths);
-  return json;
-}
+nlohmann::ordered_json AppSettingsInternal::toJson() const { return RecordJson::write(*this); }
 
-std::string AppSettingsInternal::toString() const {
-  return TextForm("AppSettingsInternal").add("recentProjectPath", recentProjectPath).str();
-}
+std::string AppSettingsInternal::toString() const { return RecordText::text(*this); }
 
 }  // namespace tavrin

@@ -1,31 +1,30 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
+#include <tuple>
 
-#include "app_model/settings/morvek6_sdk_export.h"
-#include "app_model/settings/morvek6_sdk_import.h"
+#include "app_model/settings/morvek6_sdk_dictionaries.h"
+#include "core/record/record_field.h"
 
 namespace tavrin {
 
 // Held in memory only and always at its defaults.
 struct AppSettingsMorvek6SDK {
+  static constexpr std::string_view typeName = "AppSettingsMorvek6SDK";
+
   // "import" and "export" are taken by the language.
   Morvek6SDKImport import_;
   Morvek6SDKExport export_;
 
-  std::string toString() const;
+  static constexpr auto fields() {
+    return std::tuple{
+        field("import", &AppSettingsMorvek6SDK::import_),
+        field("export", &AppSettingsMorvek6SDK::export_),
+    };
+  }
 
-  AppSettingsMorvek6SDK withImport(Morvek6SDKImport value) const {
-    auto copy = *this;
-    copy.import_ = std::move(value);
-    return copy;
-  }
-  AppSettingsMorvek6SDK withExport(Morvek6SDKExport value) const {
-    auto copy = *this;
-    copy.export_ = std::move(value);
-    return copy;
-  }
+  std::string toString() const;
 
   bool operator==(const AppSettingsMorvek6SDK&) const = default;
 };

@@ -1,11 +1,9 @@
 #include "app_model/settings/app_settings_morvek6_server_tools.h"
 
-#include "app_model/settings/internal/text_form.h"
+#include "core/record/record_text.h"
 
 namespace tavrin {
 
-std::string AppSettingsMorvek6ServerTools::toString() const {
-  return TextForm("AppSettingsMorvek6ServerTools").add("upload", upload).add("download", download).str();
-}
+std::string AppSettingsMorvek6ServerTools::toString() const { return RecordText::text(*this); }
 
 }  // namespace tavrin

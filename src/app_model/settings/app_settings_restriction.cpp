@@ -1,11 +1,9 @@
 #include "app_model/settings/app_settings_restriction.h"
 
-#include "app_model/settings/internal/text_form.h"
+#include "core/record/record_text.h"
 
 namespace tavrin {
 
-std::string AppSettingsRestriction::toString() const {
-  return TextForm("AppSettingsRestriction").add("accentRestriction", accentRestriction).str();
-}
+std::string AppSettingsRestriction::toString() const { return RecordText::text(*this); }
 
 }  // namespace tavrin

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
+#include <tuple>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -10,11 +11,14 @@
 #include "app_model/settings/general_save_wave_format.h"
 #include "app_model/settings/save_wave_enums.h"
 #include "core/json/json_field_error.h"
+#include "core/record/record_field.h"
 
 namespace tavrin {
 
 // The section "saveWave": how audio is exported.
 struct AppSettingsSaveWave {
+  static constexpr std::string_view typeName = "AppSettingsSaveWave";
+
   // Carried along; nothing depends on it.
   bool settingViewVisible = true;
   GeneralSaveWaveFormat format = GeneralSaveWaveFormat::wav_16_48000;
@@ -28,56 +32,24 @@ struct AppSettingsSaveWave {
   AppSettingsSaveWaveNamingRule namingRule;
   GeneralAppSettingsSaveWaveCustomPause customPause;
 
+  static constexpr auto fields() {
+    return std::tuple{
+        field("settingViewVisible", &AppSettingsSaveWave::settingViewVisible),
+        field("format", &AppSettingsSaveWave::format),
+        field("exportAllAction", &AppSettingsSaveWave::exportAllAction),
+        field("saveText", &AppSettingsSaveWave::saveText),
+        field("textEncoding", &AppSettingsSaveWave::textEncoding),
+        field("saveLab", &AppSettingsSaveWave::saveLab),
+        field("filePathSelectionMode", &AppSettingsSaveWave::filePathSelectionMode),
+        field("namingRule", &AppSettingsSaveWave::namingRule),
+        field("customPause", &AppSettingsSaveWave::customPause),
+    };
+  }
+
   // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsSaveWave fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;
-
-  AppSettingsSaveWave withSettingViewVisible(bool value) const {
-    auto copy = *this;
-    copy.settingViewVisible = value;
-    return copy;
-  }
-  AppSettingsSaveWave withFormat(GeneralSaveWaveFormat value) const {
-    auto copy = *this;
-    copy.format = value;
-    return copy;
-  }
-  AppSettingsSaveWave withExportAllAction(GeneralExportAllAction value) const {
-    auto copy = *this;
-    copy.exportAllAction = value;
-    return copy;
-  }
-  AppSettingsSaveWave withSaveText(bool value) const {
-    auto copy = *this;
-    copy.saveText = value;
-    return copy;
-  }
-  AppSettingsSaveWave withTextEncoding(GeneralTextEncoding value) const {
-    auto copy = *this;
-    copy.textEncoding = value;
-    return copy;
-  }
-  AppSettingsSaveWave withSaveLab(bool value) const {
-    auto copy = *this;
-    copy.saveLab = value;
-    return copy;
-  }
-  AppSettingsSaveWave withFilePathSelectionMode(GeneralFilePathSelectionMode value) const {
-    auto copy = *this;
-    copy.filePathSelectionMode = value;
-    return copy;
-  }
-  AppSettingsSaveWave withNamingRule(AppSettingsSaveWaveNamingRule value) const {
-    auto copy = *this;
-    copy.namingRule = std::move(value);
-    return copy;
-  }
-  AppSettingsSaveWave withCustomPause(GeneralAppSettingsSaveWaveCustomPause value) const {
-    auto copy = *this;
-    copy.customPause = std::move(value);
-    return copy;
-  }
 
   bool operator==(const AppSettingsSaveWave&) const = default;
 };

@@ -2,16 +2,20 @@
 
 #include <filesystem>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <tuple>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/json/json_field_error.h"
+#include "core/record/record_field.h"
 
 namespace tavrin {
 
 // The naming rule of generated export paths.
 struct AppSettingsSaveWaveNamingRule {
+  static constexpr std::string_view typeName = "AppSettingsSaveWaveNamingRule";
+
   // Output folder; stored as URI text.
   std::filesystem::path directory;
   // The file-name pattern with its tokens.
@@ -23,36 +27,20 @@ struct AppSettingsSaveWaveNamingRule {
   // Carried along unchanged.
   int numberStart = 1;
 
+  static constexpr auto fields() {
+    return std::tuple{
+        field("directory", &AppSettingsSaveWaveNamingRule::directory),
+        field("file", &AppSettingsSaveWaveNamingRule::file),
+        field("textLength", &AppSettingsSaveWaveNamingRule::textLength),
+        field("numberDigit", &AppSettingsSaveWaveNamingRule::numberDigit),
+        field("numberStart", &AppSettingsSaveWaveNamingRule::numberStart),
+    };
+  }
+
   // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppSettingsSaveWaveNamingRule fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;
-
-  AppSettingsSaveWaveNamingRule withDirectory(std::filesystem::path value) const {
-    auto copy = *this;
-    copy.directory = std::move(value);
-    return copy;
-  }
-  AppSettingsSaveWaveNamingRule withFile(std::string value) const {
-    auto copy = *this;
-    copy.file = std::move(value);
-    return copy;
-  }
-  AppSettingsSaveWaveNamingRule withTextLength(int value) const {
-    auto copy = *this;
-    copy.textLength = value;
-    return copy;
-  }
-  AppSettingsSaveWaveNamingRule withNumberDigit(int value) const {
-    auto copy = *this;
-    copy.numberDigit = value;
-    return copy;
-  }
-  AppSettingsSaveWaveNamingRule withNumberStart(int value) const {
-    auto copy = *this;
-    copy.numberStart = value;
-    return copy;
-  }
 
   bool operator==(const AppSettingsSaveWaveNamingRule&) const = default;
 };

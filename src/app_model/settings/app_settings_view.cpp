@@ -1,25 +1,16 @@
 #include "app_model/settings/app_settings_view.h"
 
-#include <nlohmann/json.hpp>
-
-#include "app_model/settings/internal/text_form.h"
-#include "core/json/json_field.h"
+#include "core/record/record_json.h"
+#include "core/record/record_text.h"
 
 namespace tavrin {
 
 AppSettingsView AppSettingsView::fromJson(const nlohmann::ordered_json& json) {
-  JsonField::requireObject(json, "AppSettingsView");
-  AppSettingsView record;
-  record.window = JsonField::record<AppSettingsViewWindow>(json, "window");
-  return record;
+  return RecordJson::read<AppSettingsView>(json);
 }
 
-nlohmann::ordered_json AppSettingsView::toJson() const {
-  auto json = nlohmann::ordered_json::object();
-  json["window"] = window.toJson();
-  return json;
-}
+nlohmann::ordered_json AppSettingsView::toJson() const { return RecordJson::write(*this); }
 
-std::string AppSettingsView::toString() const { return TextForm("AppSettingsView").add("window", window).str(); }
+std::string AppSettingsView::toString() const { return RecordText::text(*this); }
 
 }  // namespace tavrin

@@ -1,30 +1,16 @@
 #include "app_model/settings/app_settings_view_window.h"
 
-#include <nlohmann/json.hpp>
-
-#include "app_model/settings/internal/enum_json.h"
-#include "app_model/settings/internal/text_form.h"
-#include "core/json/json_field.h"
+#include "core/record/record_json.h"
+#include "core/record/record_text.h"
 
 namespace tavrin {
 
 AppSettingsViewWindow AppSettingsViewWindow::fromJson(const nlohmann::ordered_json& json) {
-  JsonField::requireObject(json, "AppSettingsViewWindow");
-  AppSettingsViewWindow record;
-  record.mode = EnumJson::read(json, "mode", record.mode);
-  record.previous = JsonField::record<AppSettingsViewWindowPrevious>(json, "previous");
-  return record;
+  return RecordJson::read<AppSettingsViewWindow>(json);
 }
 
-nlohmann::ordered_json AppSettingsViewWindow::toJson() const {
-  auto json = nlohmann::ordered_json::object();
-  json["mode"] = EnumText::toJson(mode);
-  json["previous"] = previous.toJson();
-  return json;
-}
+nlohmann::ordered_json AppSettingsViewWindow::toJson() const { return RecordJson::write(*this); }
 
-std::string AppSettingsViewWindow::toString() const {
-  return TextForm("AppSettingsViewWindow").add("mode", mode).add("previous", previous).str();
-}
+std::string AppSettingsViewWindow::toString() const { return RecordText::text(*this); }
 
 }  // namespace tavrin

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
+#include <tuple>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/json/json_field_error.h"
 #include "core/paths/user_data_path.h"
+#include "core/record/record_field.h"
 
 namespace tavrin {
 
 // The section "userdic": the user dictionary files in use; no path means the default file.
 // The last three fields are never stored: every loaded record has no path there.
 struct AppUserDictionary {
+  static constexpr std::string_view typeName = "AppUserDictionary";
+
   UserDataPath wdic;
   UserDataPath pdic;
   UserDataPath sdic;
@@ -23,36 +27,21 @@ struct AppUserDictionary {
   // Memory only.
   UserDataPath tuningFileCompatibility2;
 
+  static constexpr auto fields() {
+    return std::tuple{
+        field("wdic", &AppUserDictionary::wdic),
+        field("pdic", &AppUserDictionary::pdic),
+        field("sdic", &AppUserDictionary::sdic),
+        memoryField("masterWdic", &AppUserDictionary::masterWdic),
+        memoryField("tuningFile", &AppUserDictionary::tuningFile),
+        memoryField("tuningFileCompatibility2", &AppUserDictionary::tuningFileCompatibility2),
+    };
+  }
+
   // Takes the record's JSON object; throws JsonFieldError for a value of the wrong type.
   static AppUserDictionary fromJson(const nlohmann::ordered_json& json);
   nlohmann::ordered_json toJson() const;
   std::string toString() const;
-
-  AppUserDictionary withWdic(UserDataPath value) const {
-    auto copy = *this;
-    copy.wdic = std::move(value);
-    return copy;
-  }
-  AppUserDictionary withPdic(UserDataPath value) const {
-    auto copy = *this;
-    copy.pdic = std::move(value);
-    return copy;
-  }
-  AppUserDictionary withSdic(UserDataPath value) const {
-    auto copy = *this;
-    copy.sdic = std::move(value);
-    return copy;
-  }
-  AppUserDictionary withMasterWdic(UserDataPath value) const {
-    auto copy = *this;
-    copy.masterWdic = std::move(value);
-    return copy;
-  }
-  AppUserDictionary withTuningFileCompatibility2(UserDataPath value) const {
-    auto copy = *this;
-    copy.tuningFileCompatibility2 = std::move(value);
-    return copy;
-  }
 
   bool operator==(const AppUserDictionary&) const = default;
 };

@@ -1,36 +1,17 @@
 #include "app_model/settings/general_app_settings_save_wave_custom_pause.h"
 
-#include <nlohmann/json.hpp>
-
-#include "app_model/settings/internal/text_form.h"
-#include "core/json/json_field.h"
+#include "core/record/record_json.h"
+#include "core/record/record_text.h"
 
 namespace tavrin {
 
 GeneralAppSettingsSaveWaveCustomPause GeneralAppSettingsSaveWaveCustomPause::fromJson(
     const nlohmann::ordered_json& json) {
-  JsonField::requireObject(json, "GeneralAppSettingsSaveWaveCustomPause");
-  GeneralAppSettingsSaveWaveCustomPause record;
-  record.enable = JsonField::boolean(json, "enable", record.enable);
-  record.head = JsonField::integer(json, "head", record.head);
-  record.tail = JsonField::integer(json, "tail", record.tail);
-  return record;
+  return RecordJson::read<GeneralAppSettingsSaveWaveCustomPause>(json);
 }
 
-nlohmann::ordered_json GeneralAppSettingsSaveWaveCustomPause::toJson() const {
-  auto json = nlohmann::ordered_json::object();
-  json["enable"] = enable;
-  json["head"] = head;
-  json["tail"] = tail;
-  return json;
-}
+nlohmann::ordered_json GeneralAppSettingsSaveWaveCustomPause::toJson() const { return RecordJson::write(*this); }
 
-std::string GeneralAppSettingsSaveWaveCustomPause::toString() const {
-  return TextForm("GeneralAppSettingsSaveWaveCustomPause")
-      .add("enable", enable)
-      .add("head", head)
-      .add("tail", tail)
-      .str();
-}
+std::string GeneralAppSettingsSaveWaveCustomPause::toString() const { return RecordText::text(*this); }
 
 }  // namespace tavrin

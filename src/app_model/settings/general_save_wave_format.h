@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app_model/settings/enum_info.h"
 #include "core/audio_data_parameter.h"
+#include "core/record/enum_info.h"
 
 namespace tavrin {
 

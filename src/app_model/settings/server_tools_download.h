@@ -1,45 +1,34 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
+#include <tuple>
+
+#include "core/record/record_field.h"
 
 namespace tavrin {
 
 // Held in memory only and always at its defaults.
 struct ServerToolsDownload {
+  static constexpr std::string_view typeName = "ServerToolsDownload";
+
   std::string dest = "";
   std::string port = "";
   std::string apiKey = "";
   std::string tuningAssetsId = "";
   std::string savePath = "";
 
-  std::string toString() const;
+  static constexpr auto fields() {
+    return std::tuple{
+        field("dest", &ServerToolsDownload::dest),
+        field("port", &ServerToolsDownload::port),
+        field("apiKey", &ServerToolsDownload::apiKey),
+        field("tuningAssetsId", &ServerToolsDownload::tuningAssetsId),
+        field("savePath", &ServerToolsDownload::savePath),
+    };
+  }
 
-  ServerToolsDownload withDest(std::string value) const {
-    auto copy = *this;
-    copy.dest = std::move(value);
-    return copy;
-  }
-  ServerToolsDownload withPort(std::string value) const {
-    auto copy = *this;
-    copy.port = std::move(value);
-    return copy;
-  }
-  ServerToolsDownload withApiKey(std::string value) const {
-    auto copy = *this;
-    copy.apiKey = std::move(value);
-    return copy;
-  }
-  ServerToolsDownload withTuningAssetsId(std::string value) const {
-    auto copy = *this;
-    copy.tuningAssetsId = std::move(value);
-    return copy;
-  }
-  ServerToolsDownload withSavePath(std::string value) const {
-    auto copy = *this;
-    copy.savePath = std::move(value);
-    return copy;
-  }
+  std::string toString() const;
 
   bool operator==(const ServerToolsDownload&) const = default;
 };

@@ -1,39 +1,32 @@
 #pragma once
 
 #include <string>
-#include <utility>
+#include <string_view>
+#include <tuple>
+
+#include "core/record/record_field.h"
 
 namespace tavrin {
 
 // Held in memory only and always at its defaults.
 struct ServerToolsUpload {
+  static constexpr std::string_view typeName = "ServerToolsUpload";
+
   std::string dest = "";
   std::string port = "";
   std::string apiKey = "";
   std::string tuningAssetsId = "";
 
-  std::string toString() const;
+  static constexpr auto fields() {
+    return std::tuple{
+        field("dest", &ServerToolsUpload::dest),
+        field("port", &ServerToolsUpload::port),
+        field("apiKey", &ServerToolsUpload::apiKey),
+        field("tuningAssetsId", &ServerToolsUpload::tuningAssetsId),
+    };
+  }
 
-  ServerToolsUpload withDest(std::string value) const {
-    auto copy = *this;
-    copy.dest = std::move(value);
-    return copy;
-  }
-  ServerToolsUpload withPort(std::string value) const {
-    auto copy = *this;
-    copy.port = std::move(value);
-    return copy;
-  }
-  ServerToolsUpload withApiKey(std::string value) const {
-    auto copy = *this;
-    copy.apiKey = std::move(value);
-    return copy;
-  }
-  ServerToolsUpload withTuningAssetsId(std::string value) const {
-    auto copy = *this;
-    copy.tuningAssetsId = std::move(value);
-    return copy;
-  }
+  std::string toString() const;
 
   bool operator==(const ServerToolsUpload&) const = default;
 };

@@ -87,7 +87,10 @@ class PipelineEngineToAudioAndLipSync::Run {
     for (const auto& mark : pending) {
       const std::int64_t position = mark.audioSamplePos - bookmarkSample;
       if (position < 0) continue;
-      pipeline_.lipSync_->addAll({mark.withAudioSamplePos(position).withStartMsec(mark.startMsec - shiftMsec)});
+      LipSyncMarker shifted = mark;
+      shifted.audioSamplePos = position;
+      shifted.startMsec = mark.startMsec - shiftMsec;
+      pipeline_.lipSync_->addAll({shifted});
     }
   }
 

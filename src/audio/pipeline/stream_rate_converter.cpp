@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "core/record/record_func.h"
+
 namespace tavrin {
 namespace {
 
@@ -39,7 +41,7 @@ MorvekSynthesisData StreamRateConverter::convert(const MorvekSynthesisData& chun
   if (sampleRate == kPlaybackRate) return chunk;
   if (sampleRate <= 0) {
     onFailure_("Invalid sample rate " + std::to_string(sampleRate));
-    return chunk.withAudioRawData({});
+    return RecordFunc::with(chunk, &MorvekSynthesisData::audioRawData, {});
   }
   if (chunk.talkerId != talkerId_ || sampleRate != sampleRate_) {
     endUnit();

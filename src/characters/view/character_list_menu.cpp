@@ -11,7 +11,6 @@
 #include "controls/view/custom_alert_dialog.h"
 #include "controls/view/my_icon_text_button.h"
 #include "core/l10n/app_localizations.h"
-#include "platform/detached_task.h"
 
 namespace tavrin {
 
@@ -48,7 +47,7 @@ CharacterListMenu::CharacterListMenu(const CharacterPaneServices& services, QWid
   services_.list.selectedKeyProvider().watch(this, [this](const auto&) { refresh(); });
 }
 
-CharacterListMenu::~CharacterListMenu() { *alive_ = false; }
+CharacterListMenu::~CharacterListMenu() = default;
 
 void CharacterListMenu::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -72,36 +71,30 @@ void CharacterListMenu::refresh() {
     return options;
   };
   new_->setOptions(sized(buttonOptions(CharacterPaneText::newCharacter, IconShape::personAdd, menu.isNewEnabled(),
-                                       [this] { startDetached(onNew()); })));
+                                       [this] { tasks_.start(onNew()); })));
   duplicate_->setOptions(sized(buttonOptions(CharacterPaneText::duplicateCharacter, IconShape::groupAdd,
-                                             menu.isDuplicateEnabled(), [this] { startDetached(onDuplicate()); })));
+                                             menu.isDuplicateEnabled(), [this] { tasks_.start(onDuplicate()); })));
   delete_->setOptions(sized(buttonOptions(CharacterPaneText::deleteCharacter, IconShape::wavingHand,
-                                          menu.isDeleteEnabled(), [this] { startDetached(onDelete()); })));
+                                          menu.isDeleteEnabled(), [this] { tasks_.start(onDelete()); })));
 }
 
 QCoro::Task<void> CharacterListMenu::onNew() {
-  const auto alive = alive_;
-  co_await services_.menu.stopPlayback();
-  if (!*alive) co_return;
+  co_await tasks_(services_.menu.stopPlayback());
   if (services_.showAddNewCharacterDialog) services_.showAddNewCharacterDialog();
 }
 
 QCoro::Task<void> CharacterListMenu::onDuplicate() {
-  const auto alive = alive_;
-  co_await services_.menu.stopPlayback();
-  if (!*alive) co_return;
+  co_await tasks_(services_.menu.stopPlayback());
   services_.menu.duplicateSelected();
 }
 
 QCoro::Task<void> CharacterListMenu::onDelete() {
-  const auto alive = alive_;
-  co_await services_.menu.stopPlayback();
-  if (!*alive) co_return;
+  co_await tasks_(services_.menu.stopPlayback());
   // The same question alert as the menu command's Delete Character.
   const AlertContext alerts{services_.navigator, services_.clock};
-  const bool yes = co_await CustomAlertDialog::showSelectAlertDialog(
-      alerts, AppLocalizations::of().messageConfirmDeleteUserCharacter());
-  if (!yes || !*alive) co_return;
+  const bool yes = co_await tasks_(
+      CustomAlertDialog::showSelectAlertDialog(alerts, AppLocalizations::of().messageConfirmDeleteUserCharacter()));
+  if (!yes) co_return;
   std::optional<QString> failure;
   try {
     services_.menu.deleteSelected();

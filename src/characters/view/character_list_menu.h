@@ -2,9 +2,9 @@
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
-#include <memory>
 
 #include "characters/view/character_pane_services.h"
+#include "platform/task_scope.h"
 
 namespace tavrin {
 
@@ -38,8 +38,8 @@ class CharacterListMenu : public QWidget {
   MyIconTextButton* new_;
   MyIconTextButton* duplicate_;
   MyIconTextButton* delete_;
-  // Ends with the widget, so that an action resumed after a stop does nothing once the pane is gone.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Ends with the widget: an action resumed after a stop or an answer does nothing once the pane is gone.
+  TaskScope tasks_;
 };
 
 }  // namespace tavrin

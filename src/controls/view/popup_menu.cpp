@@ -18,6 +18,8 @@ PopupMenu::PopupMenu(Clock& clock, Settings settings, QWidget* parent)
                               theme::font::tooltipPointSize);
       }) {
   setObjectName(QStringLiteral("PopupMenu"));
+  // The tooltip's wait starts at the first movement over the button.
+  setMouseTracking(true);
   menu_->setObjectName(QStringLiteral("PopupMenuList"));
   menu_->setFont(themeFont(theme::font::menuItemPointSize));
   menu_->setStyleSheet(
@@ -51,7 +53,7 @@ void PopupMenu::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) open();
 }
 
-void PopupMenu::enterEvent(QEnterEvent*) { wait_.pointerEntered(); }
+void PopupMenu::mouseMoveEvent(QMouseEvent*) { wait_.pointerMoved(); }
 void PopupMenu::leaveEvent(QEvent*) { wait_.pointerLeft(); }
 
 void PopupMenu::paintEvent(QPaintEvent*) {

@@ -43,7 +43,7 @@ class PopupMenu : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
-  void enterEvent(QEnterEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

@@ -21,6 +21,8 @@ TooltipIconButton::TooltipIconButton(Clock& clock, IconShape icon, const QString
   setAccessibleName(tooltipText);
   setAutoRaise(true);
   setFocusPolicy(Qt::NoFocus);
+  // The tooltip's wait starts at the first movement over the button.
+  setMouseTracking(true);
   setMinimumSize(buttonSize, buttonSize);
   const int iconSize = options_.iconSize.value_or(theme::size::iconSize);
   setIconSize(QSize(iconSize, iconSize));
@@ -44,7 +46,6 @@ void TooltipIconButton::showTooltip(bool visible) {
 
 void TooltipIconButton::enterEvent(QEnterEvent* event) {
   hovered_ = true;
-  wait_.pointerEntered();
   update();
   QToolButton::enterEvent(event);
 }
@@ -54,6 +55,11 @@ void TooltipIconButton::leaveEvent(QEvent* event) {
   wait_.pointerLeft();
   update();
   QToolButton::leaveEvent(event);
+}
+
+void TooltipIconButton::mouseMoveEvent(QMouseEvent* event) {
+  wait_.pointerMoved();
+  QToolButton::mouseMoveEvent(event);
 }
 
 void TooltipIconButton::mousePressEvent(QMouseEvent* event) {

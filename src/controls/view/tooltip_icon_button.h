@@ -13,9 +13,9 @@ namespace tavrin {
 
 class TooltipBubble;
 
-// A flat icon button with a tooltip shown after the pointer rests on it for 500 ms. When not
-// enabled its action is dropped and the icon takes the disabled colour. It never takes the focus
-// by itself.
+// A flat icon button with a tooltip shown after the pointer rests on it for 500 ms; after a click
+// the tooltip stays away until the pointer has left. When not enabled its action is dropped and
+// the icon takes the disabled colour. It never takes the focus by itself.
 class TooltipIconButton : public QToolButton {
   Q_OBJECT
  public:
@@ -43,6 +43,7 @@ class TooltipIconButton : public QToolButton {
  protected:
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 

@@ -16,10 +16,6 @@ struct LipSyncMarker {
   std::int64_t audioSamplePos = 0;
   double startMsec = 0.0;
 
-  LipSyncMarker withPhoneme(std::string v) const { auto c = *this; c.phoneme = std::move(v); return c; }
-  LipSyncMarker withAudioSamplePos(std::int64_t v) const { auto c = *this; c.audioSamplePos = v; return c; }
-  LipSyncMarker withStartMsec(double v) const { auto c = *this; c.startMsec = v; return c; }
-
   bool operator==(const LipSyncMarker&) const = default;
   std::size_t hash() const;
   // "LipSyncMarker(phoneme: a, audioSamplePos: 10, startMsec: 0.5)".

@@ -24,14 +24,6 @@ struct MarkerInfo {
 
   static MarkerInfo fromMorvek(const MarkerEventInfo& event);
 
-  MarkerInfo withType(SynthesizedMarkerType v) const { auto c = *this; c.type = v; return c; }
-  MarkerInfo withAudioSamplePos(std::int64_t v) const { auto c = *this; c.audioSamplePos = v; return c; }
-  MarkerInfo withInputTextPos(std::int64_t v) const { auto c = *this; c.inputTextPos = v; return c; }
-  MarkerInfo withInputTextSize(std::int64_t v) const { auto c = *this; c.inputTextSize = v; return c; }
-  MarkerInfo withBookmarkId(std::string v) const { auto c = *this; c.bookmarkId = std::move(v); return c; }
-  MarkerInfo withAccentIndex(std::int64_t v) const { auto c = *this; c.accentIndex = v; return c; }
-  MarkerInfo withPhraseIndex(std::int64_t v) const { auto c = *this; c.phraseIndex = v; return c; }
-
   bool operator==(const MarkerInfo&) const = default;
   std::size_t hash() const;
   std::string toString() const;

@@ -16,15 +16,11 @@ namespace tavrin {
 // little-endian mono PCM at the request's rate, every engine marker delivered with it and the
 // lip-sync marks derived from them.
 struct MorvekSynthesisData {
-  std::string talkerId;
-  std::vector<std::uint8_t> audioRawData;
-  std::vector<MarkerEventInfo> markerList;
-  std::vector<LipSyncMarker> lipSyncList;
-
-  MorvekSynthesisData withTalkerId(std::string v) const { auto c = *this; c.talkerId = std::move(v); return c; }
-  MorvekSynthesisData withAudioRawData(std::vector<std::uint8_t> v) const { auto c = *this; c.audioRawData = std::move(v); return c; }
-  MorvekSynthesisData withMarkerList(std::vector<MarkerEventInfo> v) const { auto c = *this; c.markerList = std::move(v); return c; }
-  MorvekSynthesisData withLipSyncList(std::vector<LipSyncMarker> v) const { auto c = *this; c.lipSyncList = std::move(v); return c; }
+  // Every member has a default initializer, so a designated initializer may leave any of them out.
+  std::string talkerId{};
+  std::vector<std::uint8_t> audioRawData{};
+  std::vector<MarkerEventInfo> markerList{};
+  std::vector<LipSyncMarker> lipSyncList{};
 
   bool operator==(const MorvekSynthesisData&) const = default;
   std::size_t hash() const;

@@ -11,7 +11,8 @@ MorvekSynthesisData MorvekSynthesisDataExtension::convertIntoAnotherSampleRate(c
   const double ratio = static_cast<double>(kPlaybackRate) / sampleRate;
   auto scale = [ratio](std::int64_t position) { return static_cast<std::int64_t>(std::round(position * ratio)); };
 
-  MorvekSynthesisData converted = data.withAudioRawData(resample(data.audioRawData, sampleRate, kPlaybackRate));
+  MorvekSynthesisData converted = data;
+  converted.audioRawData = resample(data.audioRawData, sampleRate, kPlaybackRate);
   for (auto& marker : converted.markerList) marker.audioSamplePos = scale(marker.audioSamplePos);
   for (auto& marker : converted.lipSyncList) marker.audioSamplePos = scale(marker.audioSamplePos);
   return converted;

@@ -26,11 +26,6 @@ struct SynthesizedData {
   static SynthesizedData fromMorvek(const std::vector<std::uint8_t>& audio, std::vector<LipSyncMarker> lipSyncMarkers,
                                     const std::vector<MarkerEventInfo>& markers, int sampleRate);
 
-  SynthesizedData withAudioRawData(std::vector<std::uint8_t> v) const { auto c = *this; c.audioRawData = std::move(v); return c; }
-  SynthesizedData withSampleRate(int v) const { auto c = *this; c.sampleRate = v; return c; }
-  SynthesizedData withLipSyncMarkerList(std::vector<LipSyncMarker> v) const { auto c = *this; c.lipSyncMarkerList = std::move(v); return c; }
-  SynthesizedData withMarkerList(std::vector<MarkerInfo> v) const { auto c = *this; c.markerList = std::move(v); return c; }
-
   bool operator==(const SynthesizedData&) const = default;
   std::size_t hash() const;
   std::string toString() const;

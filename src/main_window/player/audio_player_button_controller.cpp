@@ -77,7 +77,8 @@ QCoro::Task<void> AudioPlayerButtonController::onPressedPlay() {
   if (keys.empty() || selected < 0) co_return;
   const int last = static_cast<int>(keys.size()) - 1;
   // A selection past the end stands for the last block.
-  co_await playback_.play(PlayRequest{0, std::min(selected, last), last, std::nullopt});
+  const PlayRequest request{0, std::min(selected, last), last, std::nullopt};
+  co_await playback_.play(request);
 }
 
 }  // namespace tavrin

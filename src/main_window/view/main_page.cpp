@@ -32,6 +32,9 @@ MainPage::MainPage(HostServices& host, std::optional<QString> projectFilePath, Q
 
 MainPage::~MainPage() {
   closeRequests_ = Subscription();
+  // A command waiting on a dialog resumes as the dialog ends: while the editor and every object it
+  // uses are still there. No dialog opens after this.
+  composition_->closeAllDialogs();
   // The editor's widgets use the composition's objects: they go first.
   delete editor_;
   // The close sequence has usually shut the model down already (a second dispose does nothing);

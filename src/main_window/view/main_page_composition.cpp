@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QMessageBox>
 #include <QToolButton>
 #include <QUrl>
 
@@ -23,6 +22,7 @@
 #include "controls/view/navigator_overlay.h"
 #include "core/environment.h"
 #include "core/l10n/app_localizations.h"
+#include "core/l10n/localized_text.h"
 #include "core/log/my_logger.h"
 #include "core/log/my_logger_log_sink.h"
 #include "core/paths/app_various_path.h"
@@ -30,12 +30,14 @@
 #include "main_window/dictionary_drop_handler.h"
 #include "main_window/export_audio_all_button_controller.h"
 #include "main_window/host_folder_path_service.h"
+#include "main_window/main_window_texts.h"
 #include "main_window/menu_bar_commands.h"
 #include "main_window/pane_activation_status.h"
 #include "main_window/pane_proportions.h"
 #include "main_window/player/app_model_command_playback.h"
 #include "main_window/player/text_block_play_source.h"
 #include "main_window/tesmo_api.h"
+#include "main_window/view/about_box.h"
 #include "main_window/view/export_audio_all_button.h"
 #include "main_window/view/main_editor.h"
 #include "main_window/view/main_page_adapters.h"
@@ -292,7 +294,9 @@ struct MainPageComposition::Objects : MenuBarCommands {
   }
 
   QCoro::Task<void> exportProjectAs() {
-    co_await exportDialogs->exportProjectAs(ExportDialogs::ProjectExport{
+    // Built as a named value before the co_await: an aggregate temporary handed to a coroutine
+    // inside a co_await expression is destroyed twice by GCC 12.
+    ExportDialogs::ProjectExport target{
         .project = *project,
         .dictionaries = *projectDictionaries,
         .appType = Environment::appType(),
@@ -301,7 +305,8 @@ struct MainPageComposition::Objects : MenuBarCommands {
             [this](fs::path folder, ProjectSetting setting, std::string fileName) {
               return api->exportProjectFolder(std::move(folder), std::move(setting), std::move(fileName));
             },
-    });
+    };
+    co_await exportDialogs->exportProjectAs(std::move(target));
   }
 
   // The export-all button's export: holds the command busy flag and stops playback first.
@@ -319,15 +324,7 @@ struct MainPageComposition::Objects : MenuBarCommands {
     if (QWidget* window = host.view->window()) window->close();
   }
 
-  void showAbout() {
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("TAVRIN2 Editor"),
-                                QStringLiteral("TAVRIN2 Editor\nVersion %1\n\n© Vaxo. All rights reserved.")
-                                    .arg(QString::fromLatin1(AppModel::kVersion)),
-                                QMessageBox::Ok, host.view->window());
-    box->setObjectName(QStringLiteral("aboutDialog"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-  }
+  void showAbout() { (new AboutBox(host.view->window()))->open(); }
 };
 
 MainPageComposition::MainPageComposition(HostServices& host, QWidget* page)
@@ -342,9 +339,14 @@ MainPageComposition::MainPageComposition(HostServices& host, QWidget* page)
   o.overlay = new NavigatorOverlay(o.navigator, host.view);
   o.loading = std::make_unique<LoadingController>(o.navigator);
   o.dialogs = std::make_unique<MainPageDialogs>(o.navigator, *o.loading, o.clock);
+  o.dialogs->setAnchor(page);
 }
 
+void MainPageComposition::closeAllDialogs() { objects_->navigator.shutDown(); }
+
 MainPageComposition::~MainPageComposition() {
+  // Commands waiting on a dialog resume when it closes: they must find their objects alive.
+  closeAllDialogs();
   // Lip sync sets the illustration's image state, which goes with the illustration controller.
   objects_->lipSync->attach(nullptr);
   // What was registered refers to objects that go now.
@@ -454,7 +456,7 @@ void MainPageComposition::createProjectController() {
                                                           *o.characterFiles},
                     *o.dialogs, projectFilePath, storedPath);
               },
-          .isJapanese = [] { return true; },
+          .isJapanese = [] { return LocalizedTextFunc::screensAreJapanese(); },
           .now = [] { return std::chrono::system_clock::now(); },
       },
       ProjectController::Config{Environment::appType(), Environment::projectFileConfig().extension()});
@@ -513,7 +515,7 @@ void MainPageComposition::createExport() {
       .namingRules = *o.namingRules,
       .log = log,
       .documentsFolder = [&host = host_] { return host.folders.documents().value_or(QString()); },
-      .isJapanese = [] { return true; },
+      .isJapanese = [] { return LocalizedTextFunc::screensAreJapanese(); },
   });
   o.converter = std::make_unique<AudioDataConverter>(AppVariousPath::defaultResamplerDynamicLibrary());
   o.exportTts = std::make_unique<AppModelTtsExport>(
@@ -614,6 +616,12 @@ QCoro::Task<void> MainPageComposition::initAppModel() {
   Registry::put<IllustController>(o.illust);
   o.illustStyle.setController(o.illust.get());
   o.lipSync->attach(std::make_unique<LipSyncController>(*o.log, o.illust->imageStateNotifier()));
+  // Without a voice the blocks are grey and the character list empty: said once, at start-up.
+  if (auto notice = MainWindowTexts::noVoiceNotice(o.voices().voiceAssetList().size(),
+                                                   QString::fromStdString(AppVariousPath::voiceDir().string()))) {
+    o.log->info("No voice library is installed in " + AppVariousPath::voiceDir().string() + ".");
+    static_cast<InfoAlertContext&>(*o.dialogs).showInfoAlertDialog(notice->toStdString());
+  }
 }
 
 // The notices window is not part of the editor yet.
@@ -753,7 +761,7 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
   return editor;
 }
 
-// The main tuning pane over the selected block. The editor frame goes into its editor area.
+// The main tuning pane over the selected block.
 QWidget* MainPageComposition::buildSerifTuning() {
   Objects& o = *objects_;
   o.tuningCommands = std::make_unique<TuningBarCommandsAdapter>(*o.api, *o.playback);
@@ -765,7 +773,6 @@ QWidget* MainPageComposition::buildSerifTuning() {
       .commands = *o.tuningCommands,
       .playingStates = o.appModel->playingStateSubject(),
       .clock = o.clock,
-      .editorArea = {},
   });
 }
 
@@ -780,9 +787,14 @@ MainPageClose::Services MainPageComposition::closeServices(std::function<bool()>
       .isPlayerActive = [&o] { return o.playback && o.playback->isPlayerActive(); },
       .playStop = [&o] { return o.playback->playStop(); },
       .confirmSaveOnCloseEditor = [&o] { return o.project->confirmSaveOnCloseEditor(); },
-      .saveCharacters = [&o] {
-        if (ProjectCharacterFile* file = o.project->characterSettings()) file->save();
+      .closeDialogs = [&o](std::optional<LoadingHandle> overlay) -> QCoro::Task<void> {
+        o.navigator.closeAll(overlay ? std::optional<RouteId>(overlay->routeId) : std::nullopt);
+        co_await o.api->whenIdle();
       },
+      .saveCharacters =
+          [&o] {
+            if (ProjectCharacterFile* file = o.project->characterSettings()) file->save();
+          },
       .filterState = [&o] { return o.characterList->filterProvider().get(); },
       .settings = [&o] { return o.appModel->appSettings(); },
       .shares = [&o] { return o.proportions->current(); },

@@ -51,6 +51,9 @@ class MainPageComposition : public MainPageStartupSteps {
   MainPageClose::Services closeServices(std::function<bool()> isLoading);
   // Shuts the application model down; a second call does nothing.
   QCoro::Task<void> dispose();
+  // Ends every open dialog with no result and opens none after: the commands waiting on them
+  // resume now, while the objects they use live. Called as the page goes, before anything else.
+  void closeAllDialogs();
 
  private:
   struct Objects;

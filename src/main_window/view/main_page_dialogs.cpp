@@ -10,6 +10,7 @@
 #include "controls/view/custom_dialog_frame.h"
 #include "controls/view/loading_widget.h"
 #include "core/l10n/app_localizations.h"
+#include "core/l10n/localized_text.h"
 #include "platform/detached_task.h"
 #include "project/project_texts.h"
 
@@ -56,6 +57,8 @@ QWidget* choiceContent(const std::shared_ptr<CustomDialog>& dialog, const QStrin
 
 }  // namespace
 
+bool MainPageDialogs::isJapanese() const { return LocalizedTextFunc::screensAreJapanese(); }
+
 MainPageDialogs::MainPageDialogs(Navigator& navigator, LoadingController& loading, Clock& clock)
     : navigator_(navigator), loading_(loading), clock_(clock) {}
 
@@ -85,22 +88,24 @@ void MainPageDialogs::hideLoading() { LoadingWidget::hideDialog(loading_, std::e
 
 QCoro::Task<void> MainPageDialogs::showFailureDialog(QString message) {
   auto dialog = std::make_shared<CustomDialog>(clock_);
-  QWidget* content = choiceContent(dialog, message, {{ProjectTexts::text(ProjectText::failureDialogYes, true),
-                                                      "failureDialogOkButton", nullptr}});
+  QWidget* content = choiceContent(
+      dialog, message,
+      {{ProjectTexts::text(ProjectText::failureDialogYes, isJapanese()), "failureDialogOkButton", nullptr}});
+  content->setObjectName(QStringLiteral("failureDialog"));
   co_await dialog->showCustomDialog(content, navigator_, std::nullopt);
 }
 
 QCoro::Task<FileAction> MainPageDialogs::showConfirmSave(QString subject) {
   auto dialog = std::make_shared<CustomDialog>(clock_);
   auto answer = std::make_shared<FileAction>(FileAction::cancel);
-  QWidget* content = choiceContent(
-      dialog, ProjectTexts::confirmSaveTitle(subject, true),
-      {{ProjectTexts::text(ProjectText::fileActionSave, true), "confirmSaveButton",
-        [answer] { *answer = FileAction::save; }},
-       {ProjectTexts::text(ProjectText::fileActionDiscard, true), "confirmDiscardButton",
-        [answer] { *answer = FileAction::discard; }},
-       {ProjectTexts::text(ProjectText::fileActionCancel, true), "confirmCancelButton",
-        [answer] { *answer = FileAction::cancel; }}});
+  const bool japanese = isJapanese();
+  QWidget* content = choiceContent(dialog, ProjectTexts::confirmSaveTitle(subject, japanese),
+                                   {{ProjectTexts::text(ProjectText::fileActionSave, japanese), "confirmSaveButton",
+                                     [answer] { *answer = FileAction::save; }},
+                                    {ProjectTexts::text(ProjectText::fileActionDiscard, japanese),
+                                     "confirmDiscardButton", [answer] { *answer = FileAction::discard; }},
+                                    {ProjectTexts::text(ProjectText::fileActionCancel, japanese), "confirmCancelButton",
+                                     [answer] { *answer = FileAction::cancel; }}});
   content->setObjectName(QStringLiteral("confirmSaveDialog"));
   CustomDialogOptions options;
   options.closeByTapOutside = false;

@@ -28,8 +28,11 @@ class MainPageDialogs : public AppAlerts,
  public:
   MainPageDialogs(Navigator& navigator, LoadingController& loading, Clock& clock);
 
-  // The page that anchors the dialogs; none until the main editor is shown.
+  // The main editor; none until it is shown.
   void setPage(QWidget* page) { page_ = page; }
+  // The main page, which anchors the project's dialogs from the start-up on (a failed first
+  // project is told over the loading page).
+  void setAnchor(QWidget* anchor) { anchor_ = anchor; }
   void setRebuildWidgets(std::function<void()> rebuild) { rebuild_ = std::move(rebuild); }
 
   // AppAlerts
@@ -39,10 +42,10 @@ class MainPageDialogs : public AppAlerts,
   // FailureAlert
   void showFailure(const QString& message) override;
   // InfoAlertContext
-  bool isJapanese() const override { return true; }
+  bool isJapanese() const override;
   void showInfoAlertDialog(const std::string& message) override;
   // ProjectScreen
-  bool isMounted() const override { return !page_.isNull(); }
+  bool isMounted() const override { return !anchor_.isNull() || !page_.isNull(); }
   void showLoading() override;
   void hideLoading() override;
   void rebuildWidgets() override {
@@ -64,6 +67,7 @@ class MainPageDialogs : public AppAlerts,
   LoadingController& loading_;
   Clock& clock_;
   QPointer<QWidget> page_;
+  QPointer<QWidget> anchor_;
   std::function<void()> rebuild_;
   std::optional<LoadingHandle> projectOverlay_;
 };

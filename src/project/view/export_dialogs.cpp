@@ -57,7 +57,9 @@ QCoro::Task<void> ExportDialogs::exportProjectAs(ProjectExport target) {
       },
       services_.isJapanese,
   };
-  co_await exportProjectDialog_.showDialog(std::move(services), {project->currentProjectFilePath(), target.extension});
+  // A named value, not a braced temporary: see CoroutineArguments in the platform tests.
+  ExportProjectDialogController::Config config{project->currentProjectFilePath(), target.extension};
+  co_await exportProjectDialog_.showDialog(std::move(services), std::move(config));
 }
 
 std::unique_ptr<ExportDialogs> makeExportDialogs(ExportDialogs::Services services) {

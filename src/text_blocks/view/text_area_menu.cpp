@@ -2,7 +2,6 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QPointer>
 
 #include "controls/menu_item.h"
 #include "controls/theme.h"
@@ -126,7 +125,7 @@ void TextAreaMenu::rebuild() {
                  }},
         MenuItem{TextEditorTexts::text(TextEditorText::splitOnEos),
                  {},
-                 [this, i] { startDetached(splitOnEos(i)); },
+                 [this, i] { tasks_.start(splitOnEos(i)); },
                  [&controller, available] {
                    const auto& tuning = controller.selectedItemProvider()->state().diffInternalTuning();
                    return TextAreaMenuRules::canSplitOnEos(available, static_cast<int>(tuning.sentenceList().size()));
@@ -155,10 +154,8 @@ void TextAreaMenu::rebuild() {
 }
 
 QCoro::Task<void> TextAreaMenu::splitOnEos(int index) {
-  QPointer<TextAreaMenu> self(this);
-  FailureAlert& alerts = services_.alerts;
-  const bool split = co_await services_.controller.operations().splitOnEos(index);
-  if (!split && self) alerts.showFailure(TextEditorTexts::text(TextEditorText::splitOnEosFailed));
+  const bool split = co_await tasks_(services_.controller.operations().splitOnEos(index));
+  if (!split) services_.alerts.showFailure(TextEditorTexts::text(TextEditorText::splitOnEosFailed));
 }
 
 }  // namespace tavrin

@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 
 #include "platform/subscription.h"
+#include "platform/task_scope.h"
 #include "text_blocks/text_area_menu_rules.h"
 #include "text_blocks/text_editor_services.h"
 
@@ -51,6 +52,8 @@ class TextAreaMenu : public QWidget {
   Subscription indexSubscription_;
   Subscription keySubscription_;
   Subscription playingSubscription_;
+  // Ends with the menu: a split that answers after the menu is gone shows nothing.
+  TaskScope tasks_;
 };
 
 }  // namespace tavrin

@@ -58,9 +58,12 @@ TextBlockTextField::TextBlockTextField(const TextEditorServices& services, std::
   showValue();
   textSubscription_ = text_->listen([this](const TextEditingValue&) { showValue(); });
   focusSubscription_ = focus_->focusRequested().listen([this] { setFocus(Qt::OtherFocusReason); });
-  connect(this, &QTextEdit::textChanged, this, &TextBlockTextField::takeEdit);
-  connect(this, &QTextEdit::cursorPositionChanged, this, &TextBlockTextField::takeSelection);
-  connect(this, &QTextEdit::selectionChanged, this, &TextBlockTextField::takeSelection);
+  // An edit that moves the caret (Backspace, typing over or cutting a selection) reports the moved
+  // caret before the changed text; each report takes both, so the block never pairs its old text
+  // with the new caret and hands that back to the field.
+  connect(this, &QTextEdit::textChanged, this, &TextBlockTextField::takeValue);
+  connect(this, &QTextEdit::cursorPositionChanged, this, &TextBlockTextField::takeValue);
+  connect(this, &QTextEdit::selectionChanged, this, &TextBlockTextField::takeValue);
   connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           &TextBlockTextField::fitHeight);
   fitHeight();
@@ -97,27 +100,17 @@ void TextBlockTextField::showValue() {
   showing_ = false;
 }
 
-void TextBlockTextField::takeEdit() {
+void TextBlockTextField::takeValue() {
   if (showing_) return;
   QString text = toPlainText();
+  const bool edited = text != text_->qText();
   const int length = static_cast<int>(text.size());
   const QTextCursor cursor = textCursor();
   const TextSelection selection{std::clamp(cursor.anchor(), 0, length), std::clamp(cursor.position(), 0, length)};
   showing_ = true;
   text_->setValue(TextEditingValue{std::move(text), selection});
   showing_ = false;
-  typing_.onChanged(text_);
-}
-
-void TextBlockTextField::takeSelection() {
-  if (showing_) return;
-  const QTextCursor cursor = textCursor();
-  const int length = static_cast<int>(text_->qText().size());
-  // Between the change of the text and the field's report of it the lengths may differ.
-  if (cursor.anchor() > length || cursor.position() > length) return;
-  showing_ = true;
-  text_->setSelection(TextSelection{cursor.anchor(), cursor.position()});
-  showing_ = false;
+  if (edited) typing_.onChanged(text_);
 }
 
 bool TextBlockTextField::event(QEvent* event) {

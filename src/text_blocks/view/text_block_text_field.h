@@ -44,8 +44,8 @@ class TextBlockTextField : public QTextEdit {
 
  private:
   void showValue();
-  void takeEdit();
-  void takeSelection();
+  // Copies the field's text and caret into the block's controller; a changed text is typing.
+  void takeValue();
   void fitHeight();
 
   TextEditorServices services_;

@@ -78,10 +78,10 @@ TextEditorMain::TextEditorMain(const TextEditorServices& services, const Charact
   list_ = new QWidget;
   list_->setObjectName(QStringLiteral("TextEditorList"));
   listLayout_ = new QVBoxLayout(list_);
-  listLayout_->setContentsMargins(kListSideMargin, 0, kListSideMargin, 0);
+  // The list's view starts below the menu row, so that no card scrolls under the row's
+  // half-transparent background and shows its text through the buttons.
+  listLayout_->setContentsMargins(kListSideMargin, kCardSpacing, kListSideMargin, 0);
   listLayout_->setSpacing(kCardSpacing);
-  // Room for the menu row floating over the top of the list.
-  listLayout_->addSpacing(size::textAreaMenuHeight);
   endSpace_ = new QWidget(list_);
   endSpace_->setFixedHeight(size::blockSelectEndSpace);
   listLayout_->addWidget(endSpace_);
@@ -176,8 +176,8 @@ void TextEditorMain::syncCards() {
     } else {
       wrapper->card()->setPlace(place);
     }
-    // The top spacing is item 0; the cards follow in key order.
-    const int layoutIndex = static_cast<int>(i) + 1;
+    // The cards come first, in key order.
+    const int layoutIndex = static_cast<int>(i);
     QLayoutItem* item = listLayout_->itemAt(layoutIndex);
     if (!item || item->widget() != wrapper) {
       listLayout_->removeWidget(wrapper);
@@ -218,7 +218,7 @@ void TextEditorMain::rebuild() {
 void TextEditorMain::placeOverlays() {
   const bool mode = services_.controller.isBlockSelectMode();
   const int scrollBarWidth = scroll_->verticalScrollBar()->sizeHint().width();
-  scroll_->setGeometry(content_->rect());
+  scroll_->setGeometry(content_->rect().adjusted(0, theme::size::textAreaMenuHeight, 0, 0));
   const int indent = mode ? theme::size::blockSelectIndent : 0;
   const int left = kListSideMargin + indent;
   menu_->setGeometry(left, 0, std::max(0, content_->width() - scrollBarWidth - left - kListSideMargin),

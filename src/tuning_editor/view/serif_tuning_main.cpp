@@ -6,6 +6,7 @@
 #include "controls/view/overflow_clipping.h"
 #include "tuning_editor/serif_tuning_bar_controller.h"
 #include "tuning_editor/view/serif_tuning_bar.h"
+#include "tuning_editor/view/tuning_data_editor_main.h"
 
 namespace tavrin {
 
@@ -25,10 +26,12 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
   column->setSpacing(0);
   barView_ = new SerifTuningBar(*bar_, content);
   column->addWidget(barView_);
-  QWidget* area = services.editorArea ? services.editorArea(*pane_, content) : new QWidget(content);
-  area->setParent(content);
-  editorArea_ = area;
-  column->addWidget(area, 1);
+  // Edits reach the block through the pane's own watch of the editor: no change callback.
+  frame_ = new TuningDataEditorMain(pane_->editor(), services.clock, content);
+  frame_->setAutomationViewSettings(
+      AutomationViewSettings{.displayAutomationNumAsAbsolute = true, .sliderPagesEnabled = true});
+  frame_->setEditorEnabled(pane_->isEnabled());
+  column->addWidget(frame_, 1);
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -47,6 +50,7 @@ SerifTuningMain::~SerifTuningMain() {
 
 void SerifTuningMain::rebuild() {
   rebuildPending_ = false;
+  frame_->setEditorEnabled(pane_->isEnabled());
   barView_->refresh();
 }
 

@@ -15,9 +15,11 @@ namespace tavrin {
 class PlayingStateSubject;
 class SerifTuningBar;
 class SerifTuningBarController;
+class TuningDataEditorMain;
 
-// The main tuning pane: the tuning bar over the editor area, laid out at no less than 560 by 220
-// and clipped below that. It sets itself up when made (a new editor over the selected block) and
+// The main tuning pane: the tuning bar over the editor frame, laid out at no less than 560 by 220
+// and clipped below that. The frame's page area is veiled while the block's character is missing or
+// unavailable. It sets itself up when made (a new editor over the selected block) and
 // keeps the editor on the selected block while it lives. Redraw requests are gathered into one per
 // event-loop turn. Everything in `Services` must outlive it. UI thread only.
 class SerifTuningMain : public QWidget {
@@ -26,16 +28,11 @@ class SerifTuningMain : public QWidget {
   static constexpr int minimumPaneWidth = 560;
   static constexpr int minimumPaneHeight = 220;
 
-  // Makes the widget of the editor area for the pane's editor; its enabled flag is the pane's.
-  using EditorAreaFactory = std::function<QWidget*(SerifTuningPaneController& pane, QWidget* parent)>;
-
   struct Services {
     SerifTuningPaneController::Services pane;
     SerifTuningBarCommands& commands;
     PlayingStateSubject& playingStates;
     Clock& clock;
-    // None: an empty area.
-    EditorAreaFactory editorArea;
   };
 
   explicit SerifTuningMain(Services services, QWidget* parent = nullptr);
@@ -44,8 +41,8 @@ class SerifTuningMain : public QWidget {
   SerifTuningPaneController& paneController() { return *pane_; }
   SerifTuningBarController& barController() { return *bar_; }
   SerifTuningBar* bar() const { return barView_; }
-  QWidget* editorArea() const { return editorArea_; }
-  // Redraws the bar (and, through its own watches, the editor area) now.
+  TuningDataEditorMain* editorFrame() const { return frame_; }
+  // Redraws the bar and the frame's enabling now (the frame follows its editor by itself).
   void rebuild();
 
  private:
@@ -54,7 +51,7 @@ class SerifTuningMain : public QWidget {
   std::unique_ptr<SerifTuningPaneController> pane_;
   std::unique_ptr<SerifTuningBarController> bar_;
   SerifTuningBar* barView_ = nullptr;
-  QPointer<QWidget> editorArea_;
+  TuningDataEditorMain* frame_ = nullptr;
   bool rebuildPending_ = false;
   Subscription rebuildWatch_;
 };

@@ -10,18 +10,19 @@ EngineCharacter fromCharacter(const Character& character, const VoiceAssetManage
   const VoiceAsset voice = CharacterFunc::voice(character, voices);
   std::vector<std::string> styleNames;
   for (const auto& style : voice.info().styles()) styleNames.push_back(style.name());
-  return EngineCharacter{}
-      .withEngine(voice.engine())
-      .withVoiceKey(character.voiceName())
-      .withVaxovdicKey(CharacterFunc::getVaxovdicKey(character, voices))
-      .withVaxoldicKey(CharacterFunc::getVaxoldicKey(character, voices))
-      .withFusionAdditionalKeys(character.fusion().additionalNameList())
-      .withPitchBase(character.fusion().pitchBase())
-      .withSampleRate(voice.info().samplesPerSec())
-      .withPlaybackStart(voice.info().infoType() == InfoType::info ? PlaybackStartKind::bookmark
-                                                                   : PlaybackStartKind::timelineOffset)
-      .withVoiceTuning(character.tuning().toJson())
-      .withStyleNames(std::move(styleNames));
+  return EngineCharacter{
+      .engine = voice.engine(),
+      .voiceKey = character.voiceName(),
+      .vaxovdicKey = CharacterFunc::getVaxovdicKey(character, voices),
+      .vaxoldicKey = CharacterFunc::getVaxoldicKey(character, voices),
+      .fusionAdditionalKeys = character.fusion().additionalNameList(),
+      .pitchBase = character.fusion().pitchBase(),
+      .sampleRate = voice.info().samplesPerSec(),
+      .playbackStart =
+          voice.info().infoType() == InfoType::info ? PlaybackStartKind::bookmark : PlaybackStartKind::timelineOffset,
+      .voiceTuning = character.tuning().toJson(),
+      .styleNames = std::move(styleNames),
+  };
 }
 
 }  // namespace tavrin::EngineCharacterFunc

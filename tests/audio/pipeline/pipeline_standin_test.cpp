@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_data_converter.h"
+#include "core/record/record_func.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
 #include "support/fixed_engine_settings.h"
@@ -87,11 +88,8 @@ class PipelineStandinTest : public ::testing::Test {
   Subscription engineListener;
   EngineSide engine;
   TuningData tuningData;
-  const EngineCharacter character = EngineCharacter{}
-                                        .withVoiceKey("voiceA")
-                                        .withVaxovdicKey("voiceA")
-                                        .withVaxoldicKey("standard")
-                                        .withSampleRate(kVoiceRate);
+  const EngineCharacter character = EngineCharacter{
+      .voiceKey = "voiceA", .vaxovdicKey = "voiceA", .vaxoldicKey = "standard", .sampleRate = kVoiceRate};
 
   std::shared_ptr<test::PipelineCallLog> calls = std::make_shared<test::PipelineCallLog>();
   const AudioDataConverter converter{TAVRIN_RESAMPLER};
@@ -149,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, PipelinePlayMethodTest,
 
 // An info voice starts at a picked phrase by a bookmark: the audio before it is dropped.
 TEST_F(PipelineStandinTest, AnInfoVoicePlaysFromTheBookmark) {
-  play(PlaybackStart::playbackPosBookmark, 2, character.withPlaybackStart(PlaybackStartKind::bookmark));
+  play(PlaybackStart::playbackPosBookmark, 2,
+       RecordFunc::with(character, &EngineCharacter::playbackStart, PlaybackStartKind::bookmark));
   ASSERT_TRUE(engine.bookmarkSample.has_value());
   const double bookmarkMsec = *engine.bookmarkSample * 1000.0 / kVoiceRate;
   EXPECT_GT(bookmarkMsec, 100.0);
@@ -167,7 +166,8 @@ TEST_F(PipelineStandinTest, AnInfoxVoicePlaysWhatTheEngineSpeaksFromTheTimelineO
   play(PlaybackStart::blockStart, 0, character);
   const double wholeMsec = *engine.totalMsec;
 
-  play(PlaybackStart::blockStart, 2, character.withPlaybackStart(PlaybackStartKind::timelineOffset));
+  play(PlaybackStart::blockStart, 2,
+       RecordFunc::with(character, &EngineCharacter::playbackStart, PlaybackStartKind::timelineOffset));
   EXPECT_FALSE(engine.bookmarkSample.has_value());
   EXPECT_LT(*engine.totalMsec, wholeMsec - 100.0);
   EXPECT_NEAR(playedBlockMsec(), *engine.totalMsec, 1.0 * engine.records);

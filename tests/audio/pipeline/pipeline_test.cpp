@@ -23,7 +23,7 @@ Bytes runAudio(std::size_t from, std::size_t count) {
 }
 
 MarkerEventInfo bookmarkAt(std::int64_t sample, std::string id = "PlaybackPos") {
-  return MarkerEventInfo{}.withType(MarkerType::bookmark).withAudioSamplePos(sample).withBookmarkId(std::move(id));
+  return MarkerEventInfo{.type = MarkerType::bookmark, .audioSamplePos = sample, .bookmarkId = std::move(id)};
 }
 
 LipSyncMarker lipAt(std::int64_t sample) { return LipSyncMarker{"a", sample, sample / 48.0}; }

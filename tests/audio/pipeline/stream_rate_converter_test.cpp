@@ -30,7 +30,7 @@ Bytes truncatingResample(const Bytes& pcm, int from, int to) {
 MorvekSynthesisData chunkOf(std::size_t samples, std::vector<std::int64_t> markerSamples, std::string talker = "t") {
   MorvekSynthesisData chunk{std::move(talker), Bytes(samples * 2, 1), {}, {}};
   for (const auto at : markerSamples) {
-    chunk.markerList.push_back(MarkerEventInfo{}.withType(MarkerType::phrase).withAudioSamplePos(at));
+    chunk.markerList.push_back(MarkerEventInfo{.type = MarkerType::phrase, .audioSamplePos = at});
     chunk.lipSyncList.push_back(LipSyncMarker{"a", at, at / 22.05});
   }
   return chunk;

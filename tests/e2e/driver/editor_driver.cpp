@@ -5,6 +5,7 @@
 // TAVRIN_E2E_PHASE     "first": type two blocks, give the second another character, play both,
 //                      export all by the naming rule, save, close. "reopen": read the blocks back
 //                      and close without changes.
+//                      "correct": see correct_text_phase.h.
 // TAVRIN_E2E_SHOTS     folder of the screenshots taken at each step
 // TAVRIN_E2E_CAPTURE   the file the audio device writes what it plays to
 // TAVRIN_E2E_EXPORT    the folder the export goes into
@@ -15,9 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "correct_text_phase.h"
+#include "dialog_phases.h"
 #include "window_user.h"
 
 namespace tavrin::e2e {
@@ -101,16 +101,6 @@ int filesEndingIn(const QString& folder, const QString& suffix) {
 }
 
 // The texts of the project file's blocks, or none while it cannot be read.
-QStringList savedTexts(const QString& project) {
-  QFile file(project);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QJsonArray blocks =
-      QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("textblocks")).toArray();
-  QStringList texts;
-  for (const auto& block : blocks) texts.append(block.toObject().value(QStringLiteral("text")).toString());
-  return texts;
-}
-
 void reportBlocks(QWidget& editor) {
   const auto fields = blockFields(editor);
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -301,26 +291,12 @@ class Walk {
     user_.shot(QStringLiteral("07_exported"));
   }
 
-  // Opens a menu of the menu bar with the mouse and clicks one of its items.
-  void clickMenuItem(const QString& menuName, const QString& itemName) {
-    auto* bar = qobject_cast<QMenuBar*>(user_.waitVisible(QStringLiteral("MenuBar")));
-    auto* menu = bar ? bar->findChild<QMenu*>(menuName) : nullptr;
-    if (!menu) throw StepFailed(("no menu " + menuName).toStdString());
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-    user_.waitUntil([&] { return menu->isVisible(); }, menuName + QStringLiteral(" to open"));
-    auto* item = menu->findChild<QAction*>(itemName);
-    if (!item) throw StepFailed(("no menu item " + itemName).toStdString());
-    user_.waitUntil([&] { return item->isEnabled(); }, itemName + QStringLiteral(" to be enabled"));
-    user_.shot(QStringLiteral("menu_") + itemName);
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-  }
-
   void save() {
     const QStringList expected{textOf(kFirstBlock), textOf(kSecondBlock)};
     QElapsedTimer timer;
     timer.start();
-    clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemSaveProject"));
-    user_.waitUntil([&] { return savedTexts(project_) == expected; },
+    user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemSaveProject"));
+    user_.waitUntil([&] { return WindowUser::savedTexts(project_) == expected; },
                     QStringLiteral("the project file to hold both blocks"));
     step(QStringLiteral("save"), timer);
     user_.waitUntil([&] { return !user_.mainWindow().windowTitle().contains(QLatin1Char('*')); },
@@ -329,30 +305,16 @@ class Walk {
     user_.shot(QStringLiteral("08_saved"));
   }
 
-  // A save question at closing is a fault here: it is reported and answered with discard.
-  void watchForQuestions() {
-    auto* watch = new QTimer(&user_.mainWindow());
-    QObject::connect(watch, &QTimer::timeout, watch, [watch] {
-      if (!WindowUser::visible(QStringLiteral("confirmSaveDialog"))) return;
-      WindowUser::report(QStringLiteral("e2e question asked at closing"));
-      if (auto* discard = qobject_cast<QAbstractButton*>(WindowUser::visible(QStringLiteral("confirmDiscardButton")))) {
-        watch->stop();
-        discard->click();
-      }
-    });
-    watch->start(5);
-  }
-
   void closeWindow() {
-    watchForQuestions();
+    user_.answerSaveQuestionsWithDiscard();
     WindowUser::report(QStringLiteral("e2e closing"));
     user_.mainWindow().close();
   }
 
   void closeFromMenu() {
-    watchForQuestions();
+    user_.answerSaveQuestionsWithDiscard();
     WindowUser::report(QStringLiteral("e2e closing"));
-    clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemCloseApp"));
+    user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemCloseApp"));
   }
 
   WindowUser user_;
@@ -371,7 +333,9 @@ void run(QWidget& mainWindow) {
       walk.first();
     } else if (phase == QStringLiteral("reopen")) {
       walk.reopen();
-    } else {
+    } else if (phase == QStringLiteral("correct")) {
+      correctTextPhase(walk.user());
+    } else if (!runDialogPhase(phase, walk.user())) {
       throw StepFailed(("unknown TAVRIN_E2E_PHASE " + phase).toStdString());
     }
   } catch (const StepFailed& failure) {

@@ -3,11 +3,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 namespace tavrin::e2e {
@@ -117,9 +124,45 @@ void WindowUser::shot(const QString& name) {
   }
 }
 
+QStringList WindowUser::savedTexts(const QString& project) {
+  QFile file(project);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QJsonArray blocks =
+      QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("textblocks")).toArray();
+  QStringList texts;
+  for (const auto& block : blocks) texts.append(block.toObject().value(QStringLiteral("text")).toString());
+  return texts;
+}
+
+void WindowUser::answerSaveQuestionsWithDiscard() {
+  auto* watch = new QTimer(&mainWindow_);
+  QObject::connect(watch, &QTimer::timeout, watch, [watch] {
+    if (!visible(QStringLiteral("confirmSaveDialog"))) return;
+    report(QStringLiteral("e2e question asked at closing"));
+    if (auto* discard = qobject_cast<QAbstractButton*>(visible(QStringLiteral("confirmDiscardButton")))) {
+      watch->stop();
+      discard->click();
+    }
+  });
+  watch->start(5);
+}
+
 void WindowUser::report(const QString& line) {
   std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
   std::fflush(stdout);
+}
+
+void WindowUser::clickMenuItem(const QString& menuName, const QString& itemName) {
+  auto* bar = qobject_cast<QMenuBar*>(waitVisible(QStringLiteral("MenuBar")));
+  auto* menu = bar ? bar->findChild<QMenu*>(menuName) : nullptr;
+  if (!menu) throw StepFailed(("no menu " + menuName).toStdString());
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+  waitUntil([&] { return menu->isVisible(); }, menuName + QStringLiteral(" to open"));
+  auto* item = menu->findChild<QAction*>(itemName);
+  if (!item) throw StepFailed(("no menu item " + itemName).toStdString());
+  waitUntil([&] { return item->isEnabled(); }, itemName + QStringLiteral(" to be enabled"));
+  shot(QStringLiteral("menu_") + itemName);
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
 }
 
 }  // namespace tavrin::e2e

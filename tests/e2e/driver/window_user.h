@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 
@@ -50,12 +51,21 @@ class WindowUser {
   void keyClick(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Latin text, key by key.
   void typeLatin(QWidget& widget, const QString& text);
+  // Opens the menu `menuName` of the menu bar with the mouse and clicks its item `itemName` once it
+  // is enabled, taking the screenshot "menu_<itemName>" of the open menu first.
+  void clickMenuItem(const QString& menuName, const QString& itemName);
 
   // Saves a picture of the whole X screen as `name`.png in the screenshot folder.
   void shot(const QString& name);
 
   // Writes one line for the test that started the program.
   static void report(const QString& line);
+
+  // The texts of the blocks stored in the project file `project`; empty when it cannot be read.
+  static QStringList savedTexts(const QString& project);
+
+  // From now on a save question (a fault after a save) is reported and answered with discard.
+  void answerSaveQuestionsWithDiscard();
 
   static constexpr int kTimeoutMs = 60000;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/record/record_func.h"
 #include "engine/marker_event_info_json_converter.h"
 
 namespace tavrin {
@@ -18,7 +19,8 @@ TEST(MarkerEventInfoJson, WritesEveryFieldInOrderWithTheTypeName) {
 }
 
 TEST(MarkerEventInfoJson, RoundTripsAListInOrder) {
-  const std::vector<MarkerEventInfo> markers{kLipSync, kBookmark, kLipSync.withType(MarkerType::phrase)};
+  const std::vector<MarkerEventInfo> markers{kLipSync, kBookmark,
+                                             RecordFunc::with(kLipSync, &MarkerEventInfo::type, MarkerType::phrase)};
   EXPECT_EQ(MarkerEventInfoJsonConverter::fromJsonList(MarkerEventInfoJsonConverter::toJsonList(markers)), markers);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/record/record_func.h"
 #include "platform/qt_clock.h"
 #include "support/core_application.h"
 #include "support/fixed_engine_settings.h"
@@ -56,11 +57,8 @@ class EngineOperatorStandinTest : public ::testing::Test {
   std::unique_ptr<EngineOperator> op;
   Subscription listener;
   std::vector<Chunk> chunks;
-  const EngineCharacter character = EngineCharacter{}
-                                        .withVoiceKey("voiceA")
-                                        .withVaxovdicKey("voiceA")
-                                        .withVaxoldicKey("standard")
-                                        .withSampleRate(22050);
+  const EngineCharacter character =
+      EngineCharacter{.voiceKey = "voiceA", .vaxovdicKey = "voiceA", .vaxoldicKey = "standard", .sampleRate = 22050};
 };
 
 TEST_F(EngineOperatorStandinTest, TextBecomesTuningDataThatSurvivesTheStoredForm) {
@@ -197,9 +195,9 @@ TEST_F(EngineOperatorStandinTest, OverlappingRequestsEachCollectOnlyTheirOwnSamp
 }
 
 TEST_F(EngineOperatorStandinTest, AnotherEngineKindIsRefusedWithoutSending) {
-  EXPECT_EQ(
-      test::runToEnd(op->tuningDataToAudioRawData(0, character.withEngine(TtsEngineEnum::Quenda), TuningData{}, 0)),
-      TesmoErrorCode::unsupported);
+  EXPECT_EQ(test::runToEnd(op->tuningDataToAudioRawData(
+                0, RecordFunc::with(character, &EngineCharacter::engine, TtsEngineEnum::Quenda), TuningData{}, 0)),
+            TesmoErrorCode::unsupported);
   EXPECT_TRUE(chunks.empty());
 }
 

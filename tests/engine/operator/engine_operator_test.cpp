@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/record/record_func.h"
 #include "core/tuning/tuning_test_data.h"
 #include "engine/interlanguage/interlanguage.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
@@ -64,7 +65,7 @@ class EngineOperatorTest : public ::testing::Test {
   test::ScriptedWorker worker;
   std::unique_ptr<EngineOperator> op;
   const EngineCharacter character =
-      EngineCharacter{}.withVoiceKey("v").withVaxovdicKey("v").withVaxoldicKey("standard").withSampleRate(44100);
+      EngineCharacter{.voiceKey = "v", .vaxovdicKey = "v", .vaxoldicKey = "standard", .sampleRate = 44100};
   const TuningData tuning =
       test::tuningOf({test::sentenceOf({test::phraseOf(2, 1, 2), test::phraseOf(3, 1, 1), test::phraseOf(2, 1, 1)})});
 };
@@ -307,7 +308,8 @@ TEST_F(EngineOperatorTest, APlaybackStartIsABookmarkOrATimelineOffsetByVoiceKind
   EXPECT_NE(bookmark.at("jsonImStr").get<std::string>().find("PlaybackPos"), std::string::npos);
   EXPECT_EQ(bookmark.at("timelineOffset"), 0);
 
-  const Json offset = synthesisCommand(1, character.withPlaybackStart(PlaybackStartKind::timelineOffset), tuning);
+  const Json offset = synthesisCommand(
+      1, RecordFunc::with(character, &EngineCharacter::playbackStart, PlaybackStartKind::timelineOffset), tuning);
   EXPECT_EQ(offset.at("jsonImStr").get<std::string>().find("PlaybackPos"), std::string::npos);
   const auto expected = TuningDataFromJsonConverter::calculateTimeLineOffset(tuning, 1);
   ASSERT_TRUE(expected.has_value());
@@ -331,21 +333,26 @@ TEST_F(EngineOperatorTest, AStartPhraseOutOfRangeIsLoggedAndPlaysFromTheStartOnB
   EXPECT_TRUE(log->has(Level::warning, message));
 
   log->entries.clear();
-  const Json offset = synthesisCommand(9, character.withPlaybackStart(PlaybackStartKind::timelineOffset), tuning);
+  const Json offset = synthesisCommand(
+      9, RecordFunc::with(character, &EngineCharacter::playbackStart, PlaybackStartKind::timelineOffset), tuning);
   EXPECT_EQ(offset.at("timelineOffset"), 0);
   EXPECT_TRUE(log->has(Level::warning, message));
 }
 
 TEST_F(EngineOperatorTest, AFusedCharacterNamesItsVoicesAndTheLevelOfItsPitchBase) {
   start();
-  const EngineCharacter fused = character.withFusionAdditionalKeys({"w", "x"}).withVaxovdicKey("v-w-0");
-  const Json own = synthesisCommand(0, fused.withPitchBase("v"), tuning);
+  EngineCharacter fused = character;
+  fused.fusionAdditionalKeys = {"w", "x"};
+  fused.vaxovdicKey = "v-w-0";
+  const Json own = synthesisCommand(0, RecordFunc::with(fused, &EngineCharacter::pitchBase, "v"), tuning);
   EXPECT_EQ(own.at("isFusion"), true);
   EXPECT_EQ(own.at("baseKey"), "v");
   EXPECT_EQ(own.at("additionalKey"), "w");
   EXPECT_EQ(own.at("level"), "level1");
-  EXPECT_EQ(synthesisCommand(0, fused.withPitchBase("w"), tuning).at("level"), "level2");
-  EXPECT_EQ(synthesisCommand(0, fused.withPitchBase("nobody"), tuning).at("level"), "level2");
+  EXPECT_EQ(synthesisCommand(0, RecordFunc::with(fused, &EngineCharacter::pitchBase, "w"), tuning).at("level"),
+            "level2");
+  EXPECT_EQ(synthesisCommand(0, RecordFunc::with(fused, &EngineCharacter::pitchBase, "nobody"), tuning).at("level"),
+            "level2");
 }
 
 TEST_F(EngineOperatorTest, ADisposeThatFailsIsLoggedNotRaised) {

@@ -63,7 +63,7 @@ TEST(MorvekIsolateResultTest, TypedDataReadsAsItsJsonForm) {
   const TypedCase cases[] = {
       {"version text", MorvekTextData{"version", "1.2.0"}, Json{{"version", "1.2.0"}}},
       {"empty text", MorvekTextData{"jsonImStr", ""}, Json{{"jsonImStr", ""}}},
-      {"sentences", MorvekAnalyzedSentences{{sentence, sentence.withOffset(12).withSize(6)}},
+      {"sentences", MorvekAnalyzedSentences{{sentence, SentenceAnalyzeResultElm{sentence.text, 12, 6}}},
        Json{{"sentenceAnalyzeResultElmList",
              Json::array({Json{{"text", "今日は。明日"}, {"offset", 0}, {"size", 12}},
                           Json{{"text", "今日は。明日"}, {"offset", 12}, {"size", 6}}})}}},

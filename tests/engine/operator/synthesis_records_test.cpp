@@ -16,7 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 MarkerEventInfo marker(MarkerType type, std::int64_t position, std::string phoneme = "a") {
-  return MarkerEventInfo{}.withType(type).withAudioSamplePos(position).withPhoneme(std::move(phoneme)).withBookmarkId("b");
+  return MarkerEventInfo{.type = type, .audioSamplePos = position, .bookmarkId = "b", .phoneme = std::move(phoneme)};
 }
 
 TEST(LipSyncMarkerTest, ReadsAnIntegerStartTimeAsARealAndNeedsAllKeys) {

@@ -13,11 +13,6 @@ struct HighlightAnalyzeResultElm {
   std::int64_t value2 = 0;
   std::int64_t size = 0;
 
-  HighlightAnalyzeResultElm withText(std::string value) const { auto c = *this; c.text = std::move(value); return c; }
-  HighlightAnalyzeResultElm withValue1(std::int64_t value) const { auto c = *this; c.value1 = value; return c; }
-  HighlightAnalyzeResultElm withValue2(std::int64_t value) const { auto c = *this; c.value2 = value; return c; }
-  HighlightAnalyzeResultElm withSize(std::int64_t value) const { auto c = *this; c.size = value; return c; }
-
   bool operator==(const HighlightAnalyzeResultElm&) const = default;
 };
 

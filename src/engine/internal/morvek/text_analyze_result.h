@@ -12,17 +12,6 @@ struct TextAnalyzeResult {
   std::vector<SentenceAnalyzeResultElm> sentence;
   std::vector<HighlightAnalyzeResultElm> highlight;
 
-  TextAnalyzeResult withSentence(std::vector<SentenceAnalyzeResultElm> value) const {
-    auto c = *this;
-    c.sentence = std::move(value);
-    return c;
-  }
-  TextAnalyzeResult withHighlight(std::vector<HighlightAnalyzeResultElm> value) const {
-    auto c = *this;
-    c.highlight = std::move(value);
-    return c;
-  }
-
   bool operator==(const TextAnalyzeResult&) const = default;
 };
 

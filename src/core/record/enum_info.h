@@ -8,8 +8,8 @@
 
 namespace tavrin {
 
-// One value of a settings enum: its name in code and the exact text that stands for it in the
-// settings file. The two differ for several enums ("accent_phrase", "wav-16-48000", "UTF-8").
+// One value of a stored enum: its name in code and the exact text that stands for it in the
+// stored form. The two differ for several enums ("accent_phrase", "wav-16-48000", "UTF-8").
 template <typename E>
 struct EnumEntry {
   E value;
@@ -17,7 +17,7 @@ struct EnumEntry {
   std::string_view json;
 };
 
-// Specialised beside each settings enum with `typeName` and `entries` (in enum order).
+// Specialised beside each stored enum with `typeName` and `entries` (in enum order).
 template <typename E>
 struct EnumInfo;
 

@@ -1,0 +1,182 @@
+#include "tuning_editor/view/tuning_data_editor_main.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include "controls/view/app_theme.h"
+#include "platform/qt_clock.h"
+#include "tuning_editor/automation_parameter.h"
+#include "tuning_editor/tuning_data_editor_controller.h"
+#include "tuning_editor/tuning_page_selector_func.h"
+#include "tuning_editor/view/page_veil.h"
+#include "tuning_editor/view/tuning_edit_base.h"
+#include "tuning_editor/view/tuning_frame_texts.h"
+#include "tuning_editor/view/tuning_page_selector.h"
+#include "tuning_editor/view/tuning_view_style.h"
+#include "tuning_editor/view/value_bar_strip.h"
+#include "tuning_editor/view/vertical_axis.h"
+
+namespace tavrin {
+
+namespace {
+
+using namespace TuningViewStyle;
+
+bool isAutomationPage(TuningPage page) { return page != TuningPage::accent && page != TuningPage::all; }
+
+}  // namespace
+
+TuningDataEditorMain::TuningDataEditorMain(TuningDataEditorController& controller, QWidget* parent)
+    : TuningDataEditorMain(controller, std::make_unique<QtClock>(), nullptr, parent) {}
+
+TuningDataEditorMain::TuningDataEditorMain(TuningDataEditorController& controller, Clock& clock, QWidget* parent)
+    : TuningDataEditorMain(controller, nullptr, &clock, parent) {}
+
+TuningDataEditorMain::TuningDataEditorMain(TuningDataEditorController& controller, std::unique_ptr<Clock> ownClock,
+                                           Clock* clock, QWidget* parent)
+    : QWidget(parent),
+      controller_(controller),
+      ownClock_(std::move(ownClock)),
+      clock_(clock ? *clock : *ownClock_),
+      selector_(new TuningPageSelector(controller, true, this)),
+      pageArea_(new QWidget(this)),
+      veil_(new PageVeil(pageArea_)) {
+  setObjectName(QStringLiteral("TuningDataEditorMain"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(1);
+  row->addWidget(selector_);
+  row->addWidget(pageArea_, 1);
+  pageArea_->setObjectName(QStringLiteral("TuningPageArea"));
+  pageArea_->installEventFilter(this);
+  veil_->hide();
+
+  hasExternalAudio_ =
+      TuningPageSelectorFunc::hasExternalAudio(controller_.diffTuningEditDataProvider().get().internalTuning());
+  subscriptions_.push_back(controller_.diffTuningEditDataProvider().changed().listen(
+      [this](const TuningEditData& data) { onEditedData(data); }));
+  subscriptions_.push_back(controller_.tuningPageProvider().changed().listen([this](const auto&) { rebuildPage(); }));
+  subscriptions_.push_back(controller_.selectedStyleProvider().changed().listen([this](const auto&) {
+    if (controller_.tuningPageProvider().get() == TuningPage::style) rebuildPage();
+  }));
+  subscriptions_.push_back(controller_.serifStylesProvider().changed().listen([this](const auto&) {
+    TuningPageSelectorFunc::applyStyleFallback(controller_, viewSettings_.sliderPagesEnabled);
+  }));
+  rebuildPage();
+}
+
+TuningDataEditorMain::~TuningDataEditorMain() {
+  // The pages refer to the clock, which may be the frame's own: they go first.
+  subscriptions_.clear();
+  qDeleteAll(pageArea_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void TuningDataEditorMain::setEditorEnabled(bool enabled) {
+  if (enabled == editorEnabled_) return;
+  editorEnabled_ = enabled;
+  veil_->setVisible(!enabled);
+  veil_->raise();
+}
+
+void TuningDataEditorMain::setAutomationViewSettings(const AutomationViewSettings& settings) {
+  if (settings == viewSettings_) return;
+  viewSettings_ = settings;
+  selector_->setSliderPagesEnabled(settings.sliderPagesEnabled);
+  rebuildPage();
+}
+
+void TuningDataEditorMain::setPageBuilder(PageBuilder builder) {
+  pageBuilder_ = std::move(builder);
+  rebuildPage();
+}
+
+void TuningDataEditorMain::onEditedData(const TuningEditData& data) {
+  const bool external = TuningPageSelectorFunc::hasExternalAudio(data.internalTuning());
+  if (external != hasExternalAudio_) {
+    hasExternalAudio_ = external;
+    rebuildPage();
+  }
+  // Only a page reports edits: while a fixed text stands in its place, nothing reaches the host.
+  if (page_ && changeCallback_) changeCallback_(data);
+}
+
+void TuningDataEditorMain::rebuildPage() {
+  // A rebuild may start inside a signal of the old page: it goes later, out of sight.
+  if (page_) {
+    page_->hide();
+    page_->deleteLater();
+    page_ = nullptr;
+  }
+  if (fixedText_) {
+    fixedText_->hide();
+    fixedText_->deleteLater();
+    fixedText_ = nullptr;
+  }
+  const TuningPage page = controller_.tuningPageProvider().get();
+  std::optional<TuningFrameText> text;
+  if (hasExternalAudio_) {
+    controller_.playbackPositionLineController().setPlaybackPositionIndex(0);
+    text = TuningFrameText::externalAudioNotEditable;
+  } else if (page == TuningPage::all && !viewSettings_.sliderPagesEnabled) {
+    text = TuningFrameText::featureUnavailable;
+  }
+  if (text) {
+    auto* label = new QLabel(TuningFrameTexts::text(*text), pageArea_);
+    label->setObjectName(QStringLiteral("TuningFixedText"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(themeFont());
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(themeColor(TuningViewStyle::fixedText).name()));
+    fixedText_ = label;
+  } else {
+    const TuningPageRequest request{
+        page, page == TuningPage::style ? controller_.selectedStyleProvider().get() : std::string(), viewSettings_};
+    QWidget* built = pageBuilder_ ? pageBuilder_(request) : nullptr;
+    if (!built) built = defaultPage(request);
+    built->setParent(pageArea_);
+    page_ = built;
+  }
+  placePageArea();
+  if (page_) page_->show();
+  if (fixedText_) fixedText_->show();
+  veil_->raise();
+}
+
+QWidget* TuningDataEditorMain::defaultPage(const TuningPageRequest& request) {
+  if (request.page == TuningPage::accent) {
+    return new TuningEditBase(controller_, clock_, new QWidget, nullptr, TuningEditBaseOptions{});
+  }
+  if (!isAutomationPage(request.page)) {
+    auto* blank = new QWidget;
+    blank->setObjectName(QStringLiteral("TuningBlankPage"));
+    return blank;
+  }
+  const AutomationParameter parameter = AutomationParameter::of(request.page, request.styleKey);
+  TuningEditBaseOptions options;
+  options.leftInset = request.viewSettings.sliderPagesEnabled ? TuningEditBaseOptions::LeftInset::none
+                                                              : TuningEditBaseOptions::LeftInset::margin;
+  options.bottomGap = TuningEditBaseOptions::BottomGap::none;
+  return new TuningEditBase(controller_, clock_, new ValueBarStrip(controller_, parameter, request.viewSettings),
+                            new VerticalAxis(request.page, request.viewSettings), options);
+}
+
+void TuningDataEditorMain::placePageArea() {
+  const QRect area = pageArea_->rect();
+  if (page_) page_->setGeometry(area);
+  if (fixedText_) fixedText_->setGeometry(area);
+  veil_->setGeometry(area);
+}
+
+bool TuningDataEditorMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pageArea_ && event->type() == QEvent::Resize) placePageArea();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TuningDataEditorMain::paintEvent(QPaintEvent*) {
+  // The divider between the selector and the page area.
+  QPainter painter(this);
+  painter.fillRect(QRect(selector_->geometry().right() + 1, 0, 1, height()), themeColor(divider));
+}
+
+}  // namespace tavrin

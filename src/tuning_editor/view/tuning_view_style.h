@@ -1,0 +1,74 @@
+#pragma once
+
+#include "controls/theme.h"
+
+namespace tavrin {
+
+// The look of the tuning editor's frame, edit area and markers (ARGB and logical pixels), in one
+// place for every widget of the editor.
+namespace TuningViewStyle {
+using theme::Argb;
+
+// The veil over an unusable page area: light grey at half opacity.
+inline constexpr Argb veilColor = theme::grey::shade50;
+inline constexpr double veilOpacity = 0.5;
+
+// Page selector.
+inline constexpr int selectorWidth = 136;
+inline constexpr int mainTabWidth = 124;
+inline constexpr int smallerTabWidth = 104;
+inline constexpr int smallerTabStub = 4;
+inline constexpr int tabHeight = 32;
+inline constexpr int tabSpacing = 4;
+inline constexpr int editMarkerWidth = 4;
+inline constexpr Argb tabSelectedFill = theme::colour::labelLikeSelected;
+inline constexpr Argb tabHoverFill = 0xFFEEEEEE;
+inline constexpr Argb tabText = theme::colour::darkGreyText;
+inline constexpr Argb tabDisabledText = theme::colour::buttonDisabledForeground;
+inline constexpr Argb branchLine = theme::grey::shade100;
+inline constexpr Argb divider = theme::colour::lightGreyBorder;
+inline constexpr Argb fixedText = theme::colour::greyText;
+
+// Edit area frame.
+inline constexpr int editMargin = 8;
+inline constexpr int markerStripTop = 8;
+inline constexpr int markerStripHeight = 14;
+inline constexpr int boxGap = 10;
+inline constexpr int kanaStripHeight = 14;
+inline constexpr int backgroundTopInset = 32;
+inline constexpr int backgroundBottomInset = 38;
+inline constexpr int contentTopSpace = 32;
+inline constexpr int contentBottomGap = 34;
+inline constexpr int contentBottomSpace = 14;
+inline constexpr Argb stripFill = 0xFFF0F0F0;
+inline constexpr Argb frameBorder = theme::grey::shade100;
+inline constexpr Argb boxFill = 0xFFFFFFFF;
+inline constexpr Argb kanaStripFill = 0xFFF7F7F7;
+inline constexpr double frameRadius = 4;
+
+// Playback position markers.
+inline constexpr Argb markerTick = theme::grey::shade50;
+inline constexpr Argb markerSelectedHead = theme::grey::shade600;
+inline constexpr Argb markerHoveredHead = theme::grey::shade400;
+inline constexpr Argb markerLine = theme::grey::shade300;
+inline constexpr double markerHoveredLineOpacity = 0.6;
+inline constexpr Argb markerOutline = 0xFFFAFAFA;
+inline constexpr int markerTickHeight = 10;
+inline constexpr int markerHeadWidth = 7;
+inline constexpr int markerHeadHeight = 10;
+inline constexpr double markerLineWidth = 1.2;
+// The line ends this far above the bottom of the scrolling layer.
+inline constexpr int markerLineBottomSpace = 16;
+inline constexpr int markerTooltipWaitMs = 600;
+
+// Scale of the automation pages.
+inline constexpr int axisLineInset = 16;
+inline constexpr double axisLineWidth = 0.5;
+inline constexpr int axisLabelPixelSize = 12;
+inline constexpr Argb axisLabel = theme::grey::shade100;
+
+// A wheel notch scrolls the edit area by two mora columns.
+inline constexpr double wheelNotchPixels = 64;
+}  // namespace TuningViewStyle
+
+}  // namespace tavrin

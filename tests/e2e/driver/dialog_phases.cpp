@@ -1,0 +1,182 @@
+#include "dialog_phases.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "window_user.h"
+
+namespace tavrin::e2e {
+
+namespace {
+
+QAbstractButton* required(QAbstractButton* button, const QString& what) {
+  if (!button) throw StepFailed(("no button " + what).toStdString());
+  return button;
+}
+
+// The visible button showing `text` in any visible window.
+QAbstractButton* anyButtonWithText(const QString& text) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (QAbstractButton* button = WindowUser::buttonWithText(*window, text)) return button;
+  }
+  return nullptr;
+}
+
+bool hasBlockField(QWidget& editor) {
+  for (auto* field : editor.findChildren<QTextEdit*>()) {
+    if (field->inherits("tavrin::TextBlockTextField") && field->isVisible()) return true;
+  }
+  return false;
+}
+
+class DialogWalk {
+ public:
+  explicit DialogWalk(WindowUser& user) : user_(user) {}
+
+  void exportProject() {
+    openMainPage();
+    const QString target = qEnvironmentVariable("TAVRIN_E2E_EXPORT");
+    const QString name = QStringLiteral("exported");
+
+    // To completion: folder, name, Export, then OK of the result.
+    QPointer<QWidget> dialog = openExportProjectDialog();
+    chooseFolder(*dialog, target);
+    auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("ProjectNameField"));
+    if (!nameField) throw StepFailed("the export dialog has no project name field");
+    user_.click(*nameField);
+    nameField->selectAll();
+    user_.typeLatin(*nameField, name);
+    user_.waitUntil([&] { return nameField->text() == name; }, QStringLiteral("the typed project name"));
+    user_.shot(QStringLiteral("21_export_project_dialog"));
+    user_.click(
+        *required(WindowUser::buttonWithText(*dialog, QStringLiteral("エクスポート")), QStringLiteral("エクスポート")));
+    QPointer<QAbstractButton> ok;
+    user_.waitUntil([&] { return (ok = anyButtonWithText(QStringLiteral("OK"))) != nullptr; },
+                    QStringLiteral("the export's result"));
+    const QString projectFile =
+        QDir(target).filePath(name + QStringLiteral("/") + name + QStringLiteral(".vaxoeprojx"));
+    if (!QFileInfo::exists(projectFile)) throw StepFailed(("no exported project " + projectFile).toStdString());
+    user_.shot(QStringLiteral("22_export_project_result"));
+    user_.click(*ok);
+    user_.waitUntil([&] { return !dialog || !dialog->isVisible(); }, QStringLiteral("the export dialog to close"));
+    settle();
+    WindowUser::report(QStringLiteral("e2e export-project completed"));
+
+    // Cancelled.
+    dialog = openExportProjectDialog();
+    user_.click(
+        *required(WindowUser::buttonWithText(*dialog, QStringLiteral("キャンセル")), QStringLiteral("キャンセル")));
+    user_.waitUntil([&] { return !dialog || !dialog->isVisible(); }, QStringLiteral("the cancelled dialog to close"));
+    settle();
+    WindowUser::report(QStringLiteral("e2e export-project cancelled"));
+    closeWindow();
+  }
+
+  void closeWithDialogOpen() {
+    openMainPage();
+    user_.clickMenuItem(QStringLiteral("menuTool"), QStringLiteral("menuItemUserDictionary"));
+    user_.waitVisible(QStringLiteral("userDictionaryPlaceholder"));
+    user_.shot(QStringLiteral("31_dictionary_dialog_open"));
+    WindowUser::report(QStringLiteral("e2e dialog open"));
+    closeWindow();
+  }
+
+  void missingPath() {
+    // Over the loading page, before the editor shows.
+    QWidget* failure = user_.waitVisible(QStringLiteral("failureDialog"));
+    QStringList texts;
+    for (auto* label : failure->findChildren<QLabel*>()) texts.append(label->text());
+    WindowUser::report(QStringLiteral("e2e told ") +
+                       texts.join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    user_.shot(QStringLiteral("41_missing_path_failure"));
+    auto* yes = qobject_cast<QAbstractButton*>(user_.waitVisible(QStringLiteral("failureDialogOkButton")));
+    user_.click(*required(yes, QStringLiteral("of the failure dialog")));
+    openMainPage();
+    WindowUser::report(QStringLiteral("e2e title ") + user_.mainWindow().windowTitle());
+    user_.shot(QStringLiteral("42_missing_path_new_project"));
+    closeWindow();
+  }
+
+ private:
+  void openMainPage() {
+    user_.waitVisible(QStringLiteral("MainEditor"));
+    QWidget& window = user_.mainWindow();
+    window.activateWindow();
+    user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
+    QWidget* editor = user_.waitVisible(QStringLiteral("textEditorMain"));
+    user_.waitUntil([&] { return hasBlockField(*editor); }, QStringLiteral("a block"));
+  }
+
+  QWidget* openExportProjectDialog() {
+    user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemExportProjectAs"));
+    return user_.waitVisible(QStringLiteral("ExportProjectDialogView"));
+  }
+
+  // The browse button's folder picker: the folder typed into its name field, then Enter.
+  void chooseFolder(QWidget& dialog, const QString& folder) {
+    QAbstractButton* browse = WindowUser::buttonWithText(dialog, QStringLiteral("参照"));
+    if (!browse) browse = WindowUser::buttonWithText(dialog, QStringLiteral("Browse"));
+    user_.click(*required(browse, QStringLiteral("of the folder field")));
+    QPointer<QFileDialog> picker;
+    user_.waitUntil(
+        [&] {
+          picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+          return picker && picker->isVisible();
+        },
+        QStringLiteral("the folder picker"));
+    auto* path = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!path) throw StepFailed("the folder picker has no name field");
+    user_.click(*path);
+    path->selectAll();
+    // Pasted whole, as an input method commits it: typed key by key, the picker goes into each
+    // folder as its "/" arrives.
+    user_.commit(*path, QString(), folder);
+    user_.keyClick(*path, Qt::Key_Return);
+    user_.waitUntil([&] { return !picker || !picker->isVisible(); }, QStringLiteral("the folder picker to close"));
+    // The folder field sits beside its browse button.
+    auto* field = browse->parentWidget()->findChild<QLineEdit*>();
+    user_.waitUntil([&] { return field && QDir(field->text()) == QDir(folder); },
+                    QStringLiteral("the chosen folder in the dialog"));
+  }
+
+  // A few turns of the event loop, in which a fault of the closing dialog would end the program.
+  void settle() {
+    int turns = 0;
+    user_.waitUntil([&] { return ++turns > 20; }, QStringLiteral("the dialogs to settle"));
+  }
+
+  void closeWindow() {
+    WindowUser::report(QStringLiteral("e2e closing"));
+    user_.mainWindow().close();
+  }
+
+  WindowUser& user_;
+};
+
+}  // namespace
+
+bool runDialogPhase(const QString& phase, WindowUser& user) {
+  DialogWalk walk(user);
+  if (phase == QStringLiteral("export-project")) {
+    walk.exportProject();
+  } else if (phase == QStringLiteral("dialog-close")) {
+    walk.closeWithDialogOpen();
+  } else if (phase == QStringLiteral("missing-path")) {
+    walk.missingPath();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tavrin::e2e

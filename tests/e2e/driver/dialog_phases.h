@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace tavrin::e2e {
+
+class WindowUser;
+
+// The walks through the editor's dialogs, each chosen by its TAVRIN_E2E_PHASE:
+//   "export-project"  File > Export Project to completion (its result's OK), then again cancelled;
+//                     the editor keeps running and closes normally.
+//   "dialog-close"    the user dictionary dialog is open while the window is closed.
+//   "missing-path"    started with a project path that does not exist: the failure dialog, then a
+//                     new project.
+// Returns false when `phase` is none of them. Throws StepFailed when a step does not come about.
+bool runDialogPhase(const QString& phase, WindowUser& user);
+
+}  // namespace tavrin::e2e

@@ -1,0 +1,501 @@
+// The tuning editor's widgets offscreen: the frame's fixed texts, veil and tabs; the edit area's
+// Shift+wheel; the playback position markers' looks, zones, click, menu and tooltip; the scale's grid.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "support/manual_clock.h"
+#include "support/widget_application.h"
+#include "tuning_editor/playback_position_layout_func.h"
+#include "tuning_editor/tuning_data_editor_controller.h"
+#include "tuning_editor/view/accent_bar.h"
+#include "tuning_editor/view/page_veil.h"
+#include "tuning_editor/view/playback_position_hit_area.h"
+#include "tuning_editor/view/playback_position_line.h"
+#include "tuning_editor/view/tuning_data_editor_main.h"
+#include "tuning_editor/view/tuning_edit_base.h"
+#include "tuning_editor/view/tuning_page_select_button.h"
+#include "tuning_editor/view/tuning_page_selector.h"
+#include "tuning_editor/view/value_bar_strip.h"
+#include "tuning_editor/view/vertical_axis.h"
+#include "tuning_fixture.h"
+
+namespace tavrin {
+namespace {
+
+using test::sentenceOf;
+using test::sentencesOf;
+
+constexpr QRgb kVeil = 0xFFE3E3E3;
+
+TuningData tuningOf(SentenceList sentences) { return TuningData(std::move(sentences)); }
+
+// Alpha-blends `over` at `opacity` onto `under`, per channel.
+QRgb blend(QRgb under, QRgb over, double opacity) {
+  auto mix = [&](int a, int b) { return static_cast<int>(std::lround(a * (1 - opacity) + b * opacity)); };
+  return qRgb(mix(qRed(under), qRed(over)), mix(qGreen(under), qGreen(over)), mix(qBlue(under), qBlue(over)));
+}
+
+bool near(QRgb a, QRgb b, int tolerance = 2) {
+  return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+         std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+QImage grabOf(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+void settle() {
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+void sendWheel(QWidget* target, QPoint at, int angleY, Qt::KeyboardModifiers modifiers) {
+  QWheelEvent event(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, angleY), Qt::NoButton, modifiers,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(target, &event);
+}
+
+struct ViewFixture : ::testing::Test {
+  void SetUp() override { test::WidgetApplication::ensure(); }
+  void TearDown() override { settle(); }
+
+  NoTuningHistory history;
+  test::ManualClock clock;
+};
+
+// --- frame, selector, veil -----------------------------------------------------------------------
+
+struct FrameFixture : ViewFixture {
+  void make(TuningData tuning = tuningOf(sentencesOf({sentenceOf({3, 2})}))) {
+    controller = std::make_unique<TuningDataEditorController>(history, TuningDataEditorInit{tuning});
+    frame = std::make_unique<TuningDataEditorMain>(*controller, clock);
+    frame->resize(900, 320);
+    frame->show();
+    settle();
+  }
+  // The edit area of the page shown (the accent page is one).
+  TuningEditBase* editBase() const {
+    if (auto* base = qobject_cast<TuningEditBase*>(frame->page())) return base;
+    return frame->page() ? frame->page()->findChild<TuningEditBase*>() : nullptr;
+  }
+  TuningPageSelectButton* tab(int index) const { return frame->selector()->tabs()[static_cast<std::size_t>(index)]; }
+  void clickTab(int index) {
+    QTest::mouseClick(tab(index), Qt::LeftButton, {}, tab(index)->rect().center());
+    settle();
+  }
+
+  std::unique_ptr<TuningDataEditorController> controller;
+  std::unique_ptr<TuningDataEditorMain> frame;
+};
+
+TEST_F(FrameFixture, TabsSwitchPagesByRealClicks) {
+  make();
+  clickTab(2);  // Volume
+  EXPECT_EQ(controller->tuningPageProvider().get(), TuningPage::volume);
+  ASSERT_NE(frame->page(), nullptr);
+  EXPECT_NE(frame->page()->findChild<VerticalAxis*>(), nullptr);
+  clickTab(0);
+  EXPECT_EQ(controller->tuningPageProvider().get(), TuningPage::accent);
+  EXPECT_EQ(frame->page()->findChild<VerticalAxis*>(), nullptr);
+  EXPECT_TRUE(tab(0)->settings().selected);
+}
+
+TEST_F(FrameFixture, VeilGreysThePageAreaAtHalfOpacityAndSwallowsClicksWhileTabsSwitch) {
+  make();
+  TuningEditBase* base = editBase();
+  ASSERT_NE(base, nullptr);
+  frame->setEditorEnabled(false);
+  settle();
+  ASSERT_TRUE(frame->veil()->isVisible());
+  // A pixel of the page area: the page's white box under the veil.
+  const QImage image = grabOf(*frame);
+  const QPoint inBox = frame->pageArea()->geometry().topLeft() + QPoint(200, 150);
+  EXPECT_TRUE(near(image.pixel(inBox), blend(0xFFFFFFFF, kVeil, 0.5))) << std::hex << image.pixel(inBox);
+
+  // A click on the second marker's zone would move the playback start; under the veil it does not.
+  const int secondCentre = PlaybackPositionLayoutFunc::markerCentres(controller->sentenceListProvider().get(), 0)[1];
+  QWidget* hit = base->hitArea();
+  const QPoint onMarker = hit->mapTo(frame.get(), QPoint(secondCentre, 12));
+  QWidget* target = frame->childAt(onMarker);
+  ASSERT_EQ(target, frame->veil());
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(frame.get(), onMarker));
+  EXPECT_EQ(controller->playbackPositionLineController().playbackPositionIndex(), 0);
+
+  clickTab(3);  // Speed: the selector stays live.
+  EXPECT_EQ(controller->tuningPageProvider().get(), TuningPage::speed);
+  EXPECT_TRUE(frame->veil()->isVisible());
+
+  frame->setEditorEnabled(true);
+  settle();
+  base = editBase();
+  ASSERT_NE(base, nullptr);
+  target = frame->childAt(base->hitArea()->mapTo(frame.get(), QPoint(secondCentre, 12)));
+  ASSERT_EQ(target, base->hitArea());
+  QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(secondCentre, 12));
+  EXPECT_EQ(controller->playbackPositionLineController().playbackPositionIndex(), 1);
+}
+
+TEST_F(FrameFixture, ExternalAudioShowsTheFixedTextKeepsTheStartAtZeroAndReportsNoEdits) {
+  // External audio in the second sentence, not the one shown.
+  const Sentence withAudio = sentenceOf({2}).withExternalAudioList({ExternalAudio()});
+  make(tuningOf(sentencesOf({sentenceOf({2, 2}), withAudio})));
+  int reported = 0;
+  frame->setChangeCallback([&](const TuningEditData&) { ++reported; });
+  ASSERT_NE(frame->fixedText(), nullptr);
+  EXPECT_EQ(frame->fixedText()->text(), QStringLiteral("外部音声を含むフレーズは編集できません。"));
+  EXPECT_EQ(frame->page(), nullptr);
+
+  // Tabs still press, the text stays on every page.
+  clickTab(4);
+  EXPECT_EQ(controller->tuningPageProvider().get(), TuningPage::pitch);
+  ASSERT_NE(frame->fixedText(), nullptr);
+
+  // An edit made elsewhere (a reset) while the text stands does not reach the host.
+  controller->diffTuningEditDataProvider().setVolumeBar(0.5);
+  EXPECT_EQ(reported, 0);
+
+  // Data without external audio brings the page back at once; edits are reported again.
+  controller->diffTuningEditDataProvider().init(tuningOf(sentencesOf({sentenceOf({2, 2})})));
+  settle();
+  EXPECT_EQ(frame->fixedText(), nullptr);
+  ASSERT_NE(frame->page(), nullptr);
+  controller->diffTuningEditDataProvider().setVolumeBar(0.25);
+  EXPECT_EQ(reported, 2);
+}
+
+TEST_F(FrameFixture, VoiceEffectWithoutSliderPagesCannotBePressedAndShowsTheUnavailableText) {
+  make();
+  controller->tuningPageProvider().set(TuningPage::all);
+  frame->setAutomationViewSettings(AutomationViewSettings{true, false});
+  settle();
+  EXPECT_FALSE(tab(1)->isEnabled());
+  ASSERT_NE(frame->fixedText(), nullptr);
+  EXPECT_EQ(frame->fixedText()->text(), QStringLiteral("この機能は使用できません。"));
+  clickTab(0);
+  clickTab(1);
+  EXPECT_EQ(controller->tuningPageProvider().get(), TuningPage::accent);
+}
+
+TEST_F(FrameFixture, EditMarkerShowsInTheValuesColour) {
+  make();
+  controller->diffTuningEditDataProvider().setVolumeBar(0.0001);
+  settle();
+  TuningPageSelectButton* volume = tab(2);
+  ASSERT_TRUE(volume->settings().editMarker.has_value());
+  const QImage image = grabOf(*volume);
+  EXPECT_EQ(image.pixel(volume->editMarkerRect().center()), 0xFFF44336u);
+  EXPECT_FALSE(tab(3)->settings().editMarker.has_value());
+}
+
+TEST_F(FrameFixture, TheScrollOffsetSurvivesASwitchOfPages) {
+  make(tuningOf(sentencesOf({sentenceOf({8, 8, 8, 8, 8})})));
+  sendWheel(editBase()->scrollArea()->viewport(), QPoint(100, 100), -240, Qt::ShiftModifier);
+  const int offset = editBase()->scrollOffset();
+  ASSERT_GT(offset, 0);
+  clickTab(2);
+  EXPECT_EQ(editBase()->scrollOffset(), offset);
+}
+
+TEST_F(FrameFixture, AStyleThatLeavesTheCharacterFallsBackToVoiceEffectAndClearsTheStyle) {
+  make();
+  const SerifStyleMap styles{{"a", SerifStyle("喜び", 0.0)}, {"b", SerifStyle("怒り", 0.0)}};
+  controller->updateState(
+      {std::nullopt, SerifSliderParameter(0, 0, 0, 0, styles), SerifSliderParameter(0, 0, 0, 0, styles)});
+  settle();
+  ASSERT_EQ(frame->selector()->tabs().size(), 8u);
+  clickTab(7);
+  EXPECT_EQ(controller->tuningPageProvider().get(), TuningPage::style);
+  EXPECT_EQ(controller->selectedStyleProvider().get(), "b");
+  const SerifStyleMap onlyA{{"a", SerifStyle("喜び", 0.0)}};
+  controller->updateState({std::nullopt, std::nullopt, SerifSliderParameter(0, 0, 0, 0, onlyA)});
+  settle();
+  EXPECT_EQ(controller->tuningPageProvider().get(), TuningPage::all);
+  EXPECT_EQ(controller->selectedStyleProvider().get(), "");
+  EXPECT_EQ(frame->selector()->tabs().size(), 7u);
+}
+
+// --- edit base ----------------------------------------------------------------------------------
+
+struct EditBaseFixture : ViewFixture {
+  void make(std::initializer_list<int> moraCounts, int width = 600) {
+    std::vector<int> counts(moraCounts);
+    controller = std::make_unique<TuningDataEditorController>(
+        history, TuningDataEditorInit{tuningOf(sentencesOf({sentenceOf(moraCounts)}))});
+    base = std::make_unique<TuningEditBase>(*controller, clock, new QWidget, nullptr);
+    base->resize(width, 240);
+    base->show();
+    settle();
+  }
+  std::vector<int> centres() const {
+    return PlaybackPositionLayoutFunc::markerCentres(controller->sentenceListProvider().get(), 0);
+  }
+  QImage lineImage() const { return grabOf(*base->playbackLine()); }
+  QPoint head(int index) const {
+    return PlaybackPositionLinePainter::headCentre(centres()[static_cast<std::size_t>(index)]);
+  }
+
+  std::unique_ptr<TuningDataEditorController> controller;
+  std::unique_ptr<TuningEditBase> base;
+};
+
+TEST_F(EditBaseFixture, ShiftWheelMovesKanaRowContentAndMarkersTogetherAndStopsAtBothEnds) {
+  make({8, 8, 8, 8});
+  QWidget* viewport = base->scrollArea()->viewport();
+  auto xs = [&] {
+    return std::vector<int>{base->kanaRow()->mapTo(base.get(), QPoint()).x(),
+                            base->content()->mapTo(base.get(), QPoint()).x(),
+                            base->playbackLine()->mapTo(base.get(), QPoint()).x()};
+  };
+  const std::vector<int> before = xs();
+  sendWheel(viewport, QPoint(100, 100), -120, Qt::ShiftModifier);
+  const std::vector<int> after = xs();
+  const int moved = before[0] - after[0];
+  EXPECT_GT(moved, 0);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(before[i] - after[i], moved) << "layer " << i;
+  EXPECT_EQ(controller->tuningEditBaseController().scrollOffset(), base->scrollOffset());
+
+  // Without Shift the wheel leaves the layer where it is.
+  sendWheel(viewport, QPoint(100, 100), -120, Qt::NoModifier);
+  EXPECT_EQ(xs(), after);
+
+  // Past the right end and back past the left end: it stops at both.
+  for (int i = 0; i < 100; ++i) sendWheel(viewport, QPoint(100, 100), -120, Qt::ShiftModifier);
+  EXPECT_EQ(base->scrollOffset(), base->scrollArea()->horizontalScrollBar()->maximum());
+  for (int i = 0; i < 100; ++i) sendWheel(viewport, QPoint(100, 100), 120, Qt::ShiftModifier);
+  EXPECT_EQ(base->scrollOffset(), 0);
+  EXPECT_EQ(xs(), before);
+}
+
+TEST_F(EditBaseFixture, ANewScrollKeyShowsTheSentenceFromItsLeftEdge) {
+  make({8, 8, 8, 8});
+  sendWheel(base->scrollArea()->viewport(), QPoint(100, 100), -240, Qt::ShiftModifier);
+  ASSERT_GT(base->scrollOffset(), 0);
+  controller->tuningEditBaseController().resetScrollKey();
+  controller->sentenceIndexProvider().set(0);
+  EXPECT_EQ(base->scrollOffset(), 0);
+}
+
+TEST_F(EditBaseFixture, MarkerHeadsShowSelectedAndHoveredColours) {
+  make({2, 4, 3});
+  // The first marker is the playback start.
+  EXPECT_EQ(lineImage().pixel(head(0)), 0xFF161616u);
+  // A plain marker shows its tick only, no head.
+  EXPECT_NE(lineImage().pixel(head(1)), 0xFF3C3C3Cu);
+
+  QWidget* hit = base->hitArea();
+  QTest::mouseMove(hit, QPoint(centres()[1], 12));
+  settle();
+  EXPECT_EQ(controller->playbackPositionLineController().hoveredIndex(), 1);
+  EXPECT_EQ(lineImage().pixel(head(1)), 0xFF3C3C3Cu);
+  EXPECT_EQ(lineImage().pixel(head(0)), 0xFF161616u);
+
+  QTest::mouseClick(hit, Qt::LeftButton, {}, QPoint(centres()[1], 12));
+  settle();
+  EXPECT_EQ(controller->playbackPositionLineController().playbackPositionIndex(), 1);
+  EXPECT_EQ(lineImage().pixel(head(1)), 0xFF161616u);
+  EXPECT_NE(lineImage().pixel(head(0)), 0xFF161616u);
+}
+
+// Records the region of each paint event of the widget it watches.
+struct PaintRegions : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+TEST_F(EditBaseFixture, AHoverRepaintsOnlyTheMarkersWhoseLookChanged) {
+  make({2, 2, 2, 2});
+  PaintRegions regions;
+  base->playbackLine()->installEventFilter(&regions);
+  QTest::mouseMove(base->hitArea(), QPoint(centres()[2], 12));
+  settle();
+  const int lineBottom = base->playbackLine()->frame().lineBottom;
+  EXPECT_EQ(regions.painted, QRegion(PlaybackPositionLinePainter::markerRect(centres()[2], lineBottom)));
+  // Hovering the playback start changes nothing visible: the old hovered marker alone repaints.
+  regions.painted = QRegion();
+  QTest::mouseMove(base->hitArea(), QPoint(centres()[0], 12));
+  settle();
+  EXPECT_EQ(regions.painted, QRegion(PlaybackPositionLinePainter::markerRect(centres()[2], lineBottom)));
+}
+
+TEST_F(EditBaseFixture, ClicksInTheGapsGoToTheNearerMarkerAndTheLastZoneRunsToTheSentenceEnd) {
+  make({2, 4});
+  // Centres 32 and 224; the boundary between their zones is at 128.
+  ASSERT_EQ(centres(), (std::vector<int>{32, 224}));
+  struct Case {
+    int x;
+    int phrase;
+  };
+  QWidget* hit = base->hitArea();
+  for (const Case c : {Case{127, 0}, Case{128, 1}, Case{5, 0}, Case{224 + 5 + 64 + 128 + 96 - 6, 1}}) {
+    controller->playbackPositionLineController().setPlaybackPositionIndex(1 - c.phrase);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, QPoint(c.x, 10));
+    EXPECT_EQ(controller->playbackPositionLineController().playbackPositionIndex(), c.phrase) << "x " << c.x;
+  }
+}
+
+TEST_F(EditBaseFixture, RightClickMenuMovesTheStartToTheFirstPhrase) {
+  make({2, 2, 2});
+  controller->playbackPositionLineController().setPlaybackPositionIndex(2);
+  auto* hit = base->hitArea();
+  QTest::mouseClick(hit, Qt::RightButton, {}, QPoint(centres()[1] + 20, 10));
+  QMenu* menu = hit->contextMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 1);
+  QAction* action = menu->actions().front();
+  EXPECT_EQ(action->text(), QStringLiteral("再生位置を先頭へ移動"));
+  EXPECT_EQ(action->data().toString(), QStringLiteral("moveToStart"));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+  settle();
+  EXPECT_EQ(controller->playbackPositionLineController().playbackPositionIndex(), 0);
+}
+
+TEST_F(EditBaseFixture, TheTooltipShowsAfterTheMarkerIsRestedOn600Ms) {
+  make({2, 2});
+  auto* hit = base->hitArea();
+  QTest::mouseMove(hit, QPoint(centres()[1], 10));
+  clock.advance(std::chrono::milliseconds(599));
+  EXPECT_FALSE(hit->isTooltipVisible());
+  clock.advance(std::chrono::milliseconds(1));
+  EXPECT_TRUE(hit->isTooltipVisible());
+  // The gap zones give no tooltip.
+  QTest::mouseMove(hit, QPoint(centres()[1] + 30, 10));
+  EXPECT_FALSE(hit->isTooltipVisible());
+  clock.advance(std::chrono::milliseconds(1000));
+  EXPECT_FALSE(hit->isTooltipVisible());
+}
+
+TEST_F(EditBaseFixture, NoMarkersWhenTheSentenceIndexNamesNoSentence) {
+  make({2, 2});
+  controller->sentenceIndexProvider().set(3);
+  EXPECT_TRUE(base->playbackLine()->frame().centres.empty());
+  EXPECT_TRUE(base->hitArea()->zones().empty());
+}
+
+// --- value bars and scale -------------------------------------------------------------------------
+
+TEST(AccentBarTest, ValuesOutsideTheRangeAreDrawnOnTheInsetsAndStateTheLimit) {
+  test::WidgetApplication::ensure();
+  struct Case {
+    double value;
+    int expectedY;
+    const char* number;
+  };
+  for (const Case c : {Case{5.0, 10, "2.00"}, Case{-1.0, 90, "0.00"}, Case{1.0, 50, "1.00"}}) {
+    QImage image(40, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    AccentBar bar;
+    bar.colour = QColor(0xFF, 0, 0);
+    bar.maximum = 2;
+    bar.minimum = 0;
+    bar.defaultValue = 1;
+    bar.value = c.value;
+    bar.width = 40;
+    bar.topPadding = 10;
+    bar.bottomPadding = 10;
+    bar.paint(painter, QPointF(0, 0), 100);
+    painter.end();
+    EXPECT_EQ(image.pixel(20, c.expectedY), qRgb(0xFF, 0, 0)) << c.value;
+    EXPECT_EQ(image.pixel(20, c.expectedY - 3), qRgb(0xFF, 0xFF, 0xFF)) << c.value;
+    EXPECT_EQ(bar.displayNumStr().toStdString(), c.number);
+  }
+}
+
+TEST(AccentBarTest, TheStepJoinsThePreviousLevelAtTheLeftEdge) {
+  test::WidgetApplication::ensure();
+  QImage image(40, 100, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  AccentBar bar;
+  bar.colour = QColor(0, 0, 0xFF);
+  bar.value = 0.75;
+  bar.width = 30;
+  bar.previousValue = 0.25;
+  bar.paint(painter, QPointF(5, 0), 100);
+  painter.end();
+  // The level at y 25, the step at x 5 from 25 down to 75.
+  EXPECT_EQ(image.pixel(20, 25), qRgb(0, 0, 0xFF));
+  EXPECT_EQ(image.pixel(5, 50), qRgb(0, 0, 0xFF));
+  EXPECT_EQ(image.pixel(20, 50), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+QImage axisGrid(TuningPage page) {
+  QImage image(120, 232, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  VerticalAxisPainter::paint(painter, VerticalAxisFrame::of(page, AutomationViewSettings{}), QRectF(image.rect()),
+                             AxisLabels::hidden);
+  return image;
+}
+
+// Pixels that differ by more than a small step of grey, so that another rasteriser's rounding passes.
+int differingPixels(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (!near(a.pixel(x, y), b.pixel(x, y), 12)) ++count;
+    }
+  }
+  return count;
+}
+
+TEST(VerticalAxisTest, GridMatchesTheGoldenImages) {
+  test::WidgetApplication::ensure();
+  for (const auto& [page, name] :
+       {std::pair{TuningPage::volume, "axis_volume"}, std::pair{TuningPage::speed, "axis_speed"},
+        std::pair{TuningPage::style, "axis_style"}}) {
+    const QImage grid = axisGrid(page);
+    const QString path = QStringLiteral(TAVRIN_GOLDEN_DIR "/%1.png").arg(QLatin1String(name));
+    if (qEnvironmentVariableIsSet("TAVRIN_UPDATE_GOLDEN")) grid.save(path);
+    QImage golden(path);
+    ASSERT_FALSE(golden.isNull()) << path.toStdString();
+    golden = golden.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(golden.size(), grid.size());
+    EXPECT_LE(differingPixels(grid, golden), 20) << name;
+  }
+}
+
+TEST(VerticalAxisTest, StrongLinesOnWholeValuesAndNoneOnTheSpeedTenths) {
+  test::WidgetApplication::ensure();
+  const QImage grid = axisGrid(TuningPage::speed);
+  const QRectF area(grid.rect());
+  // Speed 0.5 to 4: 1.0 is strong, 0.6 is not drawn.
+  const VerticalAxisFrame frame = VerticalAxisFrame::of(TuningPage::speed, AutomationViewSettings{});
+  ASSERT_EQ(frame.lines.size(), 36u);
+  const int strongY = static_cast<int>(VerticalAxisPainter::lineY(frame.lines[5].fraction, area));
+  const int noneY = static_cast<int>(std::lround(VerticalAxisPainter::lineY(frame.lines[1].fraction, area)));
+  EXPECT_LT(qRed(grid.pixel(60, strongY)), 0xF0);
+  EXPECT_EQ(grid.pixel(60, noneY), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+// --- pictures ------------------------------------------------------------------------------------
+
+TEST_F(FrameFixture, Screenshots) {
+  make(tuningOf(sentencesOf({test::withMoraParameter(sentenceOf({3, 4, 2}), 1, 1, test::volumeOf(0.4))})));
+  QDir().mkpath(QStringLiteral(TAVRIN_SCREENSHOT_DIR));
+  controller->playbackPositionLineController().setPlaybackPositionIndex(1);
+  frame->grab().save(QStringLiteral(TAVRIN_SCREENSHOT_DIR "/accent_page.png"));
+  clickTab(2);
+  QTest::mouseMove(frame->page()->findChild<PlaybackPositionHitArea*>(), QPoint(32, 10));
+  settle();
+  frame->grab().save(QStringLiteral(TAVRIN_SCREENSHOT_DIR "/volume_page.png"));
+  frame->setEditorEnabled(false);
+  settle();
+  frame->grab().save(QStringLiteral(TAVRIN_SCREENSHOT_DIR "/volume_page_veiled.png"));
+}
+
+}  // namespace
+}  // namespace tavrin
