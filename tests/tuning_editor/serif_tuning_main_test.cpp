@@ -23,11 +23,12 @@ using namespace std::chrono_literals;
 struct PaneWidgetFixture : ::testing::Test, test::SerifTuningPaneWorld {
   PaneWidgetFixture() {
     test::WidgetApplication::ensure();
-    main = std::make_unique<SerifTuningMain>(SerifTuningMain::Services{.pane = paneServices(),
-                                                                       .commands = commands,
-                                                                       .playingStates = playingStates,
-                                                                       .clock = clock,
-                                                                       });
+    main = std::make_unique<SerifTuningMain>(SerifTuningMain::Services{
+        .pane = paneServices(),
+        .commands = commands,
+        .playingStates = playingStates,
+        .clock = clock,
+    });
     main->resize(900, 300);
     main->show();
     settle();
