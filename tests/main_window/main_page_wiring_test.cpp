@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -32,7 +33,10 @@
 #include "support/fake_host_window.h"
 #include "support/temp_dir.h"
 #include "support/widget_application.h"
+#include "tuning_editor/serif_tuning_bar_controller.h"
 #include "tuning_editor/serif_tuning_controller.h"
+#include "tuning_editor/view/serif_tuning_bar.h"
+#include "tuning_editor/view/serif_tuning_main.h"
 
 namespace tavrin::test {
 namespace {
@@ -262,6 +266,43 @@ TEST_F(MainPageWiringTest, TheTextBlocksHistoryReachesTheMainTuningPane) {
 
   EXPECT_EQ(blocks.itemProvider(keys.front())->history().undoHistory().size(), 1U);
   EXPECT_EQ(rebuilds, 1);
+}
+
+TEST_F(MainPageWiringTest, TheTuningPaneFollowsTheSelectedBlockAndItsBarPlaysIt) {
+  auto* pane = page->editor()->findChild<SerifTuningMain*>(QStringLiteral("SerifTuning"));
+  ASSERT_NE(pane, nullptr);
+  auto& blocks = Registry::get<TextBlockController>();
+  const auto keys = blocks.keyListProvider().get();
+  ASSERT_FALSE(keys.empty());
+  blocks.selectedIndexProvider().set(0);
+  auto block = blocks.itemProvider(keys.front());
+  block->state().controller()->setText(std::string("こんにちは。今日はいい天気ですね。また明日。"));
+  QCoro::waitFor(block->reanalyze());
+
+  auto& serifTuning = Registry::get<SerifTuningController>();
+  EXPECT_EQ(serifTuning.tuningController().diffTuningEditDataProvider().get().internalTuning(),
+            block->state().diffInternalTuning());
+  SerifTuningBar* bar = pane->bar();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->nextButton()->mainButton()->isEnabled(); }, 5000));
+  QTest::mouseClick(bar->nextButton()->mainButton(), Qt::LeftButton);
+  EXPECT_EQ(serifTuning.sentenceIndex(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->playButton()->mainButton()->isEnabled(); }, 20000))
+      << "the voices never loaded";
+
+  const QString folder = QStringLiteral(TAVRIN_SCREENSHOT_DIR);
+  QDir().mkpath(folder);
+  // The page as the window lays it out.
+  page->setGeometry(view->rect());
+  QApplication::processEvents();
+  EXPECT_TRUE(view->grab().toImage().save(folder + QStringLiteral("/main_window_tuning_pane.png")));
+
+  // Play goes through the menu's playback command into the application model.
+  std::vector<PlayingStateType> states;
+  auto& model = Registry::get<AppModel>();
+  Subscription watching = model.playingStateSubject().listen([&](PlayingStateType state) { states.push_back(state); });
+  QTest::mouseClick(bar->playButton()->mainButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !states.empty(); }, 20000)) << "the click did not reach the model's play";
+  QCoro::waitFor(model.playStop());
 }
 
 }  // namespace

@@ -43,7 +43,6 @@
 #include "main_window/view/main_page_adapters.h"
 #include "main_window/view/main_page_dialogs.h"
 #include "main_window/view/my_menu_bar.h"
-#include "main_window/view/pane_placeholder.h"
 #include "main_window/view/player/audio_player_button.h"
 #include "main_window/window_frame.h"
 #include "platform/detached_task.h"
@@ -62,8 +61,10 @@
 #include "text_blocks/text_block_store.h"
 #include "text_blocks/view/text_editor_main.h"
 #include "text_blocks/voice_character_readiness.h"
+#include "tuning_editor/serif_tuning_bar_commands.h"
 #include "tuning_editor/serif_tuning_controller.h"
 #include "tuning_editor/text_block_controller_selection.h"
+#include "tuning_editor/view/serif_tuning_main.h"
 #include "voice/character/character_func.h"
 #include "voice/character/character_settings_manager.h"
 #include "voice/character/character_state.h"
@@ -111,6 +112,24 @@ class PageLogSink : public LogSink {
   std::shared_ptr<MyLogger> logger_;
   MyLoggerLogSink sink_;
   bool closed_ = false;
+};
+
+// The tuning bar's commands: Play, Export, Undo and Redo are the commands of the "チューニング" menu;
+// Stop is the player's stop, which no busy command may hold back.
+class TuningBarCommandsAdapter : public SerifTuningBarCommands {
+ public:
+  TuningBarCommandsAdapter(TesmoAPI& api, PlaybackControl& playback) : api_(api), playback_(playback) {}
+  QCoro::Task<void> play() override { return TextFieldCommandsAdapter::ignore(api_.playbackAndStop()); }
+  QCoro::Task<void> playStop() override { return playback_.playStop(); }
+  QCoro::Task<void> exportSelectedAudio() override {
+    return TextFieldCommandsAdapter::ignore(api_.showExportAudioDialog());
+  }
+  void undo() override { api_.undoTuningData(); }
+  void redo() override { api_.redoTuningData(); }
+
+ private:
+  TesmoAPI& api_;
+  PlaybackControl& playback_;
 };
 
 class IllustStyleAdapter : public IllustStyleLink {
@@ -183,6 +202,7 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::shared_ptr<SerifTuningController> serifTuning;
   std::unique_ptr<TesmoAPI> api;
   std::unique_ptr<TextFieldCommandsAdapter> fieldCommands;
+  std::unique_ptr<TuningBarCommandsAdapter> tuningCommands;
   std::unique_ptr<DictionaryDropHandler> dropHandler;
   std::unique_ptr<ExportAudioAllButtonController> exportAll;
   // Made after start-up, once the voices are known.
@@ -549,7 +569,7 @@ void MainPageComposition::createMainEditorController() {
   o.mainEditor = std::make_shared<AppMainEditorController>(AppMainEditorController::Services{
       .rebuildCharacterList = [&o] { o.characterList->rebuildWidgets(); },
       .rebuildTextBlocks = [&o] { o.textBlocks->rebuildWidgets(); },
-      .rebuildSerifTuning = {},
+      .rebuildSerifTuning = [&o] { o.serifTuning->rebuildWidgets(); },
   });
   Registry::put<AppMainEditorController>(o.mainEditor);
   Registry::put<MainEditorController>(std::static_pointer_cast<MainEditorController>(o.mainEditor));
@@ -693,8 +713,7 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
   characterList->setObjectName(QStringLiteral("characterListMain"));
   auto* illust = new IllustMain(*o.illust);
   illust->setObjectName(QStringLiteral("illustMain"));
-  auto* tuning = new PanePlaceholder(o.texts().menuLabelTuning());
-  tuning->setObjectName(QStringLiteral("SerifTuning"));
+  QWidget* tuning = buildSerifTuning();
 
   auto* editor = new MainEditor(
       MainEditor::Parts{
@@ -740,6 +759,21 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
   o.characters->characterKeyListProvider().watch(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
   o.readiness->changed().listen(exportButton, [rebuildExport] { rebuildExport(); });
   return editor;
+}
+
+// The main tuning pane over the selected block.
+QWidget* MainPageComposition::buildSerifTuning() {
+  Objects& o = *objects_;
+  o.tuningCommands = std::make_unique<TuningBarCommandsAdapter>(*o.api, *o.playback);
+  return new SerifTuningMain(SerifTuningMain::Services{
+      .pane = {.serifTuning = *o.serifTuning,
+               .selectedKeyChanged = o.textBlocks->selectedKeyProvider().changed(),
+               .characters = *o.characters,
+               .readiness = *o.readiness},
+      .commands = *o.tuningCommands,
+      .playingStates = o.appModel->playingStateSubject(),
+      .clock = o.clock,
+  });
 }
 
 MainPageClose::Services MainPageComposition::closeServices(std::function<bool()> isLoading) {

@@ -59,6 +59,8 @@ class MainPageComposition : public MainPageStartupSteps {
   struct Objects;
   // The export of speech and its dialogs, before the text blocks that start it.
   void createExport();
+  // The main tuning pane, once the voices and the command interface exist.
+  QWidget* buildSerifTuning();
   HostServices& host_;
   QPointer<QWidget> page_;
   std::unique_ptr<Objects> objects_;

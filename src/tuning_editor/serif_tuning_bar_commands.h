@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+namespace tavrin {
+
+// The user commands the tuning bar starts: the same ones the "チューニング" menu and the keys use,
+// so the bar and the menu follow one busy rule. UI thread only.
+class SerifTuningBarCommands {
+ public:
+  virtual ~SerifTuningBarCommands() = default;
+  // Plays the pane's sentence of the selected block from the picked start phrase.
+  virtual QCoro::Task<void> play() = 0;
+  virtual QCoro::Task<void> playStop() = 0;
+  // Exports the selected block through the export dialogs.
+  virtual QCoro::Task<void> exportSelectedAudio() = 0;
+  virtual void undo() = 0;
+  virtual void redo() = 0;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tavrin {
+
+class LoadingSpinner;
+class MyIconTextButton;
+class SerifTuningBarController;
+
+// The strip above the main tuning pane: Play/Stop, Export, the sentence buttons, Undo, Redo, the
+// Reset split button and Delete pauses. A thin view over its controller, which must outlive it; it
+// redraws on `refresh` and when the playing state changes.
+class SerifTuningBar : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int barHeight = 44;
+
+  explicit SerifTuningBar(SerifTuningBarController& controller, QWidget* parent = nullptr);
+
+  // Reads the controller's enabling again.
+  void refresh();
+
+  MyIconTextButton* playButton() const { return play_; }
+  MyIconTextButton* exportButton() const { return export_; }
+  MyIconTextButton* previousButton() const { return previous_; }
+  MyIconTextButton* nextButton() const { return next_; }
+  MyIconTextButton* undoButton() const { return undo_; }
+  MyIconTextButton* redoButton() const { return redo_; }
+  MyIconTextButton* resetButton() const { return reset_; }
+  MyIconTextButton* deletePausesButton() const { return deletePauses_; }
+  LoadingSpinner* progressMark() const { return progress_; }
+
+ private:
+  SerifTuningBarController& controller_;
+  MyIconTextButton* play_ = nullptr;
+  MyIconTextButton* export_ = nullptr;
+  MyIconTextButton* previous_ = nullptr;
+  MyIconTextButton* next_ = nullptr;
+  MyIconTextButton* undo_ = nullptr;
+  MyIconTextButton* redo_ = nullptr;
+  MyIconTextButton* reset_ = nullptr;
+  MyIconTextButton* deletePauses_ = nullptr;
+  LoadingSpinner* progress_ = nullptr;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,144 @@
+#include "tuning_editor/view/serif_tuning_main.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QTest>
+
+#include "controls/view/composite_button.h"
+#include "controls/view/loading_spinner.h"
+#include "controls/view/my_icon_text_button.h"
+#include "serif_tuning_pane_world.h"
+#include "support/core_application.h"
+#include "support/widget_application.h"
+#include "tuning_editor/serif_tuning_bar_controller.h"
+#include "tuning_editor/view/serif_tuning_bar.h"
+#include "tuning_editor/view/tuning_data_editor_main.h"
+
+namespace tavrin {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The pane as the window shows it, driven by clicks on its buttons.
+struct PaneWidgetFixture : ::testing::Test, test::SerifTuningPaneWorld {
+  PaneWidgetFixture() {
+    test::WidgetApplication::ensure();
+    main = std::make_unique<SerifTuningMain>(SerifTuningMain::Services{
+        .pane = paneServices(),
+        .commands = commands,
+        .playingStates = playingStates,
+        .clock = clock,
+    });
+    main->resize(900, 300);
+    main->show();
+    settle();
+  }
+  ~PaneWidgetFixture() override { main.reset(); }
+
+  // Serves the gathered redraw.
+  void settle() { QCoreApplication::processEvents(); }
+  SerifTuningBar& bar() { return *main->bar(); }
+  static bool isEnabled(MyIconTextButton* button) { return button->mainButton()->isEnabled(); }
+  static void click(MyIconTextButton* button) { QTest::mouseClick(button->mainButton(), Qt::LeftButton); }
+
+  std::unique_ptr<SerifTuningMain> main;
+};
+
+TEST_F(PaneWidgetFixture, TheSentenceButtonsWalkTheBlocksSentences) {
+  EXPECT_FALSE(isEnabled(bar().previousButton()));
+  click(bar().nextButton());
+  settle();
+  click(bar().nextButton());
+  settle();
+  EXPECT_EQ(serifTuning.sentenceIndex(), 2);
+  EXPECT_EQ(serifTuning.tuningController().sentenceIndexProvider().get(), 2);
+  EXPECT_FALSE(isEnabled(bar().nextButton()));
+  click(bar().nextButton());  // disabled: ignored
+  EXPECT_EQ(serifTuning.sentenceIndex(), 2);
+  click(bar().previousButton());
+  settle();
+  EXPECT_EQ(serifTuning.sentenceIndex(), 1);
+}
+
+TEST_F(PaneWidgetFixture, DeletePausesThenUndoAndRedo) {
+  const TuningData before = block->state().diffInternalTuning();
+  EXPECT_FALSE(isEnabled(bar().undoButton()));
+  click(bar().deletePausesButton());
+  settle();
+  EXPECT_NE(block->state().diffInternalTuning(), before);
+  ASSERT_TRUE(isEnabled(bar().undoButton()));
+  click(bar().undoButton());
+  settle();
+  EXPECT_EQ(block->state().diffInternalTuning(), before);
+  EXPECT_EQ(serifTuning.tuningController().diffTuningEditDataProvider().get().internalTuning(), before);
+  EXPECT_FALSE(isEnabled(bar().undoButton()));
+  ASSERT_TRUE(isEnabled(bar().redoButton()));
+  click(bar().redoButton());
+  settle();
+  EXPECT_NE(block->state().diffInternalTuning(), before);
+}
+
+TEST_F(PaneWidgetFixture, ThreeQuickExportClicksExportOnce) {
+  for (int i = 0; i < 3; ++i) {
+    click(bar().exportButton());
+    clock.advance(100ms);
+  }
+  EXPECT_EQ(commands.count("export"), 0);
+  clock.advance(SerifTuningBarController::exportDebounce);
+  EXPECT_EQ(commands.count("export"), 1);
+}
+
+TEST_F(PaneWidgetFixture, PlayOnABlankBlockDoesNothing) {
+  block->state().controller()->setText(std::string("  \u3000"));
+  click(bar().playButton());
+  EXPECT_EQ(commands.count("play"), 0);
+}
+
+TEST_F(PaneWidgetFixture, PlayBecomesStopWhilePlayingAndShowsProgressWhileWaiting) {
+  click(bar().playButton());
+  EXPECT_EQ(commands.count("play"), 1);
+  playingStates.publish(PlayingStateType::waiting);
+  ASSERT_TRUE(test::CoreApplication::processUntil(
+      [&] { return main->barController().playingState() == PlayingStateType::waiting; }));
+  EXPECT_TRUE(bar().progressMark()->isVisible());
+  EXPECT_FALSE(isEnabled(bar().playButton()));
+  playingStates.publish(PlayingStateType::playing);
+  ASSERT_TRUE(test::CoreApplication::processUntil(
+      [&] { return main->barController().playingState() == PlayingStateType::playing; }));
+  EXPECT_FALSE(bar().progressMark()->isVisible());
+  click(bar().playButton());
+  EXPECT_EQ(commands.count("playStop"), 1);
+}
+
+TEST_F(PaneWidgetFixture, ADeletedCharacterDisablesPlay) {
+  ASSERT_TRUE(isEnabled(bar().playButton()));
+  readiness.available.erase("alice");
+  readiness.changed_.publish();
+  settle();
+  EXPECT_FALSE(main->paneController().isEnabled());
+  EXPECT_FALSE(main->editorFrame()->isEditorEnabled());
+  EXPECT_FALSE(isEnabled(bar().playButton()));
+  EXPECT_FALSE(isEnabled(bar().exportButton()));
+  click(bar().playButton());
+  EXPECT_EQ(commands.count("play"), 0);
+}
+
+TEST_F(PaneWidgetFixture, ResetButtonResetsEverythingAsOneStep) {
+  serifTuning.tuningController().diffTuningEditDataProvider().setVolumeBar(0.4);
+  click(bar().resetButton());
+  settle();
+  EXPECT_DOUBLE_EQ(block->state().diffSliderParameter().volume(), 0.0);
+  EXPECT_EQ(block->history().undoHistory().size(), 1U);
+}
+
+// A picture of the pane over a three-sentence block, for looking at.
+TEST_F(PaneWidgetFixture, Screenshot) {
+  click(bar().nextButton());
+  settle();
+  const QString folder = QStringLiteral(TAVRIN_SCREENSHOT_DIR);
+  QDir().mkpath(folder);
+  EXPECT_TRUE(main->grab().toImage().save(folder + QStringLiteral("/serif_tuning_pane.png")));
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app_model/playing_state_subject.h"
+#include "support/manual_clock.h"
+#include "text_block_fakes.h"
+#include "tuning_editor/serif_tuning_bar_commands.h"
+#include "tuning_editor/serif_tuning_pane_controller.h"
+
+namespace tavrin::test {
+
+// The characters' readiness as a test sets it.
+class FakeReadiness : public CharacterReadiness {
+ public:
+  bool isAvailable(const std::string& key) const override { return available.contains(key); }
+  bool isReady(const std::string& key) const override { return ready.contains(key); }
+  Signal<>& changed() override { return changed_; }
+
+  std::set<std::string> available{"alice", "bob", "carol"};
+  std::set<std::string> ready{"alice", "bob", "carol"};
+  Signal<> changed_;
+};
+
+// Records the commands in the order they came; undo and redo act on `block`.
+class FakeBarCommands : public SerifTuningBarCommands {
+ public:
+  QCoro::Task<void> play() override {
+    calls.push_back("play");
+    co_return;
+  }
+  QCoro::Task<void> playStop() override {
+    calls.push_back("playStop");
+    co_return;
+  }
+  QCoro::Task<void> exportSelectedAudio() override {
+    calls.push_back("export");
+    co_return;
+  }
+  void undo() override {
+    calls.push_back("undo");
+    if (block) block->undo();
+  }
+  void redo() override {
+    calls.push_back("redo");
+    if (block) block->redo();
+  }
+  int count(const std::string& name) const;
+
+  std::vector<std::string> calls;
+  std::shared_ptr<TextBlockNotifier> block;
+};
+
+class PaneSelection : public SelectedTextBlockSource {
+ public:
+  std::shared_ptr<TextBlockNotifier> selectedItem() const override { return selected; }
+  std::shared_ptr<TextBlockNotifier> selected = TextBlockNotifier::standby();
+};
+
+// The text blocks over the fakes, the main pane's controller registered as the blocks' tuning pane,
+// and a selected block of three sentences (two phrases each) for alice; carol has other styles.
+struct SerifTuningPaneWorld {
+  SerifTuningPaneWorld();
+  ~SerifTuningPaneWorld();
+
+  // Selects `block` as the text block controller would: the selection, then its key published.
+  void select(const std::shared_ptr<TextBlockNotifier>& block);
+  SerifTuningPaneController::Services paneServices();
+
+  TextBlocksWorld world;
+  PaneSelection selection;
+  SerifTuningController serifTuning{selection};
+  Signal<std::optional<int>> selectedKey;
+  FakeReadiness readiness;
+  FakeBarCommands commands;
+  PlayingStateSubject playingStates;
+  ManualClock clock;
+  std::shared_ptr<TextBlockNotifier> block;
+};
+
+}  // namespace tavrin::test
