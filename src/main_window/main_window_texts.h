@@ -21,6 +21,8 @@ enum class MainWindowText {
   aboutLegalNotice,
   // Told once at start-up when no voice is installed; %1: the folder voices belong in.
   noVoiceInstalled,
+  // Shown in a dialog whose screen this version does not have yet.
+  featureNotYetAvailable,
 };
 
 namespace MainWindowTexts {

@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "../controls/widget_fixture.h"
 #include "controls/loading_controller.h"
+#include "controls/view/custom_dialog_frame.h"
+#include "controls/view/tooltip_icon_button.h"
 #include "core/l10n/app_localizations_en.h"
 #include "core/l10n/app_localizations_ja.h"
 #include "main_window/view/main_page_dialogs.h"
@@ -89,6 +92,32 @@ TEST_F(MainPageDialogsTest, TheProjectsDialogsShowFromTheStartUpOn) {
   QTest::mouseClick(shown("failureDialog")->findChild<QPushButton*>(QStringLiteral("failureDialogOkButton")),
                     Qt::LeftButton);
   EXPECT_TRUE(QTest::qWaitFor([&] { return failure.done(); }));
+}
+
+// Fault guarded: the frames of screens this version lacks repeated only their title, so a user
+// could not tell whether anything had failed.
+TEST_F(MainPageDialogsTest, AScreenThisVersionLacksSaysSoUnderItsTitle) {
+  Registry::put<const AppLocalizations>(std::make_shared<AppLocalizationsEn>());
+  struct Case {
+    const char* name;
+    std::function<QCoro::Task<void>()> show;
+  };
+  const Case cases[] = {
+      {"userDictionaryPlaceholder", [&] { return dialogs.showUserDictionaryDialog(); }},
+      {"addCharacterPlaceholder", [&] { return dialogs.showAddNewCharacterDialog(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartedTask<void> dialog(c.show());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(c.name) != nullptr; }));
+    EXPECT_EQ(labelsOf(*shown(c.name)), QStringLiteral("This feature is not available in this version yet."));
+    auto* frame = window->findChild<CustomDialogFrame*>();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->closeButton(), nullptr);
+    QTest::mouseClick(frame->closeButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.done(); }));
+    settle();
+  }
 }
 
 }  // namespace

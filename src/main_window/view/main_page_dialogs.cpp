@@ -11,6 +11,7 @@
 #include "controls/view/loading_widget.h"
 #include "core/l10n/app_localizations.h"
 #include "core/l10n/localized_text.h"
+#include "main_window/main_window_texts.h"
 #include "platform/detached_task.h"
 #include "project/project_texts.h"
 
@@ -116,7 +117,8 @@ QCoro::Task<FileAction> MainPageDialogs::showConfirmSave(QString subject) {
 QCoro::Task<void> MainPageDialogs::showUserDictionaryDialog() {
   auto dialog = std::make_shared<CustomDialog>(clock_);
   co_await dialog->showCustomDialog(
-      messageContent(AppLocalizations::of().menuLabelUserDictionary(), QStringLiteral("userDictionaryPlaceholder")),
+      messageContent(MainWindowTexts::text(MainWindowText::featureNotYetAvailable),
+                     QStringLiteral("userDictionaryPlaceholder")),
       navigator_, AppLocalizations::of().menuLabelUserDictionary());
 }
 
@@ -132,7 +134,8 @@ QCoro::Task<void> MainPageDialogs::showAddNewCharacterDialog() {
   CustomDialogOptions options;
   options.closeByTapOutside = false;
   co_await dialog->showCustomDialog(
-      messageContent(AppLocalizations::of().menuLabelCreateCharacter(), QStringLiteral("addCharacterPlaceholder")),
+      messageContent(MainWindowTexts::text(MainWindowText::featureNotYetAvailable),
+                     QStringLiteral("addCharacterPlaceholder")),
       navigator_, AppLocalizations::of().menuLabelCreateCharacter(), std::move(options));
 }
 
