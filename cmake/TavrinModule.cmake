@@ -49,3 +49,28 @@ function(tavrin_add_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_TEST=1")
 endfunction()
+
+# tavrin_forbid_includes(<target> <regex>): the target's listed sources must include no header whose
+# path matches <regex> (a folder of a module above it). Checked at configure time, like the widgets.
+# Call it after tavrin_public_headers, so the public headers are checked too.
+function(tavrin_forbid_includes target regex)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(headers ${target} HEADER_SET)
+  if(headers)
+    list(APPEND sources ${headers})
+  endif()
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(src IN LISTS sources)
+    if(IS_ABSOLUTE "${src}")
+      set(path "${src}")
+    else()
+      set(path "${source_dir}/${src}")
+    endif()
+    if(EXISTS "${path}")
+      file(STRINGS "${path}" hits REGEX "#include[ \t]*\"(${regex})")
+      if(hits)
+        message(FATAL_ERROR "${path} includes a module that ${target} must not use: ${hits}")
+      endif()
+    endif()
+  endforeach()
+endfunction()

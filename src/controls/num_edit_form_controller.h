@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/clock.h"
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

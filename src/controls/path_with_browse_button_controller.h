@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/host/host_file_dialogs.h"
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

@@ -8,7 +8,7 @@
 
 #include "controls/focus_node.h"
 #include "core/log/log_sink.h"
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

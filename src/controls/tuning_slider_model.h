@@ -4,7 +4,7 @@
 #include "controls/tuning_slider_binding.h"
 #include "controls/tuning_slider_value.h"
 #include "platform/signal.h"
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/subscription.h"
 #include "project/naming_rule_store.h"
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

@@ -17,7 +17,7 @@
 #include "project/export_project_folder_error_code.h"
 #include "project/project_controller.h"
 #include "project/project_setting.h"
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

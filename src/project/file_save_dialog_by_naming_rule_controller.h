@@ -11,7 +11,7 @@
 #include "platform/host/host_file_dialogs.h"
 #include "project/export_path_dialogs.h"
 #include "project/naming_rule_store.h"
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

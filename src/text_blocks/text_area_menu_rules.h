@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "text_blocks/text_selection.h"
+#include "controls/text_selection.h"
 
 namespace tavrin {
 

@@ -8,7 +8,7 @@
 #include "text_blocks/focus_handle.h"
 #include "text_blocks/serif_tuning_type.h"
 #include "text_blocks/text_block_for_output.h"
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 #include "voice/character/character_map.h"
 
 namespace tavrin {

@@ -2,7 +2,7 @@
 
 #include "platform/detached_task.h"
 #include "text_blocks/text_block_controller.h"
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

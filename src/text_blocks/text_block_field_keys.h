@@ -5,7 +5,7 @@
 #include "text_blocks/key_press.h"
 #include "text_blocks/text_editor_services.h"
 #include "text_blocks/text_field_shortcuts.h"
-#include "text_blocks/text_selection.h"
+#include "controls/text_selection.h"
 
 namespace tavrin {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "controls/focus_node.h"
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

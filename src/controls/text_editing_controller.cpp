@@ -1,4 +1,4 @@
-#include "text_blocks/text_editing_controller.h"
+#include "controls/text_editing_controller.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include "platform/signal.h"
 #include "platform/subscription.h"
-#include "text_blocks/text_editing_value.h"
+#include "controls/text_editing_value.h"
 
 class QObject;
 

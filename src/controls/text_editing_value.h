@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "text_blocks/text_selection.h"
+#include "controls/text_selection.h"
 
 namespace tavrin {
 
