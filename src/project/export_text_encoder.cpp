@@ -38,13 +38,13 @@ std::size_t sequenceLength(unsigned char lead) {
 
 namespace ExportTextEncoder {
 
-std::string charsetName(GeneralTextEncoding encoding) {
+std::string textEncodingToCharsetConverterEncoding(GeneralTextEncoding encoding) {
   return encoding == GeneralTextEncoding::cp932 ? "CP932" : "UTF-8";
 }
 
 Encoded encode(const std::string& utf8, GeneralTextEncoding encoding) {
   if (encoding == GeneralTextEncoding::utf8) return Encoded{utf8, 0};
-  Iconv converter(charsetName(encoding).c_str(), "UTF-8");
+  Iconv converter(textEncodingToCharsetConverterEncoding(encoding).c_str(), "UTF-8");
   Encoded result;
   std::string buffer(4096, '\0');
   char* in = const_cast<char*>(utf8.data());

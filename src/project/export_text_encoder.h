@@ -18,7 +18,7 @@ struct Encoded {
 };
 
 // The converter's name of `encoding`: "UTF-8" or "CP932".
-std::string charsetName(GeneralTextEncoding encoding);
+std::string textEncodingToCharsetConverterEncoding(GeneralTextEncoding encoding);
 
 // `utf8` unchanged for UTF-8 (no byte-order mark); otherwise converted through iconv. Invalid
 // UTF-8 is replaced the same way. Throws AppError when the converter is not available.
