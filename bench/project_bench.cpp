@@ -1,16 +1,19 @@
 // Opening and saving a project of 1,000, 10,000 and 50,000 blocks (40 characters each, with their
 // analysed tuning) on the stand-in engine through the real engine operator and the project controller.
-// The counters give each time, the open time per block (which should not grow with the count), the
-// peak resident memory and the memory the run took per block, and the file's parse alone. At 10,000
-// blocks the goals are an open within 1 s and a save within 0.5 s; everywhere at most 10 KB per block.
-// The peak is the process's: run one size per process (--benchmark_filter=/50000$) for a clean figure.
+// Each open starts from a new, empty project, as the editor's open at start does. The counters give
+// each time, the open time per block (which should not grow with the count), the file's parse alone,
+// and the peak resident memory of the last open and save (peak_MB) with what it holds above the engine
+// and its dictionary per block (peak_KB_per_block). The goals: open time per block at 50,000 within
+// 1.2 times that at 1,000; at most 10 KB per block; 10,000 blocks open within 1 s on a quiet machine.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -119,22 +122,35 @@ struct World {
   ProjectController controller;
 };
 
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-// The resident memory now, in megabytes.
-double residentMegabytes() {
-  long pages = 0;
-  long resident = 0;
-  if (FILE* file = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+// A figure of /proc/self/status ("VmHWM", "VmRSS") in megabytes.
+double statusMegabytes(const char* key) {
+  double kilobytes = 0;
+  if (FILE* file = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    const std::size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, file)) {
+      if (std::strncmp(line, key, length) == 0 && line[length] == ':') {
+        kilobytes = std::atof(line + length + 1);
+        break;
+      }
+    }
     std::fclose(file);
   }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  return kilobytes / 1024.0;
 }
+
+// The peak resident memory since the last resetPeak (or the start).
+double peakMegabytes() { return statusMegabytes("VmHWM"); }
+
+// Starts the peak anew from what is resident now.
+void resetPeak() {
+  if (FILE* file = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", file);
+    std::fclose(file);
+  }
+}
+
+double residentMegabytes() { return statusMegabytes("VmRSS"); }
 
 void BM_OpenAndSave(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
@@ -171,6 +187,14 @@ void BM_OpenAndSave(benchmark::State& state) {
   double openTotal = 0;
   double saveTotal = 0;
   for (auto _ : state) {
+    // Each open starts from a new, empty project, as when the editor opens a file at start: the
+    // project that made the file (or the previous iteration's) is let go first, outside the timing,
+    // and the C library gives its memory back, so that the peak is the open's own.
+    state.PauseTiming();
+    runToEnd(world.controller.loadProject(std::nullopt));
+    malloc_trim(0);
+    resetPeak();
+    state.ResumeTiming();
     auto start = SteadyClock::now();
     runToEnd(world.controller.loadProject(path));
     const double open = std::chrono::duration<double>(SteadyClock::now() - start).count();
