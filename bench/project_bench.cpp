@@ -1,12 +1,19 @@
-// Opening and saving a project of 10,000 blocks (40 characters each, with their analysed tuning) on
-// the stand-in engine through the real engine operator and the project controller. The counters give
-// each time against its goal (open 1 s, save 0.5 s) and the peak resident memory against 300 MB,
-// measured in the same run, and the file's parse alone.
+// Opening and saving a project of 1,000, 10,000 and 50,000 blocks (40 characters each, with their
+// analysed tuning) on the stand-in engine through the real engine operator and the project controller.
+// Each open starts from a new, empty project, as the editor's open at start does. The counters give
+// each time, the open time per block (which should not grow with the count), the file's parse alone,
+// and the peak resident memory of the last open and save (peak_MB) with what it holds above the engine
+// and its dictionary per block (peak_KB_per_block). The goals: open time per block at 50,000 within
+// 1.2 times that at 1,000; at most 10 KB per block; 10,000 blocks open within 1 s on a quiet machine.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +41,6 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 const std::string kText = "今日はとても良い天気ですね。明日も晴れるといいのですが、どうでしょうか。雨かな。";
-constexpr int kBlocks = 10000;
 
 using test::runToEnd;
 
@@ -116,20 +122,48 @@ struct World {
   ProjectController controller;
 };
 
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+// A figure of /proc/self/status ("VmHWM", "VmRSS") in megabytes.
+double statusMegabytes(const char* key) {
+  double kilobytes = 0;
+  if (FILE* file = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    const std::size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, file)) {
+      if (std::strncmp(line, key, length) == 0 && line[length] == ':') {
+        kilobytes = std::atof(line + length + 1);
+        break;
+      }
+    }
+    std::fclose(file);
+  }
+  return kilobytes / 1024.0;
 }
 
-void BM_OpenAndSave10000Blocks(benchmark::State& state) {
+// The peak resident memory since the last resetPeak (or the start).
+double peakMegabytes() { return statusMegabytes("VmHWM"); }
+
+// Starts the peak anew from what is resident now.
+void resetPeak() {
+  if (FILE* file = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", file);
+    std::fclose(file);
+  }
+}
+
+double residentMegabytes() { return statusMegabytes("VmRSS"); }
+
+void BM_OpenAndSave(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
   Standin& standin = bench::SharedFixtures::get<Standin>();
+  // What the process held before the first project of the run: the engine and its dictionary.
+  // Google Benchmark calls this function more than once, and the C library keeps freed memory.
+  static const double baseMegabytes = residentMegabytes();
   World world(standin);
   const auto tuning =
       *runToEnd(standin.engine->textToTuningData(Character().withName("alice").withVoiceName("voiceA"), kText));
   std::vector<TextBlock> blocks;
-  blocks.reserve(kBlocks);
-  for (int i = 0; i < kBlocks; ++i) {
+  blocks.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
     blocks.push_back(TextBlock("alice", std::make_shared<TextEditingController>(kText), tuning, SerifSliderParameter(),
                                std::make_shared<FocusHandle>(), ""));
   }
@@ -138,39 +172,51 @@ void BM_OpenAndSave10000Blocks(benchmark::State& state) {
   runToEnd(world.controller.saveProjectAs());
   const std::string path = world.dialogs.path.toStdString();
 
+  // The file's parse alone, as the open reads it on its background thread; before the opens, so that
+  // the record read here is gone again before the peak that the opens reach.
+  double readSeconds = 0;
+  {
+    std::string error;
+    auto in = FileByteStream::open(path, error);
+    const auto start = SteadyClock::now();
+    const ProjectSetting read = ProjectSetting::decode(in->stream());
+    readSeconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+    if (read.textblocks.size() != count) state.SkipWithError("the file read back is not whole");
+  }
+
   double openTotal = 0;
   double saveTotal = 0;
   for (auto _ : state) {
+    // Each open starts from a new, empty project, as when the editor opens a file at start: the
+    // project that made the file (or the previous iteration's) is let go first, outside the timing,
+    // and the C library gives its memory back, so that the peak is the open's own.
+    state.PauseTiming();
+    runToEnd(world.controller.loadProject(std::nullopt));
+    malloc_trim(0);
+    resetPeak();
+    state.ResumeTiming();
     auto start = SteadyClock::now();
     runToEnd(world.controller.loadProject(path));
     const double open = std::chrono::duration<double>(SteadyClock::now() - start).count();
     start = SteadyClock::now();
     const bool saved = runToEnd(world.controller.saveProject());
     const double save = std::chrono::duration<double>(SteadyClock::now() - start).count();
-    if (!saved || world.store.keys().size() != kBlocks) state.SkipWithError("open or save failed");
+    if (!saved || world.store.keys().size() != count) state.SkipWithError("open or save failed");
     openTotal += open;
     saveTotal += save;
-    state.SetIterationTime(open + save);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["open_s"] = openTotal / n;
   state.counters["save_s"] = saveTotal / n;
-  state.counters["open_vs_1s"] = openTotal / n / 1.0;
-  state.counters["save_vs_0.5s"] = saveTotal / n / 0.5;
+  state.counters["open_us_per_block"] = openTotal / n / static_cast<double>(count) * 1e6;
   state.counters["peak_MB"] = peakMegabytes();
-  state.counters["peak_vs_300MB"] = peakMegabytes() / 300.0;
+  // The peak over what the process held before this run, per block: the goal is at most 10 KB.
+  state.counters["peak_KB_per_block"] = (peakMegabytes() - baseMegabytes) * 1024.0 / static_cast<double>(count);
   state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
 
-  // The file's parse alone, as the open reads it on its background thread (after the peak is taken:
-  // the record read here comes on top of the open project).
-  std::string error;
-  auto in = FileByteStream::open(path, error);
-  const auto start = SteadyClock::now();
-  const ProjectSetting read = ProjectSetting::decode(in->stream());
-  state.counters["read_file_s"] = std::chrono::duration<double>(SteadyClock::now() - start).count();
-  if (read.textblocks.size() != kBlocks) state.SkipWithError("the file read back is not whole");
+  state.counters["read_file_s"] = readSeconds;
 }
-BENCHMARK(BM_OpenAndSave10000Blocks)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndSave)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrin

@@ -40,10 +40,6 @@ TextBlockFunc::Restored build(std::shared_ptr<const TextBlockForOutput> record, 
       tuningRead = false;
     }
   }
-  if (tuningRead) {
-    record = std::make_shared<const TextBlockForOutput>(TextBlockForOutput{
-        record->character, record->text, record->imkana, TuningForOutput{record->tuning.slider, tuning}});
-  }
   TextBlock block(record->character, std::make_shared<TextEditingController>(record->text), std::move(tuning),
                   std::move(slider), std::make_shared<FocusHandle>(), "", true);
   // A block whose tuning did not read back takes the record's slider values as they stand, which for

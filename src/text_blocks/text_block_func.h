@@ -36,9 +36,10 @@ QCoro::Task<TextBlock> fromForOutput(TextBlockForOutput record, const CharacterM
 struct Restored {
   TextBlock block;
   bool readBack = false;
-  // What the block turns back into while it stays as restored. For a block read back, the record
-  // with the block's own tuning as its per-mora values: the same stored form (the shapes and kana
-  // were checked to agree), held once for both. Otherwise the record itself.
+  // What the block turns back into while it stays as restored: the record itself, not a copy. For a
+  // block read back, the block's tuning has the record's stored form (the shapes and kana were checked
+  // to agree) and shares the record's lists of moras wherever the analysis leaves their devoicing as
+  // stored, so the stored language and the per-mora values are held once for both.
   std::shared_ptr<const TextBlockForOutput> record;
 };
 QCoro::Task<Restored> restore(TextBlockForOutput record, const CharacterMap& characterMap, TextBlockEngine& engine);

@@ -44,7 +44,7 @@ void TextBlockHistory::clearRedo() {
 void TextBlockHistory::push(Side side, TextBlockHistoryEntry entry) {
   const bool isUndo = side == Side::undo;
   auto& list = isUndo ? undo_ : redo_;
-  list.push_front(std::move(entry));
+  list.insert(list.begin(), std::move(entry));
   log_.debug(std::string(sideName(isUndo)) + "History.push => " + std::to_string(list.size()));
   if (static_cast<int>(list.size()) > limit_) {
     list.pop_back();
@@ -59,7 +59,7 @@ std::optional<TextBlockHistoryEntry> TextBlockHistory::pop(Side side) {
   auto& list = isUndo ? undo_ : redo_;
   if (list.empty()) return std::nullopt;
   TextBlockHistoryEntry taken = std::move(list.front());
-  list.pop_front();
+  list.erase(list.begin());
   log_.debug(std::string(sideName(isUndo)) + "History.pop => " + std::to_string(list.size()));
   publishCounts();
   return taken;

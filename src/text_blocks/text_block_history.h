@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <optional>
+#include <vector>
 
 #include "core/log/log_sink.h"
 #include "platform/cell.h"
@@ -11,6 +11,9 @@ namespace tavrin {
 
 // The undo and redo lists of one block, newest first, each holding at most `limit` entries (the
 // oldest goes). The counts are cells the tuning bar watches. UI thread only.
+//
+// Every block of a project has one, and most are never used: the lists are vectors, which take no
+// memory until an entry comes (a deque takes over half a kilobyte at once), and stay short.
 class TextBlockHistory {
  public:
   TextBlockHistory(int limit, LogSink& log) : limit_(limit < 1 ? 1 : limit), log_(log) {}
@@ -26,8 +29,8 @@ class TextBlockHistory {
   void clearUndo();
   void clearRedo();
 
-  const std::deque<TextBlockHistoryEntry>& undoHistory() const { return undo_; }
-  const std::deque<TextBlockHistoryEntry>& redoHistory() const { return redo_; }
+  const std::vector<TextBlockHistoryEntry>& undoHistory() const { return undo_; }
+  const std::vector<TextBlockHistoryEntry>& redoHistory() const { return redo_; }
   int limit() const { return limit_; }
   Cell<int>& undoCount() { return undoCount_; }
   Cell<int>& redoCount() { return redoCount_; }
@@ -40,8 +43,8 @@ class TextBlockHistory {
 
   int limit_;
   LogSink& log_;
-  std::deque<TextBlockHistoryEntry> undo_;
-  std::deque<TextBlockHistoryEntry> redo_;
+  std::vector<TextBlockHistoryEntry> undo_;
+  std::vector<TextBlockHistoryEntry> redo_;
   Cell<int> undoCount_{0, EqualValues::suppress};
   Cell<int> redoCount_{0, EqualValues::suppress};
 };

@@ -165,9 +165,18 @@ TEST_F(TextBlockOutputTest, RestoringManyRecordsAtOnceGivesWhatEachRestoreGives)
     EXPECT_EQ(all[i].record->tuning.toJson(), records[i].tuning.toJson()) << i;
   }
   EXPECT_EQ(all[2].block.storedOutput(), ghostRecord) << "the very record, not a copy";
-  EXPECT_TRUE(all[0].record->tuning.diffDetail.sentenceList().sharesStorageWith(
-      all[0].block.diffInternalTuning().sentenceList()))
-      << "a block read back holds its per-mora values once";
+  EXPECT_EQ(all[0].record, shared[0]) << "a block read back keeps its very record, stored language and all";
+  const auto& stored = all[0].record->tuning.diffDetail.sentenceList();
+  const auto& own = all[0].block.diffInternalTuning().sentenceList();
+  ASSERT_EQ(stored.size(), own.size());
+  ASSERT_FALSE(stored.empty());
+  for (std::size_t s = 0; s < stored.size(); ++s) {
+    ASSERT_EQ(stored[s].accentList().size(), own[s].accentList().size());
+    for (std::size_t p = 0; p < stored[s].accentList().size(); ++p) {
+      EXPECT_TRUE(stored[s].accentList()[p].moraList().sharesStorageWith(own[s].accentList()[p].moraList()))
+          << "a block read back holds its per-mora values once: " << s << "/" << p;
+    }
+  }
 }
 
 TEST(TextBlockForOutputTest, JsonKeepsKeyOrderRealsAndTheReadDefaults) {

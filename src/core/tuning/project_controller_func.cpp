@@ -41,12 +41,17 @@ AccentPhrase ProjectControllerFunc::updateNonJsonFields(const AccentPhrase& fres
   const auto& freshList = fresh.moraList();
   const auto& storedList = stored.moraList();
   if (freshList.size() != storedList.size()) throw TuningError(kMismatch);
-  std::vector<Mora> moras;
-  moras.reserve(freshList.size());
+  bool sameDevoicing = true;
   for (std::size_t i = 0; i < freshList.size(); ++i) {
     if (freshList[i].mora() != storedList[i].mora()) throw TuningError(kMismatch);
-    moras.push_back(freshList[i].withParameter(storedList[i].parameter()));
+    sameDevoicing = sameDevoicing && freshList[i].devoice() == storedList[i].devoice();
   }
+  // Each merged mora is the fresh kana and devoicing with the stored values: where the devoicing
+  // agrees too, that is the stored mora itself, and the stored list is taken as it is.
+  if (sameDevoicing) return fresh.withMoraList(storedList);
+  std::vector<Mora> moras;
+  moras.reserve(freshList.size());
+  for (std::size_t i = 0; i < freshList.size(); ++i) moras.push_back(freshList[i].withParameterOf(storedList[i]));
   return fresh.withMoraList(std::move(moras));
 }
 

@@ -209,6 +209,40 @@ TEST_F(MergeTest, TakesEveryStoredParameterAndKeepsTheRestOfTheAnalysis) {
   EXPECT_TRUE(s.accentList()[1].moraList()[1].parameter().styles().contains("s"));
 }
 
+// A project holds every block's merged tuning beside its stored one: where the analysis leaves each
+// mora's devoicing as stored, the merged phrase holds the stored list of moras itself.
+TEST_F(MergeTest, SharesTheStoredMorasWhereTheDevoicingAgrees) {
+  const TuningData storedTuning = stored(R"({"sentenceList":[{"accentList":[
+        {"moraList":[{"mora":"コ"},{"mora":"レ","parameter":{"volume":0.5}},{"mora":"ワ"}]},
+        {"moraList":[{"mora":"ナ","parameter":{"pitch":0.1}},{"mora":"ニ"}]}]}]})");
+  const TuningData merged = ProjectControllerFunc::updateNonJsonFields(fresh(), storedTuning);
+  const auto& mergedPhrases = merged.sentenceList()[0].accentList();
+  const auto& storedPhrases = storedTuning.sentenceList()[0].accentList();
+  // レ is devoiced by the analysis: that phrase is a list of its own, with the stored values.
+  EXPECT_FALSE(mergedPhrases[0].moraList().sharesStorageWith(storedPhrases[0].moraList()));
+  EXPECT_EQ(mergedPhrases[0].moraList()[1], Mora("レ", DevoiceTypeEnum::D, MoraParameter().withVolume(0.5)));
+  EXPECT_TRUE(mergedPhrases[1].moraList().sharesStorageWith(storedPhrases[1].moraList()));
+  EXPECT_EQ(mergedPhrases[1].moraList()[0].parameter(), MoraParameter().withPitch(0.1));
+  EXPECT_EQ(mergedPhrases[1].accentDown(), 1) << "the analysis's accents stay";
+}
+
+TEST(MoraValues, AnEmptyParameterIsTheDefaultOneHoweverItCame) {
+  const MoraParameter some = MoraParameter().withVolume(0.5);
+  const Mora plain("ア");
+  const Mora emptied = plain.withParameter(some).withParameter(MoraParameter());
+  EXPECT_EQ(emptied, plain);
+  EXPECT_EQ(emptied.hash(), plain.hash());
+  EXPECT_EQ(Mora("ア", DevoiceTypeEnum::auto_, MoraParameter()), plain);
+  EXPECT_TRUE(plain.parameter().isEmpty());
+
+  const Mora valued = Mora("イ", DevoiceTypeEnum::V, some);
+  const Mora taken = plain.withParameterOf(valued);
+  EXPECT_EQ(taken, Mora("ア", DevoiceTypeEnum::auto_, some));
+  EXPECT_EQ(&taken.parameter(), &valued.parameter()) << "the values are shared, not copied";
+  EXPECT_NE(taken, plain);
+  EXPECT_EQ(valued.withParameterOf(plain), Mora("イ", DevoiceTypeEnum::V));
+}
+
 TEST_F(MergeTest, AnyDifferenceOfShapeOrTextFails) {
   const char* cases[] = {
       R"({"sentenceList":[]})",
