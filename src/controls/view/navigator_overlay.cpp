@@ -22,7 +22,12 @@ NavigatorOverlay::NavigatorOverlay(Navigator& navigator, QWidget* host)
   for (const Navigator::Entry& entry : navigator_.entries()) onPushed(entry.id);
 }
 
-NavigatorOverlay::~NavigatorOverlay() { qApp->removeEventFilter(this); }
+NavigatorOverlay::~NavigatorOverlay() {
+  qApp->removeEventFilter(this);
+  // The layers' widgets are deleted after this body, by the QWidget base; a focused one then moves
+  // the focus, and the slot must not run on what is left of this object by then.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 RouteLayer* NavigatorOverlay::topLayer() const { return layers_.empty() ? nullptr : layers_.back().data(); }
 
