@@ -107,9 +107,7 @@ class TimedLink : public AudioWorkerLink {
 class TimedStarter : public AudioWorkerStarter {
  public:
   explicit TimedStarter(Marks& marks) : marks_(marks) {}
-  std::shared_ptr<AudioWorkerLink> start() override {
-    return std::make_shared<TimedLink>(inner_.start(), marks_);
-  }
+  std::shared_ptr<AudioWorkerLink> start() override { return std::make_shared<TimedLink>(inner_.start(), marks_); }
 
  private:
   IsolateAudioWorkerStarter inner_;
@@ -166,29 +164,29 @@ struct World {
     if (!VoiceFolderMaker::make(AppVariousPath::defaultDictionaryDir(), voice, keys, &error)) {
       throw std::runtime_error(error);
     }
-    AppModel::Services services{log,
-                                clock,
-                                quiet,
-                                quiet,
-                                texts,
-                                keys,
-                                [this](std::shared_ptr<EngineOperatorSettings> settings) {
-                                  return std::make_unique<TimedEngine>(
-                                      std::make_shared<EngineOperator>(std::make_shared<SilentLog>(), settings,
-                                                                       bench::engineLibrary(), clock),
-                                      marks);
-                                },
-                                [this] { return std::make_unique<TimedStarter>(marks); },
-                                kPortAudio,
-                                [session = std::make_shared<AudioDataConverter::Session>(converter.openSession())] {
-                                  return MorvekSynthesisDataExtension::Resample(
-                                      [session](const std::vector<std::uint8_t>& pcm, int from, int to) {
-                                        return session->resamplingRawData(pcm, from, to);
-                                      });
-                                },
-                                nullptr,
-                                {},
-                                {}};
+    AppModel::Services services{
+        log,
+        clock,
+        quiet,
+        quiet,
+        texts,
+        keys,
+        [this](std::shared_ptr<EngineOperatorSettings> settings) {
+          return std::make_unique<TimedEngine>(
+              std::make_shared<EngineOperator>(std::make_shared<SilentLog>(), settings, bench::engineLibrary(), clock),
+              marks);
+        },
+        [this] { return std::make_unique<TimedStarter>(marks); },
+        kPortAudio,
+        [session = std::make_shared<AudioDataConverter::Session>(converter.openSession())] {
+          return MorvekSynthesisDataExtension::Resample(
+              [session](const std::vector<std::uint8_t>& pcm, int from, int to) {
+                return session->resamplingRawData(pcm, from, to);
+              });
+        },
+        nullptr,
+        {},
+        {}};
     model = std::make_unique<AppModel>(AppSettings{}, std::move(services));
     test::runToEnd(model->init());
     while (!model->areVoicesLoaded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);

@@ -47,10 +47,12 @@ struct Engine {
     auto configInitialize = reinterpret_cast<int32_t (*)(void*)>(fn("vaxo_ttsLibraryConfigInitialize"));
     auto initialize = reinterpret_cast<int32_t (*)(void*)>(fn("vaxo_ttsLibraryInitialize"));
     auto talkerNew = reinterpret_cast<void* (*)()>(fn("vaxo_Talker_new"));
-    auto loadLangDic = reinterpret_cast<int32_t (*)(void*, const char*, const char*, int32_t)>(fn("vaxo_Talker_loadLangDic"));
+    auto loadLangDic =
+        reinterpret_cast<int32_t (*)(void*, const char*, const char*, int32_t)>(fn("vaxo_Talker_loadLangDic"));
     auto selectLangDic = reinterpret_cast<int32_t (*)(void*, const char*)>(fn("vaxo_Talker_selectLangDic"));
     compile = reinterpret_cast<int32_t (*)(void*, void*, const char*, int32_t)>(fn("vaxo_Talker_compileToImkana"));
-    analyze = reinterpret_cast<int32_t (*)(void*, void**, int32_t, const char*, int32_t)>(fn("vaxo_Talker_textAnalyze"));
+    analyze =
+        reinterpret_cast<int32_t (*)(void*, void**, int32_t, const char*, int32_t)>(fn("vaxo_Talker_textAnalyze"));
     deleteResult = reinterpret_cast<void (*)(void*)>(fn("vaxo_VaxoTtsTextAnalyzeResult_delete"));
     imKanaNew = reinterpret_cast<void* (*)()>(fn("vaxo_TtsImKana_new"));
     imKanaDelete = reinterpret_cast<void (*)(void*)>(fn("vaxo_TtsImKana_delete"));

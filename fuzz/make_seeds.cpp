@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
     QCoro::waitFor(writer.writeWdicLine(
         path, std::nullopt, *WordEntry::fromMorvekWdicLine(1, "名詞-一般;東京;2000;トウキョウ;0-4:*").entry));
     QCoro::waitFor(writer.writeWdicLine(
-        path, std::nullopt, *WordEntry::fromMorvekWdicLine(2, "名詞-固有名詞-地域-一般;大阪;1000;オオサカ;0-4:*").entry));
+        path, std::nullopt,
+        *WordEntry::fromMorvekWdicLine(2, "名詞-固有名詞-地域-一般;大阪;1000;オオサカ;0-4:*").entry));
     seed("word_dictionary", "two.wdic", readAll(path));
     seed("standin_dictionaries", "words.wdic", std::string(1, '\3') + readAll(path));
     const auto compiled = work / "seed.bin";
@@ -187,7 +188,8 @@ int main(int argc, char** argv) {
   const std::string xml = InfoBinWriter::toXml(InfoBin::read(*folder / "info.bin", key));
   seed("voice_info", "info.xml", xml);
   seed("voice_info", "default.xml", InfoBinWriter::toXml(VoiceDicInfo()));
-  seed("voice_info_cipher", "default.bin", InfoBinWriter::encipher(InfoBinWriter::toXml(VoiceDicInfo()), "fuzz-password"));
+  seed("voice_info_cipher", "default.bin",
+       InfoBinWriter::encipher(InfoBinWriter::toXml(VoiceDicInfo()), "fuzz-password"));
   seed("xml_converter", "info.xml", xml);
   seed("xml_converter", "list.xml", "<l><int>3</int><int>-4</int><s>a &amp; b</s><e/></l>");
   for (const auto& entry : fs::directory_iterator(*folder)) {

@@ -59,8 +59,8 @@ QCoro::Task<void> AppModelPlayback::play(PlayTextBlocks& blocks, CharacterState&
   }
 }
 
-QCoro::Task<void> AppModelPlayback::playRange(PlayTextBlocks& blocks, CharacterState& characters,
-                                              int playbackPosition, int startIndex, int endIndex) {
+QCoro::Task<void> AppModelPlayback::playRange(PlayTextBlocks& blocks, CharacterState& characters, int playbackPosition,
+                                              int startIndex, int endIndex) {
   LogSink& log = services_.log;
   const auto token = cancellationTokenManager_->token();
   const std::vector<int> keys = blocks.keyList();
@@ -102,8 +102,8 @@ QCoro::Task<void> AppModelPlayback::playRange(PlayTextBlocks& blocks, CharacterS
     const PlayBlock block = blocks.block(keys[index]);
     const Character* character = characters.characterMap().find(block.characterKey);
     if (!character) continue;
-    startDetached(services_.tts.play(playbackPosition, *character, blocks.tuningDataForTTS(keys[index]), index,
-                                     block.text));
+    startDetached(
+        services_.tts.play(playbackPosition, *character, blocks.tuningDataForTTS(keys[index]), index, block.text));
   }
 }
 
@@ -172,14 +172,12 @@ QCoro::Task<void> AppModelPlayback::playSentence(PlayTextBlocks& blocks, Charact
       services_.tts.play(playbackPosition, character, blocks.tuningDataForTTS(key, oneSentence), index, text));
 }
 
-QCoro::Task<void> AppModelPlayback::playByTuningData(int playbackPosition, Character character,
-                                                     TuningData tuningData) {
+QCoro::Task<void> AppModelPlayback::playByTuningData(int playbackPosition, Character character, TuningData tuningData) {
   if (services_.playingStateManager.isProcessing()) co_return;
   services_.changePlayingState(PlayingStateSetType::playStart);
   co_await startPlayer();
   services_.player.ready();
-  services_.pipeline.openStream(services_.changePlayingState, startOf(character, playbackPosition), -1,
-                                pipelineLog());
+  services_.pipeline.openStream(services_.changePlayingState, startOf(character, playbackPosition), -1, pipelineLog());
   startDetached(services_.tts.play(playbackPosition, std::move(character), std::move(tuningData), -1));
 }
 
@@ -206,9 +204,10 @@ QCoro::Task<void> AppModelPlayback::startPlayer() {
 
 void AppModelPlayback::logCharacter(const Character& character) {
   const VoiceTuning& tuning = character.tuning();
-  services_.log.debug("character:\n    name: " + character.name() + "\n    volume: " + RecordText::real(tuning.volume()) +
-                      "\n    speed: " + RecordText::real(tuning.speed()) + "\n    pitch: " +
-                      RecordText::real(tuning.pitch()) + "\n    emph: " + RecordText::real(tuning.emph()));
+  services_.log.debug(
+      "character:\n    name: " + character.name() + "\n    volume: " + RecordText::real(tuning.volume()) +
+      "\n    speed: " + RecordText::real(tuning.speed()) + "\n    pitch: " + RecordText::real(tuning.pitch()) +
+      "\n    emph: " + RecordText::real(tuning.emph()));
 }
 
 void AppModelPlayback::endEmptyRun() {
@@ -217,8 +216,8 @@ void AppModelPlayback::endEmptyRun() {
 }
 
 PlaybackStart AppModelPlayback::startOf(const Character& character, int playbackPosition) const {
-  const bool bookmark = playbackPosition != 0 &&
-                        CharacterFunc::voice(character, services_.voices).info().infoType() == InfoType::info;
+  const bool bookmark =
+      playbackPosition != 0 && CharacterFunc::voice(character, services_.voices).info().infoType() == InfoType::info;
   return bookmark ? PlaybackStart::playbackPosBookmark : PlaybackStart::blockStart;
 }
 

@@ -65,10 +65,10 @@ class AppModelPlayback {
   }
 
  private:
-  QCoro::Task<void> playRange(PlayTextBlocks& blocks, CharacterState& characters, int playbackPosition,
-                             int startIndex, int endIndex);
-  QCoro::Task<void> playSentence(PlayTextBlocks& blocks, CharacterState& characters, int playbackPosition,
-                                 int index, int targetSentenceIndex);
+  QCoro::Task<void> playRange(PlayTextBlocks& blocks, CharacterState& characters, int playbackPosition, int startIndex,
+                              int endIndex);
+  QCoro::Task<void> playSentence(PlayTextBlocks& blocks, CharacterState& characters, int playbackPosition, int index,
+                                 int targetSentenceIndex);
   QCoro::Task<void> startPlayer();
   // Logs the character's whole-line values at debug level.
   void logCharacter(const Character& character);

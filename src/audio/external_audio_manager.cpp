@@ -181,8 +181,8 @@ QCoro::Task<void> ExternalAudioManager::createEkdic(std::optional<ExternalAudioS
 QCoro::Task<void> ExternalAudioManager::loadEkdic() {
   const TesmoErrorCode code = co_await engine_.loadUserDic(ekdicKey(), ekdicPath_, UserDictionaryTypeEnum::phrase);
   if (code != TesmoErrorCode::ok) {
-    log_.error("ExternalAudioSettings loadDic failed.\n    path: " + ekdicPath_.string() + "\n    error: " +
-               codeText(code));
+    log_.error("ExternalAudioSettings loadDic failed.\n    path: " + ekdicPath_.string() +
+               "\n    error: " + codeText(code));
     co_return;
   }
   log_.info("ExternalAudioSettings loadDic success.");
@@ -191,8 +191,8 @@ QCoro::Task<void> ExternalAudioManager::loadEkdic() {
 QCoro::Task<void> ExternalAudioManager::unloadEkdic() {
   const TesmoErrorCode code = co_await engine_.unloadUserDic(ekdicKey(), UserDictionaryTypeEnum::phrase);
   if (code != TesmoErrorCode::ok) {
-    log_.error("ExternalAudioSettings unloadDic failed.\n    path: " + ekdicPath_.string() + "\n    error: " +
-               codeText(code));
+    log_.error("ExternalAudioSettings unloadDic failed.\n    path: " + ekdicPath_.string() +
+               "\n    error: " + codeText(code));
     co_return;
   }
   log_.info("ExternalAudioSettings unloadDic success.");

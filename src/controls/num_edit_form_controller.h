@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/clock.h"
 #include "controls/text_editing_controller.h"
+#include "platform/clock.h"
 
 namespace tavrin {
 

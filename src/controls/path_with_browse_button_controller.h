@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/host/host_file_dialogs.h"
 #include "controls/text_editing_controller.h"
+#include "platform/host/host_file_dialogs.h"
 
 namespace tavrin {
 

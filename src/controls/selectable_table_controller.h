@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "controls/focus_node.h"
-#include "core/log/log_sink.h"
 #include "controls/text_editing_controller.h"
+#include "core/log/log_sink.h"
 
 namespace tavrin {
 

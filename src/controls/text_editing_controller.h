@@ -4,9 +4,9 @@
 
 #include <QString>
 
+#include "controls/text_editing_value.h"
 #include "platform/signal.h"
 #include "platform/subscription.h"
-#include "controls/text_editing_value.h"
 
 class QObject;
 

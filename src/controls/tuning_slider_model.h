@@ -1,10 +1,10 @@
 #pragma once
 
 #include "controls/slider_controller.h"
+#include "controls/text_editing_controller.h"
 #include "controls/tuning_slider_binding.h"
 #include "controls/tuning_slider_value.h"
 #include "platform/signal.h"
-#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

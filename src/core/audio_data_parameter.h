@@ -20,11 +20,31 @@ struct AudioDataParameter {
   }
   static std::string compressionTypeName(AudioCompressionType type);
 
-  AudioDataParameter withCompressionType(AudioCompressionType v) const { auto c = *this; c.compressionType = v; return c; }
-  AudioDataParameter withHasHeader(bool v) const { auto c = *this; c.hasHeader = v; return c; }
-  AudioDataParameter withSampleRate(int v) const { auto c = *this; c.sampleRate = v; return c; }
-  AudioDataParameter withBitDepth(int v) const { auto c = *this; c.bitDepth = v; return c; }
-  AudioDataParameter withNumChannels(int v) const { auto c = *this; c.numChannels = v; return c; }
+  AudioDataParameter withCompressionType(AudioCompressionType v) const {
+    auto c = *this;
+    c.compressionType = v;
+    return c;
+  }
+  AudioDataParameter withHasHeader(bool v) const {
+    auto c = *this;
+    c.hasHeader = v;
+    return c;
+  }
+  AudioDataParameter withSampleRate(int v) const {
+    auto c = *this;
+    c.sampleRate = v;
+    return c;
+  }
+  AudioDataParameter withBitDepth(int v) const {
+    auto c = *this;
+    c.bitDepth = v;
+    return c;
+  }
+  AudioDataParameter withNumChannels(int v) const {
+    auto c = *this;
+    c.numChannels = v;
+    return c;
+  }
 
   nlohmann::ordered_json toJson() const;
 

@@ -27,7 +27,8 @@ std::uint64_t toNumber(const std::string& s, const std::string& whole) {
 }  // namespace
 
 SemanticVersion SemanticVersion::parse(const std::string& text) {
-  static const std::regex pattern(R"(^(\d+)\.(\d+)\.(\d+)(?:-([0-9A-Za-z-]+(?:\.[0-9A-Za-z-]+)*))?(?:\+([0-9A-Za-z-]+(?:\.[0-9A-Za-z-]+)*))?$)");
+  static const std::regex pattern(
+      R"(^(\d+)\.(\d+)\.(\d+)(?:-([0-9A-Za-z-]+(?:\.[0-9A-Za-z-]+)*))?(?:\+([0-9A-Za-z-]+(?:\.[0-9A-Za-z-]+)*))?$)");
   std::smatch match;
   if (!std::regex_match(text, match, pattern)) throw ArgumentError("Could not parse \"" + text + "\".");
   SemanticVersion version(toNumber(match[1], text), toNumber(match[2], text), toNumber(match[3], text));

@@ -1,6 +1,5 @@
 #include "main_window/app_main_editor_controller.h"
 
-
 namespace tavrin {
 
 void AppMainEditorController::registElement(const std::string& key, std::function<void()> rebuild) {

@@ -32,7 +32,8 @@ LocalizedText entryOf(MainWindowText id) {
     case MainWindowText::aboutLegalNotice:
       return {"© Vaxo. All rights reserved.", "© Vaxo. All rights reserved."};
     case MainWindowText::featureNotYetAvailable:
-      return {"この機能は、このバージョンではまだ使用できません。", "This feature is not available in this version yet."};
+      return {"この機能は、このバージョンではまだ使用できません。",
+              "This feature is not available in this version yet."};
     case MainWindowText::noVoiceInstalled:
       return {
           "音声ライブラリがインストールされていないため、キャラクターがなく、テキストブロックを再生できません。\n"

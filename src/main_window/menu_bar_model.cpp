@@ -43,16 +43,26 @@ class Builder {
 
 QString numberedLabel(const AppLocalizations& t, int n) {
   switch (n) {
-    case 1: return t.menuLabel1stCharacter();
-    case 2: return t.menuLabel2ndCharacter();
-    case 3: return t.menuLabel3rdCharacter();
-    case 4: return t.menuLabel4thCharacter();
-    case 5: return t.menuLabel5thCharacter();
-    case 6: return t.menuLabel6thCharacter();
-    case 7: return t.menuLabel7thCharacter();
-    case 8: return t.menuLabel8thCharacter();
-    case 9: return t.menuLabel9thCharacter();
-    default: return t.menuLabel10thCharacter();
+    case 1:
+      return t.menuLabel1stCharacter();
+    case 2:
+      return t.menuLabel2ndCharacter();
+    case 3:
+      return t.menuLabel3rdCharacter();
+    case 4:
+      return t.menuLabel4thCharacter();
+    case 5:
+      return t.menuLabel5thCharacter();
+    case 6:
+      return t.menuLabel6thCharacter();
+    case 7:
+      return t.menuLabel7thCharacter();
+    case 8:
+      return t.menuLabel8thCharacter();
+    case 9:
+      return t.menuLabel9thCharacter();
+    default:
+      return t.menuLabel10thCharacter();
   }
 }
 
@@ -70,15 +80,17 @@ std::vector<Menu> MenuBarModel::build(const AppLocalizations& t, const MenuEnabl
   using C = MenuCommand;
   const auto sep = &Builder::separator;
 
-  Menu file{t.menuLabelFile(), "menuFile",
-            {b.item(C::newProject, t.menuLabelNewProject(), "Ctrl+N", "NewProject", M | P | V),
-             b.item(C::openProject, t.menuLabelOpenProject(), "Ctrl+O", "OpenProject", M | P | V), sep(),
-             b.item(C::saveProject, t.menuLabelSaveProject(), "Ctrl+S", "SaveProject", M | P | V),
-             b.item(C::saveProjectAs, t.menuLabelSaveProjectAs(), "Ctrl+Shift+S", "SaveProjectAs", M | P | V | X), sep(),
-             b.item(C::exportProjectAs, t.menuLabelExportProjectAs(), "", "ExportProjectAs", M | P | V), sep(),
-             b.item(C::importEnvironmentFile, t.menuLabelImportEnvironmentFile(), "", "ImportEnvironmentFile", M | P | X),
-             b.item(C::exportEnvironmentFile, t.menuLabelExportEnvironmentFile(), "", "ExportEnvironmentFile", M | P | X),
-             sep(), b.item(C::closeApp, t.menuLabelCloseApp(), "Ctrl+F4", "CloseApp", M)}};
+  Menu file{
+      t.menuLabelFile(),
+      "menuFile",
+      {b.item(C::newProject, t.menuLabelNewProject(), "Ctrl+N", "NewProject", M | P | V),
+       b.item(C::openProject, t.menuLabelOpenProject(), "Ctrl+O", "OpenProject", M | P | V), sep(),
+       b.item(C::saveProject, t.menuLabelSaveProject(), "Ctrl+S", "SaveProject", M | P | V),
+       b.item(C::saveProjectAs, t.menuLabelSaveProjectAs(), "Ctrl+Shift+S", "SaveProjectAs", M | P | V | X), sep(),
+       b.item(C::exportProjectAs, t.menuLabelExportProjectAs(), "", "ExportProjectAs", M | P | V), sep(),
+       b.item(C::importEnvironmentFile, t.menuLabelImportEnvironmentFile(), "", "ImportEnvironmentFile", M | P | X),
+       b.item(C::exportEnvironmentFile, t.menuLabelExportEnvironmentFile(), "", "ExportEnvironmentFile", M | P | X),
+       sep(), b.item(C::closeApp, t.menuLabelCloseApp(), "Ctrl+F4", "CloseApp", M)}};
 
   MenuEntry assign;
   assign.kind = MenuEntry::Kind::submenu;
@@ -91,28 +103,33 @@ std::vector<Menu> MenuBarModel::build(const AppLocalizations& t, const MenuEnabl
     assign.children.push_back(b.item(C::assignCharacter, numberedLabel(t, n), QStringLiteral("Ctrl+%1").arg(n % 10),
                                      "Character" + std::to_string(n), M, n - 1));
   }
-  Menu character{t.menuLabelCharacter(), "menuCharacter",
-                 {assign, sep(),
-                  b.item(C::createCharacter, t.menuLabelCreateCharacter(), "Ctrl+Alt+N", "CreateCharacter", M),
-                  b.item(C::duplicateCharacter, t.menuLabelDuplicateCharacter(), "Ctrl+Alt+W", "DuplicateCharacter", M),
-                  b.item(C::deleteCharacter, t.menuLabelDeleteCharacter(), "Ctrl+Alt+U", "DeleteCharacter", M)}};
+  Menu character{
+      t.menuLabelCharacter(),
+      "menuCharacter",
+      {assign, sep(), b.item(C::createCharacter, t.menuLabelCreateCharacter(), "Ctrl+Alt+N", "CreateCharacter", M),
+       b.item(C::duplicateCharacter, t.menuLabelDuplicateCharacter(), "Ctrl+Alt+W", "DuplicateCharacter", M),
+       b.item(C::deleteCharacter, t.menuLabelDeleteCharacter(), "Ctrl+Alt+U", "DeleteCharacter", M)}};
 
-  Menu text{t.menuLabelText(), "menuText",
+  Menu text{t.menuLabelText(),
+            "menuText",
             {b.item(C::continuousPlayback, t.menuLabelContinuousPlayback(), "Shift+F5", "ContinuousPlayback", M),
              b.item(C::batchExport, t.menuLabelBatchExport(), "Ctrl+Shift+E", "BatchExport", M),
              b.item(C::batchExportSelect, t.menuLabelBatchExportSelect(), "Ctrl+Shift+W", "BatchExportSelect", M)}};
 
-  Menu tuning{t.menuLabelTuning(), "menuTuning",
+  Menu tuning{t.menuLabelTuning(),
+              "menuTuning",
               {b.item(C::playback, t.menuLabelPlayback(), "F5", "Playback", M),
                b.item(C::exportAudio, t.menuLabelExport(), "Ctrl+E", "Export", M),
                b.item(C::undo, t.menuLabelUndo(), "Ctrl+Z", "Undo", M),
                b.item(C::redo, t.menuLabelRedo(), "Ctrl+Y", "Redo", M)}};
 
-  Menu tool{t.menuLabelTool(), "menuTool",
+  Menu tool{t.menuLabelTool(),
+            "menuTool",
             {b.item(C::userDictionary, t.menuLabelUserDictionary(), "", "UserDictionary", M), sep(),
              b.item(C::applicationSettings, t.menuLabelApplicationSettings(), "", "ApplicationSettings", M | P)}};
 
-  Menu help{t.menuLabelHelp(), "menuHelp",
+  Menu help{t.menuLabelHelp(),
+            "menuHelp",
             {b.item(C::userManual, t.menuLabelUserManual(), "F1", "UserManual", always),
              b.item(C::illustPackageManual, t.menuLabelIllustPackageManual(), "", "IllustPackageManual", P), sep(),
              b.item(C::updatesAndNotices, t.menuLabelUpdatesAndNotices(), "", "UpdatesAndNotices", M | P),

@@ -22,7 +22,8 @@ void restoreFrame(const AppSettingsViewWindowPrevious& previous, HostWindow& hos
           "width and height were rounded to 1 pixel because it do not allows the value equal to or below zero.\n");
     }
     if (widthRaised) {
-      throw std::runtime_error("width was rounded to 1 pixel because it does not allows the value equal to or below zero.\n");
+      throw std::runtime_error(
+          "width was rounded to 1 pixel because it does not allows the value equal to or below zero.\n");
     }
     if (heightRaised) {
       throw std::runtime_error(
@@ -43,9 +44,9 @@ void WindowFrame::restore(const AppSettingsViewWindow& window, HostWindow& host,
   }
 }
 
-AppSettingsViewWindowPrevious WindowFrame::closingRecord(const AppSettingsViewWindowPrevious& stored,
-                                                         const ClosingWindow& closing,
-                                                         const AppSettingsViewWindowPreviousPainDividerPosition& shares) {
+AppSettingsViewWindowPrevious WindowFrame::closingRecord(
+    const AppSettingsViewWindowPrevious& stored, const ClosingWindow& closing,
+    const AppSettingsViewWindowPreviousPainDividerPosition& shares) {
   AppSettingsViewWindowPrevious record = stored;
   record.isMaximized = closing.isMaximized && !closing.isMinimized;
   if (closing.isMinimized) return record;

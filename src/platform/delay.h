@@ -16,9 +16,8 @@ struct Delay {
   static QCoro::Task<> after(Clock& clock, std::chrono::milliseconds delay) {
     std::unique_ptr<Timer> timer = clock.createTimer();
     Timer* raw = timer.get();
-    co_await CallbackAwaiter<bool>([raw, delay](auto complete) {
-      raw->startOneShot(delay, [complete] { complete(true); });
-    });
+    co_await CallbackAwaiter<bool>(
+        [raw, delay](auto complete) { raw->startOneShot(delay, [complete] { complete(true); }); });
   }
 };
 

@@ -11,9 +11,7 @@ class HostReply {
  public:
   HostReply() = default;  // a success without a value
   static HostReply success(QVariant value = {}) { return HostReply(std::move(value), {}, {}); }
-  static HostReply failure(QString code, QString message) {
-    return HostReply({}, std::move(code), std::move(message));
-  }
+  static HostReply failure(QString code, QString message) { return HostReply({}, std::move(code), std::move(message)); }
 
   bool isError() const { return !errorCode_.isEmpty(); }
   const QVariant& value() const { return value_; }

@@ -15,8 +15,7 @@ namespace tavrin {
 template <typename In, typename Out>
 class WorkerContext {
  public:
-  WorkerContext(MessageQueue<In>& inbox, std::function<void(Out)> send)
-      : inbox_(inbox), send_(std::move(send)) {}
+  WorkerContext(MessageQueue<In>& inbox, std::function<void(Out)> send) : inbox_(inbox), send_(std::move(send)) {}
 
   std::optional<In> take() { return inbox_.take(); }
   std::optional<In> tryTake() { return inbox_.tryTake(); }

@@ -63,8 +63,7 @@ class WorkerThread {
     shared_->onExit = [this](const WorkerExit& exit) { finish(exit); };
     detail::ReplyWaker* receiver = receiver_.get();
     auto shared = shared_;
-    thread_ = std::thread([debugName = std::move(debugName), handler = std::move(handler), receiver,
-                           shared]() mutable {
+    thread_ = std::thread([debugName = std::move(debugName), handler = std::move(handler), receiver, shared]() mutable {
       detail::setCurrentThreadName(debugName);
       WorkerContext<In, Out> context(shared->inbox, [receiver, shared](Out reply) {
         if (shared->closed.load()) return;
@@ -131,9 +130,9 @@ class WorkerThread {
     MessageQueue<In> inbox;
     std::atomic<bool> closed{false};
     std::mutex outboxMutex;
-    std::vector<Out> outbox;  // replies sent and not yet taken by the owner
-    bool wakePosted = false;  // a wake-up is queued and has not yet taken the outbox
-    bool destroyed = false;   // owner's thread only
+    std::vector<Out> outbox;                        // replies sent and not yet taken by the owner
+    bool wakePosted = false;                        // a wake-up is queued and has not yet taken the outbox
+    bool destroyed = false;                         // owner's thread only
     std::function<void(const WorkerExit&)> onExit;  // owner's thread only
   };
 
@@ -171,7 +170,7 @@ class WorkerThread {
 
   std::unique_ptr<detail::ReplyWaker> receiver_;
   std::shared_ptr<Shared> shared_;
-  bool closed_ = false;  // owner's thread only
+  bool closed_ = false;      // owner's thread only
   bool delivering_ = false;  // owner's thread only: inside deliverReplies
   Signal<Out> replies_;
   Signal<WorkerExit> finished_;

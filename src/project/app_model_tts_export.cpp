@@ -93,7 +93,8 @@ QCoro::Task<void> AppModelTtsExport::finishBlock(const ExportBlockFiles::Written
     if (written.text) {
       if (written.replacedCount > 0) {
         services_.log.warning(std::to_string(written.replacedCount) + " characters cannot be written in " +
-                              ExportTextEncoder::textEncodingToCharsetConverterEncoding(written.encoding) + " and were replaced by \"?\"");
+                              ExportTextEncoder::textEncodingToCharsetConverterEncoding(written.encoding) +
+                              " and were replaced by \"?\"");
       }
       if (!co_await settleFile(*written.text, written.batch, written.isBulkMode)) {
         notWritten.push_back(written.text->target.string());

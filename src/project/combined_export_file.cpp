@@ -241,7 +241,8 @@ QCoro::Task<bool> CombinedExportFile::writeKind(Kind kind, const AppSettingsSave
     const ExportTextEncoder::Encoded encoded = ExportTextEncoder::encode(text, settings.textEncoding);
     if (encoded.replacedCount > 0) {
       services_.log.warning(std::to_string(encoded.replacedCount) + " characters cannot be written in " +
-                            ExportTextEncoder::textEncodingToCharsetConverterEncoding(settings.textEncoding) + " and were replaced by \"?\"");
+                            ExportTextEncoder::textEncodingToCharsetConverterEncoding(settings.textEncoding) +
+                            " and were replaced by \"?\"");
     }
     if (const Outcome written = AtomicFile::write(target, encoded.bytes); written.failed()) {
       throw AppError(written.error());

@@ -36,10 +36,12 @@ const std::vector<EditNamingRuleDialogController::Preset>& EditNamingRuleDialogC
     std::vector<Preset> result = {
         {QStringLiteral("ブロック番号_テキスト"), QStringLiteral("{Number=3}_{Text=10}")},
         {QStringLiteral("年月日時分秒_テキスト"), QStringLiteral("{yyyyMMdd}{HHmmss}_{Text=10}")},
-        {QStringLiteral("ブロック番号_年月日時分秒_テキスト"), QStringLiteral("{Number=3}_{yyyyMMdd}{HHmmss}_{Text=10}")},
+        {QStringLiteral("ブロック番号_年月日時分秒_テキスト"),
+         QStringLiteral("{Number=3}_{yyyyMMdd}{HHmmss}_{Text=10}")},
         {QStringLiteral("プロジェクト_テキスト"), QStringLiteral("{Project}_{Text=10}")},
         {QStringLiteral("プロジェクト_ブロック番号_テキスト"), QStringLiteral("{Project}_{Number=3}_{Text=10}")},
-        {QStringLiteral("プロジェクト_年月日時分秒_テキスト"), QStringLiteral("{Project}_{yyyyMMdd}{HHmmss}_{Text=10}")},
+        {QStringLiteral("プロジェクト_年月日時分秒_テキスト"),
+         QStringLiteral("{Project}_{yyyyMMdd}{HHmmss}_{Text=10}")},
         {QStringLiteral("プロジェクト_ブロック番号_年月日時分秒_テキスト"),
          QStringLiteral("{Project}_{Number=3}_{yyyyMMdd}{HHmmss}_{Text=10}")},
     };
@@ -47,7 +49,8 @@ const std::vector<EditNamingRuleDialogController::Preset>& EditNamingRuleDialogC
         {QStringLiteral("テキスト"), QStringLiteral("{Text=10}")},
         {QStringLiteral("ブロック番号_テキスト"), QStringLiteral("{Number=3}_{Text=10}")},
         {QStringLiteral("年月日時分秒_テキスト"), QStringLiteral("{yyyyMMdd}{HHmmss}_{Text=10}")},
-        {QStringLiteral("ブロック番号_年月日時分秒_テキスト"), QStringLiteral("{Number=3}_{yyyyMMdd}{HHmmss}_{Text=10}")},
+        {QStringLiteral("ブロック番号_年月日時分秒_テキスト"),
+         QStringLiteral("{Number=3}_{yyyyMMdd}{HHmmss}_{Text=10}")},
     };
     for (const auto& [label, pattern] : below) result.push_back({project + sep + label, projectToken + sep + pattern});
     return result;
@@ -128,8 +131,7 @@ void EditNamingRuleDialogController::onTextButtonPressed() {
 
 void EditNamingRuleDialogController::onBlockNumButtonPressed() {
   const QString count = numberDigitText.qText();
-  addTextToNamingRuleTextField(count.isEmpty() ? QStringLiteral("{Number}")
-                                               : QStringLiteral("{Number=%1}").arg(count));
+  addTextToNamingRuleTextField(count.isEmpty() ? QStringLiteral("{Number}") : QStringLiteral("{Number=%1}").arg(count));
 }
 
 void EditNamingRuleDialogController::addTextToNamingRuleTextField(const QString& token) {

@@ -9,11 +9,11 @@
 
 #include "controls/focus_node.h"
 #include "controls/num_edit_form_controller.h"
+#include "controls/text_editing_controller.h"
 #include "core/log/log_sink.h"
 #include "platform/clock.h"
 #include "platform/subscription.h"
 #include "project/naming_rule_store.h"
-#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

@@ -15,8 +15,7 @@ class ExportAlertsPresenter {
   virtual ~ExportAlertsPresenter() = default;
   // "ファイルにアクセスできません" with `message`, the "すべての項目に適用する" box that reads and
   // sets the apply-to-all choice of `alerts` at once, and "はい" / "書き出ししない".
-  virtual QCoro::Task<OverrideAlertDialogResult> showOverrideAlert(QString message,
-                                                                    ExportAlertsController& alerts) = 0;
+  virtual QCoro::Task<OverrideAlertDialogResult> showOverrideAlert(QString message, ExportAlertsController& alerts) = 0;
   // "書き出しに失敗しました" with `message` and "OK".
   virtual QCoro::Task<void> showFailureAlert(QString message) = 0;
   // The general error alert.

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "audio/audio_data_converter.h"
 #include "core/app_error.h"
 #include "core/audio_data_parameter.h"
-#include "audio/audio_data_converter.h"
 #include "engine/operator/synthesized_data.h"
 
 namespace tavrin {

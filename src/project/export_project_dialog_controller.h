@@ -12,12 +12,12 @@
 #include "controls/custom_dialog_result.h"
 #include "controls/focus_node.h"
 #include "controls/path_with_browse_button_controller.h"
+#include "controls/text_editing_controller.h"
 #include "core/log/log_sink.h"
 #include "platform/clock.h"
 #include "project/export_project_folder_error_code.h"
 #include "project/project_controller.h"
 #include "project/project_setting.h"
-#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 
@@ -40,8 +40,8 @@ class ExportProjectDialogPresenter {
 class ExportProjectDialogController {
  public:
   using Gather = std::function<QCoro::Task<ProjectSetting>(ProjectController::GatherPaths)>;
-  using ExportFolder = std::function<QCoro::Task<ExportProjectFolderErrorCode>(std::filesystem::path, ProjectSetting,
-                                                                               std::string)>;
+  using ExportFolder =
+      std::function<QCoro::Task<ExportProjectFolderErrorCode>(std::filesystem::path, ProjectSetting, std::string)>;
   struct Services {
     HostFileDialogs& fileDialogs;
     Clock& clock;

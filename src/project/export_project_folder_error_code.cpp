@@ -8,16 +8,35 @@ QString toString(ExportProjectFolderErrorCode code) {
   using enum ExportProjectFolderErrorCode;
   const char* name = "failedUnknown";
   switch (code) {
-    case success: name = "success"; break;
-    case failedDueToOnProcess: name = "failedDueToOnProcess"; break;
-    case failedDueToAlreadyExist: name = "failedDueToAlreadyExist"; break;
-    case failedToSaveWdic: name = "failedToSaveWdic"; break;
-    case failedToSavePdic: name = "failedToSavePdic"; break;
-    case failedToSaveSdic: name = "failedToSaveSdic"; break;
-    case failedToSaveTuningFiles: name = "failedToSaveTuningFiles"; break;
-    case failedToSaveExternalAudioFiles: name = "failedToSaveExternalAudioFiles"; break;
-    case failedToSaveCharacterSettings: name = "failedToSaveCharacterSettings"; break;
-    case failedUnknown: break;
+    case success:
+      name = "success";
+      break;
+    case failedDueToOnProcess:
+      name = "failedDueToOnProcess";
+      break;
+    case failedDueToAlreadyExist:
+      name = "failedDueToAlreadyExist";
+      break;
+    case failedToSaveWdic:
+      name = "failedToSaveWdic";
+      break;
+    case failedToSavePdic:
+      name = "failedToSavePdic";
+      break;
+    case failedToSaveSdic:
+      name = "failedToSaveSdic";
+      break;
+    case failedToSaveTuningFiles:
+      name = "failedToSaveTuningFiles";
+      break;
+    case failedToSaveExternalAudioFiles:
+      name = "failedToSaveExternalAudioFiles";
+      break;
+    case failedToSaveCharacterSettings:
+      name = "failedToSaveCharacterSettings";
+      break;
+    case failedUnknown:
+      break;
   }
   return QStringLiteral("ExportProjectFolderErrorCode.") + QString::fromLatin1(name);
 }

@@ -8,10 +8,10 @@
 
 #include "app_model/settings/app_settings_save_wave_naming_rule.h"
 #include "controls/focus_node.h"
+#include "controls/text_editing_controller.h"
 #include "platform/host/host_file_dialogs.h"
 #include "project/export_path_dialogs.h"
 #include "project/naming_rule_store.h"
-#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

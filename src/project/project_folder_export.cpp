@@ -22,8 +22,8 @@ struct StepFailure : std::runtime_error {
 }  // namespace
 
 QCoro::Task<ExportProjectFolderErrorCode> ProjectFolderExport::exportProjectFolder(std::filesystem::path targetFolder,
-                                                                                  ProjectSetting setting,
-                                                                                  std::string projectFileName) {
+                                                                                   ProjectSetting setting,
+                                                                                   std::string projectFileName) {
   auto hold = services_.isBusy.tryTake();
   if (!hold) co_return Code::failedDueToOnProcess;
   co_return writeFolder(targetFolder, setting, projectFileName);
@@ -61,8 +61,9 @@ ExportProjectFolderErrorCode ProjectFolderExport::writeFolder(const std::filesys
 
     ProjectDictionaries* dictionaries = services_.dictionaries ? services_.dictionaries() : nullptr;
     if (!dictionaries) throw StepFailure(Code::failedUnknown, "the user dictionaries are not set up");
-    for (auto [kind, code] : {std::pair{Kind::word, Code::failedToSaveWdic}, std::pair{Kind::phrase, Code::failedToSavePdic},
-                              std::pair{Kind::symbolPause, Code::failedToSaveSdic}}) {
+    for (auto [kind, code] :
+         {std::pair{Kind::word, Code::failedToSaveWdic}, std::pair{Kind::phrase, Code::failedToSavePdic},
+          std::pair{Kind::symbolPause, Code::failedToSaveSdic}}) {
       try {
         copyInto(absoluteSource(dictionaries->loadedAbsolutePath(kind)),
                  targetFolder / ProjectFolderLayout::dictionaryFolder(kind));
@@ -76,8 +77,7 @@ ExportProjectFolderErrorCode ProjectFolderExport::writeFolder(const std::filesys
     }
   } catch (const StepFailure& failure) {
     services_.log.error("Exception occurred in TesmoAPI.exportProjectFolder: " +
-                        ExportProjectFolderErrorCodeFunc::toString(failure.code).toStdString() + "\n" +
-                        failure.what());
+                        ExportProjectFolderErrorCodeFunc::toString(failure.code).toStdString() + "\n" + failure.what());
     std::filesystem::remove_all(targetFolder, error);
     return failure.code;
   } catch (const std::exception& e) {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "controls/text_editing_controller.h"
 #include "core/tuning/serif_slider_parameter.h"
 #include "core/tuning/tuning_data.h"
 #include "text_blocks/focus_handle.h"
 #include "text_blocks/serif_tuning_type.h"
 #include "text_blocks/text_block_for_output.h"
-#include "controls/text_editing_controller.h"
 #include "voice/character/character_map.h"
 
 namespace tavrin {

@@ -1,8 +1,8 @@
 #include "text_blocks/text_block_field_keys.h"
 
+#include "controls/text_editing_controller.h"
 #include "platform/detached_task.h"
 #include "text_blocks/text_block_controller.h"
-#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

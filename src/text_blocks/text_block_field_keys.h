@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "controls/text_selection.h"
 #include "text_blocks/key_press.h"
 #include "text_blocks/text_editor_services.h"
 #include "text_blocks/text_field_shortcuts.h"
-#include "controls/text_selection.h"
 
 namespace tavrin {
 

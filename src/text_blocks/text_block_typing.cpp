@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "controls/text_editing_controller.h"
 #include "platform/detached_task.h"
 #include "text_blocks/text_block_controller.h"
-#include "controls/text_editing_controller.h"
 
 namespace tavrin {
 

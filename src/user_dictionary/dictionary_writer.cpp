@@ -72,8 +72,8 @@ QCoro::Task<WriteUserDicResult> DictionaryWriter::replace(std::filesystem::path 
   WriteUserDicResult result{UserDicOperationResult::failureUnknown, path};
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    co_return WriteUserDicResult{error ? UserDicOperationResult::failureUnknown : UserDicOperationResult::failureNotExist,
-                                 path};
+    co_return WriteUserDicResult{
+        error ? UserDicOperationResult::failureUnknown : UserDicOperationResult::failureNotExist, path};
   }
   DictionaryFile::removeTemporarySibling(path);
   try {
@@ -100,16 +100,16 @@ QCoro::Task<WriteUserDicResult> DictionaryWriter::deleteWdicLine(std::filesystem
   });
 }
 
-QCoro::Task<WriteUserDicResult> DictionaryWriter::writePdicElement(std::filesystem::path path,
-                                                                   std::optional<int> index, PhraseEntry entry) {
+QCoro::Task<WriteUserDicResult> DictionaryWriter::writePdicElement(std::filesystem::path path, std::optional<int> index,
+                                                                   PhraseEntry entry) {
   EntryText text = [this, entry = std::move(entry)] { return PhraseEntry::getJsonString(engine_, entry); };
   return replace(std::move(path), [index, text = std::move(text)](const std::filesystem::path& target) {
     return writeJsonDicElement(target, index, text);
   });
 }
 
-QCoro::Task<WriteUserDicResult> DictionaryWriter::writeSdicElement(std::filesystem::path path,
-                                                                   std::optional<int> index, SymbolPauseEntry entry) {
+QCoro::Task<WriteUserDicResult> DictionaryWriter::writeSdicElement(std::filesystem::path path, std::optional<int> index,
+                                                                   SymbolPauseEntry entry) {
   EntryText text = [this, entry = std::move(entry)] { return SymbolPauseEntry::getJsonString(engine_, entry); };
   return replace(std::move(path), [index, text = std::move(text)](const std::filesystem::path& target) {
     return writeJsonDicElement(target, index, text);

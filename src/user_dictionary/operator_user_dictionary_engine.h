@@ -7,8 +7,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "engine/operator/engine_operator.h"
-#include "user_dictionary/user_dictionary_engine.h"
 #include "engine/operator/tesmo_error_code.h"
+#include "user_dictionary/user_dictionary_engine.h"
 
 namespace tavrin {
 

@@ -22,7 +22,10 @@ struct RevertRule {
 };
 
 const std::array<RevertRule, 5> kRevertRules = {{
-    {RevertKind::volume, {"VOLUME abslevel", "Vol abslevel"}, "VOLUME revert", &PhraseEntryTailRevertInfo::isVolumeRevert},
+    {RevertKind::volume,
+     {"VOLUME abslevel", "Vol abslevel"},
+     "VOLUME revert",
+     &PhraseEntryTailRevertInfo::isVolumeRevert},
     {RevertKind::speed, {"RATE absspeed", "Spd absspeed"}, "RATE revert", &PhraseEntryTailRevertInfo::isSpeedRevert},
     {RevertKind::pitch, {"PITCH abslevel", "Pit abslevel"}, "PITCH revert", &PhraseEntryTailRevertInfo::isPitchRevert},
     {RevertKind::emph, {"EMPH abslevel", "EMPH abslevel"}, "EMPH revert", &PhraseEntryTailRevertInfo::isEmphRevert},
@@ -87,10 +90,12 @@ PhraseEntry PhraseEntry::withTailRevertInfo(PhraseEntryTailRevertInfo info) cons
   return copy;
 }
 
-PhraseEntry PhraseEntry::from(const PhraseEntry& entry) { return PhraseEntry(entry.index, entry.headline, entry.sentence_); }
+PhraseEntry PhraseEntry::from(const PhraseEntry& entry) {
+  return PhraseEntry(entry.index, entry.headline, entry.sentence_);
+}
 
 QCoro::Task<EntryOutcome<PhraseEntry>> PhraseEntry::fromMorvek(UserDictionaryEngine& engine, int index,
-                                                                 std::string json) {
+                                                               std::string json) {
   std::string headline;
   std::string stored;
   try {
@@ -120,16 +125,16 @@ QCoro::Task<EntryOutcome<PhraseEntry>> PhraseEntry::fromMorvek(UserDictionaryEng
     if (const auto problem = ImkanaSentence::problem(sentence)) co_return EntryOutcome<PhraseEntry>::failed(*problem);
     const auto info = PhraseEntryTailRevertInfo::fromSentenceJsonMap(sentence);
     co_return EntryOutcome<PhraseEntry>::made(
-        PhraseEntry(index, std::move(headline), ImkanaSentence::withoutEmptyAccents(sentence)).withTailRevertInfo(info));
+        PhraseEntry(index, std::move(headline), ImkanaSentence::withoutEmptyAccents(sentence))
+            .withTailRevertInfo(info));
   } catch (const std::exception& e) {
     co_return EntryOutcome<PhraseEntry>::failed(e.what());
   }
 }
 
 std::string PhraseEntry::plainDocument(const Json& sentence) {
-  const Json document = {
-      {"header", {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}}},
-      {"body", {{"metadata", {{"dialect", "unknown"}}}, {"sentences", Json::array({sentence})}}}};
+  const Json document = {{"header", {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}}},
+                         {"body", {{"metadata", {{"dialect", "unknown"}}}, {"sentences", Json::array({sentence})}}}};
   return document.dump();
 }
 
@@ -143,10 +148,9 @@ QCoro::Task<std::optional<std::string>> PhraseEntry::getJsonString(UserDictionar
   const auto stored = co_await engine.encodeImStr(std::move(plain));
   if (!stored.ok()) co_return std::nullopt;
   try {
-    const Json object = {
-        {"keyword", entry.headline},
-        {"replace", {{"imkana", BoundedJson::parse(stored.text)}, {"bound", {"$2_2", "$2_2"}}}},
-        {"matchmode", "boundary"}};
+    const Json object = {{"keyword", entry.headline},
+                         {"replace", {{"imkana", BoundedJson::parse(stored.text)}, {"bound", {"$2_2", "$2_2"}}}},
+                         {"matchmode", "boundary"}};
     co_return object.dump();
   } catch (const std::exception&) {
     co_return std::nullopt;
@@ -157,7 +161,8 @@ Json PhraseEntry::addRevertTag(Json sentence, const PhraseEntryTailRevertInfo& i
   const auto controls = sentence.find("controls");
   if (controls == sentence.end() || !controls->is_array() || controls->empty()) return sentence;
   const auto timeline = sentence.find("timeline");
-  const int64_t tail = (timeline != sentence.end() && timeline->is_array() ? static_cast<int64_t>(timeline->size()) : 0) - 1;
+  const int64_t tail =
+      (timeline != sentence.end() && timeline->is_array() ? static_cast<int64_t>(timeline->size()) : 0) - 1;
 
   std::vector<const RevertRule*> due;
   for (const auto& rule : kRevertRules) {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
+#include <nlohmann/json.hpp>
 
 #include "user_dictionary/entry_outcome.h"
 #include "user_dictionary/phrase_entry_tail_revert_info.h"

@@ -26,11 +26,21 @@ PhraseEntryTailRevertInfo PhraseEntryTailRevertInfo::fromSentenceJsonMap(const n
       RevertKind kind;
       if (!RevertTagPatterns::firstMatch(tag.get_ref<const std::string&>(), &kind)) continue;
       switch (kind) {
-        case RevertKind::volume: info.isVolumeRevert = true; break;
-        case RevertKind::speed: info.isSpeedRevert = true; break;
-        case RevertKind::pitch: info.isPitchRevert = true; break;
-        case RevertKind::emph: info.isEmphRevert = true; break;
-        case RevertKind::style: info.isStyleRevert = true; break;
+        case RevertKind::volume:
+          info.isVolumeRevert = true;
+          break;
+        case RevertKind::speed:
+          info.isSpeedRevert = true;
+          break;
+        case RevertKind::pitch:
+          info.isPitchRevert = true;
+          break;
+        case RevertKind::emph:
+          info.isEmphRevert = true;
+          break;
+        case RevertKind::style:
+          info.isStyleRevert = true;
+          break;
       }
     }
   }

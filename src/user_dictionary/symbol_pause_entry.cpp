@@ -27,13 +27,16 @@ SymbolPauseEntry SymbolPauseEntry::withHeadline(std::string newHeadline) const {
   return make(index, std::move(newHeadline), pauseLength);
 }
 
-SymbolPauseEntry SymbolPauseEntry::withPauseLength(int milliseconds) const { return make(index, headline, milliseconds); }
+SymbolPauseEntry SymbolPauseEntry::withPauseLength(int milliseconds) const {
+  return make(index, headline, milliseconds);
+}
 
 std::string SymbolPauseEntry::plainDocument(int milliseconds) {
   // Written as the engine expects it, including the one blank after "body":.
   return std::string(R"({"header":{"contentType":"imkana","version":[1,0,0],"encryption":"plain"},"body": )") +
          R"({"metadata":{"dialect":"unknown"},"sentences":[{"bos":"S","eos":"F","timeline":[{"type":"pause","pause":"eos"}],)" +
-         R"("accents":[],"controls":[{"position":0,"tags":["SILENCE msec=)" + std::to_string(milliseconds) + R"("]}]}]}})";
+         R"("accents":[],"controls":[{"position":0,"tags":["SILENCE msec=)" + std::to_string(milliseconds) +
+         R"("]}]}]}})";
 }
 
 QCoro::Task<EntryOutcome<SymbolPauseEntry>> SymbolPauseEntry::fromMorvek(UserDictionaryEngine& engine, int index,

@@ -9,11 +9,21 @@ bool UserDicOperationResultStatusMethods::isNotSuccess(UserDicOperationResult re
 std::string UserDicOperationResultStatusMethods::text(UserDicOperationResult result) {
   const char* name = "failureUnknown";
   switch (result) {
-    case UserDicOperationResult::success: name = "success"; break;
-    case UserDicOperationResult::successCreated: name = "successCreated"; break;
-    case UserDicOperationResult::failureNotExist: name = "failureNotExist"; break;
-    case UserDicOperationResult::failureBadFormat: name = "failureBadFormat"; break;
-    case UserDicOperationResult::failureUnknown: name = "failureUnknown"; break;
+    case UserDicOperationResult::success:
+      name = "success";
+      break;
+    case UserDicOperationResult::successCreated:
+      name = "successCreated";
+      break;
+    case UserDicOperationResult::failureNotExist:
+      name = "failureNotExist";
+      break;
+    case UserDicOperationResult::failureBadFormat:
+      name = "failureBadFormat";
+      break;
+    case UserDicOperationResult::failureUnknown:
+      name = "failureUnknown";
+      break;
   }
   return std::string("UserDicOperationResult.") + name;
 }

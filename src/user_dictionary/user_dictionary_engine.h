@@ -36,8 +36,8 @@ class UserDictionaryEngine {
 
   // Registers the file under `key`. `binPath` is the folder of compiled word dictionaries (word only).
   virtual QCoro::Task<UserDicEngineAnswer> loadUserDic(std::string key, std::filesystem::path path,
-                                                        UserDictionaryTypeEnum type,
-                                                        std::optional<std::filesystem::path> binPath) = 0;
+                                                       UserDictionaryTypeEnum type,
+                                                       std::optional<std::filesystem::path> binPath) = 0;
   virtual QCoro::Task<UserDicEngineAnswer> unloadUserDic(std::string key, UserDictionaryTypeEnum type) = 0;
 
   // Plain intermediate-language JSON text to the engine's stored form (itself a JSON text), and back.

@@ -128,8 +128,8 @@ const std::vector<std::pair<int, std::string>>& WordEntry::priorityPairMap() {
 }
 
 EntryOutcome<WordEntry> WordEntry::fromStrings(std::string_view accent, std::string_view headline,
-                                               std::string_view priority, std::string_view pos,
-                                               std::string_view yomi, int index) {
+                                               std::string_view priority, std::string_view pos, std::string_view yomi,
+                                               int index) {
   const auto wordType = WordTypeEnumInfo::fromPos(pos);
   if (!wordType) return WordOutcome::failed("不正な品詞種別です。");
 

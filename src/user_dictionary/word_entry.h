@@ -42,8 +42,8 @@ class WordEntry : public UserDicEntry {
   // Builds and validates an entry from its five texts. The error names the first fault, in the words the
   // register page shows.
   static EntryOutcome<WordEntry> fromStrings(std::string_view accent, std::string_view headline,
-                                             std::string_view priority, std::string_view pos,
-                                             std::string_view yomi, int index = -1);
+                                             std::string_view priority, std::string_view pos, std::string_view yomi,
+                                             int index = -1);
   // An entry line: five non-empty fields separated by ";" (part of speech, headline, priority, reading,
   // accent), else "不正な行です".
   static EntryOutcome<WordEntry> fromMorvekWdicLine(int lineNumber, std::string_view line);

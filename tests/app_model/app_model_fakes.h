@@ -76,9 +76,8 @@ class FakeAppEngine : public AppEngine {
     co_return splitResult;
   }
   Subscription listenSynthesizedData(EngineOperator::SynthesizedDataCallback callback) override {
-    return chunks.listen([this, callback](const int& index, const bool& end) {
-      callback(index, end, std::nullopt, chunkData, 48000);
-    });
+    return chunks.listen(
+        [this, callback](const int& index, const bool& end) { callback(index, end, std::nullopt, chunkData, 48000); });
   }
   UserDictionaryEngine& userDictionaryEngine() override { return userDictionaries; }
   ExternalAudioEngine& externalAudioEngine() override { return externalAudio; }

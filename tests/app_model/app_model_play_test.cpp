@@ -117,8 +117,8 @@ class AppModelPlayTest : public ::testing::Test {
     runTask(model->init());
     ASSERT_TRUE(CoreApplication::processUntil([&] { return model->areVoicesLoaded(); }));
 
-    characters.characterKeyListProvider().init({character("ハナ", "hana"), character("ハナX", "hanax"),
-                                                character("カン", "kan")});
+    characters.characterKeyListProvider().init(
+        {character("ハナ", "hana"), character("ハナX", "hanax"), character("カン", "kan")});
     Registry::put<PlayTextBlocks>(blocks);
     Registry::put<CharacterState>(characterState);
     watching = model->playingStateSubject().listen([this](const PlayingStateType& state) { states.push_back(state); });
@@ -209,12 +209,12 @@ TEST_F(AppModelPlayTest, ARangeSkipsBlankUnknownAndUnusableBlocksAndQueuesTheRes
   EXPECT_EQ(model->audioPlayerController().playList(), (std::vector<int>{0, 4}));
   const std::string hana = "character:\n    name: ハナ\n    volume: 1.0\n    speed: 1.0\n    pitch: 1.0\n    emph: 1.0";
   EXPECT_EQ(debugLines(),
-            (std::vector<std::string>{"TargetItem Index is 0", hana, "TargetItem Index is 1",
-                                      "textが空のため再生をスキップします", "TargetItem Index is 2",
-                                      "TargetItem Index is 3",
-                                      "character:\n    name: カン\n    volume: 1.0\n    speed: 1.0\n    pitch: 1.0\n    emph: 1.0",
-                                      "使用不可のキャラクターのため再生をスキップします", "TargetItem Index is 4",
-                                      "character:\n    name: ハナX\n    volume: 1.0\n    speed: 1.0\n    pitch: 1.0\n    emph: 1.0"}));
+            (std::vector<std::string>{
+                "TargetItem Index is 0", hana, "TargetItem Index is 1", "textが空のため再生をスキップします",
+                "TargetItem Index is 2", "TargetItem Index is 3",
+                "character:\n    name: カン\n    volume: 1.0\n    speed: 1.0\n    pitch: 1.0\n    emph: 1.0",
+                "使用不可のキャラクターのため再生をスキップします", "TargetItem Index is 4",
+                "character:\n    name: ハナX\n    volume: 1.0\n    speed: 1.0\n    pitch: 1.0\n    emph: 1.0"}));
   EXPECT_TRUE(inOrder(trace, {"log: Start playing.", "lipSync.ready", "blocks.reanalyze 10", "engine.synthesize hana 0",
                               "blocks.reanalyze 14", "engine.synthesize hanax 4"}))
       << ::testing::PrintToString(trace);
@@ -397,16 +397,16 @@ TEST_P(AppModelSentenceEndTest, ASentenceThatCannotBePlayedEndsTheRun) {
   EXPECT_EQ(model->playingState(), PlayingStateType::complete);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sentences, AppModelSentenceEndTest,
-    ::testing::Values(EmptySentenceCase{"splitFailed", {}, 0, "ハナ"},
-                      EmptySentenceCase{"blankSentence", {" "}, 0, "ハナ"},
-                      EmptySentenceCase{"splitTooShort", {"今日は。"}, 1, "ハナ"},
-                      EmptySentenceCase{"sentenceWithoutMora", {"今日は。", "晴れ。", "x"}, 2, "ハナ"},
-                      EmptySentenceCase{"indexPastTheBlock", {"今日は。"}, 5, "ハナ"},
-                      EmptySentenceCase{"unknownCharacter", {"今日は。"}, 0, "消えた人"},
-                      EmptySentenceCase{"unusableCharacter", {"今日は。"}, 0, "カン"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sentences, AppModelSentenceEndTest,
+                         ::testing::Values(EmptySentenceCase{"splitFailed", {}, 0, "ハナ"},
+                                           EmptySentenceCase{"blankSentence", {" "}, 0, "ハナ"},
+                                           EmptySentenceCase{"splitTooShort", {"今日は。"}, 1, "ハナ"},
+                                           EmptySentenceCase{
+                                               "sentenceWithoutMora", {"今日は。", "晴れ。", "x"}, 2, "ハナ"},
+                                           EmptySentenceCase{"indexPastTheBlock", {"今日は。"}, 5, "ハナ"},
+                                           EmptySentenceCase{"unknownCharacter", {"今日は。"}, 0, "消えた人"},
+                                           EmptySentenceCase{"unusableCharacter", {"今日は。"}, 0, "カン"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppModelPlayTest, APreviewUsesNoBlockAndEndsWithItsSynthesis) {
   runTask(model->playByTuningData(0, character("ハナ", "hana"), TuningData(SentenceList{sentenceOf("イ")})));

@@ -73,7 +73,10 @@ class AppModelTest : public ::testing::Test {
                                 },
                                 [this] { return std::make_unique<test::ScriptedAudioWorkerStarter>(workers); },
                                 "/lib/libportaudio.so",
-                                [] { return MorvekSynthesisDataExtension::Resample([](const std::vector<std::uint8_t>& pcm, int, int) { return pcm; }); },
+                                [] {
+                                  return MorvekSynthesisDataExtension::Resample(
+                                      [](const std::vector<std::uint8_t>& pcm, int, int) { return pcm; });
+                                },
                                 nullptr,
                                 {},
                                 [this] { trace.push_back("exportDialogs.register"); }};
@@ -124,8 +127,8 @@ TEST_F(AppModelTest, InitStartsEverythingInStartUpOrder) {
        "log: TAVRIN2 Editor Dictionary loading...\n Word : ", "log: TAVRIN2 Editor Dictionary loading...\n Phrase : ",
        "log: TAVRIN2 Editor Dictionary loading...\n SymbolPause : ", "engine.loadLangDic standard",
        "log: Loaded LangDic Versions:\nstandard: 1.0.0", "log: ExternalAudioSettings not found. Create new file.",
-       "engine.loadUserDic external_audio.ekdic",
-       "log: Voice Asset List is empty.", "log: Update settings.", "exportDialogs.register"}))
+       "engine.loadUserDic external_audio.ekdic", "log: Voice Asset List is empty.", "log: Update settings.",
+       "exportDialogs.register"}))
       << ::testing::PrintToString(trace);
   EXPECT_TRUE(log.containsText(Level::warning, "Voice folder is not exist."));
 }
@@ -163,9 +166,8 @@ TEST_F(AppModelTest, MissingStoredDictionaryPathsGiveNoticesAndFallBackToTheDefa
                                  AppVariousPath::wdicPath().string() + "\"");
   EXPECT_EQ(alerts.infos[1].rfind("フレーズ辞書 (", 0), 0u);
   EXPECT_EQ(alerts.infos[2].rfind("記号ポーズ辞書 (", 0), 0u);
-  EXPECT_TRUE(inOrder(
-      trace, {"log: Loaded LangDic Versions:", "alert.info", "alert.info", "alert.info",
-                 "engine.loadUserDic external_audio.ekdic"}));
+  EXPECT_TRUE(inOrder(trace, {"log: Loaded LangDic Versions:", "alert.info", "alert.info", "alert.info",
+                              "engine.loadUserDic external_audio.ekdic"}));
   const AppSettings written = fileSettings();
   EXPECT_EQ(written.userdic.wdic.path, AppVariousPath::wdicPath());
   EXPECT_EQ(written.userdic.pdic.path, AppVariousPath::pdicPath());
@@ -320,8 +322,8 @@ TEST_F(AppModelTest, DisposeUnloadsLanguagesBeforeVoicesInOneRequestAndRunsOnce)
 
   trace.clear();
   run(model->dispose());
-  EXPECT_TRUE(inOrder(trace, {"engine.unloadDics standard voiceA voiceB", "engine.unloadUserDic external_audio.ekdic", "engine.dispose",
-                              "log: TAVRIN2 Editor Close."}))
+  EXPECT_TRUE(inOrder(trace, {"engine.unloadDics standard voiceA voiceB", "engine.unloadUserDic external_audio.ekdic",
+                              "engine.dispose", "log: TAVRIN2 Editor Close."}))
       << ::testing::PrintToString(trace);
   trace.clear();
   run(model->dispose());

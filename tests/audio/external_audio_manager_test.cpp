@@ -36,8 +36,8 @@ std::string entryLine(const std::string& keyword, const std::string& key) {
       R"("controls":[{"position":0,"tags":["AUDIO key=)" +
       key + R"("]}]}]}})";
   return Json{{"keyword", keyword},
-              {"replace", {{"imkana", Json::parse(test::FakeExternalAudioEngine::storedFormOf(plain))},
-                           {"bound", {"|0", "|0"}}}},
+              {"replace",
+               {{"imkana", Json::parse(test::FakeExternalAudioEngine::storedFormOf(plain))}, {"bound", {"|0", "|0"}}}},
               {"matchmode", "any"}}
       .dump();
 }
@@ -97,9 +97,9 @@ TEST_P(ExternalAudioVersionTest, OnlyVersionsInTheFirstMajorAreRead) {
     EXPECT_EQ(engine.pathSet.count("chime01"), 1u);
   } else {
     EXPECT_EQ(manager.settings(), ExternalAudioSettings());
-    EXPECT_TRUE(log.has(Level::error, "ExternalAudioSettings version is not supported.\n    path: " +
-                                          settingsFile().string() + "\n    version: " + GetParam().version +
-                                          "\n    Create new file."));
+    EXPECT_TRUE(
+        log.has(Level::error, "ExternalAudioSettings version is not supported.\n    path: " + settingsFile().string() +
+                                  "\n    version: " + GetParam().version + "\n    Create new file."));
     EXPECT_TRUE(engine.pathSet.empty());
   }
   EXPECT_TRUE(log.has(Level::info, "ExternalAudioManager._readSettingJsonFile() done."));
@@ -127,8 +127,8 @@ TEST_P(ExternalAudioBadFileTest, AnUnreadableFileIsSetAsideAndReplacedByTheDefau
   load(settingsFile());
   EXPECT_EQ(manager.settings(), ExternalAudioSettings());
   EXPECT_EQ(log.messages(Level::error).size(), 1u);
-  EXPECT_TRUE(log.containsText("ExternalAudioSettings read failed.\n    path: " + settingsFile().string() +
-                               "\n    error: "));
+  EXPECT_TRUE(
+      log.containsText("ExternalAudioSettings read failed.\n    path: " + settingsFile().string() + "\n    error: "));
   const fs::path setAside = settingsFile().parent_path() / "external_audio_202403051345_broken.json";
   EXPECT_EQ(TempDir::readFile(setAside), GetParam().content);
   EXPECT_TRUE(log.has(Level::info, "Evacuated broken file.\n    " + setAside.string()));
@@ -180,11 +180,10 @@ TEST_F(ExternalAudioManagerTest, ThreeItemsWithTheSecondDisabledGiveTwoEntries) 
   EXPECT_EQ(engine.pathSet,
             (std::map<std::string, fs::path>{{"chime01", "/s/chime.wav"}, {"laugh01", "/s/laugh.wav"}}));
   EXPECT_EQ(log.messages(Level::info),
-            (std::vector<std::string>{"ExternalAudioManager._readSettingJsonFile() done.",
-                                      "ExternalAudioSettings createDic success.",
-                                      "ExternalAudioSettings loadDic success.",
-                                      "ExternalAudioSettings bulkPathSet success.",
-                                      "ExternalAudioSettings bulkPathSet success."}));
+            (std::vector<std::string>{
+                "ExternalAudioManager._readSettingJsonFile() done.", "ExternalAudioSettings createDic success.",
+                "ExternalAudioSettings loadDic success.", "ExternalAudioSettings bulkPathSet success.",
+                "ExternalAudioSettings bulkPathSet success."}));
   const auto entries = ExternalAudioManager::externalAudioItemListToEntryList(manager.settings()->externalAudioItems());
   EXPECT_EQ(entries[1], ExternalAudioEntry(1, "拍手", "clap01", false));
 }
@@ -216,11 +215,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExternalAudioManagerTest, APathThatIsNoFileUriIsLoggedAndTheOthersRegistered) {
-  loadItems({ExternalAudioItem("a", "web", "http://example.com/a.wav", true),
-             ExternalAudioItem("b", "good", "b.wav", true)});
+  loadItems(
+      {ExternalAudioItem("a", "web", "http://example.com/a.wav", true), ExternalAudioItem("b", "good", "b.wav", true)});
   EXPECT_EQ(engine.pathSet.count("good"), 1u);
   EXPECT_EQ(engine.pathSet.count("web"), 0u);
-  EXPECT_TRUE(log.containsText("ExternalAudioSettings bulkPathSet failed.\n    key: web\n    path: http://example.com/a.wav"));
+  EXPECT_TRUE(
+      log.containsText("ExternalAudioSettings bulkPathSet failed.\n    key: web\n    path: http://example.com/a.wav"));
 }
 
 TEST_F(ExternalAudioManagerTest, ASecondLoadRemovesAllOldKeysBeforeTheNewDictionary) {
@@ -232,10 +232,9 @@ TEST_F(ExternalAudioManagerTest, ASecondLoadRemovesAllOldKeysBeforeTheNewDiction
   TempDir::writeFile(other, settingsJson({ExternalAudioItem("d", "k4", "d.wav", true)}));
   load(other);
 
-  EXPECT_EQ(engine.calls,
-            (std::vector<std::string>{"pathSetRemove k1", "pathSetRemove k2", "pathSetRemove k3",
-                                      "unloadUserDic external_audio.ekdic", "loadUserDic external_audio.ekdic",
-                                      "pathSetAdd k4"}));
+  EXPECT_EQ(engine.calls, (std::vector<std::string>{"pathSetRemove k1", "pathSetRemove k2", "pathSetRemove k3",
+                                                    "unloadUserDic external_audio.ekdic",
+                                                    "loadUserDic external_audio.ekdic", "pathSetAdd k4"}));
   EXPECT_EQ(engine.pathSet, (std::map<std::string, fs::path>{{"k4", other.parent_path() / "d.wav"}}));
   EXPECT_EQ(engine.dictionaries.size(), 1u);
   // The disabled key was never registered: the engine says so and the load goes on.
@@ -248,16 +247,17 @@ TEST_F(ExternalAudioManagerTest, ASecondLoadRemovesAllOldKeysBeforeTheNewDiction
 // Guards the fault where the key went into the control tag as it stood, so that a key with blanks or
 // tag syntax added parameters of its own to the tag.
 TEST_F(ExternalAudioManagerTest, KeysThatWouldInjectTagSyntaxAreRefusedAndTheOthersKept) {
-  const std::vector<std::pair<std::string, std::string>> refused = {
-      {"a b", "the key holds a blank"},
-      {"a\u3000b", "the key holds a blank"},
-      {"a\tb", "the key holds a blank"},
-      {"chime01 mode=loop", "the key holds a blank"},
-      {"a\x01" "b", "the key holds a control character"},
-      {"a)(SILENCE", "the key holds the tag character )"},
-      {"a(b", "the key holds the tag character ("},
-      {"a=b", "the key holds the tag character ="},
-      {"a\"b", "the key holds the tag character \""}};
+  const std::vector<std::pair<std::string, std::string>> refused = {{"a b", "the key holds a blank"},
+                                                                    {"a\u3000b", "the key holds a blank"},
+                                                                    {"a\tb", "the key holds a blank"},
+                                                                    {"chime01 mode=loop", "the key holds a blank"},
+                                                                    {"a\x01"
+                                                                     "b",
+                                                                     "the key holds a control character"},
+                                                                    {"a)(SILENCE", "the key holds the tag character )"},
+                                                                    {"a(b", "the key holds the tag character ("},
+                                                                    {"a=b", "the key holds the tag character ="},
+                                                                    {"a\"b", "the key holds the tag character \""}};
   std::vector<ExternalAudioItem> items{ExternalAudioItem("良い", "chime_01-a.b", "/ok.wav", true)};
   for (const auto& [key, reason] : refused) items.emplace_back("悪い", key, "/bad.wav", true);
   items.emplace_back("日本語", "チャイム１", "/jp.wav", true);
@@ -265,11 +265,10 @@ TEST_F(ExternalAudioManagerTest, KeysThatWouldInjectTagSyntaxAreRefusedAndTheOth
 
   EXPECT_EQ(TempDir::readFile(ekdic()), std::string(kHeader) + "\n------\n" + entryLine("良い", "chime_01-a.b") +
                                             "\n------\n" + entryLine("日本語", "チャイム１") + "\n");
-  EXPECT_EQ(engine.pathSet,
-            (std::map<std::string, fs::path>{{"chime_01-a.b", "/ok.wav"}, {"チャイム１", "/jp.wav"}}));
+  EXPECT_EQ(engine.pathSet, (std::map<std::string, fs::path>{{"chime_01-a.b", "/ok.wav"}, {"チャイム１", "/jp.wav"}}));
   for (const auto& [key, reason] : refused) {
-    EXPECT_TRUE(log.has(Level::error, "ExternalAudioSettings createDic: key refused.\n    key: " + key +
-                                          "\n    reason: " + reason))
+    EXPECT_TRUE(log.has(Level::error,
+                        "ExternalAudioSettings createDic: key refused.\n    key: " + key + "\n    reason: " + reason))
         << key;
   }
 }
@@ -308,9 +307,10 @@ TEST_F(ExternalAudioManagerTest, EngineFailuresAreLoggedWithTheirCodes) {
   QCoro::waitFor(manager.unloadEkdic());
   QCoro::waitFor(manager.bulkPathSet(std::nullopt));
   EXPECT_EQ(log.messages(Level::error),
-            (std::vector<std::string>{
-                "ExternalAudioSettings loadDic failed.\n    path: " + ekdic().string() + "\n    error: TesmoErrorCode.formatError",
-                "ExternalAudioSettings unloadDic failed.\n    path: " + ekdic().string() + "\n    error: TesmoErrorCode.noLoaded"}));
+            (std::vector<std::string>{"ExternalAudioSettings loadDic failed.\n    path: " + ekdic().string() +
+                                          "\n    error: TesmoErrorCode.formatError",
+                                      "ExternalAudioSettings unloadDic failed.\n    path: " + ekdic().string() +
+                                          "\n    error: TesmoErrorCode.noLoaded"}));
   EXPECT_TRUE(log.has(Level::info, "ExternalAudioSettings unloadDic success."));
   EXPECT_TRUE(log.has(Level::warning, "ExternalAudioSettings bulkPathSet skipped. settings is null."));
 }
@@ -334,11 +334,10 @@ TEST_F(ExternalAudioManagerTest, ExportCopiesTheAudioBesideTheFileWithoutOverwri
   EXPECT_EQ(TempDir::readFile(resources / "a(2).wav"), "second");
   EXPECT_EQ(TempDir::readFile(resources / "my clip.wav"), "third");
   EXPECT_FALSE(fs::exists(resources / "missing.wav"));
-  EXPECT_EQ(TempDir::readFile(exported),
-            settingsJson({ExternalAudioItem("一", "k1", "resources/a.wav", true),
-                          ExternalAudioItem("二", "k2", "resources/a(2).wav", false),
-                          ExternalAudioItem("三", "k3", "resources/my%20clip.wav", true),
-                          ExternalAudioItem("四", "k4", "resources/missing.wav", true)}));
+  EXPECT_EQ(TempDir::readFile(exported), settingsJson({ExternalAudioItem("一", "k1", "resources/a.wav", true),
+                                                       ExternalAudioItem("二", "k2", "resources/a(2).wav", false),
+                                                       ExternalAudioItem("三", "k3", "resources/my%20clip.wav", true),
+                                                       ExternalAudioItem("四", "k4", "resources/missing.wav", true)}));
 
   // A second export into the same folder keeps the copies already there.
   manager.writeAsExportFormat(exported);
@@ -358,8 +357,9 @@ TEST(ExternalAudioSettingsTest, TextFormsNameEveryField) {
   EXPECT_EQ(settings.toString(),
             "ExternalAudioSettings(version: 1.0, externalAudioItems: [ExternalAudioItem(text: chime, key: chime01, "
             "path: resources/chime.wav, enable: true)])");
-  EXPECT_EQ(settings.toJson().dump(),
-            R"({"version":"1.0","externalAudioItems":[{"text":"chime","key":"chime01","path":"resources/chime.wav","enable":true}]})");
+  EXPECT_EQ(
+      settings.toJson().dump(),
+      R"({"version":"1.0","externalAudioItems":[{"text":"chime","key":"chime01","path":"resources/chime.wav","enable":true}]})");
   EXPECT_EQ(ExternalAudioSettings::fromJson(settings.toJson()), settings);
   EXPECT_NE(settings.withExternalAudioItems({}), settings);
 }

@@ -94,10 +94,10 @@ class ExternalAudioStandinTest : public ::testing::Test {
 
   fs::path writeSettings(bool enable) {
     const fs::path file = dir.path() / "settings" / "external_audio.json";
-    TempDir::writeFile(file, ExternalAudioSettings("1.0", {ExternalAudioItem("チャイム", "chime01",
-                                                                              "resources/chime.wav", enable)})
-                                 .toJson()
-                                 .dump());
+    TempDir::writeFile(
+        file, ExternalAudioSettings("1.0", {ExternalAudioItem("チャイム", "chime01", "resources/chime.wav", enable)})
+                  .toJson()
+                  .dump());
     return file;
   }
 

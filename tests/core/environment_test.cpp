@@ -37,10 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UserDicCase{"user.wdic", true, "user.wdic", {"wdic"}, "", {}},
                       UserDicCase{"archive.tar.gz", true, "archive.tar.gz", {"gz"}, "", {}},
                       UserDicCase{"noextension", true, "noextension", {"noextension"}, "", {}},
-                      UserDicCase{"m.json:x,y:1.0.0:>=1.0.0 <2.0.0", true, "m.json", {"x", "y"}, "1.0.0",
-                                  {">=1.0.0 <2.0.0"}},
-                      UserDicCase{"m.json:x:2.0.0:^1.0.0,^2.0.0", true, "m.json", {"x"}, "2.0.0",
-                                  {"^1.0.0", "^2.0.0"}},
+                      UserDicCase{
+                          "m.json:x,y:1.0.0:>=1.0.0 <2.0.0", true, "m.json", {"x", "y"}, "1.0.0", {">=1.0.0 <2.0.0"}},
+                      UserDicCase{"m.json:x:2.0.0:^1.0.0,^2.0.0", true, "m.json", {"x"}, "2.0.0", {"^1.0.0", "^2.0.0"}},
                       UserDicCase{"", false, "", {}, "", {}}));
 
 TEST(EnvironmentUserDicConfigTest, FailuresCarryTheSystemMessages) {

@@ -54,7 +54,7 @@ TEST(ListNotifierTest, EveryOperationPublishesOnceAndFailuresPublishNothing) {
   WatchedList w({"A", "B", "A"});
   w.list.remove("A");  // only the first occurrence
   EXPECT_EQ(w.list.get(), (Letters{"B", "A"}));
-  w.list.remove("Z");  // absent: unchanged, still published
+  w.list.remove("Z");     // absent: unchanged, still published
   w.list.insert(2, "C");  // at the length: appends
   w.list.add("D");
   w.list.replace(0, "X");

@@ -30,17 +30,18 @@ TEST_P(CompareVersionTest, OrdersVersionsNumberByNumber) {
   EXPECT_EQ(Utility::compareVersion(std::greater_equal<>(), c.a, c.b), c.order >= 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CompareVersionTest,
-    ::testing::Values(
-        // The versions the editor itself writes and reads keep their usual order.
-        VersionCase{"2.14.1", "2.9.0", 1}, VersionCase{"1.6", "1.6.0", 0}, VersionCase{"3", "3.0", 0},
-        VersionCase{"3.1", "3.0", 1}, VersionCase{"1.5", "1.6", -1}, VersionCase{"2.9", "2.14.1", -1},
-        VersionCase{"", "0.0.0", 0}, VersionCase{"10.0", "9.99", 1},
-        // Parts of 100 or more: padding every part to two digits used to put 1.100 below 1.11.
-        VersionCase{"1.100", "1.11", 1}, VersionCase{"2.140", "2.14.1", 1}, VersionCase{"1.2.100", "1.3", -1},
-        // More than three parts.
-        VersionCase{"1.2.3.4", "1.3", -1}, VersionCase{"1.2.3.4", "1.2.3", 1}));
+INSTANTIATE_TEST_SUITE_P(Table, CompareVersionTest,
+                         ::testing::Values(
+                             // The versions the editor itself writes and reads keep their usual order.
+                             VersionCase{"2.14.1", "2.9.0", 1}, VersionCase{"1.6", "1.6.0", 0},
+                             VersionCase{"3", "3.0", 0}, VersionCase{"3.1", "3.0", 1}, VersionCase{"1.5", "1.6", -1},
+                             VersionCase{"2.9", "2.14.1", -1}, VersionCase{"", "0.0.0", 0},
+                             VersionCase{"10.0", "9.99", 1},
+                             // Parts of 100 or more: padding every part to two digits used to put 1.100 below 1.11.
+                             VersionCase{"1.100", "1.11", 1}, VersionCase{"2.140", "2.14.1", 1},
+                             VersionCase{"1.2.100", "1.3", -1},
+                             // More than three parts.
+                             VersionCase{"1.2.3.4", "1.3", -1}, VersionCase{"1.2.3.4", "1.2.3", 1}));
 
 TEST(UtilityTest, VersionWithAPartThatIsNotANumberFails) {
   EXPECT_THROW(Utility::compareVersion(std::greater<>(), "1.x", "1.0"), ArgumentError);
@@ -69,13 +70,13 @@ TEST(UtilityTest, ConfirmSupportedVersion) {
     bool allowed;
   };
   const std::vector<Case> cases = {
-      {{"^1.0.0"}, "1.0.0", true},          {{"^1.0.0"}, "1.9.9", true},
-      {{"^1.0.0"}, "2.0.0", false},         {{"^1.0.0"}, "0.9.0", false},
-      {{"^0.2.0"}, "0.2.5", true},          {{"^0.2.0"}, "0.3.0", false},
+      {{"^1.0.0"}, "1.0.0", true},           {{"^1.0.0"}, "1.9.9", true},
+      {{"^1.0.0"}, "2.0.0", false},          {{"^1.0.0"}, "0.9.0", false},
+      {{"^0.2.0"}, "0.2.5", true},           {{"^0.2.0"}, "0.3.0", false},
       {{"^1.0.0", "^3.0.0"}, "3.1.0", true}, {{"^1.0.0", "^3.0.0"}, "2.0.0", false},
-      {{">=1.0.0 <2.0.0"}, "1.5.0", true},  {{">1.0.0"}, "1.0.0", false},
-      {{"<=1.0.0"}, "1.0.0", true},         {{"1.2.3"}, "1.2.3", true},
-      {{"1.2.3"}, "1.2.4", false},          {{"any"}, "9.9.9", true},
+      {{">=1.0.0 <2.0.0"}, "1.5.0", true},   {{">1.0.0"}, "1.0.0", false},
+      {{"<=1.0.0"}, "1.0.0", true},          {{"1.2.3"}, "1.2.3", true},
+      {{"1.2.3"}, "1.2.4", false},           {{"any"}, "9.9.9", true},
       {{"^1.0.0"}, "1.0.0-beta", false},
   };
   for (const auto& c : cases) {
@@ -91,9 +92,9 @@ TEST(UtilityTest, DoubleToSignedNumber) {
     double value;
     std::string text;
   };
-  const std::vector<Case> cases = {{0.004, "0.00"},  {-1.5, "-1.50"}, {2, "+2.00"},   {-0.001, "0.00"},
-                                   {-0.0, "0.00"},   {0.005, "+0.01"}, {1.234, "+1.23"},
-                                   {std::numeric_limits<double>::quiet_NaN(), "NaN"}};
+  const std::vector<Case> cases = {
+      {0.004, "0.00"}, {-1.5, "-1.50"},  {2, "+2.00"},     {-0.001, "0.00"},
+      {-0.0, "0.00"},  {0.005, "+0.01"}, {1.234, "+1.23"}, {std::numeric_limits<double>::quiet_NaN(), "NaN"}};
   for (const auto& c : cases) EXPECT_EQ(Utility::doubleToSignedNumber(c.value), c.text) << c.value;
   EXPECT_DOUBLE_EQ(Utility::toDoubleFixed(1.005 + 1e-9), 1.01);
   EXPECT_DOUBLE_EQ(Utility::toDoubleFixed(-2.344), -2.34);
@@ -111,7 +112,8 @@ TEST(UtilityTest, RandomIntStaysInItsRange) {
 
 TEST(StrConverterTest, FullWidthToHalfWidthAlphameric) {
   EXPECT_EQ(StrConverter::fullWidthToHalfWidthAlphameric(QString::fromUtf8("ＡＢｃ１２３！～＋")), "ABc123!~+");
-  EXPECT_EQ(StrConverter::fullWidthToHalfWidthAlphameric(QString::fromUtf8("“引用”と’")), QString::fromUtf8("\"引用\"と'"));
+  EXPECT_EQ(StrConverter::fullWidthToHalfWidthAlphameric(QString::fromUtf8("“引用”と’")),
+            QString::fromUtf8("\"引用\"と'"));
   // The ideographic space and kana stay.
   EXPECT_EQ(StrConverter::fullWidthToHalfWidthAlphameric(QString::fromUtf8("あ　ア")), QString::fromUtf8("あ　ア"));
   // All 97 pairs: 94 of the full-width block and three quotation marks.
@@ -138,7 +140,8 @@ TEST(StringListSearchTest, KeywordsMatchAcrossFullAndHalfWidth) {
   EXPECT_EQ(search.searchByKeywordList({}).size(), 4);
   EXPECT_EQ(search.searchByKeywordList({"ab"}), QStringList{"abc"});  // case-sensitive
   // Fault guarded: an ideographic space did not separate keywords.
-  EXPECT_EQ(search.searchByQuery(QString::fromUtf8("AB\u3000c")), (QStringList{QString::fromUtf8("ＡＢ and c"), "xABcx"}));
+  EXPECT_EQ(search.searchByQuery(QString::fromUtf8("AB\u3000c")),
+            (QStringList{QString::fromUtf8("ＡＢ and c"), "xABcx"}));
 }
 
 TEST(ImmutableMapTest, NewKeyGoesLastAndTheOriginalStays) {

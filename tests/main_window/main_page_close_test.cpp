@@ -4,10 +4,10 @@
 
 #include "core/app_error.h"
 #include "core/record/record_func.h"
-#include "support/started_task.h"
 #include "main_window/main_page_close.h"
 #include "support/coroutine_gate.h"
 #include "support/fake_host_window.h"
+#include "support/started_task.h"
 
 namespace tavrin::test {
 namespace {

@@ -8,7 +8,6 @@
 #include "core/app_error.h"
 #include "core/l10n/app_localizations_ja.h"
 #include "core/record/record_func.h"
-#include "support/started_task.h"
 #include "main_window/app_main_editor_controller.h"
 #include "main_window/dictionary_drop_handler.h"
 #include "main_window/export_audio_all_button_controller.h"
@@ -21,6 +20,7 @@
 #include "support/fake_host_window.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
+#include "support/started_task.h"
 
 namespace tavrin::test {
 namespace {
@@ -79,9 +79,9 @@ TEST(MainPageStartup, RunsEveryStepInRegistrationOrder) {
   ASSERT_TRUE(task.done());
   EXPECT_EQ(steps.trace,
             (std::vector<std::string>{"paths", "settings", "AppModel", "ProjectController", "NotificationController",
-                                      "CharacterListController:loaded", "TextBlockController",
-                                      "SerifTuningController", "IllustController", "MainEditorController", "frame",
-                                      "init", "information", "project:/p/a.tvrp", "focus"}));
+                                      "CharacterListController:loaded", "TextBlockController", "SerifTuningController",
+                                      "IllustController", "MainEditorController", "frame", "init", "information",
+                                      "project:/p/a.tvrp", "focus"}));
 }
 
 TEST(MainPageStartup, FailureEndsTheStartUpWithIt) {
@@ -139,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"StoredFrame", M::keepPrevious, 10, 20, 800, 600, false, QRect(10, 20, 800, 600), false, nullptr},
         FrameCase{"StoredFrameMaximised", M::keepPrevious, 10, 20, 800, 600, true, QRect(10, 20, 800, 600), true,
                   nullptr},
-        FrameCase{"ZeroWidthRaisedAndNotMaximised", M::keepPrevious, 10, 20, 0, 500, true, QRect(10, 20, 1, 500),
-                  false,
+        FrameCase{"ZeroWidthRaisedAndNotMaximised", M::keepPrevious, 10, 20, 0, 500, true, QRect(10, 20, 1, 500), false,
                   "width was rounded to 1 pixel because it does not allows the value equal to or below zero.\n"},
         FrameCase{"NegativeHeightRaised", M::keepPrevious, 10, 20, 300, -4, false, QRect(10, 20, 300, 1), false,
                   "height was rounded to 1 pixel because it does not allows the value equal to or below zero.\n"},
@@ -195,8 +194,8 @@ TEST(PaneEnableStatusNotifier, BlockSelectModeSwitchesAllButTheTextEditor) {
 
 TEST(AppMainEditorController, FansOutInOrderAndSkipsElementsNotOnScreen) {
   std::vector<std::string> trace;
-  AppMainEditorController controller({[&] { trace.push_back("characters"); }, [&] { trace.push_back("blocks"); },
-                                      [&] { trace.push_back("tuning"); }});
+  AppMainEditorController controller(
+      {[&] { trace.push_back("characters"); }, [&] { trace.push_back("blocks"); }, [&] { trace.push_back("tuning"); }});
   controller.registElement(AppMainEditorController::audioPlayStopButtonKey, [&] { trace.push_back("play"); });
   controller.registElement(AppMainEditorController::menuBarKey, [&] { trace.push_back("menu"); });
   controller.rebuildWidgets();
@@ -252,34 +251,62 @@ TEST_P(MenuEnabling, DisablesExactlyTheItemsWhoseConditionFails) {
   EXPECT_EQ(disabled, GetParam().disabled);
 }
 
-const std::vector<std::string> everyMenuItem = {
-    "NewProject", "OpenProject", "SaveProject", "SaveProjectAs", "ExportProjectAs", "ImportEnvironmentFile",
-    "ExportEnvironmentFile", "CloseApp", "SelectedCharacter", "Character1", "Character2", "Character3", "Character4",
-    "Character5", "Character6", "Character7", "Character8", "Character9", "Character10", "CreateCharacter",
-    "DuplicateCharacter", "DeleteCharacter", "ContinuousPlayback", "BatchExport", "BatchExportSelect", "Playback",
-    "Export", "Undo", "Redo", "UserDictionary", "ApplicationSettings", "IllustPackageManual", "UpdatesAndNotices",
-    "VersionInformation"};
+const std::vector<std::string> everyMenuItem = {"NewProject",
+                                                "OpenProject",
+                                                "SaveProject",
+                                                "SaveProjectAs",
+                                                "ExportProjectAs",
+                                                "ImportEnvironmentFile",
+                                                "ExportEnvironmentFile",
+                                                "CloseApp",
+                                                "SelectedCharacter",
+                                                "Character1",
+                                                "Character2",
+                                                "Character3",
+                                                "Character4",
+                                                "Character5",
+                                                "Character6",
+                                                "Character7",
+                                                "Character8",
+                                                "Character9",
+                                                "Character10",
+                                                "CreateCharacter",
+                                                "DuplicateCharacter",
+                                                "DeleteCharacter",
+                                                "ContinuousPlayback",
+                                                "BatchExport",
+                                                "BatchExportSelect",
+                                                "Playback",
+                                                "Export",
+                                                "Undo",
+                                                "Redo",
+                                                "UserDictionary",
+                                                "ApplicationSettings",
+                                                "IllustPackageManual",
+                                                "UpdatesAndNotices",
+                                                "VersionInformation"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuEnabling,
-    testing::Values(
-        EnablingCase{"AllHold", {}, {}},
-        EnablingCase{"BlockSelectMode", {.menuBar = false}, [] {
-                       auto all = everyMenuItem;
-                       std::erase(all, "IllustPackageManual");
-                       return all;
-                     }()},
-        EnablingCase{"Playing",
-                     {.isPlaying = true},
-                     {"NewProject", "OpenProject", "SaveProject", "SaveProjectAs", "ExportProjectAs",
-                      "ImportEnvironmentFile", "ExportEnvironmentFile", "ApplicationSettings", "IllustPackageManual",
-                      "UpdatesAndNotices", "VersionInformation"}},
-        EnablingCase{"NoVoice",
-                     {.hasVoice = false},
-                     {"NewProject", "OpenProject", "SaveProject", "SaveProjectAs", "ExportProjectAs"}},
-        EnablingCase{"ExportedProject",
-                     {.isExportedProject = true},
-                     {"SaveProjectAs", "ImportEnvironmentFile", "ExportEnvironmentFile"}}),
+    testing::Values(EnablingCase{"AllHold", {}, {}},
+                    EnablingCase{"BlockSelectMode",
+                                 {.menuBar = false},
+                                 [] {
+                                   auto all = everyMenuItem;
+                                   std::erase(all, "IllustPackageManual");
+                                   return all;
+                                 }()},
+                    EnablingCase{"Playing",
+                                 {.isPlaying = true},
+                                 {"NewProject", "OpenProject", "SaveProject", "SaveProjectAs", "ExportProjectAs",
+                                  "ImportEnvironmentFile", "ExportEnvironmentFile", "ApplicationSettings",
+                                  "IllustPackageManual", "UpdatesAndNotices", "VersionInformation"}},
+                    EnablingCase{"NoVoice",
+                                 {.hasVoice = false},
+                                 {"NewProject", "OpenProject", "SaveProject", "SaveProjectAs", "ExportProjectAs"}},
+                    EnablingCase{"ExportedProject",
+                                 {.isExportedProject = true},
+                                 {"SaveProjectAs", "ImportEnvironmentFile", "ExportEnvironmentFile"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuBarModel, ShortcutsAreUniqueAndNumberedItemsAssignByShowingIndex) {

@@ -51,8 +51,9 @@ class MainPageWiringTest : public testing::Test {
     Registry::put<const AppLocalizations>(AppLocalizationsDelegate::load(QLocale(QLocale::Japanese)));
     // The stand-in engine, resampler, language dictionary and voices, as a new user's first start has them.
     const fs::path data = temp / "data";
-    const std::string install = "XDG_DATA_HOME='" + data.string() + "' bash '" TAVRIN_SOURCE_DIR
-                                "/scripts/install_standins.sh' '" TAVRIN_BUILD_DIR "' > /dev/null";
+    const std::string install = "XDG_DATA_HOME='" + data.string() +
+                                "' bash '" TAVRIN_SOURCE_DIR "/scripts/install_standins.sh' '" TAVRIN_BUILD_DIR
+                                "' > /dev/null";
     ASSERT_EQ(std::system(install.c_str()), 0);
     const fs::path support = data / "Vaxo" / "TAVRIN2 Editor";
     fs::create_directories(temp / "documents");

@@ -2,8 +2,8 @@
 #include "platform/cell_family.h"
 #include "platform/derived_cell.h"
 
-#include <QObject>
 #include <gtest/gtest.h>
+#include <QObject>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,7 +79,8 @@ TEST(DerivedCellTest, RecomputesFromEverySource) {
 
 TEST(DerivedCellTest, SuppressesEqualResultsWhenAsked) {
   Cell<int> source(1);
-  DerivedCell<bool> positive(EqualValues::suppress, [](int v) { return v > 0; }, source);
+  DerivedCell<bool> positive(
+      EqualValues::suppress, [](int v) { return v > 0; }, source);
   int calls = 0;
   auto sub = positive.listen([&](const bool&) { ++calls; });
   source.set(2);

@@ -1,8 +1,8 @@
 #include "platform/delay.h"
 #include "platform/qt_clock.h"
 
-#include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
+#include <QCoro/QCoroTask>
 #include <string>
 #include <vector>
 
@@ -41,7 +41,11 @@ TEST(ManualClockTest, ActionMayRestartOrDestroyItsTimer) {
   auto timer = clock.createTimer();
   timer->startOneShot(10ms, [&] {
     ++fired;
-    if (fired < 3) timer->startOneShot(10ms, [&] { ++fired; timer.reset(); });
+    if (fired < 3)
+      timer->startOneShot(10ms, [&] {
+        ++fired;
+        timer.reset();
+      });
   });
   clock.advance(100ms);
   EXPECT_EQ(fired, 2);

@@ -1,8 +1,8 @@
 #include "platform/host_channel.h"
 
+#include <gtest/gtest.h>
 #include <QCoro/QCoroTask>
 #include <QVariantMap>
-#include <gtest/gtest.h>
 
 #include "support/core_application.h"
 #include "support/fake_host_channel.h"

@@ -1,7 +1,7 @@
 #include "platform/signal.h"
 
-#include <QObject>
 #include <gtest/gtest.h>
+#include <QObject>
 #include <memory>
 #include <optional>
 #include <string>

@@ -56,7 +56,8 @@ TEST_F(WorkerThreadTest, RepliesArriveOnTheOwnerThreadInOrderThenTheExitNotice) 
 
 TEST_F(WorkerThreadTest, HandlerRunsOnItsOwnThread) {
   std::thread::id handlerThread;
-  WorkerThread<int, int> worker("threadCheck", [&](WorkerContext<int, int>&) { handlerThread = std::this_thread::get_id(); });
+  WorkerThread<int, int> worker("threadCheck",
+                                [&](WorkerContext<int, int>&) { handlerThread = std::this_thread::get_id(); });
   ASSERT_TRUE(CoreApplication::processUntil([&] { return worker.isClosed(); }));
   EXPECT_NE(handlerThread, std::thread::id());
   EXPECT_NE(handlerThread, std::this_thread::get_id());

@@ -308,8 +308,7 @@ TEST(EditNamingRuleDialogTest, EnterAndEscOnlyWithoutAFocusedField) {
   w.controller.init();
   w.controller.requestFocusToDialog();
   EXPECT_TRUE(w.controller.isEnterKeyAndEscKeyInputEnabled());
-  for (FocusNode* field :
-       {&w.controller.ruleFocus, &w.controller.textLengthFocus, &w.controller.numberDigitFocus}) {
+  for (FocusNode* field : {&w.controller.ruleFocus, &w.controller.textLengthFocus, &w.controller.numberDigitFocus}) {
     field->requestFocus();
     EXPECT_FALSE(w.controller.isEnterKeyAndEscKeyInputEnabled());
     w.controller.requestFocusToDialog();

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QTest>
 
-#include "support/started_task.h"
 #include "controls/view/custom_dialog_frame.h"
 #include "controls/view/path_text_field.h"
 #include "export_dialog_fakes.h"
 #include "project/view/export_dialogs.h"
 #include "support/fake_host_file_dialogs.h"
 #include "support/recording_log.h"
+#include "support/started_task.h"
 #include "widget_fixture.h"
 
 namespace tavrin {
@@ -72,8 +72,8 @@ TEST_F(ExportDialogsScreenshotTest, NamingRuleEditor) {
 }
 
 TEST_F(ExportDialogsScreenshotTest, ExportAlerts) {
-  StartedTask<OverrideAlertDialogResult> overrideAlert(dialogs->alerts().showAlertDialog(
-      QStringLiteral("/home/user/Documents/001_こんにちは.wav\nに書き出せません。\n別名「001_こんにちは(1).wav」で書き出しますか？")));
+  StartedTask<OverrideAlertDialogResult> overrideAlert(dialogs->alerts().showAlertDialog(QStringLiteral(
+      "/home/user/Documents/001_こんにちは.wav\nに書き出せません。\n別名「001_こんにちは(1).wav」で書き出しますか？")));
   save(QStringLiteral("override_alert"));
   navigator.pop();
   settle();
@@ -93,12 +93,15 @@ TEST_F(ExportDialogsScreenshotTest, ExportAlerts) {
 
 TEST_F(ExportDialogsScreenshotTest, ProjectFolderExport) {
   ExportProjectDialogController::Services services{
-      fileDialogs, clock, log,
+      fileDialogs,
+      clock,
+      log,
       [](ProjectController::GatherPaths) -> QCoro::Task<ProjectSetting> { co_return ProjectSetting::empty(); },
       [](std::filesystem::path, ProjectSetting, std::string) -> QCoro::Task<ExportProjectFolderErrorCode> {
         co_return ExportProjectFolderErrorCode::success;
       },
-      {}, [] { return true; }};
+      {},
+      [] { return true; }};
   StartedTask<std::optional<CustomDialogResult>> shown(dialogs->exportProjectDialog().showDialog(
       services, {std::string("/home/user/Documents/scene1.vaxoeprojx"), "vaxoeprojx"}));
   dialogs->exportProjectDialog().controller()->projectDirectoryPathController.setPathString(

@@ -12,13 +12,13 @@
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/path_text_field.h"
 #include "controls/view/path_with_browse_button.h"
-#include "support/started_task.h"
 #include "export_dialog_fakes.h"
 #include "project/project_folder_export.h"
 #include "project/view/export_dialogs.h"
 #include "support/core_application.h"
 #include "support/fake_host_file_dialogs.h"
 #include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 #include "widget_fixture.h"
 
@@ -170,7 +170,8 @@ TEST_F(ExportDialogsViewTest, TheEditorWritesThePatternThatTheExportDialogThenSh
 
 TEST_F(ExportDialogsViewTest, TheOverrideAlertKeepsTheApplyToAllChoice) {
   dialogs->alerts().initOverrideAlert();
-  StartedTask<OverrideAlertDialogResult> shown(dialogs->alerts().showAlertDialog(QStringLiteral("a.wav を書き出せません")));
+  StartedTask<OverrideAlertDialogResult> shown(
+      dialogs->alerts().showAlertDialog(QStringLiteral("a.wav を書き出せません")));
   ASSERT_NE(topFrame(), nullptr);
   EXPECT_EQ(topFrame()->titleLabel()->text(), QStringLiteral("ファイルにアクセスできません"));
   auto* box = topFrame()->findChild<QCheckBox*>(QStringLiteral("ApplyToAll"));
@@ -225,13 +226,15 @@ TEST_F(ExportDialogsViewTest, ExportsTheProjectFolderAndShowsTheResult) {
     std::filesystem::path folder_;
   } dictionaries(dir / "docs");
   for (const char* name : {"user.wdic", "user.pdic", "user.sdic"}) test::TempDir::writeFile(dir / "docs" / name, name);
-  ProjectFolderExport writer({busy, log, [&]() -> ProjectCharacterFile* { return &characters; }, [] {
-                                return std::optional<std::filesystem::path>();
-                              }, [&]() -> ProjectDictionaries* { return &dictionaries; }},
-                             AppType::tavrin);
+  ProjectFolderExport writer(
+      {busy, log, [&]() -> ProjectCharacterFile* { return &characters; },
+       [] { return std::optional<std::filesystem::path>(); }, [&]() -> ProjectDictionaries* { return &dictionaries; }},
+      AppType::tavrin);
 
   ExportProjectDialogController::Services services{
-      fileDialogs, clock, log,
+      fileDialogs,
+      clock,
+      log,
       [](ProjectController::GatherPaths paths) -> QCoro::Task<ProjectSetting> {
         co_return ProjectSetting::empty().withVpcx(UserDataPath{paths.vpcxPath});
       },

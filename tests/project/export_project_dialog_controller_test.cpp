@@ -4,13 +4,13 @@
 
 #include <deque>
 
-#include "support/started_task.h"
 #include "project/export_project_dialog_controller.h"
 #include "support/core_application.h"
 #include "support/coroutine_gate.h"
 #include "support/fake_host_file_dialogs.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
+#include "support/started_task.h"
 
 namespace tavrin {
 namespace {
@@ -57,8 +57,7 @@ struct World {
                if (failGather) throw std::runtime_error("gathering failed");
                co_return ProjectSetting::empty().withVpcx(UserDataPath{paths.vpcxPath});
              },
-             [this](std::filesystem::path target, ProjectSetting setting,
-                    std::string name) -> QCoro::Task<Code> {
+             [this](std::filesystem::path target, ProjectSetting setting, std::string name) -> QCoro::Task<Code> {
                calls.push_back({target, setting, name});
                co_await exportGate.wait();
                co_return answers.empty() ? Code::success : next();
@@ -233,8 +232,9 @@ TEST(ExportProjectDialogControllerTest, AFailureInsideTheDialogIsLoggedAndInputC
   EXPECT_TRUE(w.calls.empty());
   EXPECT_TRUE(w.controller.isInputEnabled());
   EXPECT_TRUE(w.presenter.shown);
-  EXPECT_TRUE(w.log.has(LogSink::Level::error,
-                        "Exception Occurred in ExportProjectDialogController.onExportButtonPressed() gathering failed"));
+  EXPECT_TRUE(
+      w.log.has(LogSink::Level::error,
+                "Exception Occurred in ExportProjectDialogController.onExportButtonPressed() gathering failed"));
 }
 
 TEST(ExportProjectDialogControllerTest, EnterAsksForWhatIsMissingBeforeItExports) {

@@ -824,16 +824,17 @@ TEST(ProjectControllerTest, AnExportedFolderReopensWithItsCopiedCharactersAndDic
   ASSERT_EQ(w.dictionaries.loadedAbsolute[Kind::phrase], (source / "mine.pdic").string());
 
   CommandBusyFlag busy;
-  ProjectFolderExport exporter({busy, w.blocks.log, [&w] { return w.controller.characterSettings(); },
-                                [&w] { return w.controller.projectFilePath(); },
-                                [&w]() -> ProjectDictionaries* { return &w.dictionaries; }},
-                               AppType::tavrin);
+  ProjectFolderExport exporter(
+      {busy, w.blocks.log, [&w] { return w.controller.characterSettings(); },
+       [&w] { return w.controller.projectFilePath(); }, [&w]() -> ProjectDictionaries* { return &w.dictionaries; }},
+      AppType::tavrin);
   const auto paths = ProjectFolderLayout::relativePaths(
       AppType::tavrin, {w.controller.characterSettings()->settingFilePath(), w.dictionaries.loadedPath(Kind::word),
                         w.dictionaries.loadedPath(Kind::phrase), w.dictionaries.loadedPath(Kind::symbolPause)});
   const ProjectSetting record = w.run(w.controller.gatherProjectSettingData(paths));
   const auto target = w.dir / "moved" / "scene";
-  ASSERT_EQ(w.run(exporter.exportProjectFolder(target, record, "scene.vaxoeprojx")), ExportProjectFolderErrorCode::success);
+  ASSERT_EQ(w.run(exporter.exportProjectFolder(target, record, "scene.vaxoeprojx")),
+            ExportProjectFolderErrorCode::success);
   EXPECT_EQ(w.controller.currentProjectFilePath(), (source / "scene.vaxoeprojx").string())
       << "the open project stays as it was";
 

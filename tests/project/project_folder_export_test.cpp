@@ -4,10 +4,10 @@
 
 #include <map>
 
-#include "support/started_task.h"
 #include "project/project_folder_export.h"
 #include "project/project_folder_layout.h"
 #include "support/recording_log.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 
 namespace tavrin {
@@ -73,9 +73,10 @@ struct ExportWorld {
   FakeDictionaries dictionaries;
   std::optional<std::filesystem::path> projectFile;
   bool dictionariesReady = true;
-  ProjectFolderExport exporter{{busy, log, [this] { return &characters; }, [this] { return projectFile; },
-                                [this]() -> ProjectDictionaries* { return dictionariesReady ? &dictionaries : nullptr; }},
-                               AppType::tavrin};
+  ProjectFolderExport exporter{
+      {busy, log, [this] { return &characters; }, [this] { return projectFile; },
+       [this]() -> ProjectDictionaries* { return dictionariesReady ? &dictionaries : nullptr; }},
+      AppType::tavrin};
 };
 
 TEST(ProjectFolderLayoutTest, NamesEachCopyInItsFolderByTheLastElementOfItsSource) {

@@ -25,33 +25,74 @@ std::filesystem::path writeVoice(const std::filesystem::path& base, const std::s
   const auto folder = base / key;
   std::filesystem::create_directories(folder);
   const auto path = folder / (key + ".vaxovdic");
-  std::ofstream(path) << R"({"format":"vaxovdic","version":1,"name":")" << key << R"(","basePitchHz":220.0,"sampleRate":22050})";
+  std::ofstream(path) << R"({"format":"vaxovdic","version":1,"name":")" << key
+                      << R"(","basePitchHz":220.0,"sampleRate":22050})";
   return path;
 }
 
 TEST(EngineLibraryTest, ExportsEveryFunctionTheEditorLooksUp) {
   EngineLibrary library(MORVEK_ENGINE_PATH);
   ASSERT_TRUE(library.isOpen());
-  for (const char* name :
-       {"vaxo_ttsLibraryConfigInitialize", "vaxo_ttsLibraryInitialize", "vaxo_ttsLibraryTerminate", "vaxo_Talker_new",
-        "vaxo_Talker_delete", "vaxo_Talker_loadLangDic", "vaxo_Talker_unloadLangDic", "vaxo_Talker_selectLangDic",
-        "vaxo_Talker_getLangDicVersion", "vaxo_Talker_loadVoiceDic", "vaxo_Talker_unloadVoiceDic",
-        "vaxo_Talker_selectVoiceDic", "vaxo_Talker_unloadDic", "vaxo_Talker_unloadAllVoiceDic",
-        "vaxo_Talker_generateMergedVoiceDic", "vaxo_Talker_loadUserWordDic", "vaxo_Talker_unloadUserWordDic",
-        "vaxo_Talker_loadUserEKeywordRepDicFromText", "vaxo_Talker_unloadUserEKeywordRepDic",
-        "vaxo_Talker_setDefaultConfig", "vaxo_Talker_setPathSet", "vaxo_Talker_setSink", "vaxo_Talker_textAnalyze",
-        "vaxo_VaxoTtsTextAnalyzeResult_delete", "vaxo_Talker_compileToImkana", "vaxo_Talker_compileToImphoneme",
-        "vaxo_Talker_talkByImKanaOffset", "vaxo_TalkerConfig_new", "vaxo_TalkerConfig_delete",
-        "vaxo_TalkerConfig_setVaxoKanaEncoding", "vaxo_TalkerConfig_setVolume", "vaxo_TalkerConfig_setMasterVolume",
-        "vaxo_TalkerConfig_setRate", "vaxo_TalkerConfig_setPitch", "vaxo_TalkerConfig_setEmph",
-        "vaxo_TalkerConfig_setWaitTime", "vaxo_TalkerConfig_setStyleColor", "vaxo_TalkerConfig_setMarkerMode",
-        "vaxo_TtsImKana_new", "vaxo_TtsImKana_newFromJson", "vaxo_TtsImKana_delete", "vaxo_TtsImKana_getJson",
-        "vaxo_TtsImPhoneme_new", "vaxo_TtsImPhoneme_delete", "vaxo_TtsImPhoneme_getJson", "vaxo_PathSet_new",
-        "vaxo_PathSet_delete", "vaxo_PathSet_add", "vaxo_PathSet_remove", "vaxo_VaxoKanaConverter_new",
-        "vaxo_VaxoKanaConverter_delete", "vaxo_VaxoKanaConverter_toImkana", "vaxo_UserWordDicParser_toBinDic",
-        "vaxo_UserDicConverter_SymbolDicToEKeywordRepDic", "vaxo_TtsCallbackSink_new", "vaxo_TtsCallbackSink_delete",
-        "vaxo_ImKanaProtector_encode", "vaxo_ImKanaProtector_decode", "vaxo_ImKanaProtector_isProtected",
-        "vaxo_ImKanaProtector_getScheme"}) {
+  for (const char* name : {"vaxo_ttsLibraryConfigInitialize",
+                           "vaxo_ttsLibraryInitialize",
+                           "vaxo_ttsLibraryTerminate",
+                           "vaxo_Talker_new",
+                           "vaxo_Talker_delete",
+                           "vaxo_Talker_loadLangDic",
+                           "vaxo_Talker_unloadLangDic",
+                           "vaxo_Talker_selectLangDic",
+                           "vaxo_Talker_getLangDicVersion",
+                           "vaxo_Talker_loadVoiceDic",
+                           "vaxo_Talker_unloadVoiceDic",
+                           "vaxo_Talker_selectVoiceDic",
+                           "vaxo_Talker_unloadDic",
+                           "vaxo_Talker_unloadAllVoiceDic",
+                           "vaxo_Talker_generateMergedVoiceDic",
+                           "vaxo_Talker_loadUserWordDic",
+                           "vaxo_Talker_unloadUserWordDic",
+                           "vaxo_Talker_loadUserEKeywordRepDicFromText",
+                           "vaxo_Talker_unloadUserEKeywordRepDic",
+                           "vaxo_Talker_setDefaultConfig",
+                           "vaxo_Talker_setPathSet",
+                           "vaxo_Talker_setSink",
+                           "vaxo_Talker_textAnalyze",
+                           "vaxo_VaxoTtsTextAnalyzeResult_delete",
+                           "vaxo_Talker_compileToImkana",
+                           "vaxo_Talker_compileToImphoneme",
+                           "vaxo_Talker_talkByImKanaOffset",
+                           "vaxo_TalkerConfig_new",
+                           "vaxo_TalkerConfig_delete",
+                           "vaxo_TalkerConfig_setVaxoKanaEncoding",
+                           "vaxo_TalkerConfig_setVolume",
+                           "vaxo_TalkerConfig_setMasterVolume",
+                           "vaxo_TalkerConfig_setRate",
+                           "vaxo_TalkerConfig_setPitch",
+                           "vaxo_TalkerConfig_setEmph",
+                           "vaxo_TalkerConfig_setWaitTime",
+                           "vaxo_TalkerConfig_setStyleColor",
+                           "vaxo_TalkerConfig_setMarkerMode",
+                           "vaxo_TtsImKana_new",
+                           "vaxo_TtsImKana_newFromJson",
+                           "vaxo_TtsImKana_delete",
+                           "vaxo_TtsImKana_getJson",
+                           "vaxo_TtsImPhoneme_new",
+                           "vaxo_TtsImPhoneme_delete",
+                           "vaxo_TtsImPhoneme_getJson",
+                           "vaxo_PathSet_new",
+                           "vaxo_PathSet_delete",
+                           "vaxo_PathSet_add",
+                           "vaxo_PathSet_remove",
+                           "vaxo_VaxoKanaConverter_new",
+                           "vaxo_VaxoKanaConverter_delete",
+                           "vaxo_VaxoKanaConverter_toImkana",
+                           "vaxo_UserWordDicParser_toBinDic",
+                           "vaxo_UserDicConverter_SymbolDicToEKeywordRepDic",
+                           "vaxo_TtsCallbackSink_new",
+                           "vaxo_TtsCallbackSink_delete",
+                           "vaxo_ImKanaProtector_encode",
+                           "vaxo_ImKanaProtector_decode",
+                           "vaxo_ImKanaProtector_isProtected",
+                           "vaxo_ImKanaProtector_getScheme"}) {
     EXPECT_NE(library.symbol(name), nullptr) << name;
   }
 }
@@ -156,13 +197,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadLanguageDictionaryTest,
     ::testing::Values(
         BadLangCase{"missing", nullptr, kNoent}, BadLangCase{"notJson", "{not json", kFormat},
-        BadLangCase{"wrongType", R"({"contentType":"vaxovdic","version":"1","analysisDictionary":".","accentRules":"standard"})", kFormat},
-        BadLangCase{"unknownRules", R"({"contentType":"vaxoldic","version":"1","analysisDictionary":".","accentRules":"osaka"})", kFormat},
+        BadLangCase{"wrongType",
+                    R"({"contentType":"vaxovdic","version":"1","analysisDictionary":".","accentRules":"standard"})",
+                    kFormat},
+        BadLangCase{"unknownRules",
+                    R"({"contentType":"vaxoldic","version":"1","analysisDictionary":".","accentRules":"osaka"})",
+                    kFormat},
         // A path from the file may not leave the dictionary's folder.
-        BadLangCase{"escapes", R"({"contentType":"vaxoldic","version":"1","analysisDictionary":"../../etc","accentRules":"standard"})", kFormat},
-        BadLangCase{"absolute", R"({"contentType":"vaxoldic","version":"1","analysisDictionary":"/var/lib/mecab","accentRules":"standard"})", kFormat},
-        BadLangCase{"noFolder", R"({"contentType":"vaxoldic","version":"1","analysisDictionary":"gone","accentRules":"standard"})", kNoent},
-        BadLangCase{"noAnalysis", R"({"contentType":"vaxoldic","version":"1","analysisDictionary":"empty","accentRules":"standard"})", kNoNlpDll}),
+        BadLangCase{
+            "escapes",
+            R"({"contentType":"vaxoldic","version":"1","analysisDictionary":"../../etc","accentRules":"standard"})",
+            kFormat},
+        BadLangCase{
+            "absolute",
+            R"({"contentType":"vaxoldic","version":"1","analysisDictionary":"/var/lib/mecab","accentRules":"standard"})",
+            kFormat},
+        BadLangCase{"noFolder",
+                    R"({"contentType":"vaxoldic","version":"1","analysisDictionary":"gone","accentRules":"standard"})",
+                    kNoent},
+        BadLangCase{"noAnalysis",
+                    R"({"contentType":"vaxoldic","version":"1","analysisDictionary":"empty","accentRules":"standard"})",
+                    kNoNlpDll}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineFixture, VoiceDictionariesLoadSelectMergeAndUnload) {
@@ -234,8 +289,9 @@ TEST_F(EngineFixture, ImKanaHoldsValidDocumentsOnly) {
   EXPECT_EQ(api->imKanaGetJson(nullptr), nullptr);
   EXPECT_EQ(api->imPhonemeGetJson(nullptr), nullptr);
 
-  for (const char* bad : {"", "{", "[]", R"({"body":{}})", R"({"body":{"sentences":{}}})",
-                          R"({"header":{"contentType":"imphoneme"},"body":{"sentences":[]}})", R"({"body":{"sentences":[1]}})"}) {
+  for (const char* bad :
+       {"", "{", "[]", R"({"body":{}})", R"({"body":{"sentences":{}}})",
+        R"({"header":{"contentType":"imphoneme"},"body":{"sentences":[]}})", R"({"body":{"sentences":[1]}})"}) {
     EXPECT_EQ(api->imKanaNewFromJson(bad), nullptr) << bad;
   }
   EXPECT_EQ(api->imKanaNewFromJson(nullptr), nullptr);

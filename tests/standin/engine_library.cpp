@@ -73,7 +73,8 @@ EngineApi::EngineApi(const EngineLibrary& l)
       kanaConverterDelete(l.fn<DeleteFn>("vaxo_VaxoKanaConverter_delete")),
       kanaToImkana(l.fn<LengthFnI>("vaxo_VaxoKanaConverter_toImkana")),
       wordDicToBin(l.fn<int32_t (*)(const char*, const char*)>("vaxo_UserWordDicParser_toBinDic")),
-      symbolDicToKeywordDic(l.fn<int32_t (*)(const char*, const char*)>("vaxo_UserDicConverter_SymbolDicToEKeywordRepDic")),
+      symbolDicToKeywordDic(
+          l.fn<int32_t (*)(const char*, const char*)>("vaxo_UserDicConverter_SymbolDicToEKeywordRepDic")),
       protectEncode(l.fn<LengthFn>("vaxo_ImKanaProtector_encode")),
       protectDecode(l.fn<LengthFn>("vaxo_ImKanaProtector_decode")),
       protectIsProtected(l.fn<int32_t (*)(const char*)>("vaxo_ImKanaProtector_isProtected")),

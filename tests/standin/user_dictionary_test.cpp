@@ -78,17 +78,16 @@ TEST_P(BadWordDictionaryTest, IsAFormatErrorAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(bin));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadWordDictionaryTest,
-    ::testing::Values(BadWordCase{"noHeader", "名詞-一般;東京;2000;トウキョウ;0-4:*\n"},
-                      BadWordCase{"sixFields", "#h\n名詞-一般;東京;2000;トウキョウ;0-4:*;x\n"},
-                      BadWordCase{"badPriority", "#h\n名詞-一般;東京;0;トウキョウ;0-4:*\n"},
-                      BadWordCase{"notKana", "#h\n名詞-一般;東京;2000;tokyo;0-4:*\n"},
-                      BadWordCase{"accentTooShort", "#h\n名詞-一般;東京;2000;トウキョウ;1-3:*\n"},
-                      BadWordCase{"noEndMark", "#h\n名詞-一般;東京;2000;トウキョウ;0-4\n"},
-                      BadWordCase{"pauseFirst", "#h\n名詞-一般;東京;2000;トウキョウ;s1,0-4:*\n"},
-                      BadWordCase{"notUtf8", "#h\n\xff\xfe;;\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadWordDictionaryTest,
+                         ::testing::Values(BadWordCase{"noHeader", "名詞-一般;東京;2000;トウキョウ;0-4:*\n"},
+                                           BadWordCase{"sixFields", "#h\n名詞-一般;東京;2000;トウキョウ;0-4:*;x\n"},
+                                           BadWordCase{"badPriority", "#h\n名詞-一般;東京;0;トウキョウ;0-4:*\n"},
+                                           BadWordCase{"notKana", "#h\n名詞-一般;東京;2000;tokyo;0-4:*\n"},
+                                           BadWordCase{"accentTooShort", "#h\n名詞-一般;東京;2000;トウキョウ;1-3:*\n"},
+                                           BadWordCase{"noEndMark", "#h\n名詞-一般;東京;2000;トウキョウ;0-4\n"},
+                                           BadWordCase{"pauseFirst", "#h\n名詞-一般;東京;2000;トウキョウ;s1,0-4:*\n"},
+                                           BadWordCase{"notUtf8", "#h\n\xff\xfe;;\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserDictionaryTest, WordDictionaryErrors) {
   const auto bin = dir.path() / "x.bwdic";
@@ -135,11 +134,12 @@ TEST_F(UserDictionaryTest, KeywordDictionarySplicesPhrasesPausesAndAudio) {
 }
 
 TEST_F(UserDictionaryTest, BoundaryKeywordsOnlyMatchWholeWords) {
-  const Json phrase = {{"bos", "S"},
-                       {"eos", "F"},
-                       {"timeline", {{{"type", "mora"}, {"mora", "ポ"}, {"devoice", "auto"}}, {{"type", "pause"}, {"pause", "eos"}}}},
-                       {"accents", {{{"begin", 0}, {"accentUp", 1}, {"accentDown", 1}, {"bound", "|0"}}}},
-                       {"controls", Json::array()}};
+  const Json phrase = {
+      {"bos", "S"},
+      {"eos", "F"},
+      {"timeline", {{{"type", "mora"}, {"mora", "ポ"}, {"devoice", "auto"}}, {{"type", "pause"}, {"pause", "eos"}}}},
+      {"accents", {{{"begin", 0}, {"accentUp", 1}, {"accentDown", 1}, {"bound", "|0"}}}},
+      {"controls", Json::array()}};
   const auto path = writeText("b.pdic", std::string(R"({"contentType":"ekdic","version":[1,0,0]})") + "\n------\n" +
                                             entry("京", phrase, "boundary") + "\n");
   ASSERT_EQ(api->loadUserEKeywordRepDicFromText(talker, "b", path.c_str()), kOk);
@@ -152,7 +152,8 @@ TEST_F(UserDictionaryTest, BrokenKeywordDictionariesAreFormatErrors) {
   for (const std::string& text :
        {std::string("------\n{}\n"), header + "\n------\n------\n", header + "\n------\n{\"keyword\":\"a\"}\n",
         header + "\n------\n{\"keyword\":\"a\",\"replace\":{\"imkana\":\"text\"}}\n",
-        header + "\n------\n{\"keyword\":\"a\",\"replace\":{\"imkana\":{\"header\":{\"encryption\":\"vaxo-x1\"},\"body\":\"@@\"}}}\n"}) {
+        header + "\n------\n{\"keyword\":\"a\",\"replace\":{\"imkana\":{\"header\":{\"encryption\":\"vaxo-x1\"},"
+                 "\"body\":\"@@\"}}}\n"}) {
     const auto path = writeText("broken.pdic", text);
     EXPECT_EQ(api->loadUserEKeywordRepDicFromText(talker, "broken", path.c_str()), kFormat) << text;
   }

@@ -66,9 +66,7 @@ ManualClock::~ManualClock() = default;
 
 std::chrono::milliseconds ManualClock::now() const { return state_->now; }
 
-std::unique_ptr<Timer> ManualClock::createTimer() {
-  return std::make_unique<ManualTimer>(state_, state_->nextId++);
-}
+std::unique_ptr<Timer> ManualClock::createTimer() { return std::make_unique<ManualTimer>(state_, state_->nextId++); }
 
 void ManualClock::advance(std::chrono::milliseconds by) {
   const auto target = state_->now + by;

@@ -1,7 +1,7 @@
 #include "text_blocks/queued_frame_scheduler.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include "support/core_application.h"
 

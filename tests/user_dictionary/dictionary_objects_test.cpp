@@ -105,8 +105,9 @@ TEST_F(DictionaryObjectsTest, PhraseEditsGoToItsFile) {
   TempDir::writeFile(phrasePath, kHeaderObjects + "\n");
   EXPECT_EQ(finish(phrases.editElement(std::nullopt, PhraseEntry(-1, "東京", sentenceOf({"ト", "ウ", "キョ", "ウ"})))),
             (WriteUserDicResult{R::success, phrasePath}));
-  EXPECT_EQ(finish(phrases.editElement(std::nullopt, PhraseEntry(-1, "大阪", sentenceOf({"オ", "オ", "サ", "カ"})))).result,
-            R::success);
+  EXPECT_EQ(
+      finish(phrases.editElement(std::nullopt, PhraseEntry(-1, "大阪", sentenceOf({"オ", "オ", "サ", "カ"})))).result,
+      R::success);
   EXPECT_EQ(finish(phrases.deleteElement(0)).result, R::success);
   const auto read = finish(phrases.readContents());
   ASSERT_EQ(read.entryList.size(), 1u);

@@ -16,9 +16,8 @@ namespace tavrin::test {
 // documents. Encoding can be held at a gate to keep a write suspended, or made to fail.
 class FakeUserDictionaryEngine : public UserDictionaryEngine {
  public:
-  QCoro::Task<UserDicEngineAnswer> loadUserDic(std::string key, std::filesystem::path path,
-                                                UserDictionaryTypeEnum type,
-                                                std::optional<std::filesystem::path> binPath) override;
+  QCoro::Task<UserDicEngineAnswer> loadUserDic(std::string key, std::filesystem::path path, UserDictionaryTypeEnum type,
+                                               std::optional<std::filesystem::path> binPath) override;
   QCoro::Task<UserDicEngineAnswer> unloadUserDic(std::string key, UserDictionaryTypeEnum type) override;
   QCoro::Task<ImStrReply> encodeImStr(std::string plain) override;
   QCoro::Task<ImStrReply> decodeImStr(std::string stored) override;

@@ -29,9 +29,8 @@ inline Json sentenceOf(const std::vector<std::string>& morae, Json controls = Js
 inline std::string phraseLine(const std::string& keyword, const Json& sentence, const char* bound = "$2_2",
                               const char* matchmode = "boundary") {
   const auto stored = Json::parse(FakeUserDictionaryEngine::storedFormOf(PhraseEntry::plainDocument(sentence)));
-  return Json{{"keyword", keyword},
-              {"replace", {{"imkana", stored}, {"bound", {bound, bound}}}},
-              {"matchmode", matchmode}}
+  return Json{
+      {"keyword", keyword}, {"replace", {{"imkana", stored}, {"bound", {bound, bound}}}}, {"matchmode", matchmode}}
       .dump();
 }
 

@@ -23,7 +23,8 @@ using test::TempDir;
 using R = UserDicOperationResult;
 
 const std::string kHeader = R"({"contentType":"ekdic","version":[1,0,0]})";
-const std::string kOldHeader = R"({"contentType":"ekdic","version":[1,0,0],"metadata":{"vaxoeditor":{"compatibility":2}}})";
+const std::string kOldHeader =
+    R"({"contentType":"ekdic","version":[1,0,0],"metadata":{"vaxoeditor":{"compatibility":2}}})";
 const std::string kSep = "------";
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -88,14 +89,14 @@ const std::string kEntry = phraseLine("語", sentenceOf({"ゴ"}));
 INSTANTIATE_TEST_SUITE_P(
     Files, JsonLinesReadTest,
     testing::Values(
-        ReadCase{"Empty", "", R::success, 1, 0},
-        ReadCase{"HeaderOnly", kHeader + "\n", R::success, 1, 0},
+        ReadCase{"Empty", "", R::success, 1, 0}, ReadCase{"HeaderOnly", kHeader + "\n", R::success, 1, 0},
         ReadCase{"HeaderOnlyNoNewline", kHeader, R::success, 1, 0},
         ReadCase{"HeaderAndTrailingSeparator", joined({kHeader, kSep}), R::success, 1, 0},
         ReadCase{"TrailingSeparatorAfterEntry", joined({kHeader, kSep, kEntry, kSep}), R::success, 1, 1},
-        ReadCase{"CrLfNoFinalNewline", kHeader + "\r\n------\r\n" + kEntry + "\r\n------\r\n" + kEntry, R::success, 1, 2},
-        ReadCase{"EntrySpreadOverLines", joined({kHeader, kSep, kEntry.substr(0, 20), kEntry.substr(20)}), R::success, 1,
-                 1},
+        ReadCase{"CrLfNoFinalNewline", kHeader + "\r\n------\r\n" + kEntry + "\r\n------\r\n" + kEntry, R::success, 1,
+                 2},
+        ReadCase{"EntrySpreadOverLines", joined({kHeader, kSep, kEntry.substr(0, 20), kEntry.substr(20)}), R::success,
+                 1, 1},
         ReadCase{"HeaderSpreadOverLines", joined({kHeader.substr(0, 10), kHeader.substr(10), kSep, kEntry}), R::success,
                  1, 1},
         ReadCase{"SeparatorFirst", joined({kSep, kEntry}), R::failureBadFormat, 1, 0},
@@ -103,12 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyVaxoeditor", joined({R"({"metadata":{"vaxoeditor":{}}})", kSep, kEntry}), R::success, 1, 1},
         ReadCase{"NullMetadata", joined({R"({"metadata":null})", kSep}), R::success, 1, 0},
         ReadCase{"Compatibility2", joined({kOldHeader, kSep, kEntry}), R::success, 2, 1},
-        ReadCase{"Compatibility5", joined({R"({"metadata":{"vaxoeditor":{"compatibility":5}}})", kSep}), R::success, 5, 0},
+        ReadCase{"Compatibility5", joined({R"({"metadata":{"vaxoeditor":{"compatibility":5}}})", kSep}), R::success, 5,
+                 0},
         ReadCase{"CompatibilityText", joined({R"({"metadata":{"vaxoeditor":{"compatibility":"2"}}})", kSep}),
                  R::failureBadFormat, 1, 0},
         ReadCase{"MetadataNotObject", joined({R"({"metadata":[]})", kSep}), R::failureBadFormat, 1, 0},
         ReadCase{"HeaderNotObject", joined({"[]", kSep}), R::failureBadFormat, 1, 0},
-        ReadCase{"BadEntryKeepsCompatibility", joined({kOldHeader, kSep, kEntry, kSep, "{}"}), R::failureBadFormat, 2, 0},
+        ReadCase{"BadEntryKeepsCompatibility", joined({kOldHeader, kSep, kEntry, kSep, "{}"}), R::failureBadFormat, 2,
+                 0},
         ReadCase{"ImkanaAsText", joined({kHeader, kSep, R"({"keyword":"a","replace":{"imkana":"x"}})"}),
                  R::failureBadFormat, 1, 0},
         ReadCase{"MalformedUtf8", joined({kHeader, kSep, kEntry, "\xff"}), R::failureUnknown, 1, 0},
@@ -217,7 +220,7 @@ TEST_F(JsonLinesTest, DeleteAtTheEdges) {
 TEST_F(JsonLinesTest, OverwriteWritesExactlyTheGivenEntries) {
   write(joined({kOldHeader, kSep, osaka, kSep}));
   ASSERT_EQ(finish(writer.overwritePdic(path, {newEntry("京都", {"キョ", "ウ", "ト"}).withIndex(7),
-                                                 newEntry("東京", {"ト", "ウ", "キョ", "ウ"})}))
+                                               newEntry("東京", {"ト", "ウ", "キョ", "ウ"})}))
                 .result,
             R::success);
   EXPECT_EQ(content(), joined({kHeader, kSep, kyoto, kSep, tokyo}));
@@ -295,8 +298,8 @@ TEST_F(JsonLinesTest, SymbolPauseFilesReadAndWriteTheirPauses) {
   ASSERT_EQ(finish(writer.writeSdicElement(symbols, 0, SymbolPauseEntry::make(-1, "…", 1200))).result, R::success);
   const auto read = finish(reader.readSdic(symbols));
   ASSERT_EQ(read.result, R::success);
-  EXPECT_EQ(read.entryList, (std::vector<SymbolPauseEntry>{SymbolPauseEntry::make(0, "…", 1200),
-                                                           SymbolPauseEntry::make(1, "、", 80)}));
+  EXPECT_EQ(read.entryList,
+            (std::vector<SymbolPauseEntry>{SymbolPauseEntry::make(0, "…", 1200), SymbolPauseEntry::make(1, "、", 80)}));
   EXPECT_EQ(TempDir::readFile(symbols), joined({kHeader, kSep, symbolLine("…", 1200), kSep, symbolLine("、", 80)}));
 }
 

@@ -51,7 +51,8 @@ TEST_F(EntryTest, StoredJsonHasFixedBoundAndMatchMode) {
   EXPECT_EQ(object["matchmode"], "boundary");
   EXPECT_TRUE(object["replace"]["imkana"].is_object());  // embedded as JSON, not as a quoted text
 
-  const auto symbol = Json::parse(*finish(SymbolPauseEntry::getJsonString(engine, SymbolPauseEntry::make(-1, "・", 80))));
+  const auto symbol =
+      Json::parse(*finish(SymbolPauseEntry::getJsonString(engine, SymbolPauseEntry::make(-1, "・", 80))));
   EXPECT_EQ(symbol["replace"]["bound"], Json::parse(R"(["|0","|0"])"));
   EXPECT_EQ(symbol["matchmode"], "any");
 }
@@ -90,17 +91,16 @@ TEST_P(BadPhraseEntryTest, CannotBeMade) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadPhraseEntryTest,
-    testing::Values(
-        BadEntryCase{"NotJson", "{\"keyword\":"},
-        BadEntryCase{"NotAnObject", "[1,2]"},
-        BadEntryCase{"KeywordMissing", R"({"replace":{"imkana":{}}})"},
-        BadEntryCase{"KeywordNotText", R"({"keyword":1,"replace":{"imkana":{}}})"},
-        BadEntryCase{"ImkanaIsText", R"({"keyword":"a","replace":{"imkana":"{}"}})"},
-        BadEntryCase{"NoSentences", R"({"keyword":"a","replace":{"imkana":{"body":{"sentences":[]}}}})"},
-        BadEntryCase{"SentenceWithoutEos",
-                     R"({"keyword":"a","replace":{"imkana":{"body":{"sentences":[{"bos":"S"}]}}}})"},
-        BadEntryCase{"UnknownBos",
-                     R"({"keyword":"a","replace":{"imkana":{"body":{"sentences":[{"bos":"X","eos":"F"}]}}}})"}),
+    testing::Values(BadEntryCase{"NotJson", "{\"keyword\":"}, BadEntryCase{"NotAnObject", "[1,2]"},
+                    BadEntryCase{"KeywordMissing", R"({"replace":{"imkana":{}}})"},
+                    BadEntryCase{"KeywordNotText", R"({"keyword":1,"replace":{"imkana":{}}})"},
+                    BadEntryCase{"ImkanaIsText", R"({"keyword":"a","replace":{"imkana":"{}"}})"},
+                    BadEntryCase{"NoSentences", R"({"keyword":"a","replace":{"imkana":{"body":{"sentences":[]}}}})"},
+                    BadEntryCase{"SentenceWithoutEos",
+                                 R"({"keyword":"a","replace":{"imkana":{"body":{"sentences":[{"bos":"S"}]}}}})"},
+                    BadEntryCase{
+                        "UnknownBos",
+                        R"({"keyword":"a","replace":{"imkana":{"body":{"sentences":[{"bos":"X","eos":"F"}]}}}})"}),
     [](const testing::TestParamInfo<BadEntryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EntryTest, EngineFailuresFailTheEntry) {
@@ -113,10 +113,11 @@ TEST_F(EntryTest, EngineFailuresFailTheEntry) {
 }
 
 TEST_F(EntryTest, SymbolPausePlainDocumentIsWrittenExactly) {
-  EXPECT_EQ(SymbolPauseEntry::plainDocument(350),
-            R"({"header":{"contentType":"imkana","version":[1,0,0],"encryption":"plain"},"body": )"
-            R"({"metadata":{"dialect":"unknown"},"sentences":[{"bos":"S","eos":"F","timeline":[{"type":"pause","pause":"eos"}],)"
-            R"("accents":[],"controls":[{"position":0,"tags":["SILENCE msec=350"]}]}]}})");
+  EXPECT_EQ(
+      SymbolPauseEntry::plainDocument(350),
+      R"({"header":{"contentType":"imkana","version":[1,0,0],"encryption":"plain"},"body": )"
+      R"({"metadata":{"dialect":"unknown"},"sentences":[{"bos":"S","eos":"F","timeline":[{"type":"pause","pause":"eos"}],)"
+      R"("accents":[],"controls":[{"position":0,"tags":["SILENCE msec=350"]}]}]}})");
   EXPECT_TRUE(Json::accept(SymbolPauseEntry::plainDocument(350)));
 }
 
@@ -155,20 +156,22 @@ TEST_P(SymbolPauseLengthTest, IsTheSilenceAtTheSentenceEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, SymbolPauseLengthTest,
-    testing::Values(PauseCase{"NoControls", Json::array(), 0},
-                    PauseCase{"Silence", Json::parse(R"([{"position":0,"tags":["SILENCE msec=120"]}])"), 120},
-                    PauseCase{"PauForm", Json::parse(R"x([{"position":0,"tags":["(Pau MSEC=90)"]}])x"), 90},
-                    PauseCase{"RunOfTwoIsSummed",
-                              Json::parse(R"([{"position":0,"tags":["SILENCE msec=100","SILENCE msec=200"]}])"), 300},
-                    PauseCase{"RunEndsAtOtherTag",
-                              Json::parse(R"([{"position":0,"tags":["SILENCE msec=100","VOLUME abslevel=1.0","SILENCE msec=200"]}])"),
-                              100},
-                    PauseCase{"OtherPositionIgnored", Json::parse(R"([{"position":3,"tags":["SILENCE msec=100"]}])"), 0},
-                    PauseCase{"NoMsec", Json::parse(R"([{"position":0,"tags":["SILENCE 100"]}])"), -1},
-                    PauseCase{"NoDigits", Json::parse(R"([{"position":0,"tags":["SILENCE msec=x"]}])"), -1},
-                    PauseCase{"TwoSilenceControls",
-                              Json::parse(R"([{"position":0,"tags":["SILENCE msec=1"]},{"position":0,"tags":["SILENCE msec=2"]}])"),
-                              -1}),
+    testing::Values(
+        PauseCase{"NoControls", Json::array(), 0},
+        PauseCase{"Silence", Json::parse(R"([{"position":0,"tags":["SILENCE msec=120"]}])"), 120},
+        PauseCase{"PauForm", Json::parse(R"x([{"position":0,"tags":["(Pau MSEC=90)"]}])x"), 90},
+        PauseCase{"RunOfTwoIsSummed", Json::parse(R"([{"position":0,"tags":["SILENCE msec=100","SILENCE msec=200"]}])"),
+                  300},
+        PauseCase{
+            "RunEndsAtOtherTag",
+            Json::parse(R"([{"position":0,"tags":["SILENCE msec=100","VOLUME abslevel=1.0","SILENCE msec=200"]}])"),
+            100},
+        PauseCase{"OtherPositionIgnored", Json::parse(R"([{"position":3,"tags":["SILENCE msec=100"]}])"), 0},
+        PauseCase{"NoMsec", Json::parse(R"([{"position":0,"tags":["SILENCE 100"]}])"), -1},
+        PauseCase{"NoDigits", Json::parse(R"([{"position":0,"tags":["SILENCE msec=x"]}])"), -1},
+        PauseCase{"TwoSilenceControls",
+                  Json::parse(R"([{"position":0,"tags":["SILENCE msec=1"]},{"position":0,"tags":["SILENCE msec=2"]}])"),
+                  -1}),
     [](const testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.name); });
 
 struct TailCase {
@@ -187,15 +190,16 @@ TEST_P(TailRevertInfoTest, NotesTheKindsRevertedAtTheLastPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, TailRevertInfoTest,
-    testing::Values(
-        TailCase{"ShortUpperVolumeAndPitch", Json::parse(R"([{"position":3,"tags":["Vol REVERT","PITCH revert"]}])"),
-                 {true, false, true, false, false}},
-        TailCase{"OtherPositionSetsNothing", Json::parse(R"([{"position":1,"tags":["RATE revert"]}])"),
-                 PhraseEntryTailRevertInfo::none()},
-        TailCase{"EmphAndStyle", Json::parse(R"x([{"position":3,"tags":["(EMPH revert)","STYLE REVERT"]}])x"),
-                 {false, false, false, true, true}},
-        TailCase{"TagsNotTexts", Json::parse(R"([{"position":3,"tags":["Vol revert",1]}])"),
-                 PhraseEntryTailRevertInfo::none()}),
+    testing::Values(TailCase{"ShortUpperVolumeAndPitch",
+                             Json::parse(R"([{"position":3,"tags":["Vol REVERT","PITCH revert"]}])"),
+                             {true, false, true, false, false}},
+                    TailCase{"OtherPositionSetsNothing", Json::parse(R"([{"position":1,"tags":["RATE revert"]}])"),
+                             PhraseEntryTailRevertInfo::none()},
+                    TailCase{"EmphAndStyle",
+                             Json::parse(R"x([{"position":3,"tags":["(EMPH revert)","STYLE REVERT"]}])x"),
+                             {false, false, false, true, true}},
+                    TailCase{"TagsNotTexts", Json::parse(R"([{"position":3,"tags":["Vol revert",1]}])"),
+                             PhraseEntryTailRevertInfo::none()}),
     [](const testing::TestParamInfo<TailCase>& info) { return std::string(info.param.name); });
 
 TEST(TailRevertInfoTest, MissingListsGiveNoKind) {
@@ -206,7 +210,8 @@ TEST(TailRevertInfoTest, MissingListsGiveNoKind) {
 }
 
 TEST_F(EntryTest, ReadEntryKeepsItsTailFlagsAndFromResetsThem) {
-  const auto read = readPhrase(phraseLine("語", sentenceOf({"ゴ"}, Json::parse(R"([{"position":1,"tags":["VOLUME revert"]}])"))));
+  const auto read =
+      readPhrase(phraseLine("語", sentenceOf({"ゴ"}, Json::parse(R"([{"position":1,"tags":["VOLUME revert"]}])"))));
   ASSERT_TRUE(read.ok()) << read.error;
   EXPECT_EQ(read.entry->tailRevertInfo(), (PhraseEntryTailRevertInfo{true, false, false, false, false}));
   const auto copy = PhraseEntry::from(*read.entry);
@@ -224,8 +229,8 @@ TEST_F(EntryTest, WritingLeavesTheSentenceAsItIs) {
 }
 
 TEST(AddRevertTagTest, AppendsAControlAtTheTailWithTheDueTagsInOrder) {
-  const auto sentence =
-      sentenceOf({"ア", "イ"}, Json::parse(R"([{"position":0,"tags":["STYLE color=\"a:0.5\"","VOLUME abslevel=1.2"]}])"));
+  const auto sentence = sentenceOf(
+      {"ア", "イ"}, Json::parse(R"([{"position":0,"tags":["STYLE color=\"a:0.5\"","VOLUME abslevel=1.2"]}])"));
   const auto changed = PhraseEntry::addRevertTag(sentence, PhraseEntryTailRevertInfo());
   EXPECT_EQ(changed["controls"].back(), Json::parse(R"({"position":2,"tags":["VOLUME revert","STYLE revert"]})"));
   EXPECT_EQ(changed["controls"].size(), 2u);

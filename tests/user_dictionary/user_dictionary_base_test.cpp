@@ -29,8 +29,7 @@ TEST(UserDicOperationResultTest, OnlyTheTwoSuccessesAreSuccess) {
 
 TEST(UserDicOperationResultTest, TextFormsNameTheEnumerationAndValue) {
   EXPECT_EQ(UserDicOperationResultStatusMethods::text(R::failureBadFormat), "UserDicOperationResult.failureBadFormat");
-  EXPECT_EQ(UserDictionaryTypeEnumText::of(UserDictionaryTypeEnum::symbolPause),
-            "UserDictionaryTypeEnum.symbolPause");
+  EXPECT_EQ(UserDictionaryTypeEnumText::of(UserDictionaryTypeEnum::symbolPause), "UserDictionaryTypeEnum.symbolPause");
 }
 
 struct SplitCase {

@@ -126,8 +126,8 @@ TEST_F(InfoBinTest, DocumentThatInflatesPastTheCapIsRefused) {
   const std::string password = *keys.password();
   std::string padded = InfoBinWriter::toXml(VoiceDicInfo().withName("a"));
   const auto close = padded.rfind("</");
-  const std::string atCap = padded.substr(0, close) + std::string(InfoBin::maxDocumentBytes - padded.size(), ' ') +
-                            padded.substr(close);
+  const std::string atCap =
+      padded.substr(0, close) + std::string(InfoBin::maxDocumentBytes - padded.size(), ' ') + padded.substr(close);
   TempDir::writeFile(dir / "info.bin", InfoBinWriter::encipher(atCap, password));
   EXPECT_EQ(InfoBin::read(dir / "info.bin", keys).name(), "a");
 

@@ -163,9 +163,10 @@ TEST(VoiceDicInfoTest, WrittenXmlReadsBackAsTheSameRecord) {
           .withInfoType(InfoType::infox)
           .withChangeIllust(ChangeIllust::notAllowed);
   // The default colour and upper-case colours were not equal to themselves after a write and a read.
-  for (const VoiceDicInfo& info : {VoiceDicInfo(), VoiceDicInfo().withBackgroundColor("ffffffff"), full,
-                                   full.withStyles({StyleDefinition("s", "S", "ffffffff")}),
-                                   full.withBackgroundColor("80FF00AA").withStyles({StyleDefinition("s", "S", "FF0A0B0C")})}) {
+  for (const VoiceDicInfo& info :
+       {VoiceDicInfo(), VoiceDicInfo().withBackgroundColor("ffffffff"), full,
+        full.withStyles({StyleDefinition("s", "S", "ffffffff")}),
+        full.withBackgroundColor("80FF00AA").withStyles({StyleDefinition("s", "S", "FF0A0B0C")})}) {
     EXPECT_EQ(VoiceDicInfo::fromJson(XmlToJsonConverter::toJson(InfoBinWriter::toXml(info))), info)
         << InfoBinWriter::toXml(info);
   }

@@ -134,8 +134,8 @@ std::string VoiceFolderMaker::zipBytes(const std::vector<std::pair<std::string, 
 }
 
 std::optional<std::filesystem::path> VoiceFolderMaker::make(const std::filesystem::path& dictionaryDir,
-                                                            const VoiceFolderPlan& voice, const InfoKeySource& keySource,
-                                                            std::string* error) {
+                                                            const VoiceFolderPlan& voice,
+                                                            const InfoKeySource& keySource, std::string* error) {
   auto fail = [&](const std::string& message) -> std::optional<std::filesystem::path> {
     if (error) *error = message;
     return std::nullopt;

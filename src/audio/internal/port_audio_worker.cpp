@@ -57,8 +57,8 @@ PortAudioResult PortAudioWorker::init(const AudioInitCommand& command) {
   // by the library already loaded.
   if (library_ && command.libraryPath != libraryPath_) {
     return PortAudioResult("init", -1, -1, -1,
-                           "PortAudio is already loaded from " + libraryPath_.string() + "; " +
-                               command.libraryPath + " cannot replace it in the same worker.");
+                           "PortAudio is already loaded from " + libraryPath_.string() + "; " + command.libraryPath +
+                               " cannot replace it in the same worker.");
   }
   if (!library_) {
     libraryPath_ = command.libraryPath;

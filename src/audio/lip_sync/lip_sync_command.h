@@ -21,7 +21,7 @@ struct EndUnit {
 struct EndLipSync {};
 }  // namespace LipSyncCommand
 
-using LipSyncMessage =
-    std::variant<LipSyncCommand::StartUnit, LipSyncCommand::AddAll, LipSyncCommand::EndUnit, LipSyncCommand::EndLipSync>;
+using LipSyncMessage = std::variant<LipSyncCommand::StartUnit, LipSyncCommand::AddAll, LipSyncCommand::EndUnit,
+                                    LipSyncCommand::EndLipSync>;
 
 }  // namespace tavrin

@@ -7,10 +7,9 @@
 namespace tavrin {
 
 LipSyncController::LipSyncController(LogSink& log, ImageStateNotifier& imageState)
-    : LipSyncController(log, imageState,
-                        [](WorkerContext<LipSyncMessage, LipSyncResult>& context) {
-                          LipSyncWorker::lipSyncHandler(context);
-                        }) {}
+    : LipSyncController(log, imageState, [](WorkerContext<LipSyncMessage, LipSyncResult>& context) {
+        LipSyncWorker::lipSyncHandler(context);
+      }) {}
 
 LipSyncController::LipSyncController(LogSink& log, ImageStateNotifier& imageState, Handler handler)
     : log_(log), imageState_(imageState), handler_(std::move(handler)) {}
@@ -59,7 +58,8 @@ void LipSyncController::endStep(std::uint64_t run) {
   finished_.reset();
   // The worker is inside its own signal here: it goes on the next turn of the event loop.
   retired_.push_back(std::move(worker_));
-  QMetaObject::invokeMethod(&context_, [this] { retired_.clear(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &context_, [this] { retired_.clear(); }, Qt::QueuedConnection);
   imageState_.setMouth(MouthType::close);
   log_.debug("LipSync Complete.");
 }

@@ -6,11 +6,11 @@
 
 #include <QObject>
 
-#include "illust/pane/image_state_notifier.h"
 #include "audio/lip_sync/lip_sync_command.h"
 #include "audio/lip_sync/lip_sync_result.h"
 #include "audio/lip_sync/playback_lip_sync.h"
 #include "core/log/log_sink.h"
+#include "illust/pane/image_state_notifier.h"
 #include "platform/subscription.h"
 #include "platform/worker_thread.h"
 

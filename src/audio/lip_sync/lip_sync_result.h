@@ -15,8 +15,16 @@ struct LipSyncResult {
   IsolateProcessEnum processType = IsolateProcessEnum::processing;
   MouthType lipSync = MouthType::close;
 
-  LipSyncResult withProcessType(IsolateProcessEnum v) const { auto c = *this; c.processType = v; return c; }
-  LipSyncResult withLipSync(MouthType v) const { auto c = *this; c.lipSync = v; return c; }
+  LipSyncResult withProcessType(IsolateProcessEnum v) const {
+    auto c = *this;
+    c.processType = v;
+    return c;
+  }
+  LipSyncResult withLipSync(MouthType v) const {
+    auto c = *this;
+    c.lipSync = v;
+    return c;
+  }
   bool operator==(const LipSyncResult&) const = default;
 
   // "LipSyncResult(processType: IsolateProcessEnum.processing, lipSync: MouthType.A)".

@@ -23,9 +23,8 @@ struct UnitWait {
 }  // namespace
 
 void lipSyncHandler(Context& context) {
-  lipSyncHandler(context, [] {
-    return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now().time_since_epoch());
-  });
+  lipSyncHandler(context,
+                 [] { return std::chrono::duration_cast<Time>(std::chrono::steady_clock::now().time_since_epoch()); });
 }
 
 void lipSyncHandler(Context& context, const Now& now) {

@@ -51,9 +51,8 @@ MorvekSynthesisData StreamRateConverter::convert(const MorvekSynthesisData& chun
   const std::int64_t inputEnd = inputSamples_ + static_cast<std::int64_t>(chunk.audioRawData.size() / 2);
   const std::int64_t samples = atPlaybackRate(inputEnd, sampleRate) - outputSamples_;
   MorvekSynthesisData converted = MorvekSynthesisDataExtension::convertIntoAnotherSampleRate(
-      chunk, sampleRate, [&](const std::vector<std::uint8_t>& pcm, int fromRate, int) {
-        return resampleTo(pcm, fromRate, samples);
-      });
+      chunk, sampleRate,
+      [&](const std::vector<std::uint8_t>& pcm, int fromRate, int) { return resampleTo(pcm, fromRate, samples); });
   inputSamples_ = inputEnd;
   outputSamples_ += samples;
   return converted;

@@ -1,6 +1,5 @@
 #include "controls/view/tooltip_bubble.h"
 
-
 #include "controls/view/app_theme.h"
 
 namespace tavrin {

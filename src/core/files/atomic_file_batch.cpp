@@ -1,10 +1,10 @@
 #include "core/files/atomic_file_batch.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <condition_variable>
 #include <deque>

@@ -29,8 +29,8 @@ std::filesystem::path BrokenFile::setAsidePath(const std::filesystem::path& targ
   return target.parent_path() / (stem + "_" + stamp(now) + "_broken." + extension);
 }
 
-std::optional<std::filesystem::path> BrokenFile::setAside(const std::filesystem::path& target,
-                                                          const std::string& bytes, const std::string& extension,
+std::optional<std::filesystem::path> BrokenFile::setAside(const std::filesystem::path& target, const std::string& bytes,
+                                                          const std::string& extension,
                                                           std::chrono::system_clock::time_point now,
                                                           std::string* error) {
   const auto first = setAsidePath(target, extension, now);

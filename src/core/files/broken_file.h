@@ -21,10 +21,10 @@ class BrokenFile {
 
   // Copies `bytes` (the file's original content, as read) to a fresh set-aside path.
   // Returns the path written, or nothing with `error` set.
-  static std::optional<std::filesystem::path> setAside(const std::filesystem::path& target,
-                                                        const std::string& bytes, const std::string& extension,
-                                                        std::chrono::system_clock::time_point now,
-                                                        std::string* error = nullptr);
+  static std::optional<std::filesystem::path> setAside(const std::filesystem::path& target, const std::string& bytes,
+                                                       const std::string& extension,
+                                                       std::chrono::system_clock::time_point now,
+                                                       std::string* error = nullptr);
 
   // For a file whose bytes cannot be read: the file itself is renamed to a fresh set-aside path,
   // never over anything already there. Returns the path, or nothing with `error` set.

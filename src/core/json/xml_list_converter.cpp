@@ -18,8 +18,8 @@ std::string xmlItemText(const nlohmann::ordered_json& value) {
 }  // namespace
 
 StringXmlListConverter::StringXmlListConverter()
-    : XmlListConverter<std::string>(
-          "string", xmlItemText, [](const std::string& item) { return nlohmann::ordered_json(item); }) {}
+    : XmlListConverter<std::string>("string", xmlItemText,
+                                    [](const std::string& item) { return nlohmann::ordered_json(item); }) {}
 
 IntXmlListConverter::IntXmlListConverter()
     : XmlListConverter<std::int64_t>(

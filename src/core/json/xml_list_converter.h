@@ -17,7 +17,9 @@ class XmlListConverter {
   using ToJson = std::function<nlohmann::ordered_json(const T&)>;
 
   XmlListConverter(std::string elementName, FromJson itemFromJson, ToJson itemToJson)
-      : elementName_(std::move(elementName)), itemFromJson_(std::move(itemFromJson)), itemToJson_(std::move(itemToJson)) {}
+      : elementName_(std::move(elementName)),
+        itemFromJson_(std::move(itemFromJson)),
+        itemToJson_(std::move(itemToJson)) {}
 
   const std::string& elementName() const { return elementName_; }
 

@@ -15,7 +15,8 @@ namespace {
 constexpr std::size_t kMaxDepth = BoundedJson::maxDepth;
 
 nlohmann::ordered_json convert(const pugi::xml_node& element, std::size_t depth) {
-  if (depth > kMaxDepth) throw ArgumentError("Invalid XML: nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  if (depth > kMaxDepth)
+    throw ArgumentError("Invalid XML: nested deeper than " + std::to_string(kMaxDepth) + " levels");
   bool hasChildElements = false;
   for (const auto& child : element.children()) {
     if (child.type() == pugi::node_element) {

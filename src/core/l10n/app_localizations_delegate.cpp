@@ -15,8 +15,8 @@ bool AppLocalizationsDelegate::isSupported(const QLocale& locale) {
 std::shared_ptr<const AppLocalizations> AppLocalizationsDelegate::load(const QLocale& locale) {
   if (locale.language() == QLocale::English) return std::make_shared<AppLocalizationsEn>();
   if (locale.language() == QLocale::Japanese) return std::make_shared<AppLocalizationsJa>();
-  throw ArgumentError("AppLocalizations.delegate failed to load unsupported locale \"" +
-                      locale.name().toStdString() + "\".");
+  throw ArgumentError("AppLocalizations.delegate failed to load unsupported locale \"" + locale.name().toStdString() +
+                      "\".");
 }
 
 QLocale AppLocalizationsDelegate::resolve(const QStringList& preferredLanguages) {

@@ -29,8 +29,7 @@ BoxedLogPrinter::BoxedLogPrinter() : start_(processStart()) {}
 
 std::vector<std::string> BoxedLogPrinter::log(const std::string& message) const {
   const QTime now = QTime::currentTime();
-  const auto elapsed =
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_);
   return lines(message, {now.hour(), now.minute(), now.second(), now.msec()}, elapsed);
 }
 

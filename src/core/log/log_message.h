@@ -11,8 +11,8 @@ namespace tavrin {
 // function whose result is logged (called only when the entry passes the filter).
 class LogMessage {
  public:
-  LogMessage(std::string text) : text_(std::move(text)) {}  // NOLINT: implicit on purpose
-  LogMessage(const char* text) : text_(text) {}            // NOLINT
+  LogMessage(std::string text) : text_(std::move(text)) {}        // NOLINT: implicit on purpose
+  LogMessage(const char* text) : text_(text) {}                   // NOLINT
   LogMessage(const QString& text) : text_(text.toStdString()) {}  // NOLINT
 
   static LogMessage json(const nlohmann::ordered_json& value);

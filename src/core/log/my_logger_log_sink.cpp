@@ -12,10 +12,18 @@ MyLoggerLogSink::MyLoggerLogSink(MyLogger& logger) : logger_(std::shared_ptr<MyL
 
 void MyLoggerLogSink::write(Level level, const std::string& message) {
   switch (level) {
-    case Level::debug: logger_->debug(message); break;
-    case Level::info: logger_->info(message); break;
-    case Level::warning: logger_->warning(message); break;
-    case Level::error: logger_->error(message); break;
+    case Level::debug:
+      logger_->debug(message);
+      break;
+    case Level::info:
+      logger_->info(message);
+      break;
+    case Level::warning:
+      logger_->warning(message);
+      break;
+    case Level::error:
+      logger_->error(message);
+      break;
   }
 }
 

@@ -76,9 +76,7 @@ void AppVariousPath::init(const PathService& paths, OperatingSystem system) {
 
 fs::path AppVariousPath::defaultAppSettingsDir() { return values("_defaultAppSettingsDir").defaultAppSettingsDir; }
 fs::path AppVariousPath::documentsDir() { return values("_documentsDir").documentsDir; }
-fs::path AppVariousPath::defaultAppDocumentsDir() {
-  return values("_defaultAppDocumentsDir").defaultAppDocumentsDir;
-}
+fs::path AppVariousPath::defaultAppDocumentsDir() { return values("_defaultAppDocumentsDir").defaultAppDocumentsDir; }
 fs::path AppVariousPath::defaultDictionaryDir() { return values("_defaultDictionaryDir").defaultDictionaryDir; }
 fs::path AppVariousPath::defaultAppDynamicLibrary() {
   return values("_defaultAppDynamicLibrary").defaultAppDynamicLibrary;
@@ -115,9 +113,7 @@ fs::path AppVariousPath::tuningAssetsMorvekWdicPath() {
 fs::path AppVariousPath::wdicPath() { return userDicFile("WordDictionaries", Environment::wdic()); }
 fs::path AppVariousPath::pdicPath() { return userDicFile("PhraseDictionaries", Environment::pdic()); }
 fs::path AppVariousPath::sdicPath() { return userDicFile("SymbolDictionaries", Environment::sdic()); }
-fs::path AppVariousPath::masterWdicPath() {
-  return userDicFile("MasterWordDictionaries", Environment::masterWdic());
-}
+fs::path AppVariousPath::masterWdicPath() { return userDicFile("MasterWordDictionaries", Environment::masterWdic()); }
 fs::path AppVariousPath::tuningAssetsPath() { return userDicFile("TuningFiles", Environment::tuningAssets()); }
 
 fs::path AppVariousPath::langDir() { return defaultDictionaryDir() / "Lang"; }

@@ -11,8 +11,12 @@ struct ImKanaTag {
   // A tag wrapped in one pair of parentheses is taken without them.
   static std::string_view text(std::string_view tag);
 
-  static bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-  static bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+  static bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+  }
+  static bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+  }
 
   // The whole text as a real number; throws ImKanaError naming the text otherwise.
   static double parseReal(std::string_view text);

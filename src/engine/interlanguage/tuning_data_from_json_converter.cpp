@@ -170,8 +170,10 @@ std::optional<TuningKind> revertKindOf(const std::string& tag) {
 }
 
 bool holdsAbsoluteForm(const Json& tags, TuningKind kind) {
-  static const char* forms[][2] = {{"VOLUME abslevel", "Vol abslevel"}, {"RATE absspeed", "Spd absspeed"},
-                                   {"PITCH abslevel", "Pit abslevel"}, {"EMPH abslevel", nullptr},
+  static const char* forms[][2] = {{"VOLUME abslevel", "Vol abslevel"},
+                                   {"RATE absspeed", "Spd absspeed"},
+                                   {"PITCH abslevel", "Pit abslevel"},
+                                   {"EMPH abslevel", nullptr},
                                    {"STYLE color", nullptr}};
   for (const auto& tag : tags) {
     const std::string text = tag.get<std::string>();
@@ -194,7 +196,8 @@ std::string defaultTag(TuningKind kind, const TuningDataFromJsonConverter::Style
       return "PITCH abslevel=1.0";
     case TuningKind::emph:
       return "EMPH abslevel=1.0";
-    default: break;
+    default:
+      break;
   }
   if (!styleNames) throw ImKanaError(nullMessage);
   std::string list;
@@ -316,9 +319,8 @@ AccentPhrase accentPhraseFromJson(const Json& timeline, std::vector<const Json*>
     }
 
     if (isMora(element)) {
-      const auto devoice = element.contains("devoice")
-                               ? devoiceTypeEnumFromJson(element["devoice"].get<std::string>())
-                               : DevoiceTypeEnum::auto_;
+      const auto devoice = element.contains("devoice") ? devoiceTypeEnumFromJson(element["devoice"].get<std::string>())
+                                                       : DevoiceTypeEnum::auto_;
       moras.emplace_back(element.at("mora").get<std::string>(), devoice, SerifParameterConverter::fromTagList(tags));
     } else if (isPause(element)) {
       pause = ImKanaControlFunc::pauseOf(element.at("pause").get<std::string>(), tags);
@@ -339,9 +341,8 @@ std::vector<AccentPhrase> accentPhraseListFromJson(const Json& timeline, const J
     if (begin < 0 || begin > static_cast<int>(timeline.size())) {
       throw std::out_of_range("accent phrase begins outside the timeline: " + std::to_string(begin));
     }
-    const auto following = asWrongAnalysis([&] {
-      return controls.empty() ? std::nullopt : extractPauseTypeAnyMsec(controls, end);
-    });
+    const auto following =
+        asWrongAnalysis([&] { return controls.empty() ? std::nullopt : extractPauseTypeAnyMsec(controls, end); });
     auto phraseControls = asWrongAnalysis([&] {
       std::vector<const Json*> chosen;
       for (const auto& control : controls) {
@@ -366,8 +367,9 @@ std::vector<ExternalAudio> externalAudioFromJson(const Json& controls) {
 }  // namespace
 
 Sentence TuningDataFromJsonConverter::sentenceFromJson(Json& sentence, const StyleNames& revertTargetStyleTagList,
-                                                        RevertTagHandling revertTags) {
-  if (revertTags == RevertTagHandling::rewriteToDefaults) replaceRevertTagsInSentence(sentence, revertTargetStyleTagList);
+                                                       RevertTagHandling revertTags) {
+  if (revertTags == RevertTagHandling::rewriteToDefaults)
+    replaceRevertTagsInSentence(sentence, revertTargetStyleTagList);
 
   const std::string bosName = sentence.at("bos").get<std::string>();
   const std::string eosName = sentence.at("eos").get<std::string>();
@@ -379,14 +381,14 @@ Sentence TuningDataFromJsonConverter::sentenceFromJson(Json& sentence, const Sty
   const Json& timeline = JsonField::list(sentence, "timeline");
   const Json& controls = JsonField::list(sentence, "controls");
   const auto silenceAt = [&](int position) {
-    return asWrongAnalysis([&] {
-      return controls.empty() ? 0 : extractPauseTypeAnyMsec(controls, position).value_or(0);
-    });
+    return asWrongAnalysis(
+        [&] { return controls.empty() ? 0 : extractPauseTypeAnyMsec(controls, position).value_or(0); });
   };
   const Bos bos(*bosType, silenceAt(0));
   const Eos eos(*eosType, MoraParameter(), silenceAt(static_cast<int>(timeline.size()) - 1));
   auto accentList = accentPhraseListFromJson(timeline, JsonField::list(sentence, "accents"), controls);
-  auto externalAudioList = sentence.contains("controls") ? externalAudioFromJson(controls) : std::vector<ExternalAudio>{};
+  auto externalAudioList =
+      sentence.contains("controls") ? externalAudioFromJson(controls) : std::vector<ExternalAudio>{};
   return Sentence(bos, eos, *eosType, std::move(accentList), std::move(externalAudioList));
 }
 

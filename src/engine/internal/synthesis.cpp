@@ -116,7 +116,8 @@ MorvekIsolateResult Synthesis::imKanaToImPhoneme(const std::shared_ptr<MorvekBin
   try {
     const ErrorCode code = talker.setSink(sink);
     if (code != ErrorCode::ok) {
-      return stepResult("setSink", code, "音声合成イベントはmorvek.CallbackSink オブジェクトの設定に失敗し、中断されました。");
+      return stepResult("setSink", code,
+                        "音声合成イベントはmorvek.CallbackSink オブジェクトの設定に失敗し、中断されました。");
     }
   } catch (const std::exception& error) {
     return stepResult("setSink", ErrorCode::internalError, error.what());
@@ -176,7 +177,8 @@ MorvekIsolateResult Synthesis::jsonImStrToJsonSynthesizedData(const std::shared_
     try {
       const ErrorCode code = talker.setSink(*sink);
       if (code != ErrorCode::ok) {
-        return stepResult("setSink", code, "音声合成イベントはmorvek.CallbackSink オブジェクトの設定に失敗し、中断されました。");
+        return stepResult("setSink", code,
+                          "音声合成イベントはmorvek.CallbackSink オブジェクトの設定に失敗し、中断されました。");
       }
     } catch (const std::exception& error) {
       return stepResult("setSink", ErrorCode::internalError, error.what());

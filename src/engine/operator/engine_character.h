@@ -23,7 +23,7 @@ struct EngineCharacter {
   std::string vaxoldicKey{};  // the language dictionary key
   std::vector<std::string> fusionAdditionalKeys{};  // voices fused in; only the first is used
   std::string pitchBase{};                          // the voice whose pitch leads a fusion
-  int sampleRate = 22050;      // of the voice's audio
+  int sampleRate = 22050;                           // of the voice's audio
   PlaybackStartKind playbackStart = PlaybackStartKind::bookmark;
   nlohmann::ordered_json voiceTuning = nlohmann::ordered_json::object();  // the character's tuning, JSON form
   std::vector<std::string> styleNames{};                                  // of the voice's styles, in its order

@@ -56,13 +56,20 @@ std::string EngineOperator::newSynthesisRequestId() const { return morvek_.getNe
 
 TesmoErrorCode EngineOperator::toTesmoErrorCode(ErrorCode code) {
   switch (code) {
-    case ErrorCode::ok: return TesmoErrorCode::ok;
-    case ErrorCode::format: return TesmoErrorCode::formatError;
-    case ErrorCode::noent: return TesmoErrorCode::notExist;
-    case ErrorCode::alreadyLoaded: return TesmoErrorCode::alreadyLoaded;
-    case ErrorCode::noLoaded: return TesmoErrorCode::noLoaded;
-    case ErrorCode::userCanceled: return TesmoErrorCode::userCanceled;
-    case ErrorCode::semnFormat: return TesmoErrorCode::semnFormat;
+    case ErrorCode::ok:
+      return TesmoErrorCode::ok;
+    case ErrorCode::format:
+      return TesmoErrorCode::formatError;
+    case ErrorCode::noent:
+      return TesmoErrorCode::notExist;
+    case ErrorCode::alreadyLoaded:
+      return TesmoErrorCode::alreadyLoaded;
+    case ErrorCode::noLoaded:
+      return TesmoErrorCode::noLoaded;
+    case ErrorCode::userCanceled:
+      return TesmoErrorCode::userCanceled;
+    case ErrorCode::semnFormat:
+      return TesmoErrorCode::semnFormat;
     default:
       log_->debug("Morvek Engine ErrorCode: " + ErrorCodeFunc::toString(code));
       return TesmoErrorCode::unknownError;
@@ -81,8 +88,7 @@ QCoro::Task<TesmoErrorCode> EngineOperator::loadSystemDic(std::string key, std::
     co_return co_await sendForCode(std::move(command));
   }
   MorvekCommand command = MorvekKeyPathCommand{MorvekCommandKind::loadVoiceDic, key, path};
-  co_return co_await sendForCode(std::move(command),
-                                 MorvekIsolateQueuePriority::low);
+  co_return co_await sendForCode(std::move(command), MorvekIsolateQueuePriority::low);
 }
 
 QCoro::Task<TesmoErrorCode> EngineOperator::unloadSystemDic(std::string key, SystemDictionaryTypeEnum type) {
@@ -168,7 +174,8 @@ QCoro::Task<std::vector<std::string>> EngineOperator::getSplitTextList(std::stri
   if (elements.empty()) log_->info("Canceled split sentences.");
   std::vector<std::string> sentences;
   sentences.reserve(elements.size());
-  for (const auto& element : elements) sentences.push_back(SentenceText::slice(element.text, element.offset, element.size));
+  for (const auto& element : elements)
+    sentences.push_back(SentenceText::slice(element.text, element.offset, element.size));
   co_return sentences;
 }
 
@@ -183,7 +190,8 @@ QCoro::Task<EngineOperator::CodeAndValue> EngineOperator::protect(MorvekCommandK
     co_return CodeAndValue{ErrorCode::internalError, std::nullopt};
   }
   if (result->errorCode() != ErrorCode::ok) {
-    log_->info(ErrorCodeFunc::toString(result->errorCode()) + "(" + result->breakLocation() + "): " + result->errorMsg());
+    log_->info(ErrorCodeFunc::toString(result->errorCode()) + "(" + result->breakLocation() +
+               "): " + result->errorMsg());
   }
   const std::string* value = result->text(resultKey);
   co_return CodeAndValue{result->errorCode(), value ? std::optional<std::string>(*value) : std::nullopt};
@@ -220,7 +228,8 @@ QCoro::Task<std::string> EngineOperator::tuningDataToJsonImStr(TuningData tuning
 
 QCoro::Task<TuningData> EngineOperator::jsonImStrToTuningData(std::string stored, std::vector<std::string> styleNames) {
   const std::string plain = co_await decodeImStr(std::move(stored));
-  co_return Interlanguage({{Interlanguage::kImKanaKey, plain}}, TtsEngineEnum::morvek).toTuningData(styleNames, RevertTagHandling::refuse, relocationLog());
+  co_return Interlanguage({{Interlanguage::kImKanaKey, plain}}, TtsEngineEnum::morvek)
+      .toTuningData(styleNames, RevertTagHandling::refuse, relocationLog());
 }
 
 QCoro::Task<std::vector<std::optional<TuningData>>> EngineOperator::jsonImStrListToTuningData(
@@ -315,9 +324,8 @@ QCoro::Task<TesmoErrorCode> EngineOperator::tuningDataToAudioRawData(int playbac
   }
   log_->debug("morvekによる音声合成プロセスを開始します。");
   const SynthesisSettings settings = settings_->synthesisSettings();
-  const ErrorCode code = co_await morvek_.tuningDataToSynthesizedData(playbackPosition, std::move(character),
-                                                                      std::move(tuningData), textBlockIndex, settings,
-                                                                      std::move(requestId));
+  const ErrorCode code = co_await morvek_.tuningDataToSynthesizedData(
+      playbackPosition, std::move(character), std::move(tuningData), textBlockIndex, settings, std::move(requestId));
   co_return toTesmoErrorCode(code);
 }
 

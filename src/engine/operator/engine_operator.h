@@ -31,9 +31,9 @@ class EngineOperator : public SystemDictionaryOperator {
  public:
   // (text block index, ends the unit, the unit's total milliseconds on the record that ends it,
   // the chunk, the chunk's sample rate)
-  using SynthesizedDataCallback = std::function<void(int textBlockIndex, bool isUnitEnd,
-                                                     std::optional<double> unitTotalMsec,
-                                                     const MorvekSynthesisData& chunk, int sampleRate)>;
+  using SynthesizedDataCallback =
+      std::function<void(int textBlockIndex, bool isUnitEnd, std::optional<double> unitTotalMsec,
+                         const MorvekSynthesisData& chunk, int sampleRate)>;
 
   // `engineLibraryPath`: the engine library of the standard paths. `handler` is the worker's
   // body; tests pass scripted ones.

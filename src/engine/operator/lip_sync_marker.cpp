@@ -9,8 +9,8 @@
 namespace tavrin {
 
 std::size_t LipSyncMarker::hash() const {
-  return RecordText::combineHash({std::hash<std::string>{}(phoneme), std::hash<std::int64_t>{}(audioSamplePos),
-                                  std::hash<double>{}(startMsec)});
+  return RecordText::combineHash(
+      {std::hash<std::string>{}(phoneme), std::hash<std::int64_t>{}(audioSamplePos), std::hash<double>{}(startMsec)});
 }
 
 std::string LipSyncMarker::toString() const {

@@ -10,8 +10,13 @@
 namespace tavrin {
 
 MarkerInfo MarkerInfo::fromMorvek(const MarkerEventInfo& event) {
-  return MarkerInfo{SynthesizedMarkerTypeFunc::fromMorvek(event.type), event.audioSamplePos, event.inputTextPos,
-                    event.inputTextSize, event.bookmarkId, event.accentIndex, event.phraseIndex};
+  return MarkerInfo{SynthesizedMarkerTypeFunc::fromMorvek(event.type),
+                    event.audioSamplePos,
+                    event.inputTextPos,
+                    event.inputTextSize,
+                    event.bookmarkId,
+                    event.accentIndex,
+                    event.phraseIndex};
 }
 
 std::size_t MarkerInfo::hash() const {

@@ -129,9 +129,12 @@ class MorvekWorker {
 
   void handle(const MorvekPlainCommand& c) {
     switch (c.kind) {
-      case Kind::dispose: return send(complete(nameOf(c.kind), ttsEngine().dispose()));
-      case Kind::unloadAllDic: return send(complete(nameOf(c.kind), ttsEngine().unloadAllDic(talker())));
-      default: misfit(c.kind);
+      case Kind::dispose:
+        return send(complete(nameOf(c.kind), ttsEngine().dispose()));
+      case Kind::unloadAllDic:
+        return send(complete(nameOf(c.kind), ttsEngine().unloadAllDic(talker())));
+      default:
+        misfit(c.kind);
     }
   }
 
@@ -144,7 +147,8 @@ class MorvekWorker {
   void handle(const MorvekKeyCommand& c) {
     const std::string cmd = nameOf(c.kind);
     switch (c.kind) {
-      case Kind::unloadLangDic: return send(complete(cmd, talker().unloadLangDic(c.key)));
+      case Kind::unloadLangDic:
+        return send(complete(cmd, talker().unloadLangDic(c.key)));
       case Kind::getLangDicVersion:
         return send(complete(cmd, ErrorCode::ok, "", "", MorvekTextData{"version", talker().getLangDicVersion(c.key)}));
       case Kind::unloadVoiceDic:
@@ -152,21 +156,29 @@ class MorvekWorker {
       case Kind::unloadWdic:
         return send(complete(cmd, talker().unloadUserWordDic(c.key)));
       case Kind::unloadPdic:
-      case Kind::unloadSdic: return send(complete(cmd, talker().unloadUserEKeywordRepDic(c.key)));
-      case Kind::pathSetRemove: return send(complete(cmd, pathSet().remove(c.key)));
-      default: misfit(c.kind);
+      case Kind::unloadSdic:
+        return send(complete(cmd, talker().unloadUserEKeywordRepDic(c.key)));
+      case Kind::pathSetRemove:
+        return send(complete(cmd, pathSet().remove(c.key)));
+      default:
+        misfit(c.kind);
     }
   }
 
   void handle(const MorvekKeyPathCommand& c) {
     const std::string cmd = nameOf(c.kind);
     switch (c.kind) {
-      case Kind::loadLangDic: return send(complete(cmd, talker().loadLangDic(c.key, c.path)));
-      case Kind::loadVoiceDic: return send(complete(cmd, talker().loadVoiceDic(c.key, c.path)));
+      case Kind::loadLangDic:
+        return send(complete(cmd, talker().loadLangDic(c.key, c.path)));
+      case Kind::loadVoiceDic:
+        return send(complete(cmd, talker().loadVoiceDic(c.key, c.path)));
       case Kind::loadPdic:
-      case Kind::loadSdic: return send(complete(cmd, talker().loadUserEKeywordRepDicFromText(c.key, c.path)));
-      case Kind::pathSetAdd: return send(complete(cmd, pathSet().add(c.key, c.path)));
-      default: misfit(c.kind);
+      case Kind::loadSdic:
+        return send(complete(cmd, talker().loadUserEKeywordRepDicFromText(c.key, c.path)));
+      case Kind::pathSetAdd:
+        return send(complete(cmd, pathSet().add(c.key, c.path)));
+      default:
+        misfit(c.kind);
     }
   }
 
@@ -219,15 +231,17 @@ class MorvekWorker {
     const std::string cmd = nameOf(Kind::jsonImStrToJsonSynthesizedData);
     UserData& userData = userDataOf(c.userDataAddress);
     const std::string talkerId = UserDataFunc::talkerId(userData);
-    if (c.sampleRate <= 0 || c.sampleRate > 1'000'000) throw std::invalid_argument("argument sampleRate is out of range");
+    if (c.sampleRate <= 0 || c.sampleRate > 1'000'000)
+      throw std::invalid_argument("argument sampleRate is out of range");
     if (c.sentenceOffset < 0 || c.timelineOffset < 0) throw std::invalid_argument("offsets must not be negative");
     const TalkerPreparation preparation = preparationOf(c.talker);
     const int rate = static_cast<int>(c.sampleRate);
 
     auto end = [&](const MorvekIsolateResult& step, std::optional<double> total) {
-      return MorvekIsolateResult(cmd, IsolateProcessEnum::complete, step.cmd(), step.errorCode(),
-                                 step.breakLocation().empty() ? step.errorMsg() : step.breakLocation() + step.errorMsg(),
-                                 MorvekSynthesisRecord::unitEnd(talkerId, total, rate, c.textBlockIndex));
+      return MorvekIsolateResult(
+          cmd, IsolateProcessEnum::complete, step.cmd(), step.errorCode(),
+          step.breakLocation().empty() ? step.errorMsg() : step.breakLocation() + step.errorMsg(),
+          MorvekSynthesisRecord::unitEnd(talkerId, total, rate, c.textBlockIndex));
     };
 
     const auto prepared = Synthesis::prepareTalker(binding_, talker(), preparation);

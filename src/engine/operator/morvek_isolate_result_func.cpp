@@ -5,9 +5,9 @@
 namespace tavrin {
 
 MorvekIsolateResult MorvekIsolateResultFunc::toParentFuncResult(const MorvekIsolateResult& result,
-                                                               const std::string& parentCmd,
-                                                               std::optional<IsolateProcessEnum> parentProcessType,
-                                                               std::optional<nlohmann::ordered_json> parentData) {
+                                                                const std::string& parentCmd,
+                                                                std::optional<IsolateProcessEnum> parentProcessType,
+                                                                std::optional<nlohmann::ordered_json> parentData) {
   std::string errorMsg =
       result.breakLocation().empty() ? result.errorMsg() : result.breakLocation() + result.errorMsg();
   if (parentData) {

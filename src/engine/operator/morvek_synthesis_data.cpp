@@ -14,9 +14,9 @@ std::size_t MorvekSynthesisData::hash() const {
   std::size_t seed = std::hash<std::string>{}(talkerId);
   for (const auto byte : audioRawData) seed = RecordText::combineHash({seed, byte});
   for (const auto& marker : markerList) {
-    seed = RecordText::combineHash({seed, static_cast<std::size_t>(marker.type),
-                                    std::hash<std::int64_t>{}(marker.audioSamplePos),
-                                    std::hash<std::string>{}(marker.phoneme), std::hash<std::string>{}(marker.bookmarkId)});
+    seed = RecordText::combineHash(
+        {seed, static_cast<std::size_t>(marker.type), std::hash<std::int64_t>{}(marker.audioSamplePos),
+         std::hash<std::string>{}(marker.phoneme), std::hash<std::string>{}(marker.bookmarkId)});
   }
   for (const auto& marker : lipSyncList) seed = RecordText::combineHash({seed, marker.hash()});
   return seed;

@@ -6,7 +6,7 @@ namespace tavrin {
 
 // The kind of a user dictionary that is registered with the engine.
 enum class UserDictionaryTypeEnum {
-  word,         // the engine also needs the folder of compiled word dictionaries
+  word,  // the engine also needs the folder of compiled word dictionaries
   phrase,
   symbolPause,
 };

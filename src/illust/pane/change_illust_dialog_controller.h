@@ -9,9 +9,9 @@
 
 #include <QCoro/QCoroTask>
 
-#include "illust/pane/illust_dialog_frame.h"
 #include "core/log/log_sink.h"
 #include "illust/illust_package.h"
+#include "illust/pane/illust_dialog_frame.h"
 #include "platform/host/host_file_dialogs.h"
 #include "platform/host/host_url_launcher.h"
 #include "voice/character/character_state.h"

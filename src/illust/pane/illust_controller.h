@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "illust/illust_model.h"
 #include "illust/pane/illust_picture.h"
 #include "illust/pane/image_state_notifier.h"
 #include "illust/pane/selected_block_character.h"
-#include "illust/illust_model.h"
 #include "platform/cell.h"
 #include "platform/clock.h"
 #include "platform/random_source.h"

@@ -14,7 +14,8 @@ AudioPlayerButtonController::AudioPlayerButtonController(AudioPlayerSources& sou
     playingState_ = state;
     build();
   }));
-  subscriptions_.push_back(streams.playing.listen([this](const bool& playing) { duration_.setPlayerPlaying(playing); }));
+  subscriptions_.push_back(
+      streams.playing.listen([this](const bool& playing) { duration_.setPlayerPlaying(playing); }));
   subscriptions_.push_back(streams.position.listen([this](const std::chrono::milliseconds& position) {
     duration_.setPosition(position);
     changed_.publish();

@@ -29,7 +29,9 @@ class TextBlockPlayerSources : public AudioPlayerSources {
   PlayerBlockState block(int key) const override;
   void goPreviousItem(int index) override { blocks_.goPreviousItem(index); }
   void goNextItem(int index) override { blocks_.goNextItem(index); }
-  Subscription listen(std::function<void()> changed) override { return changed_.listen([changed] { changed(); }); }
+  Subscription listen(std::function<void()> changed) override {
+    return changed_.listen([changed] { changed(); });
+  }
 
  private:
   // Follows the blocks and characters listed now.

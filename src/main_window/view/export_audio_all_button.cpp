@@ -25,8 +25,10 @@ MyIconTextButton::Options optionsFor(ExportAudioAllButtonController& controller,
   options.onMenuOpen = [&controller] { controller.menuArrowPressed(); };
   // The keys themselves belong to the menu bar; on this system no shortcut text is shown here.
   options.menuItems = std::make_shared<const std::vector<MenuItem>>(std::vector<MenuItem>{
-      {QStringLiteral("すべてのブロックを書き出し"), QString(),
-       [&controller] { startDetached(controller.exportAll()); }, {}},
+      {QStringLiteral("すべてのブロックを書き出し"),
+       QString(),
+       [&controller] { startDetached(controller.exportAll()); },
+       {}},
       {QStringLiteral("選択したブロックを書き出し"), QString(), [&controller] { controller.exportSelected(); }, {}},
   });
   return options;
@@ -34,8 +36,8 @@ MyIconTextButton::Options optionsFor(ExportAudioAllButtonController& controller,
 
 }  // namespace
 
-ExportAudioAllButton::ExportAudioAllButton(ExportAudioAllButtonController& controller,
-                                           std::function<bool()> isEnabled, QWidget* parent)
+ExportAudioAllButton::ExportAudioAllButton(ExportAudioAllButtonController& controller, std::function<bool()> isEnabled,
+                                           QWidget* parent)
     : QWidget(parent),
       controller_(controller),
       isEnabled_(std::move(isEnabled)),

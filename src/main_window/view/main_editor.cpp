@@ -1,7 +1,6 @@
 #include "main_window/view/main_editor.h"
 
 #include <QDragEnterEvent>
-#include <algorithm>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -11,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "controls/theme.h"
@@ -60,9 +60,8 @@ class AppBarDivider : public QWidget {
 QWidget* paneCard(QWidget* pane, QWidget* parent) {
   QColor border = QColor::fromRgba(theme::grey::shade100);
   border.setAlphaF(0.5);
-  auto* card = new MyCard(pane, MyCard::Options{.fillColor = QColor(Qt::white), .borderColor = border,
-                                                .margin = QMargins()},
-                          parent);
+  auto* card = new MyCard(
+      pane, MyCard::Options{.fillColor = QColor(Qt::white), .borderColor = border, .margin = QMargins()}, parent);
   return card;
 }
 
@@ -243,8 +242,8 @@ void MainEditor::followSplits() {
     QTimer::singleShot(0, this, [this] { proportions_.tuningViewVerticalProportion().set(shareOf(rightSplit_, 1)); });
   });
   connect(upperSplit_, &QSplitter::splitterMoved, this, [this] {
-    QTimer::singleShot(0, this,
-                       [this] { proportions_.illustViewInMultiViewHorizontalProportion().set(shareOf(upperSplit_, 1)); });
+    QTimer::singleShot(
+        0, this, [this] { proportions_.illustViewInMultiViewHorizontalProportion().set(shareOf(upperSplit_, 1)); });
   });
 }
 

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "controls/view/loading_widget.h"
 #include "core/app_error.h"
 #include "platform/detached_task.h"
 #include "platform/registry.h"
-#include "project/operator_export_synthesizer.h"
-#include "controls/view/loading_widget.h"
 #include "project/character_settings_project_file.h"
+#include "project/operator_export_synthesizer.h"
 #include "text_blocks/operator_text_block_engine.h"
 #include "voice/character/character_func.h"
 #include "voice/character/character_settings_controller.h"
@@ -96,8 +96,9 @@ QCoro::Task<ExportSynthesizer::Result> LateExportSynthesizer::synthesize(Charact
     auto engineOperator = Registry::find<EngineOperator>();
     auto voices = Registry::find<VoiceAssetManager>();
     if (!engineOperator || !voices) throw StateError("The engine has not started.");
-    synthesizer_ = std::make_unique<OperatorExportSynthesizer>(
-        *engineOperator, [voices](const Character& c) { return OperatorTextBlockEngine::toEngineCharacter(c, *voices); });
+    synthesizer_ = std::make_unique<OperatorExportSynthesizer>(*engineOperator, [voices](const Character& c) {
+      return OperatorTextBlockEngine::toEngineCharacter(c, *voices);
+    });
   }
   co_return co_await synthesizer_->synthesize(std::move(character), std::move(tuningData));
 }
@@ -148,9 +149,12 @@ std::string ProjectDictionariesAdapter::settingsPath(Kind kind) const {
   if (model == nullptr) return {};
   const auto& userdic = model->appSettings().userdic;
   switch (kind) {
-    case Kind::word: return text(userdic.wdic.path);
-    case Kind::phrase: return text(userdic.pdic.path);
-    case Kind::symbolPause: return text(userdic.sdic.path);
+    case Kind::word:
+      return text(userdic.wdic.path);
+    case Kind::phrase:
+      return text(userdic.pdic.path);
+    case Kind::symbolPause:
+      return text(userdic.sdic.path);
   }
   return {};
 }
@@ -160,9 +164,12 @@ std::string ProjectDictionariesAdapter::loadedPath(Kind kind) const {
   if (model == nullptr) return {};
   auto& managers = model->dictionary().userDictionariesManager();
   switch (kind) {
-    case Kind::word: return text(managers.wordDictionaryManager().path());
-    case Kind::phrase: return text(managers.phraseDictionaryManager().path());
-    case Kind::symbolPause: return text(managers.symbolPauseDictionaryManager().path());
+    case Kind::word:
+      return text(managers.wordDictionaryManager().path());
+    case Kind::phrase:
+      return text(managers.phraseDictionaryManager().path());
+    case Kind::symbolPause:
+      return text(managers.symbolPauseDictionaryManager().path());
   }
   return {};
 }
@@ -172,9 +179,12 @@ std::string ProjectDictionariesAdapter::loadedAbsolutePath(Kind kind) const {
   if (model == nullptr) return {};
   auto& managers = model->dictionary().userDictionariesManager();
   switch (kind) {
-    case Kind::word: return managers.wordDictionaryManager().absoluteWordDictionaryPath();
-    case Kind::phrase: return managers.phraseDictionaryManager().absolutePhraseDictionaryPath();
-    case Kind::symbolPause: return managers.symbolPauseDictionaryManager().absoluteSymbolPauseDictionaryPath();
+    case Kind::word:
+      return managers.wordDictionaryManager().absoluteWordDictionaryPath();
+    case Kind::phrase:
+      return managers.phraseDictionaryManager().absolutePhraseDictionaryPath();
+    case Kind::symbolPause:
+      return managers.symbolPauseDictionaryManager().absoluteSymbolPauseDictionaryPath();
   }
   return {};
 }
@@ -185,9 +195,15 @@ QCoro::Task<void> ProjectDictionariesAdapter::load(Kind kind, std::string path) 
   auto& managers = model->dictionary().userDictionariesManager();
   UserDicOperationResult result = UserDicOperationResult::success;
   switch (kind) {
-    case Kind::word: result = co_await managers.wordDictionaryManager().load(path); break;
-    case Kind::phrase: result = co_await managers.phraseDictionaryManager().load(path); break;
-    case Kind::symbolPause: result = co_await managers.symbolPauseDictionaryManager().load(path); break;
+    case Kind::word:
+      result = co_await managers.wordDictionaryManager().load(path);
+      break;
+    case Kind::phrase:
+      result = co_await managers.phraseDictionaryManager().load(path);
+      break;
+    case Kind::symbolPause:
+      result = co_await managers.symbolPauseDictionaryManager().load(path);
+      break;
   }
   model->dictionary().userDicOperationResultToLogger(result);
 }

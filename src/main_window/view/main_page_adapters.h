@@ -15,11 +15,12 @@
 #include "app_model/project_state.h"
 #include "characters/character_list_controller.h"
 #include "characters/character_pane_playback.h"
+#include "controls/loading_controller.h"
+#include "illust/pane/selected_block_character.h"
 #include "main_window/command_characters.h"
 #include "main_window/command_dictionaries.h"
 #include "main_window/command_export.h"
 #include "main_window/command_text_pane.h"
-#include "controls/loading_controller.h"
 #include "project/app_model_export.h"
 #include "project/export_progress.h"
 #include "project/export_synthesizer.h"
@@ -31,7 +32,6 @@
 #include "text_blocks/text_block_engine.h"
 #include "text_blocks/text_editor_services.h"
 #include "text_blocks/tuning_pane_link.h"
-#include "illust/pane/selected_block_character.h"
 #include "voice/character/project_character_settings.h"
 
 namespace tavrin {

@@ -7,8 +7,6 @@
 
 #include "app_model/operator_app_engine.h"
 #include "audio/audio_data_converter.h"
-#include "illust/pane/illust_controller.h"
-#include "illust/view/illust_main.h"
 #include "audio/isolate_audio_worker_starter.h"
 #include "audio/lip_sync/lip_sync_controller.h"
 #include "characters/character_list_menu_controller.h"
@@ -26,6 +24,8 @@
 #include "core/log/my_logger.h"
 #include "core/log/my_logger_log_sink.h"
 #include "core/paths/app_various_path.h"
+#include "illust/pane/illust_controller.h"
+#include "illust/view/illust_main.h"
 #include "main_window/app_main_editor_controller.h"
 #include "main_window/dictionary_drop_handler.h"
 #include "main_window/export_audio_all_button_controller.h"
@@ -262,29 +262,73 @@ struct MainPageComposition::Objects : MenuBarCommands {
 
   void run(MenuCommand command, std::optional<int> characterIndex) override {
     using C = MenuCommand;
-    auto detach = [](QCoro::Task<CommandResult> task) { startDetached(TextFieldCommandsAdapter::ignore(std::move(task))); };
+    auto detach = [](QCoro::Task<CommandResult> task) {
+      startDetached(TextFieldCommandsAdapter::ignore(std::move(task)));
+    };
     switch (command) {
-      case C::newProject: startDetached(project->newProject()); break;
-      case C::openProject: startDetached(project->openProject()); break;
-      case C::saveProject: startDetached([](ProjectController& p) -> QCoro::Task<void> { co_await p.saveProject(); }(*project)); break;
-      case C::saveProjectAs: startDetached(project->saveProjectAs()); break;
-      case C::closeApp: startDetached(closeApp()); break;
-      case C::assignCharacter: api->assignCharacterToSelectedTextBlock(characterIndex); break;
-      case C::createCharacter: detach(api->showAddNewCharacterPresetDialog()); break;
-      case C::duplicateCharacter: detach(api->duplicateCharacterPreset()); break;
-      case C::deleteCharacter: detach(api->deleteCharacterPreset()); break;
-      case C::continuousPlayback: detach(api->continuousPlaybackAndStop()); break;
-      case C::batchExport: detach(api->showBatchExportAudioDialog()); break;
-      case C::batchExportSelect: api->bootBlockSelectMode(); break;
-      case C::playback: detach(api->playbackAndStop()); break;
-      case C::exportAudio: detach(api->showExportAudioDialog()); break;
-      case C::undo: api->undoTuningData(); break;
-      case C::redo: api->redoTuningData(); break;
-      case C::userDictionary: detach(api->showUserDictionaryDialog()); break;
-      case C::userManual: host.urlLauncher.openUrl(QUrl(QString::fromLatin1(userManualUrl))); break;
-      case C::illustPackageManual: host.urlLauncher.openUrl(QUrl(QString::fromLatin1(illustPackageManualUrl))); break;
-      case C::versionInformation: showAbout(); break;
-      case C::exportProjectAs: startDetached(exportProjectAs()); break;
+      case C::newProject:
+        startDetached(project->newProject());
+        break;
+      case C::openProject:
+        startDetached(project->openProject());
+        break;
+      case C::saveProject:
+        startDetached([](ProjectController& p) -> QCoro::Task<void> { co_await p.saveProject(); }(*project));
+        break;
+      case C::saveProjectAs:
+        startDetached(project->saveProjectAs());
+        break;
+      case C::closeApp:
+        startDetached(closeApp());
+        break;
+      case C::assignCharacter:
+        api->assignCharacterToSelectedTextBlock(characterIndex);
+        break;
+      case C::createCharacter:
+        detach(api->showAddNewCharacterPresetDialog());
+        break;
+      case C::duplicateCharacter:
+        detach(api->duplicateCharacterPreset());
+        break;
+      case C::deleteCharacter:
+        detach(api->deleteCharacterPreset());
+        break;
+      case C::continuousPlayback:
+        detach(api->continuousPlaybackAndStop());
+        break;
+      case C::batchExport:
+        detach(api->showBatchExportAudioDialog());
+        break;
+      case C::batchExportSelect:
+        api->bootBlockSelectMode();
+        break;
+      case C::playback:
+        detach(api->playbackAndStop());
+        break;
+      case C::exportAudio:
+        detach(api->showExportAudioDialog());
+        break;
+      case C::undo:
+        api->undoTuningData();
+        break;
+      case C::redo:
+        api->redoTuningData();
+        break;
+      case C::userDictionary:
+        detach(api->showUserDictionaryDialog());
+        break;
+      case C::userManual:
+        host.urlLauncher.openUrl(QUrl(QString::fromLatin1(userManualUrl)));
+        break;
+      case C::illustPackageManual:
+        host.urlLauncher.openUrl(QUrl(QString::fromLatin1(illustPackageManualUrl)));
+        break;
+      case C::versionInformation:
+        showAbout();
+        break;
+      case C::exportProjectAs:
+        startDetached(exportProjectAs());
+        break;
       case C::importEnvironmentFile:
       case C::exportEnvironmentFile:
       case C::applicationSettings:
@@ -391,39 +435,38 @@ void MainPageComposition::createAppModel(const AppSettings& settings) {
   LogSink& log = *o.log;
   Clock& clock = o.clock;
   o.appModel = std::make_shared<AppModel>(
-      settings,
-      AppModel::Services{
-          .log = log,
-          .clock = clock,
-          .alerts = *o.dialogs,
-          .project = *o.projectState,
-          .texts = AppLocalizations::of(),
-          .infoKeys = *o.infoKeys,
-          .makeEngine =
-              [&log, &clock](std::shared_ptr<EngineOperatorSettings> engineSettings) {
-                std::shared_ptr<LogSink> engineLog(std::shared_ptr<void>(), &log);
-                return std::make_unique<OperatorAppEngine>(std::make_shared<EngineOperator>(
-                    engineLog, std::move(engineSettings), AppVariousPath::defaultAppDynamicLibrary(), clock));
-              },
-          .makeAudioWorkerStarter = [] { return std::make_unique<IsolateAudioWorkerStarter>(); },
-          .audioLibraryPath = AppVariousPath::defaultAudioDynamicLibrary(),
-          // One resampling session for every run: opening the resampler library and faulting in
-          // its buffers at each run would delay the first audio of the run.
-          .openResample =
-              [session =
-                   std::make_shared<AudioDataConverter::Session>(AppVariousPath::defaultResamplerDynamicLibrary())] {
-                return MorvekSynthesisDataExtension::Resample(
-                    [session](const std::vector<std::uint8_t>& pcm, int inRate, int outRate) {
-                      return session->resamplingRawData(pcm, inRate, outRate);
-                    });
-              },
-          .lipSync = o.lipSync,
-          .movedFocus =
-              [&o](int index) {
-                if (o.textBlocks) o.textBlocks->focusIndexSubject().publish(index);
-              },
-          .registerExportDialogs = {},
-      });
+      settings, AppModel::Services{
+                    .log = log,
+                    .clock = clock,
+                    .alerts = *o.dialogs,
+                    .project = *o.projectState,
+                    .texts = AppLocalizations::of(),
+                    .infoKeys = *o.infoKeys,
+                    .makeEngine =
+                        [&log, &clock](std::shared_ptr<EngineOperatorSettings> engineSettings) {
+                          std::shared_ptr<LogSink> engineLog(std::shared_ptr<void>(), &log);
+                          return std::make_unique<OperatorAppEngine>(std::make_shared<EngineOperator>(
+                              engineLog, std::move(engineSettings), AppVariousPath::defaultAppDynamicLibrary(), clock));
+                        },
+                    .makeAudioWorkerStarter = [] { return std::make_unique<IsolateAudioWorkerStarter>(); },
+                    .audioLibraryPath = AppVariousPath::defaultAudioDynamicLibrary(),
+                    // One resampling session for every run: opening the resampler library and faulting in
+                    // its buffers at each run would delay the first audio of the run.
+                    .openResample =
+                        [session = std::make_shared<AudioDataConverter::Session>(
+                             AppVariousPath::defaultResamplerDynamicLibrary())] {
+                          return MorvekSynthesisDataExtension::Resample(
+                              [session](const std::vector<std::uint8_t>& pcm, int inRate, int outRate) {
+                                return session->resamplingRawData(pcm, inRate, outRate);
+                              });
+                        },
+                    .lipSync = o.lipSync,
+                    .movedFocus =
+                        [&o](int index) {
+                          if (o.textBlocks) o.textBlocks->focusIndexSubject().publish(index);
+                        },
+                    .registerExportDialogs = {},
+                });
   Registry::put<AppModel>(o.appModel);
   Registry::put<CharacterState>(std::shared_ptr<CharacterState>(std::shared_ptr<void>(), o.characters.get()));
   Registry::put<LoadingController>(std::shared_ptr<LoadingController>(std::shared_ptr<void>(), o.loading.get()));
@@ -527,7 +570,8 @@ void MainPageComposition::createExport() {
       .store = *o.store,
       .selectedIndex = [&o] { return o.textBlocks->getSelectedIndex(); },
       .characters = *o.characters,
-      .isNotAvailable = [&o](const Character& character) { return !CharacterFunc::isAvailable(character, o.voices(), o.langs()); },
+      .isNotAvailable =
+          [&o](const Character& character) { return !CharacterFunc::isAvailable(character, o.voices(), o.langs()); },
       .tts = *o.exportTts,
       .combiner = *o.combiner,
       .dialogs = *o.exportDialogs,
@@ -638,8 +682,8 @@ void MainPageComposition::requestFocusStreamListener() { objects_->textBlocks->r
 MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
   Objects& o = *objects_;
   o.textPaneCharacters = std::make_unique<TextPaneCharacterList>(*o.characterList);
-  o.readiness = std::make_unique<VoiceCharacterReadiness>(*o.characters, o.voices(), o.langs(),
-                                                          o.appModel->loadedDicNameList());
+  o.readiness =
+      std::make_unique<VoiceCharacterReadiness>(*o.characters, o.voices(), o.langs(), o.appModel->loadedDicNameList());
   o.icons = std::make_unique<IllustCharacterIconSource>(*o.characters, o.voices(), o.illustIcons);
   o.characterMenu = std::make_unique<CharacterListMenuController>(
       CharacterListMenuController::Services{*o.characterList, *o.projectState, *o.playback});
@@ -678,17 +722,20 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
   o.dropHandler = std::make_unique<DictionaryDropHandler>(DictionaryDropHandler::Services{
       .showLoading = [&o] { return LoadingWidget::showDialogCircular(*o.loading); },
       .hideLoading = [&o](std::optional<LoadingHandle> handle) { LoadingWidget::hideDialog(*o.loading, handle); },
-      .onSystemDictionaryDropped = [&o](std::vector<fs::path> paths) {
-        return o.appModel->dictionary().onSystemDictionaryDropped(std::move(paths));
-      },
+      .onSystemDictionaryDropped =
+          [&o](std::vector<fs::path> paths) {
+            return o.appModel->dictionary().onSystemDictionaryDropped(std::move(paths));
+          },
       .isCharacterKeyListEmpty = [&o] { return o.characters->characterKeyListProvider().get().empty(); },
       .reloadProject = [&o] { return o.project->reloadProject(); },
-      .loadCharacters = [&o] {
-        if (ProjectCharacterFile* file = o.project->characterSettings()) file->load();
-      },
-      .rebuildMenuBar = [&o] {
-        if (o.menuBar) o.menuBar->rebuild();
-      },
+      .loadCharacters =
+          [&o] {
+            if (ProjectCharacterFile* file = o.project->characterSettings()) file->load();
+          },
+      .rebuildMenuBar =
+          [&o] {
+            if (o.menuBar) o.menuBar->rebuild();
+          },
   });
 
   auto* menuBar = new MyMenuBar(o.texts(), o, [&o] { return o.menuInputs(); });
@@ -703,9 +750,8 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
   dictionaryButton->setAutoRaise(true);
   dictionaryButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 4px 10px; }")
                                       .arg(QColor::fromRgba(theme::grey::shade50).name()));
-  QObject::connect(dictionaryButton, &QToolButton::clicked, dictionaryButton, [&o] {
-    startDetached(TextFieldCommandsAdapter::ignore(o.api->showUserDictionaryDialog()));
-  });
+  QObject::connect(dictionaryButton, &QToolButton::clicked, dictionaryButton,
+                   [&o] { startDetached(TextFieldCommandsAdapter::ignore(o.api->showUserDictionaryDialog())); });
 
   auto* textEditor = new TextEditorMain(*o.textEditor, *o.icons);
   textEditor->setObjectName(QStringLiteral("textEditorMain"));

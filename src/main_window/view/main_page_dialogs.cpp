@@ -85,7 +85,9 @@ void MainPageDialogs::showErrorAlertDialog(const QString& message) {
 
 void MainPageDialogs::showLoading() { projectOverlay_ = LoadingWidget::showDialogCircular(loading_); }
 
-void MainPageDialogs::hideLoading() { LoadingWidget::hideDialog(loading_, std::exchange(projectOverlay_, std::nullopt)); }
+void MainPageDialogs::hideLoading() {
+  LoadingWidget::hideDialog(loading_, std::exchange(projectOverlay_, std::nullopt));
+}
 
 QCoro::Task<void> MainPageDialogs::showFailureDialog(QString message) {
   auto dialog = std::make_shared<CustomDialog>(clock_);
@@ -116,10 +118,9 @@ QCoro::Task<FileAction> MainPageDialogs::showConfirmSave(QString subject) {
 
 QCoro::Task<void> MainPageDialogs::showUserDictionaryDialog() {
   auto dialog = std::make_shared<CustomDialog>(clock_);
-  co_await dialog->showCustomDialog(
-      messageContent(MainWindowTexts::text(MainWindowText::featureNotYetAvailable),
-                     QStringLiteral("userDictionaryPlaceholder")),
-      navigator_, AppLocalizations::of().menuLabelUserDictionary());
+  co_await dialog->showCustomDialog(messageContent(MainWindowTexts::text(MainWindowText::featureNotYetAvailable),
+                                                   QStringLiteral("userDictionaryPlaceholder")),
+                                    navigator_, AppLocalizations::of().menuLabelUserDictionary());
 }
 
 QCoro::Task<void> MainPageDialogs::confirmCharacterDeletion(std::function<void()> onYes) {
@@ -133,10 +134,9 @@ QCoro::Task<void> MainPageDialogs::showAddNewCharacterDialog() {
   auto dialog = std::make_shared<CustomDialog>(clock_);
   CustomDialogOptions options;
   options.closeByTapOutside = false;
-  co_await dialog->showCustomDialog(
-      messageContent(MainWindowTexts::text(MainWindowText::featureNotYetAvailable),
-                     QStringLiteral("addCharacterPlaceholder")),
-      navigator_, AppLocalizations::of().menuLabelCreateCharacter(), std::move(options));
+  co_await dialog->showCustomDialog(messageContent(MainWindowTexts::text(MainWindowText::featureNotYetAvailable),
+                                                   QStringLiteral("addCharacterPlaceholder")),
+                                    navigator_, AppLocalizations::of().menuLabelCreateCharacter(), std::move(options));
 }
 
 }  // namespace tavrin

@@ -68,7 +68,8 @@ void MyMenuBar::addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
 
 void MyMenuBar::refresh() {
   for (const MenuEntry& item : MenuBarModel::items(MenuBarModel::build(texts_, inputs_()))) {
-    if (QAction* found = action(item.objectName)) found->setEnabled(item.enabled && commands_.isAvailable(item.command));
+    if (QAction* found = action(item.objectName))
+      found->setEnabled(item.enabled && commands_.isAvailable(item.command));
   }
 }
 

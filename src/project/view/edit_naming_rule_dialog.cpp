@@ -61,8 +61,8 @@ EditNamingRuleDialogView::EditNamingRuleDialogView(EditNamingRuleDialogControlle
   ruleActions.onTapOutside = [this] {
     if (controller_.ruleFocus.hasFocus()) controller_.requestFocusToDialog();
   };
-  ruleField_ = new PathTextField(controller_.ruleText, PathFieldAccess::editable, ruleActions, &controller_.ruleFocus,
-                                 this);
+  ruleField_ =
+      new PathTextField(controller_.ruleText, PathFieldAccess::editable, ruleActions, &controller_.ruleFocus, this);
   ruleField_->setObjectName(QStringLiteral("RuleField"));
   connect(ruleField_, &QLineEdit::returnPressed, this, [this] { controller_.requestFocusToDialog(); });
   ruleRow->addWidget(ruleField_, 1);
@@ -130,9 +130,10 @@ QWidget* EditNamingRuleDialogView::buildPresetPage() {
     row->setFocusPolicy(Qt::NoFocus);
     row->setFont(themeFont(12));
     row->setCursor(Qt::PointingHandCursor);
-    row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; padding: 7px 12px; color: %1; }"
-                                      "QPushButton:hover { background: %2; }")
-                           .arg(styleSheetColor(theme::colour::nearBlackText), styleSheetColor(theme::colour::hoverOverlay)));
+    row->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; border: none; padding: 7px 12px; color: %1; }"
+                       "QPushButton:hover { background: %2; }")
+            .arg(styleSheetColor(theme::colour::nearBlackText), styleSheetColor(theme::colour::hoverOverlay)));
     const QString pattern = presets[i].pattern;
     connect(row, &QPushButton::clicked, this, [this, pattern] { controller_.onPresetButtonPressed(pattern); });
     presetButtons_.push_back(row);
@@ -150,7 +151,8 @@ QWidget* EditNamingRuleDialogView::buildCustomPage() {
   column->setContentsMargins(16, 12, 16, 12);
   column->setSpacing(12);
   auto tokenButton = [page](const QString& text, std::function<void()> action) {
-    auto* button = new MyIconTextButton(buttonOptions(text, std::nullopt, std::move(action), true, kTokenButtonWidth), page);
+    auto* button =
+        new MyIconTextButton(buttonOptions(text, std::nullopt, std::move(action), true, kTokenButtonWidth), page);
     button->setObjectName(QStringLiteral("Token:") + text);
     return button;
   };
@@ -184,15 +186,19 @@ QWidget* EditNamingRuleDialogView::buildCustomPage() {
     column->addLayout(row);
     return field;
   };
-  textLengthForm_ = countRow(QStringLiteral("テキスト"), [this] { controller_.onTextButtonPressed(); },
-                             QStringLiteral("文字数"), controller_.textLengthForm, controller_.textLengthFocus);
-  numberDigitForm_ = countRow(QStringLiteral("ブロック番号"), [this] { controller_.onBlockNumButtonPressed(); },
-                              QStringLiteral("桁数"), controller_.numberDigitForm, controller_.numberDigitFocus);
+  textLengthForm_ = countRow(
+      QStringLiteral("テキスト"), [this] { controller_.onTextButtonPressed(); }, QStringLiteral("文字数"),
+      controller_.textLengthForm, controller_.textLengthFocus);
+  numberDigitForm_ = countRow(
+      QStringLiteral("ブロック番号"), [this] { controller_.onBlockNumButtonPressed(); }, QStringLiteral("桁数"),
+      controller_.numberDigitForm, controller_.numberDigitFocus);
   column->addStretch(1);
   return page;
 }
 
-QPushButton* EditNamingRuleDialogView::tabButton(Tab tab) const { return tab == Tab::presets ? presetTab_ : customTab_; }
+QPushButton* EditNamingRuleDialogView::tabButton(Tab tab) const {
+  return tab == Tab::presets ? presetTab_ : customTab_;
+}
 
 QWidget* EditNamingRuleDialogView::tokenButton(const QString& label) const {
   return findChild<QWidget*>(QStringLiteral("Token:") + label);

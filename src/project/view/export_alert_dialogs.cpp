@@ -15,7 +15,8 @@ QCoro::Task<OverrideAlertDialogResult> ExportAlertDialogs::showOverrideAlert(QSt
   applyToAll->setObjectName(QStringLiteral("ApplyToAll"));
   applyToAll->setFont(themeFont(12));
   applyToAll->setChecked(alerts.isApplyToAll());
-  QObject::connect(applyToAll, &QCheckBox::toggled, applyToAll, [&alerts](bool checked) { alerts.setApplyToAll(checked); });
+  QObject::connect(applyToAll, &QCheckBox::toggled, applyToAll,
+                   [&alerts](bool checked) { alerts.setApplyToAll(checked); });
 
   MessageDialogForm form;
   form.title = QStringLiteral("ファイルにアクセスできません");

@@ -52,16 +52,19 @@ ExportProjectDialogView::ExportProjectDialogView(std::shared_ptr<ExportProjectDi
   connect(nameField_, &QLineEdit::returnPressed, this, [this] { controller_.onProjectNameFieldEditingComplete(); });
   // The controller's text, not the field's signal: the field reports an edit before the text reaches
   // the controller.
-  controller_.projectNameController.watch(this, [this](const TextEditingValue&) { controller_.onProjectNameChanged(); });
+  controller_.projectNameController.watch(this,
+                                          [this](const TextEditingValue&) { controller_.onProjectNameChanged(); });
   column->addWidget(nameField_);
   column->addSpacing(12);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   exportButton_ = new MyIconTextButton(buttonOptions(QStringLiteral("エクスポート"), IconShape::download, {}), this);
-  cancelButton_ = new MyIconTextButton(buttonOptions(QStringLiteral("キャンセル"), std::nullopt, [this] {
-                                         if (controller_.isInputEnabled()) controller_.onCancelButtonPressed();
-                                       }),
+  cancelButton_ = new MyIconTextButton(buttonOptions(QStringLiteral("キャンセル"), std::nullopt,
+                                                     [this] {
+                                                       if (controller_.isInputEnabled())
+                                                         controller_.onCancelButtonPressed();
+                                                     }),
                                        this);
   buttons->addWidget(exportButton_);
   buttons->addWidget(cancelButton_);
@@ -76,9 +79,12 @@ ExportProjectDialogView::~ExportProjectDialogView() { controller_.viewRefresh = 
 
 void ExportProjectDialogView::refresh() {
   ExportProjectDialogController* controller = &controller_;
-  exportButton_->setOptions(buttonOptions(QStringLiteral("エクスポート"), IconShape::download, [controller] {
-    if (controller->isInputEnabled()) startDetached(controller->onExportButtonPressed());
-  }, controller_.canExport()));
+  exportButton_->setOptions(buttonOptions(
+      QStringLiteral("エクスポート"), IconShape::download,
+      [controller] {
+        if (controller->isInputEnabled()) startDetached(controller->onExportButtonPressed());
+      },
+      controller_.canExport()));
   if (QWidget* frame = parentWidget()) {
     if (auto* customFrame = qobject_cast<CustomDialogFrame*>(frame)) customFrame->rebuild();
   }

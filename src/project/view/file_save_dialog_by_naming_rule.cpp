@@ -46,9 +46,11 @@ FileSaveDialogByNamingRuleView::FileSaveDialogByNamingRuleView(FileSaveDialogByN
   // the controller.
   controller_.folderText.watch(this, [this](const TextEditingValue&) { controller_.onFolderChanged(); });
   folderRow->addWidget(folderField_, 1);
-  folderRow->addWidget(new MyIconTextButton(buttonOptions(QStringLiteral("参照"), std::nullopt, [this] {
-                                              if (actions_.onReferenceButton) actions_.onReferenceButton();
-                                            }),
+  folderRow->addWidget(new MyIconTextButton(buttonOptions(QStringLiteral("参照"), std::nullopt,
+                                                          [this] {
+                                                            if (actions_.onReferenceButton)
+                                                              actions_.onReferenceButton();
+                                                          }),
                                             this));
   column->addLayout(folderRow);
 
@@ -65,9 +67,10 @@ FileSaveDialogByNamingRuleView::FileSaveDialogByNamingRuleView(FileSaveDialogByN
 
   auto* editRow = new QHBoxLayout;
   editRow->addStretch(1);
-  editRow->addWidget(new MyIconTextButton(buttonOptions(QStringLiteral("命名規則を編集"), IconShape::settings, [this] {
-                                            if (actions_.onEditNamingRule) actions_.onEditNamingRule();
-                                          }),
+  editRow->addWidget(new MyIconTextButton(buttonOptions(QStringLiteral("命名規則を編集"), IconShape::settings,
+                                                        [this] {
+                                                          if (actions_.onEditNamingRule) actions_.onEditNamingRule();
+                                                        }),
                                           this));
   column->addLayout(editRow);
 
@@ -77,9 +80,10 @@ FileSaveDialogByNamingRuleView::FileSaveDialogByNamingRuleView(FileSaveDialogByN
   exportButton_ = new MyIconTextButton(buttonOptions(QStringLiteral("書き出しを実行"), IconShape::download, {}), this);
   exportButton_->setObjectName(QStringLiteral("ExportButton"));
   footer->addWidget(exportButton_);
-  footer->addWidget(new MyIconTextButton(buttonOptions(QStringLiteral("キャンセル"), std::nullopt, [this] {
-                                           if (actions_.onCancel) actions_.onCancel();
-                                         }),
+  footer->addWidget(new MyIconTextButton(buttonOptions(QStringLiteral("キャンセル"), std::nullopt,
+                                                       [this] {
+                                                         if (actions_.onCancel) actions_.onCancel();
+                                                       }),
                                          this));
   column->addLayout(footer);
 
@@ -91,9 +95,12 @@ FileSaveDialogByNamingRuleView::FileSaveDialogByNamingRuleView(FileSaveDialogByN
 FileSaveDialogByNamingRuleView::~FileSaveDialogByNamingRuleView() { controller_.rebuild = {}; }
 
 void FileSaveDialogByNamingRuleView::refresh() {
-  exportButton_->setOptions(buttonOptions(QStringLiteral("書き出しを実行"), IconShape::download, [this] {
-    if (controller_.isTextFieldsNotEmpty() && actions_.onExport) actions_.onExport();
-  }, controller_.isTextFieldsNotEmpty()));
+  exportButton_->setOptions(buttonOptions(
+      QStringLiteral("書き出しを実行"), IconShape::download,
+      [this] {
+        if (controller_.isTextFieldsNotEmpty() && actions_.onExport) actions_.onExport();
+      },
+      controller_.isTextFieldsNotEmpty()));
 }
 
 FileSaveDialogByNamingRule::FileSaveDialogByNamingRule(FileSaveDialogByNamingRuleController& controller, Clock& clock,
@@ -125,8 +132,8 @@ QCoro::Task<std::optional<AppSettingsSaveWaveNamingRule>> FileSaveDialogByNaming
       },
       [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::cancel); });
 
-  const auto result = co_await dialog_.showCustomDialog(content, navigator_, FileSaveDialogByNamingRuleController::title(mode),
-                                                        std::move(options));
+  const auto result = co_await dialog_.showCustomDialog(
+      content, navigator_, FileSaveDialogByNamingRuleController::title(mode), std::move(options));
   if (result != CustomDialogResult::ok) co_return std::nullopt;
   co_return co_await controller_.confirm();
 }

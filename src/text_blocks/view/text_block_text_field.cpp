@@ -8,10 +8,10 @@
 #include <QMimeData>
 #include <QTextBlock>
 
+#include "controls/text_editing_controller.h"
 #include "controls/theme.h"
 #include "text_blocks/focus_handle.h"
 #include "text_blocks/text_block_controller.h"
-#include "controls/text_editing_controller.h"
 #include "text_blocks/text_field_shortcuts.h"
 #include "text_blocks/view/character_drop.h"
 

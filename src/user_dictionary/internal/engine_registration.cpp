@@ -2,8 +2,7 @@
 
 namespace tavrin {
 
-QCoro::Task<UserDicOperationResult> EngineRegistration::load(UserDictionaryEngine& engine,
-                                                             std::filesystem::path path,
+QCoro::Task<UserDicOperationResult> EngineRegistration::load(UserDictionaryEngine& engine, std::filesystem::path path,
                                                              UserDictionaryTypeEnum type) {
   const std::string key = path.string();
   auto answer = co_await engine.loadUserDic(key, path, type, std::nullopt);

@@ -23,11 +23,16 @@ bool containsAny(std::string_view tag, std::initializer_list<std::string_view> n
 
 bool RevertTagPatterns::matches(RevertKind kind, std::string_view tag) {
   switch (kind) {
-    case RevertKind::volume: return containsAny(tag, {"VOLUME", "Vol"});
-    case RevertKind::speed: return containsAny(tag, {"RATE", "Spd"});
-    case RevertKind::pitch: return containsAny(tag, {"PITCH", "Pit"});
-    case RevertKind::emph: return containsAny(tag, {"EMPH"});
-    case RevertKind::style: return containsAny(tag, {"STYLE"});
+    case RevertKind::volume:
+      return containsAny(tag, {"VOLUME", "Vol"});
+    case RevertKind::speed:
+      return containsAny(tag, {"RATE", "Spd"});
+    case RevertKind::pitch:
+      return containsAny(tag, {"PITCH", "Pit"});
+    case RevertKind::emph:
+      return containsAny(tag, {"EMPH"});
+    case RevertKind::style:
+      return containsAny(tag, {"STYLE"});
   }
   return false;
 }

@@ -97,9 +97,8 @@ TEST(LipSyncControllerEndTest, AWorkerThatEndsByItselfClosesTheMouth) {
   ImageStateNotifier imageState{clock, random};
   imageState.setMouth(MouthType::A);
   test::RecordingLog log;
-  LipSyncController controller(log, imageState, [](WorkerContext<LipSyncMessage, LipSyncResult>&) {
-    throw std::runtime_error("broken");
-  });
+  LipSyncController controller(
+      log, imageState, [](WorkerContext<LipSyncMessage, LipSyncResult>&) { throw std::runtime_error("broken"); });
   QCoro::waitFor(controller.ready());
   ASSERT_TRUE(CoreApplication::processUntil([&] { return log.has(Level::debug, "LipSync Complete."); }));
   EXPECT_EQ(imageState.state().mouth(), MouthType::close);

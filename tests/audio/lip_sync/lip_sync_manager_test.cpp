@@ -62,9 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"LongVowelMarkCloses", {{"--", 12}}, {{12, MouthType::close}}},
         // Judged by the first character only: "py" closes like "p".
         ScheduleCase{"FirstCharacterCounts", {{"py", 0}, {"a", 50}}, {{0, MouthType::close}, {50, MouthType::A}}},
-        ScheduleCase{"TwoPendingConsonants",
-                     {{"p", 0}, {"k", 40}, {"a", 90}},
-                     {{0, MouthType::close}, {40, MouthType::A}}},
+        ScheduleCase{
+            "TwoPendingConsonants", {{"p", 0}, {"k", 40}, {"a", 90}}, {{0, MouthType::close}, {40, MouthType::A}}},
         ScheduleCase{"ConsonantAloneStaysPending", {{"k", 10}}, {}},
         ScheduleCase{"CaseMatters", {{"A", 10}, {"i", 20}}, {{10, MouthType::I}}},
         ScheduleCase{"AWord",

@@ -12,9 +12,21 @@
 namespace tavrin {
 namespace {
 
-const std::string kTop = "┌" + [] { std::string s; for (int i = 0; i < 79; ++i) s += "─"; return s; }();
-const std::string kMiddle = "├" + [] { std::string s; for (int i = 0; i < 79; ++i) s += "┄"; return s; }();
-const std::string kBottom = "└" + [] { std::string s; for (int i = 0; i < 79; ++i) s += "─"; return s; }();
+const std::string kTop = "┌" + [] {
+  std::string s;
+  for (int i = 0; i < 79; ++i) s += "─";
+  return s;
+}();
+const std::string kMiddle = "├" + [] {
+  std::string s;
+  for (int i = 0; i < 79; ++i) s += "┄";
+  return s;
+}();
+const std::string kBottom = "└" + [] {
+  std::string s;
+  for (int i = 0; i < 79; ++i) s += "─";
+  return s;
+}();
 const std::regex kTimeLine(R"(│ \d\d:\d\d:\d\d\.\d{3} \(\+\d+:\d\d:\d\d\.\d{6}\))");
 
 std::vector<std::string> fileLines(const std::filesystem::path& file) {
@@ -100,8 +112,8 @@ TEST(MyLoggerTest, MapsAreIndentedJsonOverSeveralLines) {
   logger->close();
   const auto lines = fileLines(dir / "app.log");
   const std::vector<std::string> body(lines.begin() + 3, lines.end() - 1);
-  EXPECT_EQ(body, (std::vector<std::string>{"│ {", "│   \"cmd\": \"load\",", "│   \"keys\": [", "│     1,",
-                                            "│     2", "│   ]", "│ }"}));
+  EXPECT_EQ(body, (std::vector<std::string>{"│ {", "│   \"cmd\": \"load\",", "│   \"keys\": [", "│     1,", "│     2",
+                                            "│   ]", "│ }"}));
 }
 
 TEST(MyLoggerTest, StartingAgainEmptiesTheFileAndClosedLoggerRefuses) {

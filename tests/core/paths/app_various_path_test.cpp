@@ -85,8 +85,7 @@ TEST_F(AppVariousPathTest, SecondInitFailsAndKeepsTheFirstValues) {
 }
 
 TEST_F(AppVariousPathTest, MissingOrEmptyFoldersFailBeforeAnythingIsSet) {
-  const std::vector<FixedPathService> cases = {
-      {std::nullopt, "/D"}, {"/A", std::nullopt}, {"", "/D"}, {"/A", ""}};
+  const std::vector<FixedPathService> cases = {{std::nullopt, "/D"}, {"/A", std::nullopt}, {"", "/D"}, {"/A", ""}};
   for (const auto& service : cases) {
     EXPECT_EQ(messageOf([&] { AppVariousPath::init(service); }), "Path not exist.");
     EXPECT_THROW(AppVariousPath::appSettingsJson(), StateError);
@@ -108,7 +107,10 @@ TEST_F(AppVariousPathTest, StandardFoldersComeFromTheXdgDataFolderAndAreCreated)
   const std::string saved = oldData ? oldData : "";
   setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
   const auto support = StandardPathService().applicationSupportDirectory();
-  if (oldData) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  if (oldData)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
   ASSERT_TRUE(support.has_value());
   EXPECT_EQ(fs::path(*support), home.path() / "data" / "Vaxo" / "TAVRIN2 Editor");
   EXPECT_TRUE(fs::is_directory(*support));

@@ -111,7 +111,8 @@ class CorrectText {
                     QStringLiteral("the project file to hold the corrected text"));
     user_.waitUntil([&] { return !user_.mainWindow().windowTitle().contains(QLatin1Char('*')); },
                     QStringLiteral("the title to lose its unsaved mark"));
-    for (const QString& text : WindowUser::savedTexts(project_)) WindowUser::report(QStringLiteral("e2e saved ") + text);
+    for (const QString& text : WindowUser::savedTexts(project_))
+      WindowUser::report(QStringLiteral("e2e saved ") + text);
   }
 
   // Saved just now: a question at closing is a fault; it is reported and answered with discard.

@@ -171,8 +171,10 @@ void reset() {
 
 void setResult(const std::string& function, std::int32_t value) { state().results[function] = value; }
 void setNull(const std::string& function, bool on) {
-  if (on) state().nulls.insert(function);
-  else state().nulls.erase(function);
+  if (on)
+    state().nulls.insert(function);
+  else
+    state().nulls.erase(function);
 }
 void setText(const std::string& function, const std::string& t) { state().texts[function] = t; }
 std::int64_t callCount(const std::string& function) {
@@ -224,7 +226,8 @@ std::int32_t talk(Object* talker) {
     if (s.hook) s.hook(i);
     if (step.event == 4 && info.audio) {  // bufdone
       const std::int64_t bytes = std::min(step.writeBytes, lentAudio);
-      for (std::int64_t b = 0; b < bytes; ++b) static_cast<unsigned char*>(info.audio)[b] = static_cast<unsigned char>(b + 1);
+      for (std::int64_t b = 0; b < bytes; ++b)
+        static_cast<unsigned char*>(info.audio)[b] = static_cast<unsigned char>(b + 1);
       info.audioSize = step.reportSize.value_or(step.writeBytes);
       if (step.foreignBuffer) info.audio = &info;
     }
@@ -281,8 +284,8 @@ FAKE_API std::int32_t vaxo_ttsLibraryConfigInitialize(void* config) {
 FAKE_API std::int32_t vaxo_ttsLibraryInitialize(void* config) {
   record(__func__, {pointer(config)});
   auto* bytes = static_cast<unsigned char*>(config);
-  state().configUnchanged = config == state().config &&
-                            std::all_of(bytes, bytes + 32, [](unsigned char b) { return b == kConfigPattern; });
+  state().configUnchanged =
+      config == state().config && std::all_of(bytes, bytes + 32, [](unsigned char b) { return b == kConfigPattern; });
   return result(__func__);
 }
 FAKE_API std::int32_t vaxo_ttsLibraryTerminate() {
@@ -299,15 +302,15 @@ FAKE_API void vaxo_Talker_delete(void* p) {
   destroy(p, "Talker");
 }
 
-#define FAKE_KEY_CALL(name)                                  \
+#define FAKE_KEY_CALL(name)                                   \
   FAKE_API std::int32_t name(void* talker, const char* key) { \
-    record(__func__, {pointer(talker), text(key)});          \
-    return result(__func__);                                 \
+    record(__func__, {pointer(talker), text(key)});           \
+    return result(__func__);                                  \
   }
-#define FAKE_KEY_PATH_INT_CALL(name)                                                         \
+#define FAKE_KEY_PATH_INT_CALL(name)                                                            \
   FAKE_API std::int32_t name(void* talker, const char* key, const char* path, std::int32_t v) { \
-    record(__func__, {pointer(talker), text(key), text(path), number(v)});                  \
-    return result(__func__);                                                                \
+    record(__func__, {pointer(talker), text(key), text(path), number(v)});                      \
+    return result(__func__);                                                                    \
   }
 
 FAKE_KEY_PATH_INT_CALL(vaxo_Talker_loadLangDic)
@@ -365,7 +368,8 @@ FAKE_API std::int32_t vaxo_Talker_textAnalyze(void* talker, void** slot, std::in
     block->texts.push_back(*t);
     return block->texts.back().c_str();
   };
-  for (const auto& sentence : s.sentences) block->sentenceStore.push_back({keep(sentence.text), 0, sentence.offset, sentence.size});
+  for (const auto& sentence : s.sentences)
+    block->sentenceStore.push_back({keep(sentence.text), 0, sentence.offset, sentence.size});
   for (const auto& h : s.highlights) block->highlightStore.push_back({keep(h.text), 0, 7, 8, h.size});
   block->sentenceCount = s.countOverride.value_or(static_cast<std::int64_t>(block->sentenceStore.size()));
   block->sentences = block->sentenceStore.empty() ? nullptr : block->sentenceStore.data();
@@ -396,8 +400,8 @@ FAKE_API std::int32_t vaxo_Talker_compileToImphoneme(void* talker, void* imphone
 }
 FAKE_API std::int32_t vaxo_Talker_talkByImKanaOffset(void* talker, void* imphoneme, void* imkana,
                                                      std::size_t sentenceOffset, std::size_t timelineOffset) {
-  record(__func__, {pointer(talker), pointer(imphoneme), pointer(imkana), number(static_cast<long long>(sentenceOffset)),
-                    number(static_cast<long long>(timelineOffset))});
+  record(__func__, {pointer(talker), pointer(imphoneme), pointer(imkana),
+                    number(static_cast<long long>(sentenceOffset)), number(static_cast<long long>(timelineOffset))});
   return talk(object(talker));
 }
 
@@ -413,10 +417,10 @@ FAKE_API std::int32_t vaxo_TalkerConfig_setVaxoKanaEncoding(void* config, std::i
   record(__func__, {pointer(config), number(v)});
   return result(__func__);
 }
-#define FAKE_DOUBLE_CALL(name)                                 \
-  FAKE_API std::int32_t name(void* config, double value) {     \
-    record(__func__, {pointer(config), real(value)});          \
-    return result(__func__);                                   \
+#define FAKE_DOUBLE_CALL(name)                             \
+  FAKE_API std::int32_t name(void* config, double value) { \
+    record(__func__, {pointer(config), real(value)});      \
+    return result(__func__);                               \
   }
 FAKE_DOUBLE_CALL(vaxo_TalkerConfig_setVolume)
 FAKE_DOUBLE_CALL(vaxo_TalkerConfig_setMasterVolume)
@@ -497,7 +501,8 @@ FAKE_API std::int32_t vaxo_VaxoKanaConverter_toImkana(char* out, std::size_t siz
   record(__func__, {pointer(out), number(static_cast<long long>(size)), text(kana), number(v)});
   const std::string output = std::string("{\"kana\":\"") + text(kana) + "\"}";
   const auto scripted = state().results.find(__func__);
-  const std::int32_t length = scripted != state().results.end() ? scripted->second : static_cast<std::int32_t>(output.size());
+  const std::int32_t length =
+      scripted != state().results.end() ? scripted->second : static_cast<std::int32_t>(output.size());
   if (out && size > output.size()) std::memcpy(out, output.c_str(), output.size() + 1);
   return length;
 }

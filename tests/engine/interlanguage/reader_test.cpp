@@ -163,16 +163,20 @@ TEST(ImKanaReaderTest, MalformedDocumentsFail) {
   const std::pair<const char*, const char*> cases[] = {
       {R"j([{"eos":"F"}])j", nullptr},
       {R"j([{"bos":"X","eos":"F"}])j", nullptr},
-      {R"j([{"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア","devoice":"Z"}],"accents":[{"bound":"|0"}]}])j", nullptr},
+      {R"j([{"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア","devoice":"Z"}],"accents":[{"bound":"|0"}]}])j",
+       nullptr},
       {R"j([{"bos":"S","eos":"F","timeline":[{"type":"pause","pause":"??"}],"accents":[{"bound":"|0"}]}])j", nullptr},
       {R"j([{"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア"}],"accents":[{"bound":"|9"}]}])j", nullptr},
       {R"j([{"bos":"S","eos":"F","timeline":[],"accents":[{"begin":3,"bound":"|0"}]}])j", nullptr},
       {R"j([{"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア"}],"accents":[{"bound":"|0"}],
-           "controls":[{"position":0,"tags":["VOLUME abslevel=1.0"]},{"position":0,"tags":["PITCH abslevel=1.0"]}]}])j", nullptr},
+           "controls":[{"position":0,"tags":["VOLUME abslevel=1.0"]},{"position":0,"tags":["PITCH abslevel=1.0"]}]}])j",
+       nullptr},
       {R"j([{"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア"}],"accents":[{"bound":"|0"}],
-           "controls":[{"position":0,"tags":["SILENCE 100"]}]}])j", ImKanaError::kWrongAnalysis},
+           "controls":[{"position":0,"tags":["SILENCE 100"]}]}])j",
+       ImKanaError::kWrongAnalysis},
       {R"j([{"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア"}],"accents":[{"bound":"|0"}],
-           "controls":[{"tags":["VOLUME abslevel=1.0"]}]}])j", ImKanaError::kWrongAnalysis},
+           "controls":[{"tags":["VOLUME abslevel=1.0"]}]}])j",
+       ImKanaError::kWrongAnalysis},
   };
   for (const auto& [sentences, message] : cases) {
     const auto text = messageOf([&] { read(sentences); });
@@ -186,10 +190,13 @@ TEST(ImKanaReaderTest, MalformedDocumentsFail) {
 }
 
 TEST(ImKanaReaderTest, RevertTagsAreRewrittenByBuildsThatAcceptThem) {
-  auto document = Json::parse(R"j({"body":{"sentences":[{"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア"},{"type":"mora","mora":"イ"}],
+  auto document = Json::parse(
+      R"j({"body":{"sentences":[{"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア"},{"type":"mora","mora":"イ"}],
       "accents":[{"bound":"|0"}],"controls":[{"position":0,"tags":["(VOLUME revert)","(STYLE revert)"]}]}]}})j");
   auto copy = document;
-  EXPECT_EQ(messageOf([&] { TuningDataFromJsonConverter::fromJson(copy, std::vector<std::string>{"a", "b"}); }),
+  EXPECT_EQ(messageOf([&] {
+              TuningDataFromJsonConverter::fromJson(copy, std::vector<std::string>{"a", "b"});
+            }),
             ImKanaError::kUnsupportedAttribute);
   const auto tuning = TuningDataFromJsonConverter::fromJson(document, std::vector<std::string>{"a", "b"},
                                                             RevertTagHandling::rewriteToDefaults);

@@ -39,10 +39,9 @@ TEST(ImKanaRoundTripTest, EndSilenceOnAClosingPauseStaysWithItsSentence) {
     return TuningDataFromJsonConverter::fromJson(document, std::vector<std::string>{});
   };
   const auto tuningWith = [](Pause closing, int position) {
-    return TuningData({Sentence(Bos(), Eos(EosEnum::F, MoraParameter(), 500), EosEnum::F,
-                                {phrase({"ア", "イ"}, 1, 0, closing)}),
-                       Sentence(Bos(), Eos(), EosEnum::F, {phrase({"ウ", "エ"}, 1, 0, Pause())},
-                                {ExternalAudio(position, {"k"})})});
+    return TuningData(
+        {Sentence(Bos(), Eos(EosEnum::F, MoraParameter(), 500), EosEnum::F, {phrase({"ア", "イ"}, 1, 0, closing)}),
+         Sentence(Bos(), Eos(), EosEnum::F, {phrase({"ウ", "エ"}, 1, 0, Pause())}, {ExternalAudio(position, {"k"})})});
   };
   for (const auto closing : {PauseTypeEnum::short_, PauseTypeEnum::long_, PauseTypeEnum::breathing}) {
     for (int position : {0, 1, 2}) {
@@ -76,10 +75,10 @@ TEST(ImKanaRoundTripTest, NumbersKeepTheirPointUnderADecimalCommaLocale) {
 TEST(ImKanaRoundTripTest, InsertionAfterSilencesStaysPut) {
   using namespace test;
   const auto tuningWith = [](int position) {
-    return TuningData({Sentence(Bos(BosEnum::S, 300), Eos(), EosEnum::F,
-                                {phrase({"ア", "イ"}, 1, 0, Pause(PauseTypeEnum::any, 200)),
-                                 phrase({"ウ", "エ"}, 1, 0, Pause())},
-                                {ExternalAudio(position, {"k"})})});
+    return TuningData(
+        {Sentence(Bos(BosEnum::S, 300), Eos(), EosEnum::F,
+                  {phrase({"ア", "イ"}, 1, 0, Pause(PauseTypeEnum::any, 200)), phrase({"ウ", "エ"}, 1, 0, Pause())},
+                  {ExternalAudio(position, {"k"})})});
   };
   const auto saveAndOpen = [](const TuningData& tuning) {
     Json document = TuningDataToJsonConverter().toJson(tuning);

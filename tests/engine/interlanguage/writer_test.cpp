@@ -49,20 +49,22 @@ TEST_P(TwoPhraseWriterTest, WritesTimelineAccentsAndSilences) {
 INSTANTIATE_TEST_SUITE_P(
     Pauses, TwoPhraseWriterTest,
     ::testing::Values(
-        PauseCase{"AnyThenEos", Pause(PauseTypeEnum::any, 300), Pause(PauseTypeEnum::eos, 0),
-                  R"j({"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア","devoice":"auto"},)j"
-                  R"j({"type":"mora","mora":"イ","devoice":"auto"},{"type":"pause","pause":""},)j"
-                  R"j({"type":"mora","mora":"ウ","devoice":"auto"},{"type":"mora","mora":"エ","devoice":"auto"},)j"
-                  R"j({"type":"pause","pause":"eos"}],"accents":[{"begin":0,"accentUp":1,"accentDown":1,"bound":"|0"},)j"
-                  R"j({"begin":3,"accentUp":2,"accentDown":0,"bound":"|0"}],"controls":[)j"
-                  R"j({"position":3,"tags":["(SILENCE msec=300)"]},{"position":5,"tags":["(SILENCE msec=800)"]}]})j"},
-        PauseCase{"ShortThenEos", Pause(PauseTypeEnum::short_, 0), Pause(PauseTypeEnum::eos, 0),
-                  R"j({"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア","devoice":"auto"},)j"
-                  R"j({"type":"mora","mora":"イ","devoice":"auto"},{"type":"pause","pause":"_1"},)j"
-                  R"j({"type":"mora","mora":"ウ","devoice":"auto"},{"type":"mora","mora":"エ","devoice":"auto"},)j"
-                  R"j({"type":"pause","pause":"eos"}],"accents":[{"begin":0,"accentUp":1,"accentDown":1,"bound":"|0"},)j"
-                  R"j({"begin":3,"accentUp":2,"accentDown":0,"bound":"|0"}],"controls":[)j"
-                  R"j({"position":5,"tags":["(SILENCE msec=800)"]}]})j"},
+        PauseCase{
+            "AnyThenEos", Pause(PauseTypeEnum::any, 300), Pause(PauseTypeEnum::eos, 0),
+            R"j({"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア","devoice":"auto"},)j"
+            R"j({"type":"mora","mora":"イ","devoice":"auto"},{"type":"pause","pause":""},)j"
+            R"j({"type":"mora","mora":"ウ","devoice":"auto"},{"type":"mora","mora":"エ","devoice":"auto"},)j"
+            R"j({"type":"pause","pause":"eos"}],"accents":[{"begin":0,"accentUp":1,"accentDown":1,"bound":"|0"},)j"
+            R"j({"begin":3,"accentUp":2,"accentDown":0,"bound":"|0"}],"controls":[)j"
+            R"j({"position":3,"tags":["(SILENCE msec=300)"]},{"position":5,"tags":["(SILENCE msec=800)"]}]})j"},
+        PauseCase{
+            "ShortThenEos", Pause(PauseTypeEnum::short_, 0), Pause(PauseTypeEnum::eos, 0),
+            R"j({"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア","devoice":"auto"},)j"
+            R"j({"type":"mora","mora":"イ","devoice":"auto"},{"type":"pause","pause":"_1"},)j"
+            R"j({"type":"mora","mora":"ウ","devoice":"auto"},{"type":"mora","mora":"エ","devoice":"auto"},)j"
+            R"j({"type":"pause","pause":"eos"}],"accents":[{"begin":0,"accentUp":1,"accentDown":1,"bound":"|0"},)j"
+            R"j({"begin":3,"accentUp":2,"accentDown":0,"bound":"|0"}],"controls":[)j"
+            R"j({"position":5,"tags":["(SILENCE msec=800)"]}]})j"},
         PauseCase{"AnyThenNone", Pause(PauseTypeEnum::any, 300), Pause(PauseTypeEnum::none, 0),
                   R"j({"bos":"S","eos":"F","timeline":[{"type":"mora","mora":"ア","devoice":"auto"},)j"
                   R"j({"type":"mora","mora":"イ","devoice":"auto"},{"type":"pause","pause":""},)j"
@@ -89,9 +91,8 @@ TEST(ImKanaWriterTest, StyleWeightsCarryOverWithinOneWrite) {
                                    mora("エ", MoraParameter().withStyles(onlyAbsent))},
                                   1, 0, Pause())});
   const auto json = MorvekTuningDataConverter::sentenceToJson(sentence);
-  EXPECT_EQ(json["controls"].dump(),
-            R"j([{"position":0,"tags":["(STYLE color=\"a:0.50\")"]},)j"
-            R"j({"position":2,"tags":["(STYLE color=\"a:0.50,b:0.30\")"]}])j");
+  EXPECT_EQ(json["controls"].dump(), R"j([{"position":0,"tags":["(STYLE color=\"a:0.50\")"]},)j"
+                                     R"j({"position":2,"tags":["(STYLE color=\"a:0.50,b:0.30\")"]}])j");
   // A second write starts afresh: the styles of the first do not leak into it.
   const auto again = MorvekTuningDataConverter::sentenceToJson(
       Sentence(Bos(), Eos(), EosEnum::F, {phrase({mora("ア", styles({{"b", 0.3}}))}, 1, 0, Pause())}));
@@ -104,13 +105,14 @@ TEST(ImKanaWriterTest, InsertionKeepsTheTagsAtItsPosition) {
                           {phrase({mora("ア", MoraParameter(1.2, {}, {}, {})), mora("イ")}, 1, 0, Pause())},
                           {ExternalAudio(0, {"k1", "k2"})});
   const auto json = MorvekTuningDataConverter::sentenceToJson(sentence);
-  EXPECT_EQ(json["controls"].dump(), R"j([{"position":0,"tags":["(VOLUME abslevel=1.2)","AUDIO key=k1","AUDIO key=k2"]}])j");
+  EXPECT_EQ(json["controls"].dump(),
+            R"j([{"position":0,"tags":["(VOLUME abslevel=1.2)","AUDIO key=k1","AUDIO key=k2"]}])j");
 }
 
 TEST(ImKanaWriterTest, TimelineOffsetOfTheStartPhrase) {
-  const TuningData tuning({Sentence(Bos(), Eos(), EosEnum::F,
-                                    {phrase({"ア", "イ"}, 1, 0, Pause(PauseTypeEnum::short_, 0)),
-                                     phrase({"ウ", "エ", "オ"}, 1, 0, Pause())})});
+  const TuningData tuning({Sentence(
+      Bos(), Eos(), EosEnum::F,
+      {phrase({"ア", "イ"}, 1, 0, Pause(PauseTypeEnum::short_, 0)), phrase({"ウ", "エ", "オ"}, 1, 0, Pause())})});
   EXPECT_EQ(TuningDataFromJsonConverter::calculateTimeLineOffset(tuning, 0), 0);
   EXPECT_EQ(TuningDataFromJsonConverter::calculateTimeLineOffset(tuning, 1), 3);
   EXPECT_EQ(TuningDataFromJsonConverter::calculateTimeLineOffset(tuning, 2), std::nullopt);
@@ -119,8 +121,9 @@ TEST(ImKanaWriterTest, TimelineOffsetOfTheStartPhrase) {
 }
 
 TEST(ImKanaWriterTest, BookmarkJoinsAnExistingControl) {
-  const TuningData tuning({Sentence(Bos(), Eos(), EosEnum::F,
-                                    {phrase({"ア"}, 1, 0, Pause(PauseTypeEnum::any, 100)), phrase({"イ"}, 1, 0, Pause())})});
+  const TuningData tuning(
+      {Sentence(Bos(), Eos(), EosEnum::F,
+                {phrase({"ア"}, 1, 0, Pause(PauseTypeEnum::any, 100)), phrase({"イ"}, 1, 0, Pause())})});
   auto document = TuningDataToJsonConverter().toJson(tuning);
   ASSERT_TRUE(TuningDataFromJsonConverter::addBookmarkTag(document, 1));
   EXPECT_EQ(document["body"]["sentences"][0]["controls"].dump(),

@@ -96,13 +96,13 @@ TEST_F(CallbackSinkTest, StreamDeliversEveryFilledBufferWithItsMarkersAndNothing
 
 TEST_F(CallbackSinkTest, SyncDeliversAllAudioAndMarkersOnceAtEnd) {
   const ErrorCode code = speak(OutEventHandlerMode::sync, {{.event = kBegin},
-                                                            {.event = kBufreq},
-                                                            {.event = kMarker, .bookmarkId = nullptr},
-                                                            {.event = kBufdone, .writeBytes = 3},
-                                                            {.event = kBufreq},
-                                                            {.event = kMarker, .markerType = 2},
-                                                            {.event = kBufdone, .writeBytes = 2},
-                                                            {.event = kEnd}});
+                                                           {.event = kBufreq},
+                                                           {.event = kMarker, .bookmarkId = nullptr},
+                                                           {.event = kBufdone, .writeBytes = 3},
+                                                           {.event = kBufreq},
+                                                           {.event = kMarker, .markerType = 2},
+                                                           {.event = kBufdone, .writeBytes = 2},
+                                                           {.event = kEnd}});
   EXPECT_EQ(code, ErrorCode::ok);
   ASSERT_EQ(deliveries.size(), 1u);
   EXPECT_EQ(deliveries[0].event, OutEventId::end);
@@ -114,9 +114,9 @@ TEST_F(CallbackSinkTest, SyncDeliversAllAudioAndMarkersOnceAtEnd) {
 }
 
 TEST_F(CallbackSinkTest, WithoutACallbackBuffersAreStillLentAndReturned) {
-  const ErrorCode code = speak(OutEventHandlerMode::stream,
-                               {{.event = kBufreq}, {.event = kBufdone, .writeBytes = 8}, {.event = kEnd}}, {},
-                               fake_engine::AfterStop::halt, CallbackUse::none);
+  const ErrorCode code =
+      speak(OutEventHandlerMode::stream, {{.event = kBufreq}, {.event = kBufdone, .writeBytes = 8}, {.event = kEnd}},
+            {}, fake_engine::AfterStop::halt, CallbackUse::none);
   EXPECT_EQ(code, ErrorCode::ok);
   EXPECT_EQ(fake_engine::talkAnswers(), (std::vector<std::int32_t>{0, 0, 0}));
   EXPECT_FALSE(outstandingAfterTalk);
@@ -140,7 +140,8 @@ TEST_F(CallbackSinkTest, BufferRequestLendsTheSizesOfTheUserDataBlock) {
 
 TEST_F(CallbackSinkTest, CancelAlreadySetAnswersStopAtOnceAndLendsNothing) {
   UserDataFunc::setCancel(*block.get());
-  const ErrorCode code = speak(OutEventHandlerMode::stream, {{.event = kBufreq}, {.event = kEnd}}, {}, fake_engine::AfterStop::goOn);
+  const ErrorCode code =
+      speak(OutEventHandlerMode::stream, {{.event = kBufreq}, {.event = kEnd}}, {}, fake_engine::AfterStop::goOn);
   EXPECT_EQ(code, ErrorCode::ok);  // the careless fake went on; the handler answered 1 to both
   EXPECT_EQ(fake_engine::talkAnswers(), (std::vector<std::int32_t>{1, 1}));
   EXPECT_FALSE(outstandingAfterTalk);
@@ -150,11 +151,11 @@ TEST_F(CallbackSinkTest, CancelAlreadySetAnswersStopAtOnceAndLendsNothing) {
 // Fault guarded: with the cancel flag set every event is answered 1 without handling, so the
 // buffers lent at bufreq were never freed. The sink keeps the loan and frees it after the call.
 TEST_F(CallbackSinkTest, CancelDuringSpeechLeavesTheLoanToTheSinkWhichFreesIt) {
-  const ErrorCode code = speak(OutEventHandlerMode::stream,
-                               {{.event = kBufreq}, {.event = kMarker}, {.event = kBufdone, .writeBytes = 4}},
-                               [this](std::size_t step) {
-                                 if (step == 1) UserDataFunc::setCancel(*block.get());
-                               });
+  const ErrorCode code =
+      speak(OutEventHandlerMode::stream, {{.event = kBufreq}, {.event = kMarker}, {.event = kBufdone, .writeBytes = 4}},
+            [this](std::size_t step) {
+              if (step == 1) UserDataFunc::setCancel(*block.get());
+            });
   EXPECT_EQ(code, ErrorCode::userCanceled);
   EXPECT_EQ(fake_engine::talkAnswers(), (std::vector<std::int32_t>{0, 1}));
   EXPECT_TRUE(outstandingAfterTalk);  // freed when the sink went; LeakSanitizer checks the rest
@@ -209,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CallbackSinkTest, ARefusedBufdoneStillEndsTheLoan) {
-  EXPECT_EQ(speak(OutEventHandlerMode::sync, {{.event = kBufreq}, {.event = kBufdone, .writeBytes = 4, .reportSize = 1 << 30}}),
+  EXPECT_EQ(speak(OutEventHandlerMode::sync,
+                  {{.event = kBufreq}, {.event = kBufdone, .writeBytes = 4, .reportSize = 1 << 30}}),
             ErrorCode::userCallback);
   EXPECT_FALSE(outstandingAfterTalk);
 }
@@ -222,10 +224,9 @@ TEST_F(CallbackSinkTest, NegativeSizesInTheUserDataBlockRefuseTheBufferRequest) 
 
 TEST_F(CallbackSinkTest, ACallbackThatThrowsAnswersError) {
   fake_engine::setTalkScript({{.event = kBufreq}, {.event = kBufdone, .writeBytes = 2}});
-  CallbackSink sink = CallbackSink::createSink(binding, handler, block.get(), OutEventHandlerMode::stream,
-                                               [](OutEventId, UserData&, const OutEventData*) {
-                                                 throw std::runtime_error("consumer failed");
-                                               });
+  CallbackSink sink = CallbackSink::createSink(
+      binding, handler, block.get(), OutEventHandlerMode::stream,
+      [](OutEventId, UserData&, const OutEventData*) { throw std::runtime_error("consumer failed"); });
   ASSERT_EQ(talker.setSink(sink), ErrorCode::ok);
   ImKana imKana(binding);
   ImPhoneme imPhoneme(binding);

@@ -13,9 +13,10 @@ const MarkerEventInfo kLipSync{MarkerType::lipsync, 4410, 3, 6, "", 0, "ky", 2, 
 const MarkerEventInfo kBookmark{MarkerType::bookmark, 0, 0, 0, "PlaybackPos", 11, "", 0, 0, 0, 0};
 
 TEST(MarkerEventInfoJson, WritesEveryFieldInOrderWithTheTypeName) {
-  EXPECT_EQ(MarkerEventInfoJsonConverter::toJsonList({kLipSync}).dump(),
-            R"([{"type":"lipsync","audioSamplePos":4410,"inputTextPos":3,"inputTextSize":6,"bookmarkId":"",)"
-            R"("bookmarkIdSize":0,"phoneme":"ky","phonemeSize":2,"accentIndex":1,"phraseIndex":0,"phonemeDuration":80}])");
+  EXPECT_EQ(
+      MarkerEventInfoJsonConverter::toJsonList({kLipSync}).dump(),
+      R"([{"type":"lipsync","audioSamplePos":4410,"inputTextPos":3,"inputTextSize":6,"bookmarkId":"",)"
+      R"("bookmarkIdSize":0,"phoneme":"ky","phonemeSize":2,"accentIndex":1,"phraseIndex":0,"phonemeDuration":80}])");
 }
 
 TEST(MarkerEventInfoJson, RoundTripsAListInOrder) {

@@ -30,26 +30,61 @@ using Json = nlohmann::ordered_json;
 using test::StandinFixture;
 
 const char* const kFunctions[] = {
-    vaxo::ttsLibraryConfigInitialize::name, vaxo::ttsLibraryInitialize::name, vaxo::ttsLibraryTerminate::name,
-    vaxo::Talker_new::name, vaxo::Talker_delete::name, vaxo::Talker_loadLangDic::name,
-    vaxo::Talker_unloadLangDic::name, vaxo::Talker_selectLangDic::name, vaxo::Talker_getLangDicVersion::name,
-    vaxo::Talker_loadVoiceDic::name, vaxo::Talker_unloadVoiceDic::name, vaxo::Talker_selectVoiceDic::name,
-    vaxo::Talker_unloadDic::name, vaxo::Talker_unloadAllVoiceDic::name, vaxo::Talker_generateMergedVoiceDic::name,
-    vaxo::Talker_loadUserWordDic::name, vaxo::Talker_unloadUserWordDic::name,
-    vaxo::Talker_loadUserEKeywordRepDicFromText::name, vaxo::Talker_unloadUserEKeywordRepDic::name,
-    vaxo::Talker_setDefaultConfig::name, vaxo::Talker_setPathSet::name, vaxo::Talker_setSink::name,
-    vaxo::Talker_textAnalyze::name, vaxo::VaxoTtsTextAnalyzeResult_delete::name, vaxo::Talker_compileToImkana::name,
-    vaxo::Talker_compileToImphoneme::name, vaxo::Talker_talkByImKanaOffset::name, vaxo::TalkerConfig_new::name,
-    vaxo::TalkerConfig_delete::name, vaxo::TalkerConfig_setVaxoKanaEncoding::name,
-    vaxo::TalkerConfig_setVolume::name, vaxo::TalkerConfig_setMasterVolume::name, vaxo::TalkerConfig_setRate::name,
-    vaxo::TalkerConfig_setPitch::name, vaxo::TalkerConfig_setEmph::name, vaxo::TalkerConfig_setWaitTime::name,
-    vaxo::TalkerConfig_setStyleColor::name, vaxo::TalkerConfig_setMarkerMode::name, vaxo::TtsImKana_new::name,
-    vaxo::TtsImKana_newFromJson::name, vaxo::TtsImKana_delete::name, vaxo::TtsImKana_getJson::name,
-    vaxo::TtsImPhoneme_new::name, vaxo::TtsImPhoneme_delete::name, vaxo::TtsImPhoneme_getJson::name,
-    vaxo::PathSet_new::name, vaxo::PathSet_delete::name, vaxo::PathSet_add::name, vaxo::PathSet_remove::name,
-    vaxo::VaxoKanaConverter_new::name, vaxo::VaxoKanaConverter_delete::name,
-    vaxo::VaxoKanaConverter_toImkana::name, vaxo::UserWordDicParser_toBinDic::name,
-    vaxo::UserDicConverter_SymbolDicToEKeywordRepDic::name, vaxo::TtsCallbackSink_new::name,
+    vaxo::ttsLibraryConfigInitialize::name,
+    vaxo::ttsLibraryInitialize::name,
+    vaxo::ttsLibraryTerminate::name,
+    vaxo::Talker_new::name,
+    vaxo::Talker_delete::name,
+    vaxo::Talker_loadLangDic::name,
+    vaxo::Talker_unloadLangDic::name,
+    vaxo::Talker_selectLangDic::name,
+    vaxo::Talker_getLangDicVersion::name,
+    vaxo::Talker_loadVoiceDic::name,
+    vaxo::Talker_unloadVoiceDic::name,
+    vaxo::Talker_selectVoiceDic::name,
+    vaxo::Talker_unloadDic::name,
+    vaxo::Talker_unloadAllVoiceDic::name,
+    vaxo::Talker_generateMergedVoiceDic::name,
+    vaxo::Talker_loadUserWordDic::name,
+    vaxo::Talker_unloadUserWordDic::name,
+    vaxo::Talker_loadUserEKeywordRepDicFromText::name,
+    vaxo::Talker_unloadUserEKeywordRepDic::name,
+    vaxo::Talker_setDefaultConfig::name,
+    vaxo::Talker_setPathSet::name,
+    vaxo::Talker_setSink::name,
+    vaxo::Talker_textAnalyze::name,
+    vaxo::VaxoTtsTextAnalyzeResult_delete::name,
+    vaxo::Talker_compileToImkana::name,
+    vaxo::Talker_compileToImphoneme::name,
+    vaxo::Talker_talkByImKanaOffset::name,
+    vaxo::TalkerConfig_new::name,
+    vaxo::TalkerConfig_delete::name,
+    vaxo::TalkerConfig_setVaxoKanaEncoding::name,
+    vaxo::TalkerConfig_setVolume::name,
+    vaxo::TalkerConfig_setMasterVolume::name,
+    vaxo::TalkerConfig_setRate::name,
+    vaxo::TalkerConfig_setPitch::name,
+    vaxo::TalkerConfig_setEmph::name,
+    vaxo::TalkerConfig_setWaitTime::name,
+    vaxo::TalkerConfig_setStyleColor::name,
+    vaxo::TalkerConfig_setMarkerMode::name,
+    vaxo::TtsImKana_new::name,
+    vaxo::TtsImKana_newFromJson::name,
+    vaxo::TtsImKana_delete::name,
+    vaxo::TtsImKana_getJson::name,
+    vaxo::TtsImPhoneme_new::name,
+    vaxo::TtsImPhoneme_delete::name,
+    vaxo::TtsImPhoneme_getJson::name,
+    vaxo::PathSet_new::name,
+    vaxo::PathSet_delete::name,
+    vaxo::PathSet_add::name,
+    vaxo::PathSet_remove::name,
+    vaxo::VaxoKanaConverter_new::name,
+    vaxo::VaxoKanaConverter_delete::name,
+    vaxo::VaxoKanaConverter_toImkana::name,
+    vaxo::UserWordDicParser_toBinDic::name,
+    vaxo::UserDicConverter_SymbolDicToEKeywordRepDic::name,
+    vaxo::TtsCallbackSink_new::name,
     vaxo::TtsCallbackSink_delete::name,
 };
 
@@ -95,9 +130,12 @@ class StandinBindingTest : public ::testing::Test {
     const auto folder = dir / "ボイス" / key;
     std::filesystem::create_directories(folder);
     const auto path = folder / (key + ".vaxovdic");
-    std::ofstream(path) << Json{{"format", "vaxovdic"}, {"version", 1}, {"name", key},
-                                {"basePitchHz", basePitchHz}, {"sampleRate", 22050}}
-                               .dump();
+    std::ofstream(path) << Json{
+        {"format", "vaxovdic"},
+        {"version", 1},
+        {"name", key},
+        {"basePitchHz", basePitchHz},
+        {"sampleRate", 22050}}.dump();
     return path;
   }
 
@@ -208,20 +246,21 @@ TEST_F(StandinBindingTest, StreamingDeliversChunksThatAddUpToTheCollectedSpeech)
   int chunks = 0;
   int ends = 0;
   bool outstanding = true;
-  ASSERT_EQ(speak("今日は晴れです。", OutEventHandlerMode::stream, streamBlock.get(),
-                  [&](OutEventId event, UserData&, const OutEventData* data) {
-                    if (event == OutEventId::end) {
-                      ++ends;
-                      EXPECT_EQ(data, nullptr);
-                      return;
-                    }
-                    ASSERT_NE(data, nullptr);
-                    EXPECT_EQ(data->talkerId, "stream-1");
-                    ++chunks;
-                    streamed.insert(streamed.end(), data->audioRawData.begin(), data->audioRawData.end());
-                    streamedMarkers.insert(streamedMarkers.end(), data->markerList.begin(), data->markerList.end());
-                  },
-                  &outstanding),
+  ASSERT_EQ(speak(
+                "今日は晴れです。", OutEventHandlerMode::stream, streamBlock.get(),
+                [&](OutEventId event, UserData&, const OutEventData* data) {
+                  if (event == OutEventId::end) {
+                    ++ends;
+                    EXPECT_EQ(data, nullptr);
+                    return;
+                  }
+                  ASSERT_NE(data, nullptr);
+                  EXPECT_EQ(data->talkerId, "stream-1");
+                  ++chunks;
+                  streamed.insert(streamed.end(), data->audioRawData.begin(), data->audioRawData.end());
+                  streamedMarkers.insert(streamedMarkers.end(), data->markerList.begin(), data->markerList.end());
+                },
+                &outstanding),
             ErrorCode::ok);
   EXPECT_GE(chunks, 1);
   EXPECT_EQ(ends, 1);

@@ -61,26 +61,24 @@ TEST_P(WrapperLifecycle, NullFromTheEngineRaisesAndMakesNoWrapper) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryType, WrapperLifecycle,
-    ::testing::Values(Lifecycle{"vaxo_Talker_new", "vaxo_Talker_delete", makeAndMove<Talker>},
-                      Lifecycle{"vaxo_TalkerConfig_new", "vaxo_TalkerConfig_delete", makeAndMove<TalkerConfig>},
-                      Lifecycle{"vaxo_TtsImKana_new", "vaxo_TtsImKana_delete", makeAndMove<ImKana>},
-                      Lifecycle{"vaxo_TtsImPhoneme_new", "vaxo_TtsImPhoneme_delete", makeAndMove<ImPhoneme>},
-                      Lifecycle{"vaxo_PathSet_new", "vaxo_PathSet_delete", makeAndMove<PathSet>},
-                      Lifecycle{"vaxo_VaxoKanaConverter_new", "vaxo_VaxoKanaConverter_delete",
-                                makeAndMove<VaxoKanaConverter>},
-                      Lifecycle{"vaxo_TtsImKana_newFromJson", "vaxo_TtsImKana_delete",
-                                [](std::shared_ptr<MorvekBinding> b) {
-                                  ImKana first = ImKana::fromJson(b, "{}");
-                                  ImKana second(std::move(first));
-                                }},
-                      Lifecycle{"vaxo_TtsCallbackSink_new", "vaxo_TtsCallbackSink_delete",
-                                [](std::shared_ptr<MorvekBinding> b) {
-                                  OutEventHandler handler;
-                                  UserDataBlock block("id");
-                                  CallbackSink first = CallbackSink::createSink(b, handler, block.get(),
-                                                                                OutEventHandlerMode::stream);
-                                  CallbackSink second(std::move(first));
-                                }}));
+    ::testing::Values(
+        Lifecycle{"vaxo_Talker_new", "vaxo_Talker_delete", makeAndMove<Talker>},
+        Lifecycle{"vaxo_TalkerConfig_new", "vaxo_TalkerConfig_delete", makeAndMove<TalkerConfig>},
+        Lifecycle{"vaxo_TtsImKana_new", "vaxo_TtsImKana_delete", makeAndMove<ImKana>},
+        Lifecycle{"vaxo_TtsImPhoneme_new", "vaxo_TtsImPhoneme_delete", makeAndMove<ImPhoneme>},
+        Lifecycle{"vaxo_PathSet_new", "vaxo_PathSet_delete", makeAndMove<PathSet>},
+        Lifecycle{"vaxo_VaxoKanaConverter_new", "vaxo_VaxoKanaConverter_delete", makeAndMove<VaxoKanaConverter>},
+        Lifecycle{"vaxo_TtsImKana_newFromJson", "vaxo_TtsImKana_delete",
+                  [](std::shared_ptr<MorvekBinding> b) {
+                    ImKana first = ImKana::fromJson(b, "{}");
+                    ImKana second(std::move(first));
+                  }},
+        Lifecycle{"vaxo_TtsCallbackSink_new", "vaxo_TtsCallbackSink_delete", [](std::shared_ptr<MorvekBinding> b) {
+                    OutEventHandler handler;
+                    UserDataBlock block("id");
+                    CallbackSink first = CallbackSink::createSink(b, handler, block.get(), OutEventHandlerMode::stream);
+                    CallbackSink second(std::move(first));
+                  }}));
 
 // Every talker operation: the engine function it calls, the arguments after the talker, and the
 // engine's code coming back unchanged.
@@ -111,11 +109,13 @@ TEST_P(TalkerCalls, PassArgumentsAndReturnTheEngineCode) {
 INSTANTIATE_TEST_SUITE_P(
     EveryOperation, TalkerCalls,
     ::testing::Values(
-        TalkerCall{"vaxo_Talker_loadLangDic", [](Talker& t) { return t.loadLangDic("standard", "/l/s.vaxoldic"); },
+        TalkerCall{"vaxo_Talker_loadLangDic",
+                   [](Talker& t) { return t.loadLangDic("standard", "/l/s.vaxoldic"); },
                    {"standard", "/l/s.vaxoldic", "1"}},
         TalkerCall{"vaxo_Talker_unloadLangDic", [](Talker& t) { return t.unloadLangDic("kansai"); }, {"kansai"}},
         TalkerCall{"vaxo_Talker_selectLangDic", [](Talker& t) { return t.selectLangDic("standard"); }, {"standard"}},
-        TalkerCall{"vaxo_Talker_loadVoiceDic", [](Talker& t) { return t.loadVoiceDic("v1", "/v/v1.vaxovdic"); },
+        TalkerCall{"vaxo_Talker_loadVoiceDic",
+                   [](Talker& t) { return t.loadVoiceDic("v1", "/v/v1.vaxovdic"); },
                    {"v1", "/v/v1.vaxovdic", "1"}},
         TalkerCall{"vaxo_Talker_unloadVoiceDic", [](Talker& t) { return t.unloadVoiceDic("v1"); }, {"v1"}},
         TalkerCall{"vaxo_Talker_selectVoiceDic", [](Talker& t) { return t.selectVoiceDic("v1-v2-0"); }, {"v1-v2-0"}},
@@ -127,14 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
         TalkerCall{"vaxo_Talker_generateMergedVoiceDic",
                    [](Talker& t) { return t.generateMergedVoiceDic("a-b-0", "a", "b", MergeProsodyLevel::level1); },
                    {"a-b-0", "a", "b", "0"}},
-        TalkerCall{"vaxo_Talker_loadUserWordDic", [](Talker& t) { return t.loadUserWordDic("w", "/u/user.bin"); },
+        TalkerCall{"vaxo_Talker_loadUserWordDic",
+                   [](Talker& t) { return t.loadUserWordDic("w", "/u/user.bin"); },
                    {"w", "/u/user.bin", "0"}},
         TalkerCall{"vaxo_Talker_unloadUserWordDic", [](Talker& t) { return t.unloadUserWordDic("w"); }, {"w"}},
         TalkerCall{"vaxo_Talker_loadUserEKeywordRepDicFromText",
                    [](Talker& t) { return t.loadUserEKeywordRepDicFromText("p", "/u/phrase.pdic"); },
                    {"p", "/u/phrase.pdic"}},
-        TalkerCall{"vaxo_Talker_unloadUserEKeywordRepDic", [](Talker& t) { return t.unloadUserEKeywordRepDic("p"); },
-                   {"p"}}));
+        TalkerCall{
+            "vaxo_Talker_unloadUserEKeywordRepDic", [](Talker& t) { return t.unloadUserEKeywordRepDic("p"); }, {"p"}}));
 
 TEST_F(WrapperTest, TalkerLendsItsObjectsHandlesToTheEngine) {
   Talker talker(binding);
@@ -158,9 +159,9 @@ TEST_F(WrapperTest, TalkerLendsItsObjectsHandlesToTheEngine) {
   EXPECT_EQ(imPhoneme.getJson(), "{\"phoneme\":[]}");
 
   EXPECT_EQ(talker.talkByImKanaOffset(imPhoneme, imKana, 0, 1234), ErrorCode::ok);
-  EXPECT_EQ(fake_engine::lastArgs("vaxo_Talker_talkByImKanaOffset"),
-            (Args{address(talker.getNative()), address(imPhoneme.getNative()), address(imKana.getNative()), "0",
-                  "1234"}));
+  EXPECT_EQ(
+      fake_engine::lastArgs("vaxo_Talker_talkByImKanaOffset"),
+      (Args{address(talker.getNative()), address(imPhoneme.getNative()), address(imKana.getNative()), "0", "1234"}));
 }
 
 TEST_F(WrapperTest, LangDicVersionIsTheEnginesText) {

@@ -98,8 +98,10 @@ TEST_F(EngineOperatorTest, DictionaryOperationsSendTheirCommands) {
        {{"cmd", "loadLangDic"}, {"key", "s"}, {"path", "/l"}}},
       {[&] { return op->loadSystemDic("v", "/v", SystemDictionaryTypeEnum::voice); },
        {{"cmd", "loadVoiceDic"}, {"key", "v"}, {"path", "/v"}}},
-      {[&] { return op->unloadSystemDic("s", SystemDictionaryTypeEnum::lang); }, {{"cmd", "unloadLangDic"}, {"key", "s"}}},
-      {[&] { return op->unloadSystemDic("v", SystemDictionaryTypeEnum::voice); }, {{"cmd", "unloadVoiceDic"}, {"key", "v"}}},
+      {[&] { return op->unloadSystemDic("s", SystemDictionaryTypeEnum::lang); },
+       {{"cmd", "unloadLangDic"}, {"key", "s"}}},
+      {[&] { return op->unloadSystemDic("v", SystemDictionaryTypeEnum::voice); },
+       {{"cmd", "unloadVoiceDic"}, {"key", "v"}}},
       {[&] { return op->loadUserDic("w", "/w.txt", UserDictionaryTypeEnum::word, "/w.bin"); },
        {{"cmd", "loadWdic"}, {"key", "w"}, {"txtPath", "/w.txt"}, {"binPath", "/w.bin"}}},
       {[&] { return op->loadUserDic("p", "/p", UserDictionaryTypeEnum::phrase); },
@@ -108,7 +110,8 @@ TEST_F(EngineOperatorTest, DictionaryOperationsSendTheirCommands) {
        {{"cmd", "loadSdic"}, {"key", "s"}, {"path", "/s"}}},
       {[&] { return op->unloadUserDic("w", UserDictionaryTypeEnum::word); }, {{"cmd", "unloadWdic"}, {"key", "w"}}},
       {[&] { return op->unloadUserDic("p", UserDictionaryTypeEnum::phrase); }, {{"cmd", "unloadPdic"}, {"key", "p"}}},
-      {[&] { return op->unloadUserDic("s", UserDictionaryTypeEnum::symbolPause); }, {{"cmd", "unloadSdic"}, {"key", "s"}}},
+      {[&] { return op->unloadUserDic("s", UserDictionaryTypeEnum::symbolPause); },
+       {{"cmd", "unloadSdic"}, {"key", "s"}}},
       {[&] { return op->pathSetAdd("k", "/a.wav"); }, {{"cmd", "pathSetAdd"}, {"key", "k"}, {"path", "/a.wav"}}},
       {[&] { return op->pathSetRemove("k"); }, {{"cmd", "pathSetRemove"}, {"key", "k"}}},
   };
@@ -221,18 +224,17 @@ TEST_F(EngineOperatorTest, AListOfStoredTextsIsDecodedWithOneCommandAndFailsText
 TEST_F(EngineOperatorTest, AFailedRelocationOfTagsOnPausesIsLogged) {
   start();
   // A tag on a pause that is not a text: the relocation gives up on it.
-  const Json document = {
-      {"header", {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}}},
-      {"body",
-       {{"sentences",
-         {{{"bos", "S"},
-           {"eos", "F"},
-           {"timeline",
-            {{{"type", "mora"}, {"mora", "ア"}, {"devoice", "auto"}},
-             {{"type", "pause"}, {"pause", "_1"}},
-             {{"type", "mora"}, {"mora", "イ"}, {"devoice", "auto"}}}},
-           {"accents", Json::array()},
-           {"controls", {{{"position", 1}, {"tags", {7}}}}}}}}}}};
+  const Json document = {{"header", {{"contentType", "imkana"}, {"version", {1, 0, 0}}, {"encryption", "plain"}}},
+                         {"body",
+                          {{"sentences",
+                            {{{"bos", "S"},
+                              {"eos", "F"},
+                              {"timeline",
+                               {{{"type", "mora"}, {"mora", "ア"}, {"devoice", "auto"}},
+                                {{"type", "pause"}, {"pause", "_1"}},
+                                {{"type", "mora"}, {"mora", "イ"}, {"devoice", "auto"}}}},
+                              {"accents", Json::array()},
+                              {"controls", {{{"position", 1}, {"tags", {7}}}}}}}}}}};
   const auto reads = [&](auto task) {
     const auto done = run(std::move(task));
     try {
@@ -263,7 +265,8 @@ TEST_F(EngineOperatorTest, SplittingKeepsEmptySentencesAndTreatsCancelAsNoSenten
   const std::string text = "あ。 　 い。";
   worker.answer("textToAnalyzedSentence", ErrorCode::ok,
                 {{"sentenceAnalyzeResultElmList",
-                  {{{"text", text}, {"offset", 0}, {"size", 6}}, {{"text", text}, {"offset", 6}, {"size", 5}},
+                  {{{"text", text}, {"offset", 0}, {"size", 6}},
+                   {{"text", text}, {"offset", 6}, {"size", 5}},
                    {{"text", text}, {"offset", 11}, {"size", 6}}}}});
   EXPECT_EQ(run(op->getSplitTextList(text)).result(), (std::vector<std::string>{"あ。", "", "い。"}));
 

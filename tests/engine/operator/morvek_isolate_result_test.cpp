@@ -13,12 +13,14 @@ using Json = nlohmann::ordered_json;
 
 TEST(MorvekIsolateResultTest, WritesTheExactWireTextWithBareNames) {
   const MorvekIsolateResult result("loadLangDic", IsolateProcessEnum::complete, "", ErrorCode::userCanceled, "");
-  EXPECT_EQ(result.toJsonText(),
-            R"({"cmd":"loadLangDic","processType":"complete","breakLocation":"","errorCode":"userCanceled","errorMsg":"","data":{}})");
+  EXPECT_EQ(
+      result.toJsonText(),
+      R"({"cmd":"loadLangDic","processType":"complete","breakLocation":"","errorCode":"userCanceled","errorMsg":"","data":{}})");
   const MorvekIsolateResult chunk("jsonImStrToJsonSynthesizedData", IsolateProcessEnum::processing, "", ErrorCode::ok,
                                   "", Json{{"sampleRate", 22050}, {"textBlockIndex", 3}});
-  EXPECT_EQ(chunk.toJsonText(),
-            R"({"cmd":"jsonImStrToJsonSynthesizedData","processType":"processing","breakLocation":"","errorCode":"ok","errorMsg":"","data":{"sampleRate":22050,"textBlockIndex":3}})");
+  EXPECT_EQ(
+      chunk.toJsonText(),
+      R"({"cmd":"jsonImStrToJsonSynthesizedData","processType":"processing","breakLocation":"","errorCode":"ok","errorMsg":"","data":{"sampleRate":22050,"textBlockIndex":3}})");
 }
 
 TEST(MorvekIsolateResultTest, ReadsMissingKeysAsTheirDefaultsAndRoundTrips) {
@@ -145,8 +147,10 @@ TEST(MorvekIsolateResultFuncTest, RelabelsAStepRecordAsItsCommandsReply) {
                                              "", Json{{"jsonImStr", "{}"}}));
 
   const MorvekIsolateResult finish("finish", IsolateProcessEnum::processing, "", ErrorCode::ok, "m");
-  const auto parent = MorvekIsolateResultFunc::toParentFuncResult(finish, "p", IsolateProcessEnum::complete, Json{{"k", 1}});
-  EXPECT_EQ(parent, MorvekIsolateResult("p", IsolateProcessEnum::complete, "finish", ErrorCode::ok, "m", Json{{"k", 1}}));
+  const auto parent =
+      MorvekIsolateResultFunc::toParentFuncResult(finish, "p", IsolateProcessEnum::complete, Json{{"k", 1}});
+  EXPECT_EQ(parent,
+            MorvekIsolateResult("p", IsolateProcessEnum::complete, "finish", ErrorCode::ok, "m", Json{{"k", 1}}));
 }
 
 }  // namespace

@@ -27,9 +27,7 @@ class MorvekIsolateTest : public test::FakeEngineTest {
     test::FakeEngineTest::TearDown();
   }
 
-  MorvekIsolateResult init() {
-    return worker.last(Json{{"cmd", "init"}, {"dllPath", TAVRIN_FAKE_ENGINE_PATH}});
-  }
+  MorvekIsolateResult init() { return worker.last(Json{{"cmd", "init"}, {"dllPath", TAVRIN_FAKE_ENGINE_PATH}}); }
 
   Json synthesis(const UserDataBlock& block, bool streaming) {
     return Json{{"cmd", "jsonImStrToJsonSynthesizedData"},
@@ -113,8 +111,9 @@ TEST_F(MorvekIsolateTest, ACancelInterruptRefusesExactlyTheNextCommand) {
   const std::size_t before = worker.texts.size();
   worker.last(Json{{"cmd", "loadLangDic"}, {"key", "k"}, {"path", "/p"}});
   EXPECT_EQ(worker.texts.size(), before + 1) << "an interrupt is never answered";
-  EXPECT_EQ(worker.texts.back(),
-            R"({"cmd":"loadLangDic","processType":"complete","breakLocation":"","errorCode":"userCanceled","errorMsg":"","data":{}})");
+  EXPECT_EQ(
+      worker.texts.back(),
+      R"({"cmd":"loadLangDic","processType":"complete","breakLocation":"","errorCode":"userCanceled","errorMsg":"","data":{}})");
   EXPECT_EQ(fake_engine::callCount("vaxo_Talker_loadLangDic"), 0);
 
   EXPECT_EQ(worker.last(Json{{"cmd", "loadLangDic"}, {"key", "k"}, {"path", "/p"}}).errorCode(), ErrorCode::ok);
@@ -192,7 +191,8 @@ TEST_F(MorvekIsolateTest, AStreamedRunSendsOneRecordPerBufferThenTheTotal) {
   EXPECT_EQ(final.data().at("isUnitEnd"), 1);
   std::vector<std::string> keys;
   for (const auto& item : final.data().items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"isUnitEnd", "unitTotalMsec", "synthesisData", "sampleRate", "textBlockIndex"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"isUnitEnd", "unitTotalMsec", "synthesisData", "sampleRate", "textBlockIndex"}));
   EXPECT_EQ(fake_engine::lastArgs("vaxo_TalkerConfig_setStyleColor").back(), "A:0.5,");
 }
 
@@ -264,7 +264,8 @@ TEST_F(MorvekIsolateTest, AFusionWithoutItsKeysFailsBeforeAnyEngineCall) {
 TEST_F(MorvekIsolateTest, TheMasterVolumeIsLimitedToZeroToEight) {
   init();
   UserDataBlock block("request-7");
-  for (const auto& [given, set] : std::vector<std::pair<double, double>>{{-1.0, 0.0}, {9.5, 8.0}, {8.0, 8.0}, {0.5, 0.5}}) {
+  for (const auto& [given, set] :
+       std::vector<std::pair<double, double>>{{-1.0, 0.0}, {9.5, 8.0}, {8.0, 8.0}, {0.5, 0.5}}) {
     Json command = synthesis(block, true);
     command["masterVolume"] = given;
     worker.last(command);

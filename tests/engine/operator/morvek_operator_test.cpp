@@ -40,12 +40,15 @@ class MorvekOperatorTest : public ::testing::Test {
 
   std::unique_ptr<Result> send(const std::string& cmd, Priority priority = Priority::normal) {
     MorvekCommand command = MorvekOtherCommand{cmd};
-    if (cmd == "loadVoiceDic") command = MorvekKeyPathCommand{MorvekCommandKind::loadVoiceDic, "voice", "voice.vaxovdic"};
+    if (cmd == "loadVoiceDic")
+      command = MorvekKeyPathCommand{MorvekCommandKind::loadVoiceDic, "voice", "voice.vaxovdic"};
     return std::make_unique<Result>(op->sendToMorvekIsolate(std::move(command), priority));
   }
 
   // Lets the event loop run a little; used only to show that something does NOT happen.
-  static void settle() { CoreApplication::processUntil([] { return false; }, 30ms); }
+  static void settle() {
+    CoreApplication::processUntil([] { return false; }, 30ms);
+  }
 
   static std::vector<std::string> commandsOnly(const std::vector<std::string>& received) {
     std::vector<std::string> out;
@@ -124,7 +127,8 @@ TEST_F(MorvekOperatorTest, AbortAnswersEverythingQueuedBeforeItAndLeavesLaterAnd
   EXPECT_EQ(c->result().errorCode(), ErrorCode::userCanceled);
   EXPECT_EQ(d->result().errorCode(), ErrorCode::ok);
   EXPECT_EQ(low->result().errorCode(), ErrorCode::ok);
-  EXPECT_EQ(commandsOnly(worker.received()), (std::vector<std::string>{"A", "!cancel", "!resume", "D", "loadVoiceDic"}));
+  EXPECT_EQ(commandsOnly(worker.received()),
+            (std::vector<std::string>{"A", "!cancel", "!resume", "D", "loadVoiceDic"}));
 }
 
 TEST_F(MorvekOperatorTest, AReplyOfAnUnknownCommandCompletesTheCommandInFlightBlank) {
@@ -231,8 +235,8 @@ TEST_F(MorvekOperatorTest, EveryTableCommandEndsWithItsOwnRecord) {
     worker.answer(name, ErrorCode::noent, Json{{"from", name}});
     StartedTask<MorvekIsolateResult> reply(op->sendToMorvekIsolate(MorvekOtherCommand{name}));
     ASSERT_TRUE(CoreApplication::processUntil([&] { return reply.done(); })) << name;
-    EXPECT_EQ(reply.result(), MorvekIsolateResult(name, IsolateProcessEnum::complete, "", ErrorCode::noent, "",
-                                                  Json{{"from", name}}))
+    EXPECT_EQ(reply.result(),
+              MorvekIsolateResult(name, IsolateProcessEnum::complete, "", ErrorCode::noent, "", Json{{"from", name}}))
         << name;
   }
 }

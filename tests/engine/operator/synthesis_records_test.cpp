@@ -63,7 +63,8 @@ TEST(MorvekSynthesisDataTest, JsonRoundTripsAndMissingListsReadEmpty) {
 }
 
 TEST(SynthesisTest, LipSyncStartTimesFollowTheSampleRate) {
-  const auto at48k = Synthesis::lipSyncMarkersOf({marker(MarkerType::lipsync, 24000), marker(MarkerType::accent, 1)}, 48000);
+  const auto at48k =
+      Synthesis::lipSyncMarkersOf({marker(MarkerType::lipsync, 24000), marker(MarkerType::accent, 1)}, 48000);
   ASSERT_EQ(at48k.size(), 1u);
   EXPECT_DOUBLE_EQ(at48k[0].startMsec, 500.0);
   EXPECT_DOUBLE_EQ(Synthesis::lipSyncMarkersOf({marker(MarkerType::lipsync, 441)}, 44100)[0].startMsec, 10.0);
@@ -86,8 +87,8 @@ TEST_P(ConvertRateTest, ScalesEverySamplePositionToThePlaybackRate) {
     EXPECT_EQ(from, GetParam().rate);
     return std::vector<std::uint8_t>(pcm.size() * 2, 1);
   };
-  const MorvekSynthesisData data{"id", {1, 2}, {marker(MarkerType::bookmark, GetParam().before)},
-                                 {{"a", GetParam().before, 3.0}}};
+  const MorvekSynthesisData data{
+      "id", {1, 2}, {marker(MarkerType::bookmark, GetParam().before)}, {{"a", GetParam().before, 3.0}}};
   const auto converted = MorvekSynthesisDataExtension::convertIntoAnotherSampleRate(data, GetParam().rate, resample);
   EXPECT_EQ(converted.markerList[0].audioSamplePos, GetParam().after);
   EXPECT_EQ(converted.lipSyncList[0].audioSamplePos, GetParam().after);
@@ -98,13 +99,17 @@ TEST_P(ConvertRateTest, ScalesEverySamplePositionToThePlaybackRate) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, ConvertRateTest,
                          ::testing::Values(RateCase{24000, 101, 202}, RateCase{44100, 441, 480},
-                                           RateCase{22050, 1, 2} /* 2.1768 → 2 */, RateCase{32000, 1, 2} /* 1.5 → 2 */));
+                                           RateCase{22050, 1, 2} /* 2.1768 → 2 */,
+                                           RateCase{32000, 1, 2} /* 1.5 → 2 */));
 
 TEST(ConvertRateTest48k, AChunkAtThePlaybackRateComesBackUnchanged) {
   const MorvekSynthesisData data{"id", {1, 2}, {marker(MarkerType::bookmark, 7)}, {}};
   bool called = false;
   const auto same = MorvekSynthesisDataExtension::convertIntoAnotherSampleRate(
-      data, 48000, [&](const std::vector<std::uint8_t>& pcm, int, int) { called = true; return pcm; });
+      data, 48000, [&](const std::vector<std::uint8_t>& pcm, int, int) {
+        called = true;
+        return pcm;
+      });
   EXPECT_EQ(same, data);
   EXPECT_FALSE(called);
 }

@@ -31,16 +31,16 @@ TEST_P(DurationFormatTest, MinutesSecondsAndHundredthsRoundedDown) {
   EXPECT_EQ(DurationIndicatorModel::durationToString(GetParam().duration), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Durations, DurationFormatTest,
-    ::testing::Values(FormatCase{"none", std::nullopt, "---:---.---"}, FormatCase{"zero", Duration(0), "00:00.00"},
-                      FormatCase{"hundredthsRoundDown", Duration(83'456'999), "01:23.45"},
-                      FormatCase{"belowAHundredth", Duration(9'999), "00:00.00"},
-                      FormatCase{"overAnHour", 1h + 2min + 3400ms, "62:03.40"},
-                      FormatCase{"anHour", Duration(1h), "60:00.00"},
-                      FormatCase{"limit", Duration(6000s), "99:59.00"},
-                      FormatCase{"pastTheLimit", Duration(100h), "99:59.00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Durations, DurationFormatTest,
+                         ::testing::Values(FormatCase{"none", std::nullopt, "---:---.---"},
+                                           FormatCase{"zero", Duration(0), "00:00.00"},
+                                           FormatCase{"hundredthsRoundDown", Duration(83'456'999), "01:23.45"},
+                                           FormatCase{"belowAHundredth", Duration(9'999), "00:00.00"},
+                                           FormatCase{"overAnHour", 1h + 2min + 3400ms, "62:03.40"},
+                                           FormatCase{"anHour", Duration(1h), "60:00.00"},
+                                           FormatCase{"limit", Duration(6000s), "99:59.00"},
+                                           FormatCase{"pastTheLimit", Duration(100h), "99:59.00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Enabling ---
 
@@ -71,17 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
         // previous, next, mode, play/stop enabled, busy
         RuleCase{"noBlocks", {0, 0, {}, S::complete}, {false, false, M::play, false, false}},
         RuleCase{"oneBlockIsFirstAndLast", {1, 0, {playable()}, S::complete}, {false, false, M::play, true, false}},
-        RuleCase{"middleBlock", {3, 1, {playable(), playable(), playable()}, S::complete},
+        RuleCase{"middleBlock",
+                 {3, 1, {playable(), playable(), playable()}, S::complete},
                  {true, true, M::play, true, false}},
-        RuleCase{"lastBlock", {3, 2, {playable(), playable(), playable()}, S::complete},
+        RuleCase{"lastBlock",
+                 {3, 2, {playable(), playable(), playable()}, S::complete},
                  {true, false, M::play, true, false}},
         RuleCase{"allBlank", {2, 0, {kBlank, kBlank}, S::complete}, {false, true, M::play, false, false}},
-        RuleCase{"onlyUnusableAndUnlisted", {2, 0, {kUnusable, kUnlisted}, S::complete},
+        RuleCase{"onlyUnusableAndUnlisted",
+                 {2, 0, {kUnusable, kUnlisted}, S::complete},
                  {false, true, M::play, false, false}},
         // An unloaded voice anywhere in the list, even an unlisted block's: no continuous playback.
-        RuleCase{"aVoiceNotLoaded", {2, 0, {playable(), kVoiceNotLoaded}, S::complete},
+        RuleCase{"aVoiceNotLoaded",
+                 {2, 0, {playable(), kVoiceNotLoaded}, S::complete},
                  {false, true, M::play, false, false}},
-        RuleCase{"playingStopStaysWithAVoiceNotLoaded", {2, 1, {playable(), kVoiceNotLoaded}, S::playing},
+        RuleCase{"playingStopStaysWithAVoiceNotLoaded",
+                 {2, 1, {playable(), kVoiceNotLoaded}, S::playing},
                  {false, false, M::stop, true, false}},
         RuleCase{"playingNothingPlayable", {1, 0, {kBlank}, S::playing}, {false, false, M::stop, false, false}},
         RuleCase{"ready", {3, 1, {playable()}, S::ready}, {false, false, M::play, true, false}},
@@ -136,8 +141,8 @@ class AudioPlayerButtonControllerTest : public ::testing::Test {
   }
   std::unique_ptr<AudioPlayerButtonController> make() {
     return std::make_unique<AudioPlayerButtonController>(
-        sources, playingState, playback,
-        AudioPlayerButtonController::PlayerStreams{position, duration, playing}, &keys);
+        sources, playingState, playback, AudioPlayerButtonController::PlayerStreams{position, duration, playing},
+        &keys);
   }
   void publishState(PlayingStateType state) {
     playingState.publish(state);

@@ -21,7 +21,9 @@ class FakeSources : public AudioPlayerSources {
   }
   void goPreviousItem(int index) override { moves.push_back("previous " + std::to_string(index)); }
   void goNextItem(int index) override { moves.push_back("next " + std::to_string(index)); }
-  Subscription listen(std::function<void()> changed) override { return signal.listen([changed] { changed(); }); }
+  Subscription listen(std::function<void()> changed) override {
+    return signal.listen([changed] { changed(); });
+  }
 
   void change() { signal.publish(); }
 

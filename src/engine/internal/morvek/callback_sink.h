@@ -18,8 +18,8 @@ class CallbackSink {
   // Makes a sink bound to the handler of `mode` and stores `callback` (empty allowed) as the
   // worker's current callback. `handler` and `userData` must outlive the sink. Throws MorvekError
   // (objectNotCreated) for a null sink.
-  static CallbackSink createSink(std::shared_ptr<MorvekBinding> binding, OutEventHandler& handler,
-                                 UserData* userData, OutEventHandlerMode mode, OutEventCallback callback = {});
+  static CallbackSink createSink(std::shared_ptr<MorvekBinding> binding, OutEventHandler& handler, UserData* userData,
+                                 OutEventHandlerMode mode, OutEventCallback callback = {});
 
   void* getNative() const { return object_.get(); }
 

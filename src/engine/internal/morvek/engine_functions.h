@@ -91,7 +91,8 @@ using VaxoKanaConverter_delete = EngineFunction<"vaxo_VaxoKanaConverter_delete",
 using VaxoKanaConverter_toImkana =
     EngineFunction<"vaxo_VaxoKanaConverter_toImkana", std::int32_t(char*, std::size_t, const char*, std::int32_t)>;
 // Destination first, then source.
-using UserWordDicParser_toBinDic = EngineFunction<"vaxo_UserWordDicParser_toBinDic", std::int32_t(const char*, const char*)>;
+using UserWordDicParser_toBinDic =
+    EngineFunction<"vaxo_UserWordDicParser_toBinDic", std::int32_t(const char*, const char*)>;
 // Source first, then destination.
 using UserDicConverter_SymbolDicToEKeywordRepDic =
     EngineFunction<"vaxo_UserDicConverter_SymbolDicToEKeywordRepDic", std::int32_t(const char*, const char*)>;

@@ -11,14 +11,14 @@ namespace tavrin {
 class MorvekError : public std::runtime_error {
  public:
   enum class Kind {
-    libraryNotFound,     // no file at the library path: "Dynamic library not found"
-    libraryNotOpened,    // a file exists but the loader refused it
-    functionNotFound,    // the library lacks a vaxo_ function
-    enumUnsupported,     // an engine result outside the ErrorCode table: "Enum Unsupported"
-    objectNotCreated,    // a constructor function returned null
-    internalError,       // an engine set-up step failed ("Internal Error" / "Internal error")
-    invalidText,         // a text that cannot cross: an embedded NUL, invalid UTF-8, a null text
-    invalidResult,       // an engine-written block that does not hold together (counts, pointers)
+    libraryNotFound,   // no file at the library path: "Dynamic library not found"
+    libraryNotOpened,  // a file exists but the loader refused it
+    functionNotFound,  // the library lacks a vaxo_ function
+    enumUnsupported,   // an engine result outside the ErrorCode table: "Enum Unsupported"
+    objectNotCreated,  // a constructor function returned null
+    internalError,     // an engine set-up step failed ("Internal Error" / "Internal error")
+    invalidText,       // a text that cannot cross: an embedded NUL, invalid UTF-8, a null text
+    invalidResult,     // an engine-written block that does not hold together (counts, pointers)
   };
 
   MorvekError(Kind kind, const std::string& message);

@@ -14,7 +14,8 @@ std::int32_t dispatch(void* context, const void* event,
   try {
     auto* sink = static_cast<SinkContext*>(context);
     if (!sink || !sink->handler || !event) return static_cast<std::int32_t>(OutEventResult::error);
-    return static_cast<std::int32_t>((sink->handler->*handle)(*sink, *static_cast<const native::OutEventNative*>(event)));
+    return static_cast<std::int32_t>(
+        (sink->handler->*handle)(*sink, *static_cast<const native::OutEventNative*>(event)));
   } catch (...) {
     return static_cast<std::int32_t>(OutEventResult::error);
   }
@@ -69,8 +70,7 @@ OutEventResult OutEventHandler::outEventHandlerSequential(SinkContext& sink, con
 
   switch (*id) {
     case OutEventId::bufreq: {
-      const auto allocated =
-          sink.buffers.allocate(infoOf(event), userData.audioBufferSize, userData.markerBufferCount);
+      const auto allocated = sink.buffers.allocate(infoOf(event), userData.audioBufferSize, userData.markerBufferCount);
       markerData_.clear();
       return allocated;
     }

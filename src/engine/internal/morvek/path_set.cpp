@@ -9,8 +9,7 @@
 namespace tavrin {
 
 PathSet::PathSet(std::shared_ptr<MorvekBinding> binding)
-    : binding_(std::move(binding)),
-      object_(EngineObject::create<vaxo::PathSet_new, vaxo::PathSet_delete>(*binding_)) {}
+    : binding_(std::move(binding)), object_(EngineObject::create<vaxo::PathSet_new, vaxo::PathSet_delete>(*binding_)) {}
 
 ErrorCode PathSet::add(std::string_view key, std::string_view path) {
   const NativeText nativeKey(key);

@@ -31,8 +31,8 @@ OutEventResult SinkBuffers::allocate(native::EventInfoNative* info, std::int64_t
   audioBytes_ = audioBytes;
   info->audioBuffer = audio_;
 
-  markers_ = static_cast<native::MarkerInfoNative*>(std::calloc(
-      markerCapacity > 0 ? static_cast<std::size_t>(markerCapacity) : 1, sizeof(native::MarkerInfoNative)));
+  markers_ = static_cast<native::MarkerInfoNative*>(
+      std::calloc(markerCapacity > 0 ? static_cast<std::size_t>(markerCapacity) : 1, sizeof(native::MarkerInfoNative)));
   if (!markers_) {
     release(info);
     return OutEventResult::error;
@@ -46,8 +46,8 @@ std::span<const std::uint8_t> SinkBuffers::filledAudio(const native::EventInfoNa
   if (!info) fail("Filled buffer reported without event information");
   if (!audio_ || info->audioBuffer != audio_) fail("Filled buffer is not the buffer that was lent");
   if (info->audioBufferSize < 0 || info->audioBufferSize > audioBytes_) {
-    fail("Filled buffer size " + std::to_string(info->audioBufferSize) + " outside the " +
-         std::to_string(audioBytes_) + " bytes lent");
+    fail("Filled buffer size " + std::to_string(info->audioBufferSize) + " outside the " + std::to_string(audioBytes_) +
+         " bytes lent");
   }
   return {audio_, static_cast<std::size_t>(info->audioBufferSize)};
 }

@@ -27,8 +27,7 @@ constexpr std::int32_t kCompileArgument = 0;
 }  // namespace
 
 Talker::Talker(std::shared_ptr<MorvekBinding> binding)
-    : binding_(std::move(binding)),
-      object_(EngineObject::create<vaxo::Talker_new, vaxo::Talker_delete>(*binding_)) {}
+    : binding_(std::move(binding)), object_(EngineObject::create<vaxo::Talker_new, vaxo::Talker_delete>(*binding_)) {}
 
 template <typename F>
 ErrorCode Talker::callWithKey(std::string_view key) {
@@ -137,8 +136,8 @@ ErrorCode Talker::compileToImKana(ImKana& imKana, std::string_view text) {
 }
 
 ErrorCode Talker::compileToImPhoneme(ImPhoneme& imPhoneme, const ImKana& imKana) {
-  return ErrorCodeFunc::getErrorCode(binding_->function<vaxo::Talker_compileToImphoneme>()(
-      object_.get(), imPhoneme.getNative(), imKana.getNative()));
+  return ErrorCodeFunc::getErrorCode(
+      binding_->function<vaxo::Talker_compileToImphoneme>()(object_.get(), imPhoneme.getNative(), imKana.getNative()));
 }
 
 ErrorCode Talker::talkByImKanaOffset(ImPhoneme& imPhoneme, const ImKana& imKana, std::size_t sentenceOffset,

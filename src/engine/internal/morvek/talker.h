@@ -37,8 +37,8 @@ class Talker {
   ErrorCode selectVoiceDic(std::string_view key);
   ErrorCode unloadAllVoiceDic();
   ErrorCode unloadDic(std::string_view key);
-  ErrorCode generateMergedVoiceDic(std::string_view mergedKey, std::string_view baseKey,
-                                   std::string_view additionalKey, MergeProsodyLevel level);
+  ErrorCode generateMergedVoiceDic(std::string_view mergedKey, std::string_view baseKey, std::string_view additionalKey,
+                                   MergeProsodyLevel level);
   ErrorCode loadUserWordDic(std::string_view key, std::string_view binPath);
   ErrorCode unloadUserWordDic(std::string_view key);
   ErrorCode loadUserEKeywordRepDicFromText(std::string_view key, std::string_view path);

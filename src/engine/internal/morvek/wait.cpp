@@ -4,9 +4,12 @@ namespace tavrin {
 
 std::string WaitFunc::name(Wait wait) {
   switch (wait) {
-    case Wait::middle: return "middle";
-    case Wait::long_: return "long";
-    case Wait::eos: return "eos";
+    case Wait::middle:
+      return "middle";
+    case Wait::long_:
+      return "long";
+    case Wait::eos:
+      return "eos";
   }
   return {};
 }

@@ -47,8 +47,8 @@ AudioPlayStopButton::AudioPlayStopButton(AudioPlayerButtonController& controller
 
 void AudioPlayStopButton::rebuild() {
   const AudioPlayerButtonViewModel& model = controller_.viewModel();
-  const bool sameButton = built_ && model.playStopMode == shown_.playStopMode &&
-                          model.playStopEnabled == shown_.playStopEnabled;
+  const bool sameButton =
+      built_ && model.playStopMode == shown_.playStopMode && model.playStopEnabled == shown_.playStopEnabled;
   shown_ = model;
   built_ = true;
   if (!sameButton) {

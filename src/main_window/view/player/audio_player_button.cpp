@@ -48,7 +48,8 @@ TooltipHeaderIconButton* AudioPlayerButton::makeButton(bool enabled, bool previo
       clock_, enabled, previous ? IconShape::skipPrevious : IconShape::skipNext,
       PlayerTexts::text(previous ? PlayerText::previous : PlayerText::next),
       [controller, previous] { previous ? controller->pressPrevious() : controller->pressNext(); }, this);
-  button->setObjectName(previous ? QStringLiteral("audioPlayerPreviousButton") : QStringLiteral("audioPlayerNextButton"));
+  button->setObjectName(previous ? QStringLiteral("audioPlayerPreviousButton")
+                                 : QStringLiteral("audioPlayerNextButton"));
   return button;
 }
 
