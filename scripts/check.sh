@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks for a developer to run before stopping work (not part of CI):
-#  1. clang-format (by .clang-format) over the C++ lines changed against main, committed or not;
+#  1. clang-format (by .clang-format) over every C++ file, as the test run does (scripts/format_check.sh);
 #  2. every target's sources compiled as one unit (syntax only), so a clash of names local to two
 #     .cpp files of one target shows before the unity build happens to batch them together;
 #  3. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/.
-# Options: --format-only, --unity-only, --sanitize-only; TAVRIN_CHECK_BASE names another base than main,
+# Options: --format-only, --unity-only, --sanitize-only;
 # TAVRIN_KEEP_ASAN=1 keeps build-asan/ afterwards (it is deleted by default to save disk).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,23 +25,9 @@ done
 status=0
 
 if [ "$run_format" = 1 ]; then
-  if ! command -v clang-format-diff >/dev/null && ! command -v clang-format-diff-14 >/dev/null; then
-    echo "clang-format is missing (apt-get install clang-format)" >&2
-    exit 1
-  fi
-  format_diff="$(command -v clang-format-diff || command -v clang-format-diff-14)"
-  base="$(git merge-base HEAD "${TAVRIN_CHECK_BASE:-main}")"
-  # Only the lines changed since the base: files written before .clang-format are left as they are.
-  # New files count once they are added to git. The stand-in engine keeps its own four-space style.
-  fixes="$(git diff -U0 --no-color "$base" -- '*.cpp' '*.h' '*.hpp' '*.cc' ':!standin/morvek_engine' |
-    "$format_diff" -p1 || true)"
-  if [ -n "$fixes" ]; then
-    printf '%s\n' "$fixes"
-    echo "format: changed lines differ from .clang-format; fix with:" >&2
-    echo "  git diff -U0 $base | $format_diff -p1 -i" >&2
+  # The same check the test run makes over every file.
+  if ! bash scripts/format_check.sh; then
     status=1
-  else
-    echo "format: changed lines are clean"
   fi
 fi
 

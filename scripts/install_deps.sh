@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config git lld
+  build-essential cmake ninja-build ccache pkg-config git lld clang-format
   qt6-base-dev qt6-tools-dev libqt6opengl6-dev qcoro-qt6-dev
   nlohmann-json3-dev libzip-dev zlib1g-dev libssl-dev libpugixml-dev
   libportaudio2 libasound2 libasound2-dev
