@@ -22,6 +22,7 @@ using T = AppSettingsDialogText;
 
 constexpr int kCardWidth = 680;
 constexpr int kSectionGap = 16;
+constexpr int kCardPadding = 16;
 constexpr int kPageMargin = 12;
 // The page's height: what the window leaves around the dialog frame, within these bounds.
 constexpr int kWindowAllowance = 170;
@@ -66,10 +67,13 @@ QWidget* PreferencesMain::preferencesItem(QWidget* content, const QString& title
   column->setContentsMargins(0, 0, 0, kSectionGap);
   column->setSpacing(4);
   column->addWidget(SettingsWidgets::text(title, 15, item));
+  auto* padded = new QWidget;
+  auto* inside = new QVBoxLayout(padded);
+  inside->setContentsMargins(kCardPadding, kCardPadding / 2, kCardPadding, kCardPadding / 2);
+  inside->addWidget(content);
   MyCard::Options options;
   options.fillColor = QColor::fromRgba(kCardFill);
-  options.margin = QMargins(12, 8, 12, 8);
-  auto* card = new MyCard(content, options, item);
+  auto* card = new MyCard(padded, options, item);
   card->setFixedWidth(kCardWidth);
   column->addWidget(card);
   return item;

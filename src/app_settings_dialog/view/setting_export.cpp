@@ -125,6 +125,7 @@ QWidget* SettingExport::buildExportMethod(AppSettingsSaveWaveNotifier& saveWave)
   button.icon = IconShape::settings;
   button.width = 152;
   button.height = 30;
+  button.enabled = true;
   button.onPressed = [controller = controller_] { startDetached(bootEditNamingRuleDialog(controller)); };
   namingRuleRow_ = W::trailing(new MyIconTextButton(std::move(button)));
   namingRuleRow_->setObjectName(QStringLiteral("NamingRuleRow"));

@@ -56,7 +56,9 @@ QSize DropdownButtonView::sizeHint() const {
   }
   if (face_.hint) widest = std::max(widest, metrics.horizontalAdvance(*face_.hint) + face_.indent);
   const int height = static_cast<int>(std::max(face_.itemHeight, metrics.height() + 2.0));
-  return {widest + static_cast<int>(DropdownMenuLayout::triangleSize), height};
+  // A little room, so that rounding never cuts the widest text with an ellipsis.
+  constexpr int slack = 4;
+  return {widest + slack + static_cast<int>(DropdownMenuLayout::triangleSize), height};
 }
 
 void DropdownButtonView::paintEvent(QPaintEvent*) {
