@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app_settings_dialog/setting_audio_device_controller.h"
+#include "fake_settings_model.h"
 #include "platform/registry.h"
 #include "player_harness.h"
 #include "support/coroutine_gate.h"
@@ -48,31 +49,17 @@ class ScriptedScreen : public AppSettingsDialogScreen {
   test::PlayerHarness& harness_;
 };
 
-class AppSettingsDialogTest : public ::testing::Test {
+class AppSettingsDialogTest : public ::testing::Test, public test::FakeSettingsModel {
  protected:
   void TearDown() override { Registry::reset(); }
 
   StartedTask<void> open() {
-    AppSettingsDialog::Services services{
-        .currentSettings = [this] { return current; },
-        .updateAppSettings = [this](AppSettings settings) -> QCoro::Task<void> {
-          saved.push_back(settings);
-          current = settings;
-          co_return;
-        },
-        .player = harness.player,
-        .rebuildWidgets = [this] { ++rebuilds; },
-        .namingRule = {.showEditor = {}, .savedRule = [this] { return current.saveWave.namingRule; }},
-    };
     return StartedTask<void>(
-        AppSettingsDialog::showDialog(std::move(services), std::make_unique<ScriptedScreen>(script, harness)));
+        AppSettingsDialog::showDialog(services(harness.player), std::make_unique<ScriptedScreen>(script, harness)));
   }
 
   test::PlayerHarness harness;
   Script script;
-  AppSettings current;
-  std::vector<AppSettings> saved;
-  int rebuilds = 0;
 };
 
 TEST_F(AppSettingsDialogTest, OkSavesTheCopiesAndKeepsWhatOthersChangedMeanwhile) {

@@ -13,6 +13,7 @@
 #include "controls/view/dropdown_menu_overlay.h"
 #include "controls/view/my_dropdown_button.h"
 #include "controls/view/num_edit_form.h"
+#include "fake_settings_model.h"
 #include "platform/registry.h"
 #include "player_harness.h"
 #include "support/started_task.h"
@@ -21,9 +22,9 @@
 namespace tavrin::test {
 
 // The settings dialog shown over the fixture's window, with the application model's side played by
-// the test: `current` is the settings it reads, `saved` what OK stored. Everything the tests do to
+// the test. Everything the tests do to
 // the page goes through mouse clicks and key presses on its widgets.
-class SettingsPageFixture : public WidgetFixture {
+class SettingsPageFixture : public WidgetFixture, public FakeSettingsModel {
  public:
   void TearDown() override {
     // A dialog still open ends with no result, as at the window's close.
@@ -33,20 +34,9 @@ class SettingsPageFixture : public WidgetFixture {
   }
 
   StartedTask<void> open() {
-    AppSettingsDialog::Services services{
-        .currentSettings = [this] { return current; },
-        .updateAppSettings = [this](AppSettings settings) -> QCoro::Task<void> {
-          saved.push_back(settings);
-          current = settings;
-          co_return;
-        },
-        .player = harness.player,
-        .rebuildWidgets = [this] { ++rebuilds; },
-        .namingRule = {.showEditor = showNamingRuleEditor, .savedRule = [this] { return current.saveWave.namingRule; }},
-    };
     auto view = std::make_unique<AppSettingsDialogView>(
         AppSettingsDialogView::Services{navigator, harness.clock, harness.player, AppType::tavrin});
-    StartedTask<void> task(AppSettingsDialog::showDialog(std::move(services), std::move(view)));
+    StartedTask<void> task(AppSettingsDialog::showDialog(services(harness.player), std::move(view)));
     settle();
     // Past the frame's key guard.
     harness.clock.advance(std::chrono::milliseconds(300));
@@ -112,10 +102,6 @@ class SettingsPageFixture : public WidgetFixture {
   }
 
   PlayerHarness harness;
-  AppSettings current;
-  std::vector<AppSettings> saved;
-  int rebuilds = 0;
-  std::function<QCoro::Task<void>()> showNamingRuleEditor;
 };
 
 }  // namespace tavrin::test

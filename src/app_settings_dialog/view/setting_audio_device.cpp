@@ -101,11 +101,8 @@ SettingAudioDevice::SettingAudioDevice(const SettingsPageServices& services, QWi
   refresh(general.state());
 }
 
-// The field and the device request go before the controller they use.
-SettingAudioDevice::~SettingAudioDevice() {
-  delete latencyField_;
-  latencyForm_.reset();
-}
+// The widgets hold the section's controller and number rule: they go before them.
+SettingAudioDevice::~SettingAudioDevice() { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
 
 void SettingAudioDevice::refresh(const AppSettingsGeneral& state) {
   deviceRow_->setVisible(!state.usedDefaultAudioDevice);

@@ -40,12 +40,10 @@ SettingExport::SettingExport(const SettingsPageServices& services, QWidget* pare
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
-  column->addWidget(
-      W::row(AppSettingsDialogTexts::page(T::saveWaveFormat), 15, 0,
-             settingsDropdown<GeneralSaveWaveFormat, AppSettingsSaveWave>(
-                 QStringLiteral("SaveWaveFormatDropDown"), saveWave.cell(), SettingsChoices::saveWaveFormats(),
-                 [](const AppSettingsSaveWave& state) { return state.format; },
-                 [&saveWave](GeneralSaveWaveFormat format) { saveWave.setSaveWaveFormat(format); })));
+  column->addWidget(settingsDropdownRow<GeneralSaveWaveFormat, AppSettingsSaveWave>(
+      T::saveWaveFormat, QStringLiteral("SaveWaveFormatDropDown"), saveWave.cell(), SettingsChoices::saveWaveFormats(),
+      [](const AppSettingsSaveWave& state) { return state.format; },
+      [&saveWave](GeneralSaveWaveFormat format) { saveWave.setSaveWaveFormat(format); }));
   column->addWidget(W::divider());
   column->addWidget(buildFileOutput(saveWave));
   column->addWidget(W::divider());
@@ -57,11 +55,8 @@ SettingExport::SettingExport(const SettingsPageServices& services, QWidget* pare
   refresh(saveWave.state());
 }
 
-// The fields go before the number rules and texts they use.
-SettingExport::~SettingExport() {
-  delete headField_;
-  delete tailField_;
-}
+// The widgets hold the section's number rules and texts: they go before them.
+SettingExport::~SettingExport() { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
 
 QWidget* SettingExport::buildFileOutput(AppSettingsSaveWaveNotifier& saveWave) {
   auto* part = new QWidget;
@@ -100,12 +95,10 @@ QWidget* SettingExport::buildExportMethod(AppSettingsSaveWaveNotifier& saveWave)
   auto* column = new QVBoxLayout(part);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
-  column->addWidget(
-      W::row(AppSettingsDialogTexts::page(T::exportAllAction), 15, 0,
-             settingsDropdown<GeneralExportAllAction, AppSettingsSaveWave>(
-                 QStringLiteral("ExportAudioAllActionDropDown"), saveWave.cell(), SettingsChoices::exportAllActions(),
-                 [](const AppSettingsSaveWave& state) { return state.exportAllAction; },
-                 [&saveWave](GeneralExportAllAction action) { saveWave.setExportAllAction(action); })));
+  column->addWidget(settingsDropdownRow<GeneralExportAllAction, AppSettingsSaveWave>(
+      T::exportAllAction, QStringLiteral("ExportAudioAllActionDropDown"), saveWave.cell(),
+      SettingsChoices::exportAllActions(), [](const AppSettingsSaveWave& state) { return state.exportAllAction; },
+      [&saveWave](GeneralExportAllAction action) { saveWave.setExportAllAction(action); }));
   auto* note = W::text(AppSettingsDialogTexts::page(T::combineNote), 12);
   note->setObjectName(QStringLiteral("CombineNote"));
   note->setWordWrap(true);
@@ -114,12 +107,11 @@ QWidget* SettingExport::buildExportMethod(AppSettingsSaveWaveNotifier& saveWave)
   column->addWidget(note);
   column->addWidget(W::divider());
 
-  column->addWidget(
-      W::row(AppSettingsDialogTexts::page(T::filePathSelectionMode), 15, 0,
-             settingsDropdown<GeneralFilePathSelectionMode, AppSettingsSaveWave>(
-                 QStringLiteral("ExportMethodDropDown"), saveWave.cell(), SettingsChoices::filePathSelectionModes(),
-                 [](const AppSettingsSaveWave& state) { return state.filePathSelectionMode; },
-                 [&saveWave](GeneralFilePathSelectionMode mode) { saveWave.setPlayMethod(mode); })));
+  column->addWidget(settingsDropdownRow<GeneralFilePathSelectionMode, AppSettingsSaveWave>(
+      T::filePathSelectionMode, QStringLiteral("ExportMethodDropDown"), saveWave.cell(),
+      SettingsChoices::filePathSelectionModes(),
+      [](const AppSettingsSaveWave& state) { return state.filePathSelectionMode; },
+      [&saveWave](GeneralFilePathSelectionMode mode) { saveWave.setPlayMethod(mode); }));
   MyIconTextButton::Options button;
   button.text = AppSettingsDialogTexts::page(T::editNamingRule);
   button.icon = IconShape::settings;

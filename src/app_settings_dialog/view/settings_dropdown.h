@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "app_settings_dialog/app_settings_dialog_texts.h"
+#include "app_settings_dialog/view/settings_widgets.h"
 #include "controls/view/my_dropdown_button.h"
 #include "platform/cell.h"
 
@@ -27,6 +29,16 @@ MyDropdownButton<T>* settingsDropdown(const QString& objectName, Cell<State>& ce
     button->update(items, onChanged, field(state));
   });
   return button;
+}
+
+// A section-level row: its label (font size 15) and a settings drop-down.
+template <typename T, typename State>
+QWidget* settingsDropdownRow(AppSettingsDialogText label, const QString& objectName, Cell<State>& cell,
+                             std::vector<MyDropdownMenuItem<T>> items, std::function<T(const State&)> field,
+                             std::function<void(T)> set) {
+  return SettingsWidgets::row(
+      AppSettingsDialogTexts::page(label), 15, 0,
+      settingsDropdown<T, State>(objectName, cell, std::move(items), std::move(field), std::move(set)));
 }
 
 }  // namespace tavrin

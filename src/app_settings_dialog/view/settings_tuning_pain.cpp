@@ -2,23 +2,19 @@
 
 #include <QVBoxLayout>
 
-#include "app_settings_dialog/app_settings_dialog_texts.h"
 #include "app_settings_dialog/settings_choices.h"
 #include "app_settings_dialog/view/settings_dropdown.h"
-#include "app_settings_dialog/view/settings_widgets.h"
 
 namespace tavrin {
 
 SettingsTuningPain::SettingsTuningPain(const SettingsPageServices& services, QWidget* parent) : QWidget(parent) {
   AppSettingsTuningNotifier& tuning = services.controller->updatesAppSettingsTuningProvider();
-  auto* dropdown = settingsDropdown<TuningAutomationEditUnit, AppSettingsTuning>(
-      QStringLiteral("EditAutomationEditUnitDropDown"), tuning.cell(), SettingsChoices::automationEditUnits(),
-      [](const AppSettingsTuning& state) { return state.automationEditUnit; },
-      [&tuning](TuningAutomationEditUnit unit) { tuning.setTuningAutomationEditUnit(unit); });
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(
-      SettingsWidgets::row(AppSettingsDialogTexts::page(AppSettingsDialogText::automationEditUnit), 15, 0, dropdown));
+  column->addWidget(settingsDropdownRow<TuningAutomationEditUnit, AppSettingsTuning>(
+      AppSettingsDialogText::automationEditUnit, QStringLiteral("EditAutomationEditUnitDropDown"), tuning.cell(),
+      SettingsChoices::automationEditUnits(), [](const AppSettingsTuning& state) { return state.automationEditUnit; },
+      [&tuning](TuningAutomationEditUnit unit) { tuning.setTuningAutomationEditUnit(unit); }));
 }
 
 }  // namespace tavrin

@@ -28,6 +28,11 @@ DropdownButtonView::~DropdownButtonView() { closeMenu(); }
 
 void DropdownButtonView::setFace(DropdownButtonFace face) {
   face_ = std::move(face);
+  // What the button shows, for screen readers and for those who drive the window.
+  const int selected = face_.selectedIndex.value_or(-1);
+  setAccessibleName(selected >= 0 && selected < static_cast<int>(face_.faces.size())
+                        ? face_.faces[static_cast<std::size_t>(selected)].text
+                        : face_.hint.value_or(QString()));
   setFocusPolicy(face_.enabled ? Qt::StrongFocus : Qt::NoFocus);
   setCursor(face_.enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
   setSizePolicy(face_.isExpanded ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
