@@ -40,6 +40,23 @@ TEST_F(AppSettingsDialogWidgetTest, CombineGreysTheLabelSwitchAndShowsTheBlueNot
   EXPECT_FALSE(controller().updatesAppSettingsSaveWaveProvider().state().saveLab) << "still off";
 }
 
+// The fault this guards: a menu opened inside a dialog lay outside the dialog's route, which took
+// the focus back at once, so the arrow keys and Enter never reached the menu.
+TEST_F(AppSettingsDialogWidgetTest, AnOpenMenuTakesTheKeysInsideTheDialog) {
+  auto dialog = open();
+  auto* format = named<DropdownButtonView>(u"SaveWaveFormatDropDown"_qs);
+  click(format);
+  ASSERT_NE(format->openMenu(), nullptr);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_EQ(focus, format->openMenu()) << "the open menu holds the focus";
+  for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  settle();
+  EXPECT_EQ(controller().updatesAppSettingsSaveWaveProvider().state().format, GeneralSaveWaveFormat::wav_16_22050);
+  EXPECT_EQ(format->accessibleName(), u"WAVE 22050Hz 16bit"_qs);
+  EXPECT_FALSE(dialog.done()) << "Enter in the menu is the menu's";
+}
+
 TEST_F(AppSettingsDialogWidgetTest, TheEncodingRowFollowsTheTextFileSwitch) {
   auto dialog = open();
   auto* row = named<QWidget>(u"TextEncodingRow"_qs);

@@ -9,6 +9,7 @@
 #include "controls/dropdown_menu_layout.h"
 #include "controls/view/control_palette.h"
 #include "controls/view/dropdown_menu_overlay.h"
+#include "controls/view/route_layer.h"
 
 namespace tavrin {
 
@@ -127,7 +128,15 @@ void DropdownButtonView::keyPressEvent(QKeyEvent* event) {
 
 void DropdownButtonView::open() {
   if (!face_.enabled || menu_ != nullptr) return;
+  // Inside a dialog the menu belongs to the dialog's route, which alone takes the focus and the keys
+  // while it is on top; elsewhere it lies over the window.
   QWidget* top = window();
+  for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+    if (qobject_cast<RouteLayer*>(ancestor)) {
+      top = ancestor;
+      break;
+    }
+  }
   const QRectF buttonRect(mapTo(top, QPoint(0, 0)), QSizeF(size()));
   const TextDirection direction =
       layoutDirection() == Qt::RightToLeft ? TextDirection::rightToLeft : TextDirection::leftToRight;

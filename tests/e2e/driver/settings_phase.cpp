@@ -23,7 +23,7 @@ QTextEdit* firstBlockField(QWidget& editor) {
   return nullptr;
 }
 
-QWidget* ancestorNamed(QWidget* widget, const QString& name) {
+QWidget* enclosingNamed(QWidget* widget, const QString& name) {
   while (widget && widget->objectName() != name) widget = widget->parentWidget();
   return widget;
 }
@@ -41,6 +41,10 @@ class SettingsWalk {
     typeALine();
     chooseTheFormat();
     exportTheBlock();
+    // Saved, so that closing asks nothing.
+    user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemSaveProject"));
+    user_.waitUntil([&] { return !user_.mainWindow().windowTitle().contains(QLatin1Char('*')); },
+                    QStringLiteral("the title to lose its unsaved mark"));
     user_.answerSaveQuestionsWithDiscard();
     WindowUser::report(QStringLiteral("e2e closing"));
     user_.mainWindow().close();
@@ -87,7 +91,7 @@ class SettingsWalk {
     user_.waitUntil([&] { return format->accessibleName() == kFormat; },
                     QStringLiteral("the drop-down to show ") + kFormat);
     user_.shot(QStringLiteral("53_format_chosen"));
-    QWidget* frame = ancestorNamed(page, QStringLiteral("CustomDialog"));
+    QWidget* frame = enclosingNamed(page, QStringLiteral("CustomDialog"));
     auto* ok = frame ? frame->findChild<QAbstractButton*>(QStringLiteral("CustomDialogOkButton")) : nullptr;
     if (!ok) throw StepFailed("the settings dialog has no OK");
     QPointer<QWidget> shown = page;
