@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -85,6 +86,9 @@ class SettingsWalk {
         },
         QStringLiteral("the format menu to open"));
     QWidget* menu = QApplication::focusWidget();
+    QElapsedTimer opening;
+    opening.start();
+    user_.waitUntil([&] { return opening.elapsed() > 400; }, QStringLiteral("the menu's opening to end"));
     user_.shot(QStringLiteral("52_format_menu"));
     for (int i = 0; i < 3; ++i) user_.keyClick(*menu, Qt::Key_Down);
     user_.keyClick(*menu, Qt::Key_Return);
