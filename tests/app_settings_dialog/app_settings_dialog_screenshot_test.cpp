@@ -18,10 +18,10 @@ class AppSettingsDialogScreenshotTest : public test::SettingsPageFixture {
     EXPECT_TRUE(widget.grab().save(QStringLiteral(TAVRIN_SCREENSHOT_DIR "/") + name + u".png"_qs))
         << name.toStdString();
   }
-  // The dialog with the section headed `title` at the top of its page.
-  void sectionShot(const QString& sectionObject, const QString& name) {
-    QWidget* section = named<QWidget>(sectionObject);
-    page()->verticalScrollBar()->setValue(section->parentWidget()->parentWidget()->y());
+  // The dialog scrolled so that `control` lies near the top of its page.
+  void sectionShot(const QString& control, const QString& name) {
+    QWidget* widget = named<QWidget>(control);
+    page()->verticalScrollBar()->setValue(widget->mapTo(page()->widget(), QPoint(0, 0)).y() - 60);
     save(*window, name);
   }
 };
