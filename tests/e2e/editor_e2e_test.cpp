@@ -311,6 +311,34 @@ TEST_F(EditorEndToEndTest, ClosingTheWindowWithADialogOpenEndsCleanly) {
   EXPECT_TRUE(run.has(QStringLiteral("e2e dialog open"))) << run.transcript();
 }
 
+// The pause after the first phrase lengthened through the tuning pane's menu and its length dialog,
+// with clicks and keys: the line played again holds a silence of the typed length, which the line
+// played before lacked.
+TEST_F(EditorEndToEndTest, APauseLengthenedInTheTuningPaneIsHeardAsALongerSilence) {
+  const ProgramRun run = start(QStringLiteral("pause"));
+  expectCleanRun(run);
+  EXPECT_TRUE(run.has(QStringLiteral("e2e pause 任意長ポーズ 3000 ms"))) << run.transcript();
+  const auto played = SpeechInCapture::readRaw(capture());
+  std::map<QString, std::vector<std::int16_t>> plays;
+  for (const QString& line : run.lines.filter(QStringLiteral("e2e played "))) {
+    const QStringList parts = line.split(QLatin1Char(' '));
+    ASSERT_EQ(parts.size(), 5) << line.toStdString();
+    const auto from = static_cast<std::size_t>(parts[3].toLongLong() / 2);
+    const auto to = std::min(static_cast<std::size_t>(parts[4].toLongLong() / 2), played.size());
+    ASSERT_LT(from, to) << line.toStdString();
+    plays[parts[2]] = SpeechInCapture::trimmed(std::vector<std::int16_t>(played.begin() + from, played.begin() + to));
+  }
+  ASSERT_EQ(plays.size(), 2u) << run.transcript();
+  const auto ms = [](std::size_t samples) { return static_cast<double>(samples) * 1000.0 / 48000.0; };
+  const double before = ms(SpeechInCapture::longestSilence(plays[QStringLiteral("before")]));
+  const double after = ms(SpeechInCapture::longestSilence(plays[QStringLiteral("after")]));
+  std::cout << "longest silence inside the line: before " << before << " ms, after " << after << " ms\n";
+  EXPECT_LT(before, 2000.0);
+  EXPECT_GE(after, 2980.0);
+  EXPECT_LT(after, 4000.0);
+  EXPECT_GT(ms(plays[QStringLiteral("after")].size()), ms(plays[QStringLiteral("before")].size()) + 2000.0);
+}
+
 // A project path that does not exist: the failure dialog tells so, and a new project opens.
 TEST_F(EditorEndToEndTest, AMissingStartPathIsToldAndANewProjectOpens) {
   const fs::path missing = temp / "project" / "gone.vaxoeprojx";

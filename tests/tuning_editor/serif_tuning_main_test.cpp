@@ -13,6 +13,7 @@
 #include "tuning_editor/serif_tuning_bar_controller.h"
 #include "tuning_editor/view/serif_tuning_bar.h"
 #include "tuning_editor/view/tuning_data_editor_main.h"
+#include "tuning_gesture_world.h"
 
 namespace tavrin {
 namespace {
@@ -28,6 +29,8 @@ struct PaneWidgetFixture : ::testing::Test, test::SerifTuningPaneWorld {
         .commands = commands,
         .playingStates = playingStates,
         .clock = clock,
+        .gestures =
+            {.textEntryEnabled = enabled, .player = player, .playback = player, .navigator = navigator, .log = log},
     });
     main->resize(900, 300);
     main->show();
@@ -41,6 +44,10 @@ struct PaneWidgetFixture : ::testing::Test, test::SerifTuningPaneWorld {
   static bool isEnabled(MyIconTextButton* button) { return button->mainButton()->isEnabled(); }
   static void click(MyIconTextButton* button) { QTest::mouseClick(button->mainButton(), Qt::LeftButton); }
 
+  Cell<bool> enabled{true};
+  test::FakeGesturePlayer player;
+  Navigator navigator;
+  test::RecordingLog log;
   std::unique_ptr<SerifTuningMain> main;
 };
 

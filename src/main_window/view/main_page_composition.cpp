@@ -819,6 +819,11 @@ QWidget* MainPageComposition::buildSerifTuning() {
       .commands = *o.tuningCommands,
       .playingStates = o.appModel->playingStateSubject(),
       .clock = o.clock,
+      .gestures = {.textEntryEnabled = o.textBlocks->isEnabledProvider(),
+                   .player = *o.playback,
+                   .playback = *o.playback,
+                   .navigator = o.navigator,
+                   .log = *o.log},
   });
 }
 

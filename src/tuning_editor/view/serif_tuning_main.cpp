@@ -6,7 +6,10 @@
 #include "controls/view/overflow_clipping.h"
 #include "tuning_editor/serif_tuning_bar_controller.h"
 #include "tuning_editor/view/serif_tuning_bar.h"
+#include "tuning_editor/view/tuning_accent_pause_strip.h"
 #include "tuning_editor/view/tuning_data_editor_main.h"
+#include "tuning_editor/view/tuning_edit_base.h"
+#include "tuning_editor/view/widget_tuning_edit_prompts.h"
 
 namespace tavrin {
 
@@ -18,7 +21,9 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
           .commands = services.commands,
           .playingStates = services.playingStates,
           .clock = services.clock,
-      })) {
+      })),
+      clock_(services.clock),
+      gestures_(services.gestures) {
   setObjectName(QStringLiteral("SerifTuning"));
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
@@ -28,6 +33,9 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
   column->addWidget(barView_);
   // Edits reach the block through the pane's own watch of the editor: no change callback.
   frame_ = new TuningDataEditorMain(pane_->editor(), services.clock, content);
+  // The pause menus belong to the pane, so that they outlive a rebuilt page.
+  prompts_ = std::make_unique<WidgetTuningEditPrompts>(this, gestures_.navigator, clock_);
+  frame_->setPageBuilder([this](const TuningPageRequest& request) { return buildPage(request); });
   frame_->setAutomationViewSettings(
       AutomationViewSettings{.displayAutomationNumAsAbsolute = true, .sliderPagesEnabled = true});
   frame_->setEditorEnabled(pane_->isEnabled());
@@ -46,6 +54,21 @@ SerifTuningMain::~SerifTuningMain() {
   // The bar and the editor area call into the controllers, which go before the base class would
   // delete the children.
   qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+QWidget* SerifTuningMain::buildPage(const TuningPageRequest& request) {
+  if (request.page != TuningPage::accent) return nullptr;
+  const TuningEditGestureServices services{
+      .editor = pane_->editor(),
+      .textEntryEnabled = gestures_.textEntryEnabled,
+      .player = gestures_.player,
+      .playback = gestures_.playback,
+      .prompts = *prompts_,
+      .log = gestures_.log,
+  };
+  return new TuningEditBase(pane_->editor(), clock_,
+                            new TuningAccentPauseStrip(services, TuningAccentModeEnum::serifTuning), nullptr,
+                            TuningEditBaseOptions{});
 }
 
 void SerifTuningMain::rebuild() {

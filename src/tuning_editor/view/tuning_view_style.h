@@ -69,6 +69,25 @@ inline constexpr Argb axisLabel = theme::grey::shade100;
 
 // A wheel notch scrolls the edit area by two mora columns.
 inline constexpr double wheelNotchPixels = 64;
+
+// Pause columns, the sentence-end type control, their menus and dialogs. A control whose menu or
+// dialog is open is drawn in the edited colour.
+inline constexpr Argb editedColor = 0xFFFF8C8C;
+inline constexpr Argb pauseIconColor = 0xFF5B8DEF;
+inline constexpr Argb eosIconColor = 0xFF7E8A97;
+inline constexpr Argb pauseLengthText = theme::colour::nearBlackText;
+inline constexpr Argb checkMarkColor = 0xFF43A047;
+inline constexpr int pauseIconSize = 24;
+inline constexpr int eosIconHeight = 32;
+// The length text and the end kind's text lie this far below the centre of their icon's area.
+inline constexpr int pauseTextInset = 44;
+inline constexpr int eosImageBottomInset = 12;
+inline constexpr int editTextPixelSize = 14;
+inline constexpr int checkMarkSize = 14;
+inline constexpr int editDialogTitlePixelSize = 18;
+inline constexpr int yomiDialogWidth = 400;
+inline constexpr int yomiDialogHeight = 100;
+inline constexpr int pauseLengthFieldWidth = 80;
 }  // namespace TuningViewStyle
 
 }  // namespace tavrin

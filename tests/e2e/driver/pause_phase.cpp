@@ -1,0 +1,143 @@
+#include "pause_phase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+
+#include "window_user.h"
+
+namespace tavrin::e2e {
+
+namespace {
+
+// Long enough that no gap of the device running dry could pass for it.
+const QString kPauseLength = QStringLiteral("3000");
+
+QTextEdit* onlyBlockField(QWidget& editor) {
+  QTextEdit* found = nullptr;
+  for (auto* field : editor.findChildren<QTextEdit*>()) {
+    if (!field->inherits("tavrin::TextBlockTextField") || !field->isVisible()) continue;
+    if (found) return nullptr;
+    found = field;
+  }
+  return found;
+}
+
+QMenu* openPopupMenu() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) return menu;
+  }
+  return nullptr;
+}
+
+class PauseWalk {
+ public:
+  explicit PauseWalk(WindowUser& user) : user_(user), capture_(qEnvironmentVariable("TAVRIN_E2E_CAPTURE")) {}
+
+  void run() {
+    QTextEdit& field = firstBlock();
+    user_.commit(field, QStringLiteral("きょうはいいてんきですね。"), QStringLiteral("今日はいい天気ですね。"));
+    user_.waitUntil([&] { return field.toPlainText() == QStringLiteral("今日はいい天気ですね。"); },
+                    QStringLiteral("the typed line"));
+    QWidget* column = firstPauseColumn();
+    user_.shot(QStringLiteral("31_pause_before"));
+    play(QStringLiteral("before"));
+
+    // The pause column's own menu, opened where the pointer is.
+    column = firstPauseColumn();
+    QTest::mouseClick(column, Qt::RightButton, Qt::NoModifier, column->rect().center());
+    QMenu* menu = nullptr;
+    user_.waitUntil([&] { return (menu = openPopupMenu()) != nullptr; }, QStringLiteral("the pause menu"));
+    user_.shot(QStringLiteral("32_pause_menu"));
+    QAction* freeLength = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text() == QStringLiteral("任意長ポーズ")) freeLength = action;
+    }
+    if (!freeLength) throw StepFailed("the pause menu has no 任意長ポーズ");
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(freeLength).center());
+
+    QPointer<QWidget> dialog = user_.waitVisible(QStringLiteral("FreeLengthPauseEditDialogView"));
+    auto* length = dialog->findChild<QLineEdit*>();
+    if (!length) throw StepFailed("the pause length dialog has no field");
+    user_.waitUntil([&] { return length->hasFocus(); }, QStringLiteral("the length field to take the focus"));
+    length->selectAll();
+    user_.typeLatin(*length, kPauseLength);
+    user_.shot(QStringLiteral("33_pause_length_dialog"));
+    user_.keyClick(*length, Qt::Key_Return);
+    user_.waitUntil([&] { return !dialog || !dialog->isVisible(); },
+                    QStringLiteral("the pause length dialog to close"));
+    // The column is made again with the new pause, which it names for assistive tools.
+    const QString named = QStringLiteral("任意長ポーズ %1 ms").arg(kPauseLength);
+    user_.waitUntil([&] { return firstPauseColumn()->accessibleName() == named; },
+                    QStringLiteral("the pause column to name ") + named);
+    WindowUser::report(QStringLiteral("e2e pause ") + firstPauseColumn()->accessibleName());
+    user_.shot(QStringLiteral("34_pause_after"));
+    play(QStringLiteral("after"));
+
+    user_.answerSaveQuestionsWithDiscard();
+    WindowUser::report(QStringLiteral("e2e closing"));
+    user_.mainWindow().close();
+  }
+
+ private:
+  QTextEdit& firstBlock() {
+    user_.waitVisible(QStringLiteral("MainEditor"));
+    QWidget& window = user_.mainWindow();
+    window.activateWindow();
+    user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
+    QWidget* editor = user_.waitVisible(QStringLiteral("textEditorMain"));
+    QTextEdit* field = nullptr;
+    user_.waitUntil(
+        [&] {
+          field = onlyBlockField(*editor);
+          return field && !field->isReadOnly();
+        },
+        QStringLiteral("the one editable block of a new project"));
+    user_.click(*field->viewport());
+    user_.waitUntil([&] { return field->hasFocus(); }, QStringLiteral("the block's field to take the focus"));
+    return *field;
+  }
+
+  // The pause column after the first phrase, once the analysis has given the line its phrases.
+  QWidget* firstPauseColumn() {
+    QWidget* column = nullptr;
+    user_.waitUntil(
+        [&] {
+          column = WindowUser::visible(QStringLiteral("TuningAccentPause"));
+          return column != nullptr;
+        },
+        QStringLiteral("a pause column in the tuning pane"));
+    return column;
+  }
+
+  void play(const QString& name) {
+    QPointer<QWidget> button = user_.waitVisible(QStringLiteral("audioPlayStopButtonIcon"));
+    user_.waitUntil([&] { return button && button->isEnabled(); }, QStringLiteral("the play button to take input"));
+    const QString playName = button->accessibleName();
+    const qint64 from = QFileInfo(capture_).size();
+    user_.click(*button);
+    user_.waitUntil([&] { return QFileInfo(capture_).size() > from; },
+                    QStringLiteral("the first sample to reach the audio device"));
+    user_.waitUntil(
+        [&] {
+          QWidget* now = WindowUser::visible(QStringLiteral("audioPlayStopButtonIcon"));
+          return !button && now && now->accessibleName() == playName && now->isEnabled();
+        },
+        QStringLiteral("the line to be played"));
+    WindowUser::report(QStringLiteral("e2e played %1 %2 %3").arg(name).arg(from).arg(QFileInfo(capture_).size()));
+  }
+
+  WindowUser& user_;
+  QString capture_;
+};
+
+}  // namespace
+
+void pausePhase(WindowUser& user) { PauseWalk(user).run(); }
+
+}  // namespace tavrin::e2e
