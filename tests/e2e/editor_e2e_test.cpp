@@ -318,15 +318,11 @@ TEST_F(EditorEndToEndTest, APauseLengthenedInTheTuningPaneIsHeardAsALongerSilenc
   const ProgramRun run = start(QStringLiteral("pause"));
   expectCleanRun(run);
   EXPECT_TRUE(run.has(QStringLiteral("e2e pause 任意長ポーズ 3000 ms"))) << run.transcript();
-  const auto played = SpeechInCapture::readRaw(capture());
+  // The device's capture of each playing, kept by the driver before the next one began.
   std::map<QString, std::vector<std::int16_t>> plays;
   for (const QString& line : run.lines.filter(QStringLiteral("e2e played "))) {
-    const QStringList parts = line.split(QLatin1Char(' '));
-    ASSERT_EQ(parts.size(), 5) << line.toStdString();
-    const auto from = static_cast<std::size_t>(parts[3].toLongLong() / 2);
-    const auto to = std::min(static_cast<std::size_t>(parts[4].toLongLong() / 2), played.size());
-    ASSERT_LT(from, to) << line.toStdString();
-    plays[parts[2]] = SpeechInCapture::trimmed(std::vector<std::int16_t>(played.begin() + from, played.begin() + to));
+    const QString name = line.section(QLatin1Char(' '), 2, 2);
+    plays[name] = SpeechInCapture::trimmed(SpeechInCapture::readRaw(line.section(QLatin1Char(' '), 3).toStdString()));
   }
   ASSERT_EQ(plays.size(), 2u) << run.transcript();
   const auto ms = [](std::size_t samples) { return static_cast<double>(samples) * 1000.0 / 48000.0; };

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,6 +81,9 @@ class PauseWalk {
     user_.shot(QStringLiteral("34_pause_after"));
     play(QStringLiteral("after"));
 
+    user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemSaveProject"));
+    user_.waitUntil([&] { return !user_.mainWindow().windowTitle().contains(QLatin1Char('*')); },
+                    QStringLiteral("the project to be saved"));
     user_.answerSaveQuestionsWithDiscard();
     WindowUser::report(QStringLiteral("e2e closing"));
     user_.mainWindow().close();
@@ -119,17 +124,25 @@ class PauseWalk {
     QPointer<QWidget> button = user_.waitVisible(QStringLiteral("audioPlayStopButtonIcon"));
     user_.waitUntil([&] { return button && button->isEnabled(); }, QStringLiteral("the play button to take input"));
     const QString playName = button->accessibleName();
-    const qint64 from = QFileInfo(capture_).size();
+    const QDateTime before = QFileInfo(capture_).lastModified();
     user_.click(*button);
-    user_.waitUntil([&] { return QFileInfo(capture_).size() > from; },
-                    QStringLiteral("the first sample to reach the audio device"));
+    user_.waitUntil(
+        [&] {
+          const QFileInfo now(capture_);
+          return now.exists() && now.size() > 0 && now.lastModified() != before;
+        },
+        QStringLiteral("the first sample to reach the audio device"));
     user_.waitUntil(
         [&] {
           QWidget* now = WindowUser::visible(QStringLiteral("audioPlayStopButtonIcon"));
           return !button && now && now->accessibleName() == playName && now->isEnabled();
         },
         QStringLiteral("the line to be played"));
-    WindowUser::report(QStringLiteral("e2e played %1 %2 %3").arg(name).arg(from).arg(QFileInfo(capture_).size()));
+    // The device starts its capture afresh each time it is opened: what this playing left is kept.
+    const QString kept = capture_ + QLatin1Char('.') + name;
+    QFile::remove(kept);
+    if (!QFile::copy(capture_, kept)) throw StepFailed(("cannot keep the capture as " + kept).toStdString());
+    WindowUser::report(QStringLiteral("e2e played %1 %2").arg(name, kept));
   }
 
   WindowUser& user_;
