@@ -26,7 +26,7 @@
 #include "tuning_editor/view/serif_tuning_main.h"
 #include "tuning_editor/view/tuning_accent_bos_eos_pause.h"
 #include "tuning_editor/view/tuning_accent_eos.h"
-#include "tuning_editor/view/tuning_accent_pause.h"
+#include "tuning_editor/view/tuning_accent_pause_area.h"
 #include "tuning_editor/view/tuning_accent_pause_strip.h"
 #include "tuning_editor/view/yomi_edit_dialog.h"
 #include "tuning_editor/yomi_edit_dialog_controller.h"
@@ -118,7 +118,7 @@ struct PauseViewFixture : test::WidgetFixture {
   }
   // Opens the free length dialog through the first pause column's menu.
   FreeLengthPauseEditDialogView* openLengthDialog() {
-    auto* column = visibleChild<TuningAccentPause>();
+    auto* column = visibleChild<TuningAccentPauseArea>();
     if (!column) return nullptr;
     rightClick(*column);
     choose(QStringLiteral("任意長ポーズ"));
@@ -165,7 +165,7 @@ TEST_F(PauseViewFixture, TheControlsStandOnTheAccentColumnsBelowTheTopBand) {
 }
 
 TEST_F(PauseViewFixture, AClickOnAPauseColumnStepsItsType) {
-  auto* column = visibleChild<TuningAccentPause>();
+  auto* column = visibleChild<TuningAccentPauseArea>();
   ASSERT_NE(column, nullptr);
   QTest::mouseClick(column, Qt::LeftButton, {}, column->rect().center());
   settle();
@@ -174,7 +174,7 @@ TEST_F(PauseViewFixture, AClickOnAPauseColumnStepsItsType) {
 }
 
 TEST_F(PauseViewFixture, TheMenuShowsTheTicksAndTheFreeLengthDialogAppliesTypedLengths) {
-  auto* column = visibleChild<TuningAccentPause>();
+  auto* column = visibleChild<TuningAccentPauseArea>();
   ASSERT_NE(column, nullptr);
   rightClick(*column);
   QMenu* menu = openMenu();

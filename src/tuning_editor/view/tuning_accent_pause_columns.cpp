@@ -5,7 +5,7 @@
 #include "tuning_editor/tuning_editor_metrics.h"
 #include "tuning_editor/view/tuning_accent_bos_eos_pause.h"
 #include "tuning_editor/view/tuning_accent_eos.h"
-#include "tuning_editor/view/tuning_accent_pause.h"
+#include "tuning_editor/view/tuning_accent_pause_area.h"
 
 namespace tavrin {
 
@@ -62,7 +62,7 @@ void TuningAccentPauseColumns::place(const TuningColumns& columns, int sentenceI
     const QRect area(column.x, topBand, column.width, columnHeight);
     switch (column.kind) {
       case K::pause: {
-        auto* pause = new TuningAccentPause(
+        auto* pause = new TuningAccentPauseArea(
             std::make_shared<TuningAccentPauseState>(services_, mode_, sentenceIndex, column.accentIndex), &strip_);
         pause->setGeometry(area);
         pause->show();
@@ -112,7 +112,7 @@ void TuningAccentPauseColumns::place(const TuningColumns& columns, int sentenceI
   }
 }
 
-TuningAccentPause* TuningAccentPauseColumns::pauseAfter(int accentIndex) const {
+TuningAccentPauseArea* TuningAccentPauseColumns::pauseAfter(int accentIndex) const {
   if (accentIndex < 0 || accentIndex >= static_cast<int>(pauses_.size())) return nullptr;
   return pauses_[static_cast<std::size_t>(accentIndex)];
 }

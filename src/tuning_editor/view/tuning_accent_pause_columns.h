@@ -14,7 +14,7 @@ namespace tavrin {
 
 class TuningAccentBosEosPause;
 class TuningAccentEos;
-class TuningAccentPause;
+class TuningAccentPauseArea;
 
 // Puts the pause columns, the sentence pause columns and the sentence-end type control onto an
 // accent strip, at the strip's columns and below its top band (where the join controls are). The
@@ -34,7 +34,7 @@ class TuningAccentPauseColumns {
   void place(const TuningColumns& columns, int sentenceIndex, int height);
 
   // The pause column after phrase `accentIndex`; null when it has none.
-  TuningAccentPause* pauseAfter(int accentIndex) const;
+  TuningAccentPauseArea* pauseAfter(int accentIndex) const;
   TuningAccentBosEosPause* bosPause() const { return bosPause_; }
   TuningAccentBosEosPause* eosPause() const { return eosPause_; }
   TuningAccentEos* eosType() const { return eosType_; }
@@ -47,7 +47,7 @@ class TuningAccentPauseColumns {
   TuningEditGestureServices services_;
   TuningAccentModeEnum mode_;
   int sentenceIndex_ = -1;
-  std::vector<QPointer<TuningAccentPause>> pauses_;
+  std::vector<QPointer<TuningAccentPauseArea>> pauses_;
   QPointer<TuningAccentBosEosPause> bosPause_;
   QPointer<TuningAccentBosEosPause> eosPause_;
   QPointer<TuningAccentEos> eosType_;

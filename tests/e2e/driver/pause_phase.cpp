@@ -113,7 +113,7 @@ class PauseWalk {
     QWidget* column = nullptr;
     user_.waitUntil(
         [&] {
-          column = WindowUser::visible(QStringLiteral("TuningAccentPause"));
+          column = WindowUser::visible(QStringLiteral("TuningAccentPauseArea"));
           return column != nullptr;
         },
         QStringLiteral("a pause column in the tuning pane"));

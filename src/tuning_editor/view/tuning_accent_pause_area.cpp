@@ -1,4 +1,4 @@
-#include "tuning_editor/view/tuning_accent_pause.h"
+#include "tuning_editor/view/tuning_accent_pause_area.h"
 
 #include <QPainter>
 
@@ -7,9 +7,9 @@
 
 namespace tavrin {
 
-TuningAccentPause::TuningAccentPause(std::shared_ptr<TuningAccentPauseState> state, QWidget* parent)
+TuningAccentPauseArea::TuningAccentPauseArea(std::shared_ptr<TuningAccentPauseState> state, QWidget* parent)
     : TuningTapColumn(parent), state_(std::move(state)) {
-  setObjectName(QStringLiteral("TuningAccentPause"));
+  setObjectName(QStringLiteral("TuningAccentPauseArea"));
   if (const std::optional<Pause> pause = state_->pause()) {
     setAccessibleName(QString::fromStdString(TuningPauseFunc::pauseDescription(*pause)));
   }
@@ -19,13 +19,15 @@ TuningAccentPause::TuningAccentPause(std::shared_ptr<TuningAccentPauseState> sta
   state_->jointAccentButtonHoveredFlag().watch(this, repaint);
 }
 
-TuningAccentPause::~TuningAccentPause() { state_->unmount(); }
+TuningAccentPauseArea::~TuningAccentPauseArea() { state_->unmount(); }
 
-void TuningAccentPause::tap() { startDetached(state_->onTap()); }
+void TuningAccentPauseArea::tap() { startDetached(state_->onTap()); }
 
-void TuningAccentPause::secondaryTap(QPoint globalPosition) { startDetached(state_->onSecondaryTap(globalPosition)); }
+void TuningAccentPauseArea::secondaryTap(QPoint globalPosition) {
+  startDetached(state_->onSecondaryTap(globalPosition));
+}
 
-void TuningAccentPause::paintEvent(QPaintEvent*) {
+void TuningAccentPauseArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PauseIconPainter::paintColumn(painter, state_->look(), rect());
 }

@@ -7,14 +7,14 @@
 
 namespace tavrin {
 
-// The pause column after a phrase on the accent page, below the top band of the join control: the
-// pause icon, the length of a free pause under it, and the whole area as the click target. The
+// The part of a phrase's pause column below the top band of the join control: the pause icon, the
+// length of a free pause under it, and the whole area as the click target. The
 // state decides what it shows and does; the column only draws and passes the pointer on.
-class TuningAccentPause : public TuningTapColumn {
+class TuningAccentPauseArea : public TuningTapColumn {
   Q_OBJECT
  public:
-  TuningAccentPause(std::shared_ptr<TuningAccentPauseState> state, QWidget* parent = nullptr);
-  ~TuningAccentPause() override;
+  TuningAccentPauseArea(std::shared_ptr<TuningAccentPauseState> state, QWidget* parent = nullptr);
+  ~TuningAccentPauseArea() override;
 
   TuningAccentPauseState& state() const { return *state_; }
 
