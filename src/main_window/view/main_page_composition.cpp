@@ -819,6 +819,7 @@ QWidget* MainPageComposition::buildSerifTuning() {
       .commands = *o.tuningCommands,
       .playingStates = o.appModel->playingStateSubject(),
       .clock = o.clock,
+      .automationEditUnit = [&o] { return o.appModel->appSettings().tuning.automationEditUnit; },
   });
 }
 

@@ -5,7 +5,9 @@
 
 #include "controls/view/overflow_clipping.h"
 #include "tuning_editor/serif_tuning_bar_controller.h"
+#include "tuning_editor/tuning_accent_edit_func.h"
 #include "tuning_editor/view/serif_tuning_bar.h"
+#include "tuning_editor/view/tuning_accent_main.h"
 #include "tuning_editor/view/tuning_data_editor_main.h"
 
 namespace tavrin {
@@ -31,6 +33,14 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
   frame_->setAutomationViewSettings(
       AutomationViewSettings{.displayAutomationNumAsAbsolute = true, .sliderPagesEnabled = true});
   frame_->setEditorEnabled(pane_->isEnabled());
+  frame_->setPageBuilder([this, &clock = services.clock,
+                          unit = std::move(services.automationEditUnit)](const TuningPageRequest& request) -> QWidget* {
+    if (request.page != TuningPage::accent) return nullptr;
+    return new TuningAccentMain(
+        pane_->editor(), clock, TuningAccentMain::Options{.joinUnit = [unit] {
+          return TuningAccentEditFunc::joinParameterUnitOf(unit ? unit() : TuningAutomationEditUnit::accentPhrase);
+        }});
+  });
   column->addWidget(frame_, 1);
 
   auto* outer = new QVBoxLayout(this);

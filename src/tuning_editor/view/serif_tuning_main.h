@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app_model/settings/tuning_automation_edit_unit.h"
 #include "platform/clock.h"
 #include "tuning_editor/serif_tuning_bar_commands.h"
 #include "tuning_editor/serif_tuning_pane_controller.h"
@@ -33,6 +34,8 @@ class SerifTuningMain : public QWidget {
     SerifTuningBarCommands& commands;
     PlayingStateSubject& playingStates;
     Clock& clock;
+    // The tuning settings' automation edit unit, read when it is used; accentPhrase when empty.
+    std::function<TuningAutomationEditUnit()> automationEditUnit = {};
   };
 
   explicit SerifTuningMain(Services services, QWidget* parent = nullptr);

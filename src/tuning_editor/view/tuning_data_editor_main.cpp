@@ -11,6 +11,7 @@
 #include "tuning_editor/tuning_data_editor_controller.h"
 #include "tuning_editor/tuning_page_selector_func.h"
 #include "tuning_editor/view/page_veil.h"
+#include "tuning_editor/view/tuning_accent_main.h"
 #include "tuning_editor/view/tuning_edit_base.h"
 #include "tuning_editor/view/tuning_frame_texts.h"
 #include "tuning_editor/view/tuning_page_selector.h"
@@ -144,9 +145,8 @@ void TuningDataEditorMain::rebuildPage() {
 }
 
 QWidget* TuningDataEditorMain::defaultPage(const TuningPageRequest& request) {
-  if (request.page == TuningPage::accent) {
-    return new TuningEditBase(controller_, clock_, new QWidget, nullptr, TuningEditBaseOptions{});
-  }
+  // Edits reach the host through the frame's own report of the edited data.
+  if (request.page == TuningPage::accent) return new TuningAccentMain(controller_, clock_, TuningAccentMain::Options{});
   if (!isAutomationPage(request.page)) {
     auto* blank = new QWidget;
     blank->setObjectName(QStringLiteral("TuningBlankPage"));

@@ -15,7 +15,7 @@ class QWheelEvent;
 namespace tavrin {
 
 class Clock;
-class KanaRowStrip;
+class KanaBox;
 class PlaybackPositionHitArea;
 class PlaybackPositionLine;
 class TuningDataEditorController;
@@ -25,7 +25,9 @@ struct TuningEditBaseOptions {
   enum class LeftInset { none, margin };
   enum class BottomGap { none, kept };
   LeftInset leftInset = LeftInset::margin;
-  // Space kept free below the content (the accent page keeps it, the automation pages do not).
+  // The 34 pixels above the kana row's bottom gap: the accent page keeps them free of its own layout
+  // (the kana row's phrases lie there) and draws only its split lines into them; the automation
+  // pages use them. The content's widget reaches down over them either way.
   BottomGap bottomGap = BottomGap::kept;
   TuningAccentModeEnum accentMode = TuningAccentModeEnum::serifTuning;
 };
@@ -46,6 +48,7 @@ class TuningEditBase : public QWidget {
 
   // The three layers that scroll together, and the scrolling layer itself.
   QWidget* kanaRow() const;
+  KanaBox* kanaBox() const { return kanaRow_; }
   QWidget* content() const { return content_; }
   PlaybackPositionLine* playbackLine() const { return line_; }
   PlaybackPositionHitArea* hitArea() const { return hitArea_; }
@@ -75,7 +78,7 @@ class TuningEditBase : public QWidget {
   QWidget* layer_;
   QWidget* background_;
   QWidget* content_;
-  KanaRowStrip* kanaRow_;
+  KanaBox* kanaRow_;
   PlaybackPositionLine* line_;
   PlaybackPositionHitArea* hitArea_;
   LayerCache frameCache_;
