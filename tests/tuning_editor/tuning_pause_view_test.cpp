@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -20,14 +21,18 @@
 #include "support/widget_application.h"
 #include "tuning_editor/tuning_accent_layout_func.h"
 #include "tuning_editor/tuning_data_editor_controller.h"
+#include "tuning_editor/view/accent_phrase_box.h"
 #include "tuning_editor/view/check_mark_menu.h"
 #include "tuning_editor/view/edit_dialog_actions.h"
 #include "tuning_editor/view/free_length_pause_edit_dialog.h"
+#include "tuning_editor/view/kana_box.h"
+#include "tuning_editor/view/mora_box.h"
 #include "tuning_editor/view/serif_tuning_main.h"
+#include "tuning_editor/view/tuning_accent.h"
 #include "tuning_editor/view/tuning_accent_bos_eos_pause.h"
 #include "tuning_editor/view/tuning_accent_eos.h"
+#include "tuning_editor/view/tuning_accent_pause.h"
 #include "tuning_editor/view/tuning_accent_pause_area.h"
-#include "tuning_editor/view/tuning_accent_pause_strip.h"
 #include "tuning_editor/view/yomi_edit_dialog.h"
 #include "tuning_editor/yomi_edit_dialog_controller.h"
 #include "tuning_gesture_world.h"
@@ -92,6 +97,18 @@ struct PauseViewFixture : test::WidgetFixture {
     }
     return nullptr;
   }
+  // The sentence's start or end pause or its end type, as the strip shows it now.
+  template <typename W>
+  W* sentenceControl(const QString& name) const {
+    return visibleChild<W>(name);
+  }
+  // The window's picture with the open menu drawn where it stands.
+  QPixmap withMenu(QMenu& menu) const {
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(window->mapFromGlobal(menu.pos()), menu.grab());
+    return picture;
+  }
   static QMenu* openMenu() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) return menu;
@@ -142,25 +159,30 @@ struct PauseViewFixture : test::WidgetFixture {
 };
 
 TEST_F(PauseViewFixture, TheControlsStandOnTheAccentColumnsBelowTheTopBand) {
-  auto* strip = visibleChild<TuningAccentPauseStrip>();
+  auto* strip = visibleChild<TuningAccent>();
   ASSERT_NE(strip, nullptr);
   const TuningColumns columns =
       TuningAccentLayoutFunc::stripColumns(editor().sentenceListProvider().get(), 0, TuningAccentModeEnum::serifTuning);
   const auto columnOf = [&](TuningColumn::Kind kind) {
     return *std::find_if(columns.begin(), columns.end(), [&](const TuningColumn& c) { return c.kind == kind; });
   };
+  // Each control lies on its column of the strip, under the 28-pixel top band and above the kana.
   const auto expectAt = [&](QWidget* widget, TuningColumn::Kind kind) {
     ASSERT_NE(widget, nullptr);
     const TuningColumn column = columnOf(kind);
-    EXPECT_EQ(widget->geometry().x(), column.x);
-    EXPECT_EQ(widget->geometry().width(), column.width);
-    EXPECT_EQ(widget->geometry().y(), 28);
+    const QRect placed(widget->mapTo(strip, QPoint(0, 0)), widget->size());
+    EXPECT_EQ(placed.x(), column.x);
+    EXPECT_EQ(placed.width(), column.width);
+    EXPECT_EQ(placed.y(), 28);
+    EXPECT_EQ(placed.bottom() + 1, strip->height() - 34);
   };
-  expectAt(strip->pauseColumns().bosPause(), TuningColumn::Kind::bosPause);
-  expectAt(strip->pauseColumns().pauseAfter(0), TuningColumn::Kind::pause);
-  expectAt(strip->pauseColumns().eosType(), TuningColumn::Kind::eosType);
-  expectAt(strip->pauseColumns().eosPause(), TuningColumn::Kind::eosPause);
-  EXPECT_EQ(strip->pauseColumns().pauseAfter(1), nullptr);  // the last phrase ends the sentence
+  expectAt(sentenceControl<TuningAccentBosEosPause>(QStringLiteral("TuningAccentBosPause")),
+           TuningColumn::Kind::bosPause);
+  ASSERT_EQ(strip->pauses().size(), 1U);  // the last phrase ends the sentence
+  expectAt(strip->pauses()[0]->pauseArea(), TuningColumn::Kind::pause);
+  expectAt(sentenceControl<TuningAccentEos>(QStringLiteral("TuningAccentEos")), TuningColumn::Kind::eosType);
+  expectAt(sentenceControl<TuningAccentBosEosPause>(QStringLiteral("TuningAccentEosPause")),
+           TuningColumn::Kind::eosPause);
   save(main->grab(), QStringLiteral("pause_columns"));
 }
 
@@ -183,7 +205,7 @@ TEST_F(PauseViewFixture, TheMenuShowsTheTicksAndTheFreeLengthDialogAppliesTypedL
   std::vector<QString> texts;
   for (QAction* action : menu->actions()) texts.push_back(action->text());
   EXPECT_EQ(texts, (std::vector<QString>{"短ポーズ", "長ポーズ", "ポーズなし", "任意長ポーズ"}));
-  save(menu->grab(), QStringLiteral("pause_menu"));
+  save(withMenu(*menu), QStringLiteral("pause_menu"));
   choose(QStringLiteral("任意長ポーズ"));
   auto* dialog = visibleChild<FreeLengthPauseEditDialogView>();
   ASSERT_NE(dialog, nullptr);
@@ -244,9 +266,8 @@ TEST_F(PauseViewFixture, ACancelledOrDismissedDialogChangesNothing) {
 }
 
 TEST_F(PauseViewFixture, TheSentenceEndPauseAndTypeTakeTheirClicks) {
-  auto* strip = visibleChild<TuningAccentPauseStrip>();
-  ASSERT_NE(strip, nullptr);
-  TuningAccentBosEosPause* end = strip->pauseColumns().eosPause();
+  auto* end = sentenceControl<TuningAccentBosEosPause>(QStringLiteral("TuningAccentEosPause"));
+  ASSERT_NE(end, nullptr);
   QTest::mouseClick(end, Qt::LeftButton, {}, end->rect().center());
   settle();
   auto* dialog = visibleChild<FreeLengthPauseEditDialogView>();
@@ -258,23 +279,76 @@ TEST_F(PauseViewFixture, TheSentenceEndPauseAndTypeTakeTheirClicks) {
   EXPECT_EQ(sentence().eos().msec(), 1200);
   EXPECT_EQ(sentence().eos().eosType(), EosEnum::R);
 
-  TuningAccentEos* type = strip->pauseColumns().eosType();
+  auto* type = sentenceControl<TuningAccentEos>(QStringLiteral("TuningAccentEos"));
   rightClick(*type);
   QMenu* menu = openMenu();
   ASSERT_NE(menu, nullptr);
-  save(menu->grab(), QStringLiteral("eos_type_menu"));
+  save(withMenu(*menu), QStringLiteral("eos_type_menu"));
   choose(QStringLiteral("断定"));
   EXPECT_EQ(sentence().eos().eosType(), EosEnum::A);
-  type = strip->pauseColumns().eosType();
+  type = sentenceControl<TuningAccentEos>(QStringLiteral("TuningAccentEos"));
   QTest::mouseClick(type, Qt::LeftButton, {}, type->rect().center());
   settle();
   EXPECT_EQ(sentence().eos().eosType(), EosEnum::F);  // the analysed normal type
   save(main->grab(), QStringLiteral("pause_columns_after_end_edits"));
 
-  TuningAccentBosEosPause* start = strip->pauseColumns().bosPause();
+  auto* start = sentenceControl<TuningAccentBosEosPause>(QStringLiteral("TuningAccentBosPause"));
   rightClick(*start);
   choose(QStringLiteral("ポーズなし"));
   EXPECT_EQ(sentence().bos().msec(), 0);
+}
+
+// The kana row of the pane: Alt+click steps a mora's devoicing, the right-click menu sets it, a
+// click opens the reading dialog while the phrase's kana show red.
+TEST_F(PauseViewFixture, TheKanaTakeAltClickTheMoraMenuAndTheReadingDialog) {
+  const auto moraBox = [&](int accentIndex, int moraIndex) -> MoraBox* {
+    auto* kana = visibleChild<KanaBox>();
+    if (!kana || static_cast<int>(kana->phraseBoxes().size()) <= accentIndex) return nullptr;
+    const auto& morae = kana->phraseBoxes()[static_cast<std::size_t>(accentIndex)]->moraBoxes();
+    return moraIndex < static_cast<int>(morae.size()) ? morae[static_cast<std::size_t>(moraIndex)] : nullptr;
+  };
+  const auto devoice = [&](int moraIndex) { return sentence().accentList()[0].moraList()[moraIndex].devoice(); };
+  MoraBox* mora = moraBox(0, 1);
+  ASSERT_NE(mora, nullptr);
+  QTest::mouseClick(mora, Qt::LeftButton, Qt::AltModifier, mora->rect().center());
+  settle();
+  EXPECT_EQ(devoice(1), DevoiceTypeEnum::V);
+
+  mora = moraBox(0, 1);
+  rightClick(*mora);
+  EXPECT_FALSE(enabled.get());
+  EXPECT_TRUE(mora->isMenuShown());
+  QMenu* menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  save(withMenu(*menu), QStringLiteral("mora_menu_on_row"));
+  choose(QStringLiteral("無声化する"));
+  EXPECT_EQ(devoice(1), DevoiceTypeEnum::D);
+  EXPECT_TRUE(enabled.get());
+  EXPECT_EQ(undoCount(), 2);
+
+  mora = moraBox(1, 0);
+  QTest::mouseClick(mora, Qt::LeftButton, {}, mora->rect().center());
+  settle();
+  auto* dialog = visibleChild<YomiEditDialogView>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->field()->text(), "エオ");
+  EXPECT_TRUE(visibleChild<KanaBox>()->phraseBoxes()[1]->isBeingEdited());
+  EXPECT_FALSE(enabled.get());
+  save(window->grab(), QStringLiteral("yomi_dialog_on_row"));
+  clock.advance(300ms);
+  dialog->field()->selectAll();
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("そら"));
+  QApplication::sendEvent(dialog->field(), &commit);
+  QTest::keyClick(dialog->field(), Qt::Key_Return);
+  settle();
+  EXPECT_EQ(visibleChild<YomiEditDialogView>(), nullptr);
+  std::vector<std::string> morae;
+  for (const Mora& each : sentence().accentList()[1].moraList()) morae.push_back(each.mora());
+  EXPECT_EQ(morae, (std::vector<std::string>{"ソ", "ラ"}));
+  EXPECT_FALSE(visibleChild<KanaBox>()->phraseBoxes()[1]->isBeingEdited());
+  EXPECT_TRUE(enabled.get());
+  EXPECT_EQ(undoCount(), 3);
 }
 
 // The reading dialog over a phrase of the editor, as the kana row opens it.

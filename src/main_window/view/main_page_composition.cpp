@@ -824,6 +824,7 @@ QWidget* MainPageComposition::buildSerifTuning() {
                    .playback = *o.playback,
                    .navigator = o.navigator,
                    .log = *o.log},
+      .automationEditUnit = [&o] { return o.appModel->appSettings().tuning.automationEditUnit; },
   });
 }
 

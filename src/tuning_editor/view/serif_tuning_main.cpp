@@ -5,10 +5,10 @@
 
 #include "controls/view/overflow_clipping.h"
 #include "tuning_editor/serif_tuning_bar_controller.h"
+#include "tuning_editor/tuning_accent_edit_func.h"
 #include "tuning_editor/view/serif_tuning_bar.h"
-#include "tuning_editor/view/tuning_accent_pause_strip.h"
+#include "tuning_editor/view/tuning_accent_main.h"
 #include "tuning_editor/view/tuning_data_editor_main.h"
-#include "tuning_editor/view/tuning_edit_base.h"
 #include "tuning_editor/view/widget_tuning_edit_prompts.h"
 
 namespace tavrin {
@@ -23,7 +23,8 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
           .clock = services.clock,
       })),
       clock_(services.clock),
-      gestures_(services.gestures) {
+      gestures_(services.gestures),
+      automationEditUnit_(std::move(services.automationEditUnit)) {
   setObjectName(QStringLiteral("SerifTuning"));
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
@@ -33,12 +34,13 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
   column->addWidget(barView_);
   // Edits reach the block through the pane's own watch of the editor: no change callback.
   frame_ = new TuningDataEditorMain(pane_->editor(), services.clock, content);
-  // The pause menus belong to the pane, so that they outlive a rebuilt page.
+  // The pause and kana menus belong to the pane, so that they outlive a rebuilt page.
   prompts_ = std::make_unique<WidgetTuningEditPrompts>(this, gestures_.navigator, clock_);
-  frame_->setPageBuilder([this](const TuningPageRequest& request) { return buildPage(request); });
+  frame_->setGestures(gestureServices());
   frame_->setAutomationViewSettings(
       AutomationViewSettings{.displayAutomationNumAsAbsolute = true, .sliderPagesEnabled = true});
   frame_->setEditorEnabled(pane_->isEnabled());
+  frame_->setPageBuilder([this](const TuningPageRequest& request) { return buildPage(request); });
   column->addWidget(frame_, 1);
 
   auto* outer = new QVBoxLayout(this);
@@ -56,9 +58,8 @@ SerifTuningMain::~SerifTuningMain() {
   qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
-QWidget* SerifTuningMain::buildPage(const TuningPageRequest& request) {
-  if (request.page != TuningPage::accent) return nullptr;
-  const TuningEditGestureServices services{
+TuningEditGestureServices SerifTuningMain::gestureServices() {
+  return TuningEditGestureServices{
       .editor = pane_->editor(),
       .textEntryEnabled = gestures_.textEntryEnabled,
       .player = gestures_.player,
@@ -66,9 +67,18 @@ QWidget* SerifTuningMain::buildPage(const TuningPageRequest& request) {
       .prompts = *prompts_,
       .log = gestures_.log,
   };
-  return new TuningEditBase(pane_->editor(), clock_,
-                            new TuningAccentPauseStrip(services, TuningAccentModeEnum::serifTuning), nullptr,
-                            TuningEditBaseOptions{});
+}
+
+// The accent page joins by the tuning settings' unit; the other pages are the frame's own.
+QWidget* SerifTuningMain::buildPage(const TuningPageRequest& request) {
+  if (request.page != TuningPage::accent) return nullptr;
+  const TuningEditGestureServices gestures = gestureServices();
+  TuningAccentMain::Options options;
+  options.joinUnit = [unit = automationEditUnit_] {
+    return TuningAccentEditFunc::joinParameterUnitOf(unit ? unit() : TuningAutomationEditUnit::accentPhrase);
+  };
+  options.gestures = &gestures;
+  return new TuningAccentMain(pane_->editor(), clock_, std::move(options));
 }
 
 void SerifTuningMain::rebuild() {

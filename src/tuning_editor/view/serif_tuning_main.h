@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app_model/settings/tuning_automation_edit_unit.h"
 #include "core/log/log_sink.h"
 #include "platform/cell.h"
 #include "platform/clock.h"
@@ -14,6 +15,7 @@
 #include "text_blocks/text_editor_services.h"
 #include "tuning_editor/serif_tuning_bar_commands.h"
 #include "tuning_editor/serif_tuning_pane_controller.h"
+#include "tuning_editor/tuning_edit_gesture_services.h"
 
 namespace tavrin {
 
@@ -52,6 +54,8 @@ class SerifTuningMain : public QWidget {
     PlayingStateSubject& playingStates;
     Clock& clock;
     Gestures gestures;
+    // The tuning settings' automation edit unit, read when it is used; accentPhrase when empty.
+    std::function<TuningAutomationEditUnit()> automationEditUnit = {};
   };
 
   explicit SerifTuningMain(Services services, QWidget* parent = nullptr);
@@ -66,12 +70,14 @@ class SerifTuningMain : public QWidget {
 
  private:
   void scheduleRebuild();
+  TuningEditGestureServices gestureServices();
   QWidget* buildPage(const TuningPageRequest& request);
 
   std::unique_ptr<SerifTuningPaneController> pane_;
   std::unique_ptr<SerifTuningBarController> bar_;
   Clock& clock_;
   Gestures gestures_;
+  std::function<TuningAutomationEditUnit()> automationEditUnit_;
   std::unique_ptr<WidgetTuningEditPrompts> prompts_;
   SerifTuningBar* barView_ = nullptr;
   TuningDataEditorMain* frame_ = nullptr;

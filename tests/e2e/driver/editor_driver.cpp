@@ -5,7 +5,8 @@
 // TAVRIN_E2E_PHASE     "first": type two blocks, give the second another character, play both,
 //                      export all by the naming rule, save, close. "reopen": read the blocks back
 //                      and close without changes.
-//                      "correct": see correct_text_phase.h. "pause": see pause_phase.h.
+//                      "correct": see correct_text_phase.h. "accent": see accent_phase.h.
+//                      "pause": see pause_phase.h.
 // TAVRIN_E2E_SHOTS     folder of the screenshots taken at each step
 // TAVRIN_E2E_CAPTURE   the file the audio device writes what it plays to
 // TAVRIN_E2E_EXPORT    the folder the export goes into
@@ -28,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "accent_phase.h"
 #include "correct_text_phase.h"
 #include "dialog_phases.h"
 #include "pause_phase.h"
@@ -338,6 +340,8 @@ void run(QWidget& mainWindow) {
       correctTextPhase(walk.user());
     } else if (phase == QStringLiteral("pause")) {
       pausePhase(walk.user());
+    } else if (phase == QStringLiteral("accent")) {
+      accentPhase(walk.user());
     } else if (!runDialogPhase(phase, walk.user())) {
       throw StepFailed(("unknown TAVRIN_E2E_PHASE " + phase).toStdString());
     }
