@@ -27,6 +27,16 @@ void arrowHead(QPainterPath& path, QPointF tip, QPointF from, double size) {
   path.lineTo(right.p2());
 }
 
+// Level through the first half of `area`, then up or down to `tipY` at its right edge, with a head.
+void bentArrow(QPainterPath& path, const QRectF& area, double tipY, double headSize) {
+  const QPointF bend(area.center().x(), area.center().y());
+  const QPointF tip(area.right(), tipY);
+  path.moveTo(area.left(), area.center().y());
+  path.lineTo(bend);
+  path.lineTo(tip);
+  arrowHead(path, tip, bend, headSize);
+}
+
 }  // namespace
 
 void PauseIconPainter::paint(QPainter& painter, PauseIcon icon, bool beingEdited, const QRectF& box) {
@@ -88,32 +98,18 @@ void EosIconPainter::paint(QPainter& painter, UIEosEnum kind, bool beingEdited, 
       path.moveTo(area.left(), area.center().y() - area.height() * 0.15);
       path.lineTo(area.right(), area.center().y() + area.height() * 0.15);
       break;
-    case UIEosEnum::R: {
-      const QPointF from(area.left(), area.center().y());
-      const QPointF bend(area.center().x(), area.center().y());
-      const QPointF tip(area.right(), area.top());
-      path.moveTo(from);
-      path.lineTo(bend);
-      path.lineTo(tip);
-      arrowHead(path, tip, bend, side * 0.22);
+    case UIEosEnum::R:
+      bentArrow(path, area, area.top(), side * 0.22);
       break;
-    }
     case UIEosEnum::H:
       path.moveTo(area.left(), area.bottom());
       path.cubicTo(QPointF(area.left() + area.width() * 0.2, area.top() - area.height() * 0.3),
                    QPointF(area.right() - area.width() * 0.2, area.top() - area.height() * 0.3),
                    QPointF(area.right(), area.bottom()));
       break;
-    case UIEosEnum::A: {
-      const QPointF from(area.left(), area.center().y());
-      const QPointF bend(area.center().x(), area.center().y());
-      const QPointF tip(area.right(), area.bottom());
-      path.moveTo(from);
-      path.lineTo(bend);
-      path.lineTo(tip);
-      arrowHead(path, tip, bend, side * 0.22);
+    case UIEosEnum::A:
+      bentArrow(path, area, area.bottom(), side * 0.22);
       break;
-    }
   }
   painter.drawPath(path);
   painter.restore();

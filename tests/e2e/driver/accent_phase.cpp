@@ -111,12 +111,7 @@ class AccentWalk {
     exportInto(QStringLiteral("after"));
 
     // Saved, so that closing asks nothing.
-    user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemSaveProject"));
-    user_.waitUntil([&] { return !user_.mainWindow().windowTitle().contains(QLatin1Char('*')); },
-                    QStringLiteral("the title to lose its unsaved mark"));
-    user_.answerSaveQuestionsWithDiscard();
-    WindowUser::report(QStringLiteral("e2e closing"));
-    user_.mainWindow().close();
+    user_.saveAndClose();
   }
 
  private:

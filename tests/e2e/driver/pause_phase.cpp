@@ -20,16 +20,6 @@ namespace {
 // Long enough that no gap of the device running dry could pass for it.
 const QString kPauseLength = QStringLiteral("3000");
 
-QTextEdit* onlyBlockField(QWidget& editor) {
-  QTextEdit* found = nullptr;
-  for (auto* field : editor.findChildren<QTextEdit*>()) {
-    if (!field->inherits("tavrin::TextBlockTextField") || !field->isVisible()) continue;
-    if (found) return nullptr;
-    found = field;
-  }
-  return found;
-}
-
 QMenu* openPopupMenu() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) return menu;
@@ -42,7 +32,7 @@ class PauseWalk {
   explicit PauseWalk(WindowUser& user) : user_(user), capture_(qEnvironmentVariable("TAVRIN_E2E_CAPTURE")) {}
 
   void run() {
-    QTextEdit& field = firstBlock();
+    QTextEdit& field = user_.focusOnlyBlock();
     user_.commit(field, QStringLiteral("きょうはいいてんきですね。"), QStringLiteral("今日はいい天気ですね。"));
     user_.waitUntil([&] { return field.toPlainText() == QStringLiteral("今日はいい天気ですね。"); },
                     QStringLiteral("the typed line"));
@@ -81,33 +71,10 @@ class PauseWalk {
     user_.shot(QStringLiteral("34_pause_after"));
     play(QStringLiteral("after"));
 
-    user_.clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemSaveProject"));
-    user_.waitUntil([&] { return !user_.mainWindow().windowTitle().contains(QLatin1Char('*')); },
-                    QStringLiteral("the project to be saved"));
-    user_.answerSaveQuestionsWithDiscard();
-    WindowUser::report(QStringLiteral("e2e closing"));
-    user_.mainWindow().close();
+    user_.saveAndClose();
   }
 
  private:
-  QTextEdit& firstBlock() {
-    user_.waitVisible(QStringLiteral("MainEditor"));
-    QWidget& window = user_.mainWindow();
-    window.activateWindow();
-    user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
-    QWidget* editor = user_.waitVisible(QStringLiteral("textEditorMain"));
-    QTextEdit* field = nullptr;
-    user_.waitUntil(
-        [&] {
-          field = onlyBlockField(*editor);
-          return field && !field->isReadOnly();
-        },
-        QStringLiteral("the one editable block of a new project"));
-    user_.click(*field->viewport());
-    user_.waitUntil([&] { return field->hasFocus(); }, QStringLiteral("the block's field to take the focus"));
-    return *field;
-  }
-
   // The pause column after the first phrase, once the analysis has given the line its phrases.
   QWidget* firstPauseColumn() {
     QWidget* column = nullptr;
