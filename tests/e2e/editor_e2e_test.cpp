@@ -419,6 +419,8 @@ TEST_F(EditorEndToEndTest, APauseLengthenedInTheTuningPaneIsHeardAsALongerSilenc
   const ProgramRun run = start(QStringLiteral("pause"));
   expectCleanRun(run);
   EXPECT_TRUE(run.has(QStringLiteral("e2e pause 任意長ポーズ 3000 ms"))) << run.transcript();
+  EXPECT_TRUE(run.has(QStringLiteral("e2e field read-only under the dialog"))) << run.transcript();
+  EXPECT_TRUE(run.has(QStringLiteral("e2e field editable after the dialog"))) << run.transcript();
   // The device's capture of each playing, kept by the driver before the next one began.
   std::map<QString, std::vector<std::int16_t>> plays;
   for (const QString& line : run.lines.filter(QStringLiteral("e2e played "))) {

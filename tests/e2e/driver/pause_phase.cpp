@@ -54,6 +54,10 @@ class PauseWalk {
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(freeLength).center());
 
     QPointer<QWidget> dialog = user_.waitVisible(QStringLiteral("FreeLengthPauseEditDialogView"));
+    // The block's text cannot change under the dialog, which edits the block's tuning.
+    user_.waitUntil([&] { return blockField() && blockField()->isReadOnly(); },
+                    QStringLiteral("the block's field to be read-only under the dialog"));
+    WindowUser::report(QStringLiteral("e2e field read-only under the dialog"));
     auto* length = dialog->findChild<QLineEdit*>();
     if (!length) throw StepFailed("the pause length dialog has no field");
     user_.waitUntil([&] { return length->hasFocus(); }, QStringLiteral("the length field to take the focus"));
@@ -63,6 +67,9 @@ class PauseWalk {
     user_.keyClick(*length, Qt::Key_Return);
     user_.waitUntil([&] { return !dialog || !dialog->isVisible(); },
                     QStringLiteral("the pause length dialog to close"));
+    user_.waitUntil([&] { return blockField() && !blockField()->isReadOnly(); },
+                    QStringLiteral("the block's field to take text again"));
+    WindowUser::report(QStringLiteral("e2e field editable after the dialog"));
     // The column is made again with the new pause, which it names for assistive tools.
     const QString named = QStringLiteral("任意長ポーズ %1 ms").arg(kPauseLength);
     user_.waitUntil([&] { return firstPauseColumn()->accessibleName() == named; },
@@ -75,6 +82,16 @@ class PauseWalk {
   }
 
  private:
+  // The block's field as the text editor shows it now (it may build its cards again).
+  static QTextEdit* blockField() {
+    QWidget* editor = WindowUser::visible(QStringLiteral("textEditorMain"));
+    if (!editor) return nullptr;
+    for (auto* field : editor->findChildren<QTextEdit*>()) {
+      if (field->inherits("tavrin::TextBlockTextField") && field->isVisible()) return field;
+    }
+    return nullptr;
+  }
+
   // The pause column after the first phrase, once the analysis has given the line its phrases.
   QWidget* firstPauseColumn() {
     QWidget* column = nullptr;
