@@ -27,6 +27,8 @@ MoraBoxHandlers AccentPhraseBox::hoverOnly() {
 }
 
 void AccentPhraseBox::setPhrase(int sentenceIndex, int accentIndex, AccentPhrase phrase) {
+  // An edit elsewhere in the sentence leaves this phrase's kana as they are drawn.
+  if (sentenceIndex == sentenceIndex_ && accentIndex == accentIndex_ && phrase == phrase_) return;
   sentenceIndex_ = sentenceIndex;
   accentIndex_ = accentIndex;
   phrase_ = std::move(phrase);

@@ -34,6 +34,8 @@ TuningAccentPattern::TuningAccentPattern(TuningDataEditorController& controller,
 }
 
 void TuningAccentPattern::setPhrase(int sentenceIndex, int accentIndex, AccentPhrase phrase) {
+  // An edit elsewhere in the sentence leaves this pattern as it is drawn.
+  if (sentenceIndex == sentenceIndex_ && accentIndex == accentIndex_ && phrase == phrase_) return;
   sentenceIndex_ = sentenceIndex;
   accentIndex_ = accentIndex;
   phrase_ = std::move(phrase);

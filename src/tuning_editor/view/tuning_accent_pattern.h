@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
@@ -8,8 +9,6 @@
 #include "core/tuning/accent_phrase.h"
 #include "tuning_editor/tuning_accent_layout_func.h"
 #include "tuning_editor/tuning_accent_mode.h"
-
-class QMenu;
 
 namespace tavrin {
 
