@@ -31,8 +31,10 @@
 #include "tuning_editor/view/tuning_accent.h"
 #include "tuning_editor/view/tuning_accent_bos_eos_pause.h"
 #include "tuning_editor/view/tuning_accent_eos.h"
+#include "tuning_editor/view/tuning_accent_main.h"
 #include "tuning_editor/view/tuning_accent_pause.h"
 #include "tuning_editor/view/tuning_accent_pause_area.h"
+#include "tuning_editor/view/widget_tuning_edit_prompts.h"
 #include "tuning_editor/view/yomi_edit_dialog.h"
 #include "tuning_editor/yomi_edit_dialog_controller.h"
 #include "tuning_gesture_world.h"
@@ -349,6 +351,61 @@ TEST_F(PauseViewFixture, TheKanaTakeAltClickTheMoraMenuAndTheReadingDialog) {
   EXPECT_FALSE(visibleChild<KanaBox>()->phraseBoxes()[1]->isBeingEdited());
   EXPECT_TRUE(enabled.get());
   EXPECT_EQ(undoCount(), 3);
+}
+
+// The word register page's accent editor: a pause column after every phrase, whose menu has no
+// free length, no sentence controls, and kana that take no clicks. Its edits save the page's own
+// history.
+TEST_F(PauseViewFixture, TheWordPagesPauseMenuHasThreeItemsAndItsKanaTakeNoClicks) {
+  struct Steps : TuningHistorySink {
+    void saveHistory() override { ++saved; }
+    int saved = 0;
+  } steps;
+  TuningDataEditorController wordEditor(steps, TuningDataEditorInit{pauseTuning()});
+  WidgetTuningEditPrompts prompts(window.get(), navigator, clock);
+  const TuningEditGestureServices services{.editor = wordEditor,
+                                           .textEntryEnabled = enabled,
+                                           .player = player,
+                                           .playback = player,
+                                           .prompts = prompts,
+                                           .log = log};
+  TuningAccentMain::Options options;
+  options.mode = TuningAccentModeEnum::wdic;
+  options.gestures = &services;
+  auto* page = new TuningAccentMain(wordEditor, clock, std::move(options));
+  main->hide();
+  page->setMinimumHeight(420);
+  window->layout()->addWidget(page);
+  settle();
+
+  EXPECT_TRUE(page->strip()->sentenceColumns().empty());
+  ASSERT_EQ(page->strip()->pauses().size(), 2U);
+  TuningAccentPauseArea* last = page->strip()->pauses()[1]->pauseArea();
+  ASSERT_NE(last, nullptr);
+  rightClick(*last);
+  QMenu* menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  std::vector<QString> texts;
+  for (QAction* action : menu->actions()) texts.push_back(action->text());
+  EXPECT_EQ(texts, (std::vector<QString>{"短ポーズ", "長ポーズ", "ポーズなし"}));
+  save(withMenu(*menu), QStringLiteral("word_page_pause_menu"));
+  choose(QStringLiteral("長ポーズ"));
+  EXPECT_EQ(wordEditor.sentenceListProvider().get()[0].accentList()[1].pause(), Pause(PauseTypeEnum::long_, 0));
+  EXPECT_EQ(steps.saved, 1);
+  EXPECT_EQ(undoCount(), 0);  // the selected block's history is not the page's
+
+  auto* kana = page->findChild<KanaBox*>();
+  ASSERT_NE(kana, nullptr);
+  MoraBox* mora = kana->phraseBoxes()[0]->moraBoxes()[0];
+  QTest::mouseClick(mora, Qt::LeftButton, {}, mora->rect().center());
+  QTest::mouseClick(mora, Qt::LeftButton, Qt::AltModifier, mora->rect().center());
+  rightClick(*mora);
+  settle();
+  EXPECT_EQ(openMenu(), nullptr);
+  EXPECT_EQ(visibleChild<YomiEditDialogView>(), nullptr);
+  EXPECT_EQ(wordEditor.sentenceListProvider().get()[0].accentList()[0].moraList()[0].devoice(), DevoiceTypeEnum::auto_);
+  EXPECT_TRUE(enabled.get());
+  delete page;
 }
 
 // The reading dialog over a phrase of the editor, as the kana row opens it.
