@@ -27,6 +27,7 @@
 #include "tuning_editor/view/free_length_pause_edit_dialog.h"
 #include "tuning_editor/view/kana_box.h"
 #include "tuning_editor/view/mora_box.h"
+#include "tuning_editor/view/pause_icon_painter.h"
 #include "tuning_editor/view/serif_tuning_main.h"
 #include "tuning_editor/view/tuning_accent.h"
 #include "tuning_editor/view/tuning_accent_bos_eos_pause.h"
@@ -34,6 +35,7 @@
 #include "tuning_editor/view/tuning_accent_main.h"
 #include "tuning_editor/view/tuning_accent_pause.h"
 #include "tuning_editor/view/tuning_accent_pause_area.h"
+#include "tuning_editor/view/tuning_view_style.h"
 #include "tuning_editor/view/widget_tuning_edit_prompts.h"
 #include "tuning_editor/view/yomi_edit_dialog.h"
 #include "tuning_editor/yomi_edit_dialog_controller.h"
@@ -463,6 +465,40 @@ TEST_F(YomiDialogFixture, ARefusedReadingShowsTheErrorAndTheNextOpeningDoesNot) 
   for (const Mora& mora : sentence().accentList()[0].moraList()) morae.push_back(mora.mora());
   EXPECT_EQ(morae, (std::vector<std::string>{"テ", "ス", "ト"}));
   EXPECT_EQ(undoCount(), 1);
+}
+
+// The pause images as drawn: one bar for a short pause, two with a gap for a long one, in the
+// edited colour while their menu or dialog is open; the end kinds' images differ from each other.
+TEST(PauseIconPainterTest, ShortAndLongPausesAndTheEditedColourAreTold) {
+  const auto paint = [](PauseIcon icon, bool edited) {
+    QImage image(24, 24, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    PauseIconPainter::paint(painter, icon, edited, QRectF(0, 0, 24, 24));
+    return image;
+  };
+  const QColor normal = QColor::fromRgba(TuningViewStyle::pauseIconColor);
+  const QColor edited = QColor::fromRgba(TuningViewStyle::editedColor);
+  EXPECT_EQ(paint(PauseIcon::shortPause, false).pixelColor(12, 12), normal);
+  EXPECT_EQ(paint(PauseIcon::shortPause, true).pixelColor(12, 12), edited);
+  const QImage longPause = paint(PauseIcon::longPause, false);
+  EXPECT_EQ(longPause.pixelColor(12, 12).alpha(), 0);  // the gap between the bars
+  EXPECT_EQ(longPause.pixelColor(7, 12), normal);
+  EXPECT_EQ(longPause.pixelColor(16, 12), normal);
+  EXPECT_EQ(paint(PauseIcon::none, false), paint(PauseIcon::none, true));
+  EXPECT_EQ(paint(PauseIcon::none, false).pixelColor(12, 12).alpha(), 0);
+
+  std::vector<QImage> kinds;
+  for (const UIEosEnum kind : {UIEosEnum::F_C_N, UIEosEnum::R, UIEosEnum::H, UIEosEnum::A}) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    EosIconPainter::paint(painter, kind, false, QRectF(0, 0, 32, 32));
+    kinds.push_back(image);
+  }
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    for (std::size_t j = i + 1; j < kinds.size(); ++j) EXPECT_NE(kinds[i], kinds[j]) << i << " " << j;
+  }
 }
 
 TEST(CheckMarkMenuTest, TicksOnlyThePresentChoiceAndDrawsTheMoraMenusSeparators) {
