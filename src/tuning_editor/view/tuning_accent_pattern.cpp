@@ -107,6 +107,11 @@ void TuningAccentPattern::hoverAt(QPointF point) {
   const std::optional<int> splitter =
       target.kind == Target::Kind::splitter ? std::optional<int>(target.index) : std::nullopt;
   if (node == hoveredNodeIndex_ && splitter == hoveredSplitter_) return;
+  if (node || splitter) {
+    setCursor(Qt::PointingHandCursor);
+  } else {
+    unsetCursor();
+  }
   hoveredNodeIndex_ = node;
   hoveredSplitter_ = splitter;
   update();
@@ -116,6 +121,7 @@ void TuningAccentPattern::mouseMoveEvent(QMouseEvent* event) { hoverAt(event->po
 
 void TuningAccentPattern::leaveEvent(QEvent*) {
   if (isBeingEdited_ || (!hoveredNodeIndex_ && !hoveredSplitter_)) return;
+  unsetCursor();
   hoveredNodeIndex_.reset();
   hoveredSplitter_.reset();
   update();
@@ -168,6 +174,7 @@ void TuningAccentPattern::openMenu(QPoint globalPos) {
     TuningAccentEditFunc::deleteAccent(controller, sentenceIndex, accentIndex);
   });
   connect(menu, &QMenu::aboutToHide, this, [this] {
+    unsetCursor();
     hoveredNodeIndex_.reset();
     isBeingEdited_ = false;
     update();

@@ -109,7 +109,7 @@ TEST_F(AccentPageFixture, ThreePhrasesShowTheirPatternTheSuggestionAndTheSplitLi
   EXPECT_EQ(pattern(1).x(), 96 + 5 * 32 + 64);
   EXPECT_EQ(pattern(2).x(), 96 + 8 * 32 + 128);
   const QImage plain = test::grabArgb(*page);
-  saveShot(plain, QStringLiteral("accent_page"));
+  saveShot(plain, QStringLiteral("accent_page_three_phrases"));
   // Every node of the grey pattern at its level: こんにちは low then high, きょうは high then low.
   for (int j = 0; j < 3; ++j) {
     const std::vector<bool> levels = AccentPhraseFunc::toAccentPatternData(phrase(j));
@@ -219,6 +219,7 @@ TEST_F(AccentPageFixture, TheRightClickMenuDeletesAPhraseAndShowsTheRedCopyWhile
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(last.isBeingEdited());
   const QImage red = test::grabArgb(*page);
+  saveShot(red, QStringLiteral("accent_page_menu_open"));
   EXPECT_EQ(red.pixel(nodeOnPage(2, 0)), kBeingEdited);
   EXPECT_EQ(red.pixel(nodeOnPage(1, 0)), kNode);
   ASSERT_EQ(menu->actions().size(), 1);
