@@ -22,6 +22,7 @@ short_case() {
     text_editor_pane_bench) echo "BM_KeystrokeInPane/5" ;;
     playback_bench) echo "BM_PressPlayToFirstSample" ;;
     tuning_edit_base_bench) echo "BM_MarkerDrag quick" ;;
+    accent_page_bench) echo "BM_ClickChangesTheAccent quick" ;;
     *) return 1 ;;
   esac
 }

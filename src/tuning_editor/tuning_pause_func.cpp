@@ -87,6 +87,56 @@ std::vector<PauseMenuItem> TuningPauseFunc::pauseMenuItems(PauseTypeEnum present
   return items;
 }
 
+std::string TuningPauseFunc::pauseDescription(const Pause& pause) {
+  for (const PauseMenuItem& item : pauseMenuItems(pause.type(), TuningAccentModeEnum::serifTuning)) {
+    if (!item.checked) continue;
+    if (item.type != PauseTypeEnum::any) return item.text;
+    return item.text + " " + std::to_string(pause.msec()) + " ms";
+  }
+  return {};
+}
+
+std::vector<PauseMenuItem> TuningPauseFunc::sentencePauseMenuItems(int msec) {
+  return {
+      {"ポーズなし", PauseTypeEnum::none, msec == 0},
+      {"任意長ポーズ", PauseTypeEnum::any, msec != 0},
+  };
+}
+
+CheckMenu TuningPauseFunc::checkMenuOf(const std::vector<PauseMenuItem>& items) {
+  CheckMenu menu;
+  for (const PauseMenuItem& item : items) menu.entries.push_back({item.text, item.checked});
+  return menu;
+}
+
+CheckMenu TuningPauseFunc::eosMenu(UIEosEnum present) {
+  CheckMenu menu;
+  menu.gap = 4;
+  for (const UIEosEnum kind : {UIEosEnum::F_C_N, UIEosEnum::R, UIEosEnum::H, UIEosEnum::A}) {
+    menu.entries.push_back({std::string(uiEosText(kind)), kind == present});
+  }
+  return menu;
+}
+
+PauseColumnLook TuningPauseFunc::phrasePauseLook(const Pause& pause, bool beingEdited, bool showDummyPause,
+                                                 bool joinHovered) {
+  PauseColumnLook look;
+  look.icon = pauseIconOf(showDummyPause ? Pause(PauseTypeEnum::any, pause.msec()) : pause);
+  look.beingEdited = beingEdited;
+  if (pause.type() == PauseTypeEnum::any) look.lengthMsec = pause.msec();
+  look.opacity = joinHovered ? 0.3 : 1.0;
+  return look;
+}
+
+PauseColumnLook TuningPauseFunc::sentencePauseLook(int msec, bool beingEdited, bool showPlaceholder) {
+  PauseColumnLook look;
+  look.icon = sentencePauseIconOf(msec);
+  look.beingEdited = beingEdited;
+  look.placeholder = showPlaceholder;
+  if (msec != 0) look.lengthMsec = msec;
+  return look;
+}
+
 UIEosEnum TuningPauseFunc::uiEosOf(EosEnum eos) {
   switch (eos) {
     case EosEnum::R:

@@ -13,17 +13,20 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "speech_in_capture.h"
+#include "speech_measure.h"
 #include "support/core_application.h"
 #include "support/temp_dir.h"
 #include "xvfb_display.h"
@@ -54,6 +57,42 @@ struct ProgramRun {
     return (lines.join(QLatin1Char('\n')) + "\n--- stderr ---\n" + errors).toStdString();
   }
 };
+
+// One line of a label file: a phoneme from `start` to `end` seconds.
+struct LabelEntry {
+  double start = 0;
+  double end = 0;
+  std::string phoneme;
+};
+
+std::vector<LabelEntry> readLabels(const fs::path& path) {
+  std::vector<LabelEntry> entries;
+  std::istringstream lines(TempDir::readFile(path));
+  long long start = 0;
+  long long end = 0;
+  std::string phoneme;
+  // Times in units of 100 ns.
+  while (lines >> start >> end >> phoneme) entries.push_back({start / 1e7, end / 1e7, phoneme});
+  return entries;
+}
+
+// The nucleus of mora `index` of the sentence: each mora ends with its vowel, a moraic nasal or a
+// geminate's closure; silences count for none.
+std::optional<LabelEntry> moraNucleus(const std::vector<LabelEntry>& labels, int index) {
+  static const std::set<std::string> nuclei{"a", "i", "u", "e", "o", "N", "cl"};
+  int seen = 0;
+  for (const LabelEntry& entry : labels) {
+    if (!nuclei.contains(entry.phoneme)) continue;
+    if (seen++ == index) return entry;
+  }
+  return std::nullopt;
+}
+
+// The median F0 of a WAV over a label entry's time.
+double f0Over(const Wave& wave, const LabelEntry& entry) {
+  const auto sample = [&](double seconds) { return static_cast<std::size_t>(seconds * wave.sampleRate); };
+  return standin::test::SpeechMeasure::medianF0(wave.samples, wave.sampleRate, sample(entry.start), sample(entry.end));
+}
 
 class EditorEndToEndTest : public testing::Test {
  protected:
@@ -264,6 +303,68 @@ TEST_F(EditorEndToEndTest, TwoBlocksAreTypedPlayedExportedSavedAndFoundAgain) {
   writeFigures(first, reopen);
 }
 
+// A click on the accent page changes one mora's accent; the speech exported after it has that
+// mora's pitch moved the way the accent went, and the start of the line as it was.
+TEST_F(EditorEndToEndTest, AnAccentClickedOnTheTuningPaneMovesThePitchAtThatMora) {
+  const ProgramRun run = start(QStringLiteral("accent"));
+  expectCleanRun(run);
+  const QStringList chosen = run.lines.filter(QStringLiteral("e2e accent mora "));
+  ASSERT_EQ(chosen.size(), 1) << run.transcript();
+  const int mora = chosen.first().section(QLatin1Char(' '), 3, 3).toInt();
+  const bool rises = chosen.first().section(QLatin1Char(' '), 4, 4) == QStringLiteral("rise");
+
+  const auto only = [&](const char* folder, const std::string& suffix) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(exportFolder() / folder)) {
+      if (entry.path().extension() == suffix) files.push_back(entry.path());
+    }
+    EXPECT_EQ(files.size(), 1u) << folder << suffix;
+    return files.empty() ? fs::path() : files.front();
+  };
+  std::string error;
+  const auto before = SpeechInCapture::readWave(only("before", ".wav"), error);
+  ASSERT_TRUE(before) << error;
+  const auto after = SpeechInCapture::readWave(only("after", ".wav"), error);
+  ASSERT_TRUE(after) << error;
+  const auto labelsBefore = readLabels(only("before", ".lab"));
+  const auto labelsAfter = readLabels(only("after", ".lab"));
+  // Every mora has its nucleus in the labels.
+  const QStringList counted = run.lines.filter(QStringLiteral("e2e accent morae "));
+  ASSERT_EQ(counted.size(), 1) << run.transcript();
+  const int morae = counted.first().section(QLatin1Char(' '), 3, 3).toInt();
+  EXPECT_TRUE(moraNucleus(labelsBefore, morae - 1).has_value() && !moraNucleus(labelsBefore, morae).has_value())
+      << morae << " morae";
+  const auto nucleusBefore = moraNucleus(labelsBefore, mora);
+  const auto nucleusAfter = moraNucleus(labelsAfter, mora);
+  ASSERT_TRUE(nucleusBefore && nucleusAfter) << "no mora " << mora << " in the labels";
+
+  // Each mora's F0 before and after, for the figures.
+  std::ofstream figures(shots() / "figures.txt");
+  figures << "mora " << mora << (rises ? " rises" : " falls") << "; F0 of each mora before -> after (Hz):\n";
+  for (int m = 0;; ++m) {
+    const auto b = moraNucleus(labelsBefore, m);
+    const auto a = moraNucleus(labelsAfter, m);
+    if (!b || !a) break;
+    figures << "  " << m << ": " << f0Over(*before, *b) << " -> " << f0Over(*after, *a) << "\n";
+  }
+
+  // The mora against the one before it: the step between them moves by at least a semitone the way
+  // the accent went.
+  ASSERT_GE(mora, 1);
+  const auto previousBefore = moraNucleus(labelsBefore, mora - 1);
+  const auto previousAfter = moraNucleus(labelsAfter, mora - 1);
+  const double stepBefore = f0Over(*before, *nucleusBefore) / f0Over(*before, *previousBefore);
+  const double stepAfter = f0Over(*after, *nucleusAfter) / f0Over(*after, *previousAfter);
+  ASSERT_TRUE(std::isfinite(stepBefore) && stepBefore > 0) << "unvoiced mora";
+  ASSERT_TRUE(std::isfinite(stepAfter) && stepAfter > 0) << "unvoiced mora";
+  constexpr double kSemitone = 1.0594630943592953;
+  if (rises) {
+    EXPECT_GT(stepAfter, stepBefore * kSemitone) << "mora " << mora;
+  } else {
+    EXPECT_LT(stepAfter * kSemitone, stepBefore) << "mora " << mora;
+  }
+}
+
 // Fault guarded: Backspace only moved the caret, a letter typed over a selection was lost and Ctrl+X
 // only copied; the saved project kept the uncorrected text.
 TEST_F(EditorEndToEndTest, ALineIsCorrectedWithTheKeysAndSavedAsCorrected) {
@@ -330,6 +431,32 @@ TEST_F(EditorEndToEndTest, TheSampleRateChosenInTheSettingsIsTheExportedOne) {
   ASSERT_TRUE(wave) << error;
   EXPECT_EQ(wave->sampleRate, 22050);
   EXPECT_GT(SpeechInCapture::trimmed(wave->samples).size(), 22050u / 2) << "less than half a second of speech";
+}
+
+// The pause after the first phrase lengthened through the tuning pane's menu and its length dialog,
+// with clicks and keys: the line played again holds a silence of the typed length, which the line
+// played before lacked.
+TEST_F(EditorEndToEndTest, APauseLengthenedInTheTuningPaneIsHeardAsALongerSilence) {
+  const ProgramRun run = start(QStringLiteral("pause"));
+  expectCleanRun(run);
+  EXPECT_TRUE(run.has(QStringLiteral("e2e pause 任意長ポーズ 3000 ms"))) << run.transcript();
+  EXPECT_TRUE(run.has(QStringLiteral("e2e field read-only under the dialog"))) << run.transcript();
+  EXPECT_TRUE(run.has(QStringLiteral("e2e field editable after the dialog"))) << run.transcript();
+  // The device's capture of each playing, kept by the driver before the next one began.
+  std::map<QString, std::vector<std::int16_t>> plays;
+  for (const QString& line : run.lines.filter(QStringLiteral("e2e played "))) {
+    const QString name = line.section(QLatin1Char(' '), 2, 2);
+    plays[name] = SpeechInCapture::trimmed(SpeechInCapture::readRaw(line.section(QLatin1Char(' '), 3).toStdString()));
+  }
+  ASSERT_EQ(plays.size(), 2u) << run.transcript();
+  const auto ms = [](std::size_t samples) { return static_cast<double>(samples) * 1000.0 / 48000.0; };
+  const double before = ms(SpeechInCapture::longestSilence(plays[QStringLiteral("before")]));
+  const double after = ms(SpeechInCapture::longestSilence(plays[QStringLiteral("after")]));
+  std::cout << "longest silence inside the line: before " << before << " ms, after " << after << " ms\n";
+  EXPECT_LT(before, 2000.0);
+  EXPECT_GE(after, 2980.0);
+  EXPECT_LT(after, 4000.0);
+  EXPECT_GT(ms(plays[QStringLiteral("after")].size()), ms(plays[QStringLiteral("before")].size()) + 2000.0);
 }
 
 // A project path that does not exist: the failure dialog tells so, and a new project opens.

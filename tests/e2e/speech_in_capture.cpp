@@ -58,6 +58,16 @@ std::vector<std::int16_t> trimmed(const std::vector<std::int16_t>& samples) {
   return begin < end ? std::vector<std::int16_t>(begin, end) : std::vector<std::int16_t>();
 }
 
+std::size_t longestSilence(const std::vector<std::int16_t>& samples) {
+  std::size_t longest = 0;
+  std::size_t run = 0;
+  for (const std::int16_t sample : samples) {
+    run = sample == 0 ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
 std::vector<std::size_t> findInOrder(const std::vector<std::int16_t>& capture,
                                      const std::vector<std::vector<std::int16_t>>& pieces, int sampleRate) {
   const auto step = static_cast<std::size_t>(sampleRate / 100);  // 10 ms

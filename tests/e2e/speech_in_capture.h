@@ -24,6 +24,9 @@ std::vector<std::int16_t> readRaw(const std::filesystem::path& path);
 // The speech without the silence before and after it.
 std::vector<std::int16_t> trimmed(const std::vector<std::int16_t>& samples);
 
+// The number of samples of the longest run of silence (zero samples) in `samples`.
+std::size_t longestSilence(const std::vector<std::int16_t>& samples);
+
 // Where each piece of speech was found in `capture`, each after the one before; the first piece not
 // found ends the list early. The device's capture holds what was played, but not always sample for
 // sample what was exported: a device running dry inserts silence, and speech after a pause may be

@@ -7,12 +7,16 @@
 #include "controls/view/composite_button.h"
 #include "controls/view/loading_spinner.h"
 #include "controls/view/my_icon_text_button.h"
+#include "core/tuning/accent_phrase_func.h"
 #include "serif_tuning_pane_world.h"
 #include "support/core_application.h"
 #include "support/widget_application.h"
 #include "tuning_editor/serif_tuning_bar_controller.h"
 #include "tuning_editor/view/serif_tuning_bar.h"
+#include "tuning_editor/view/tuning_accent.h"
+#include "tuning_editor/view/tuning_accent_pattern.h"
 #include "tuning_editor/view/tuning_data_editor_main.h"
+#include "tuning_gesture_world.h"
 
 namespace tavrin {
 namespace {
@@ -28,6 +32,8 @@ struct PaneWidgetFixture : ::testing::Test, test::SerifTuningPaneWorld {
         .commands = commands,
         .playingStates = playingStates,
         .clock = clock,
+        .gestures =
+            {.textEntryEnabled = enabled, .player = player, .playback = player, .navigator = navigator, .log = log},
     });
     main->resize(900, 300);
     main->show();
@@ -41,6 +47,10 @@ struct PaneWidgetFixture : ::testing::Test, test::SerifTuningPaneWorld {
   static bool isEnabled(MyIconTextButton* button) { return button->mainButton()->isEnabled(); }
   static void click(MyIconTextButton* button) { QTest::mouseClick(button->mainButton(), Qt::LeftButton); }
 
+  Cell<bool> enabled{true};
+  test::FakeGesturePlayer player;
+  Navigator navigator;
+  test::RecordingLog log;
   std::unique_ptr<SerifTuningMain> main;
 };
 
@@ -129,6 +139,34 @@ TEST_F(PaneWidgetFixture, ResetButtonResetsEverythingAsOneStep) {
   settle();
   EXPECT_DOUBLE_EQ(block->state().diffSliderParameter().volume(), 0.0);
   EXPECT_EQ(block->history().undoHistory().size(), 1U);
+}
+
+// The pane's accent page saves the selected block's history: a click on a node changes the block,
+// empties its redo list, and the bar's undo takes it back.
+TEST_F(PaneWidgetFixture, AnAccentClickOnThePaneIsAStepOfTheSelectedBlock) {
+  // A step to redo, which the click must drop.
+  block->saveHistory();
+  block->bulkDeletePause();
+  settle();
+  click(bar().undoButton());
+  settle();
+  ASSERT_EQ(block->redoCount().get(), 1);
+  const TuningData before = block->state().diffInternalTuning();
+
+  auto* page = main->editorFrame()->page();
+  ASSERT_NE(page, nullptr);
+  auto* accent = page->findChild<TuningAccent*>();
+  ASSERT_NE(accent, nullptr);
+  ASSERT_FALSE(accent->patterns().empty());
+  TuningAccentPattern* first = accent->patterns().front();
+  const bool high = AccentPhraseFunc::toAccentPatternData(first->phrase())[1];
+  QTest::mouseClick(first, Qt::LeftButton, {}, first->nodeCentre(1, high).toPoint());
+  settle();
+  EXPECT_NE(block->state().diffInternalTuning(), before);
+  EXPECT_EQ(block->redoCount().get(), 0);
+  click(bar().undoButton());
+  settle();
+  EXPECT_EQ(block->state().diffInternalTuning(), before);
 }
 
 // A picture of the pane over a three-sentence block, for looking at.

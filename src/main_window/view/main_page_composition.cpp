@@ -833,6 +833,12 @@ QWidget* MainPageComposition::buildSerifTuning() {
       .commands = *o.tuningCommands,
       .playingStates = o.appModel->playingStateSubject(),
       .clock = o.clock,
+      .gestures = {.textEntryEnabled = o.textBlocks->isEnabledProvider(),
+                   .player = *o.playback,
+                   .playback = *o.playback,
+                   .navigator = o.navigator,
+                   .log = *o.log},
+      .automationEditUnit = [&o] { return o.appModel->appSettings().tuning.automationEditUnit; },
   });
 }
 

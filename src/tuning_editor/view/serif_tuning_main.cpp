@@ -5,8 +5,11 @@
 
 #include "controls/view/overflow_clipping.h"
 #include "tuning_editor/serif_tuning_bar_controller.h"
+#include "tuning_editor/tuning_accent_edit_func.h"
 #include "tuning_editor/view/serif_tuning_bar.h"
+#include "tuning_editor/view/tuning_accent_main.h"
 #include "tuning_editor/view/tuning_data_editor_main.h"
+#include "tuning_editor/view/widget_tuning_edit_prompts.h"
 
 namespace tavrin {
 
@@ -18,7 +21,10 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
           .commands = services.commands,
           .playingStates = services.playingStates,
           .clock = services.clock,
-      })) {
+      })),
+      clock_(services.clock),
+      gestures_(services.gestures),
+      automationEditUnit_(std::move(services.automationEditUnit)) {
   setObjectName(QStringLiteral("SerifTuning"));
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
@@ -28,9 +34,13 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
   column->addWidget(barView_);
   // Edits reach the block through the pane's own watch of the editor: no change callback.
   frame_ = new TuningDataEditorMain(pane_->editor(), services.clock, content);
+  // The pause and kana menus belong to the pane, so that they outlive a rebuilt page.
+  prompts_ = std::make_unique<WidgetTuningEditPrompts>(this, gestures_.navigator, clock_);
+  frame_->setGestures(gestureServices());
   frame_->setAutomationViewSettings(
       AutomationViewSettings{.displayAutomationNumAsAbsolute = true, .sliderPagesEnabled = true});
   frame_->setEditorEnabled(pane_->isEnabled());
+  frame_->setPageBuilder([this](const TuningPageRequest& request) { return buildPage(request); });
   column->addWidget(frame_, 1);
 
   auto* outer = new QVBoxLayout(this);
@@ -46,6 +56,29 @@ SerifTuningMain::~SerifTuningMain() {
   // The bar and the editor area call into the controllers, which go before the base class would
   // delete the children.
   qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+TuningEditGestureServices SerifTuningMain::gestureServices() {
+  return TuningEditGestureServices{
+      .editor = pane_->editor(),
+      .textEntryEnabled = gestures_.textEntryEnabled,
+      .player = gestures_.player,
+      .playback = gestures_.playback,
+      .prompts = *prompts_,
+      .log = gestures_.log,
+  };
+}
+
+// The accent page joins by the tuning settings' unit; the other pages are the frame's own.
+QWidget* SerifTuningMain::buildPage(const TuningPageRequest& request) {
+  if (request.page != TuningPage::accent) return nullptr;
+  const TuningEditGestureServices gestures = gestureServices();
+  TuningAccentMain::Options options;
+  options.joinUnit = [unit = automationEditUnit_] {
+    return TuningAccentEditFunc::joinParameterUnitOf(unit ? unit() : TuningAutomationEditUnit::accentPhrase);
+  };
+  options.gestures = &gestures;
+  return new TuningAccentMain(pane_->editor(), clock_, std::move(options));
 }
 
 void SerifTuningMain::rebuild() {

@@ -6,9 +6,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app_model/settings/tuning_automation_edit_unit.h"
+#include "core/log/log_sink.h"
+#include "platform/cell.h"
 #include "platform/clock.h"
+#include "platform/navigator.h"
+#include "text_blocks/playback_control.h"
+#include "text_blocks/text_editor_services.h"
 #include "tuning_editor/serif_tuning_bar_commands.h"
 #include "tuning_editor/serif_tuning_pane_controller.h"
+#include "tuning_editor/tuning_edit_gesture_services.h"
 
 namespace tavrin {
 
@@ -16,6 +23,8 @@ class PlayingStateSubject;
 class SerifTuningBar;
 class SerifTuningBarController;
 class TuningDataEditorMain;
+class WidgetTuningEditPrompts;
+struct TuningPageRequest;
 
 // The main tuning pane: the tuning bar over the editor frame, laid out at no less than 560 by 220
 // and clipped below that. The frame's page area is veiled while the block's character is missing or
@@ -28,11 +37,25 @@ class SerifTuningMain : public QWidget {
   static constexpr int minimumPaneWidth = 560;
   static constexpr int minimumPaneHeight = 220;
 
+  // What the pause controls and the kana row act through besides the editor: the text blocks'
+  // enabled cell (false while their menus and dialogs are open), the player, the window's dialog
+  // stack and the log.
+  struct Gestures {
+    Cell<bool>& textEntryEnabled;
+    PlayerActivity& player;
+    PlaybackControl& playback;
+    Navigator& navigator;
+    LogSink& log;
+  };
+
   struct Services {
     SerifTuningPaneController::Services pane;
     SerifTuningBarCommands& commands;
     PlayingStateSubject& playingStates;
     Clock& clock;
+    Gestures gestures;
+    // The tuning settings' automation edit unit, read when it is used; accentPhrase when empty.
+    std::function<TuningAutomationEditUnit()> automationEditUnit = {};
   };
 
   explicit SerifTuningMain(Services services, QWidget* parent = nullptr);
@@ -47,9 +70,15 @@ class SerifTuningMain : public QWidget {
 
  private:
   void scheduleRebuild();
+  TuningEditGestureServices gestureServices();
+  QWidget* buildPage(const TuningPageRequest& request);
 
   std::unique_ptr<SerifTuningPaneController> pane_;
   std::unique_ptr<SerifTuningBarController> bar_;
+  Clock& clock_;
+  Gestures gestures_;
+  std::function<TuningAutomationEditUnit()> automationEditUnit_;
+  std::unique_ptr<WidgetTuningEditPrompts> prompts_;
   SerifTuningBar* barView_ = nullptr;
   TuningDataEditorMain* frame_ = nullptr;
   bool rebuildPending_ = false;

@@ -11,6 +11,7 @@
 #include "tuning_editor/tuning_data_editor_controller.h"
 #include "tuning_editor/tuning_page_selector_func.h"
 #include "tuning_editor/view/page_veil.h"
+#include "tuning_editor/view/tuning_accent_main.h"
 #include "tuning_editor/view/tuning_edit_base.h"
 #include "tuning_editor/view/tuning_frame_texts.h"
 #include "tuning_editor/view/tuning_page_selector.h"
@@ -92,6 +93,12 @@ void TuningDataEditorMain::setPageBuilder(PageBuilder builder) {
   rebuildPage();
 }
 
+void TuningDataEditorMain::setGestures(std::optional<TuningEditGestureServices> gestures) {
+  gestures_.reset();
+  if (gestures) gestures_.emplace(*gestures);
+  rebuildPage();
+}
+
 void TuningDataEditorMain::onEditedData(const TuningEditData& data) {
   const bool external = TuningPageSelectorFunc::hasExternalAudio(data.internalTuning());
   if (external != hasExternalAudio_) {
@@ -144,8 +151,11 @@ void TuningDataEditorMain::rebuildPage() {
 }
 
 QWidget* TuningDataEditorMain::defaultPage(const TuningPageRequest& request) {
+  // Edits reach the host through the frame's own report of the edited data.
   if (request.page == TuningPage::accent) {
-    return new TuningEditBase(controller_, clock_, new QWidget, nullptr, TuningEditBaseOptions{});
+    TuningAccentMain::Options options;
+    options.gestures = gestures_ ? &*gestures_ : nullptr;
+    return new TuningAccentMain(controller_, clock_, std::move(options));
   }
   if (!isAutomationPage(request.page)) {
     auto* blank = new QWidget;
@@ -157,6 +167,7 @@ QWidget* TuningDataEditorMain::defaultPage(const TuningPageRequest& request) {
   options.leftInset = request.viewSettings.sliderPagesEnabled ? TuningEditBaseOptions::LeftInset::none
                                                               : TuningEditBaseOptions::LeftInset::margin;
   options.bottomGap = TuningEditBaseOptions::BottomGap::none;
+  options.gestures = gestures_ ? &*gestures_ : nullptr;
   return new TuningEditBase(controller_, clock_, new ValueBarStrip(controller_, parameter, request.viewSettings),
                             new VerticalAxis(request.page, request.viewSettings), options);
 }

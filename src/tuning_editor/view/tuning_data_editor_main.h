@@ -4,12 +4,14 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/tuning/tuning_edit_data.h"
 #include "platform/subscription.h"
 #include "tuning_editor/automation_view_settings.h"
+#include "tuning_editor/tuning_edit_gesture_services.h"
 #include "tuning_editor/tuning_page.h"
 
 #include <QLabel>
@@ -57,6 +59,9 @@ class TuningDataEditorMain : public QWidget {
   void setChangeCallback(ChangeCallback callback) { changeCallback_ = std::move(callback); }
   // Hosts the pages built elsewhere (accent, slider and automation pages); rebuilds the page shown.
   void setPageBuilder(PageBuilder builder);
+  // What the pages of the frame's own act through to edit pauses, readings and devoicing in a text
+  // block; without it they show them only. Rebuilds the page shown.
+  void setGestures(std::optional<TuningEditGestureServices> gestures);
 
   TuningPageSelector* selector() const { return selector_; }
   // The page area: the page or the fixed text, and the veil over them.
@@ -87,6 +92,7 @@ class TuningDataEditorMain : public QWidget {
   bool hasExternalAudio_ = false;
   ChangeCallback changeCallback_;
   PageBuilder pageBuilder_;
+  std::optional<TuningEditGestureServices> gestures_;
   TuningPageSelector* selector_;
   QWidget* pageArea_;
   QPointer<QWidget> page_;

@@ -10,7 +10,8 @@
 #include "controls/view/app_theme.h"
 #include "tuning_editor/playback_position_layout_func.h"
 #include "tuning_editor/tuning_data_editor_controller.h"
-#include "tuning_editor/view/kana_row_strip.h"
+#include "tuning_editor/view/kana_box.h"
+#include "tuning_editor/view/kana_row_gestures.h"
 #include "tuning_editor/view/playback_position_hit_area.h"
 #include "tuning_editor/view/playback_position_line.h"
 #include "tuning_editor/view/tuning_view_style.h"
@@ -42,11 +43,14 @@ TuningEditBase::TuningEditBase(TuningDataEditorController& controller, Clock& cl
       layer_(new QWidget),
       background_(background),
       content_(content),
-      kanaRow_(new KanaRowStrip(controller, options.accentMode, layer_)),
+      kanaRow_(new KanaBox(controller, options.accentMode, layer_)),
       line_(new PlaybackPositionLine(controller, layer_)),
       hitArea_(new PlaybackPositionHitArea(controller, clock, layer_)),
       scrollKey_(controller.tuningEditBaseController().scrollKey()) {
   setObjectName(QStringLiteral("TuningEditBase"));
+  if (options.gestures && options.accentMode == TuningAccentModeEnum::serifTuning) {
+    kanaRow_->setMoraHandlerFactory(KanaRowGestures::factory(*options.gestures));
+  }
   if (background_) {
     background_->setParent(this);
     background_->lower();
@@ -132,10 +136,9 @@ void TuningEditBase::placeLayer() {
   layer_->resize(width, height);
   const int kanaHeight = kanaRow_->sizeHint().height();
   kanaRow_->setGeometry(0, height - kanaHeight, width, kanaHeight);
-  if (content_) {
-    const int gap = options_.bottomGap == TuningEditBaseOptions::BottomGap::kept ? contentBottomGap : 0;
-    content_->setGeometry(0, contentTopSpace, width, std::max(0, height - contentTopSpace - gap - contentBottomSpace));
-  }
+  // A content that keeps the gap reaches down over it (its own layout stays above it).
+  if (content_)
+    content_->setGeometry(0, contentTopSpace, width, std::max(0, height - contentTopSpace - contentBottomSpace));
   line_->setGeometry(0, 0, width, height);
   hitArea_->setGeometry(0, 0, width, PlaybackPositionLayoutFunc::hitStripHeight);
 }

@@ -2,12 +2,14 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/view/layer_cache.h"
 #include "platform/subscription.h"
 #include "tuning_editor/tuning_accent_mode.h"
+#include "tuning_editor/tuning_edit_gesture_services.h"
 
 class QScrollArea;
 class QWheelEvent;
@@ -15,7 +17,7 @@ class QWheelEvent;
 namespace tavrin {
 
 class Clock;
-class KanaRowStrip;
+class KanaBox;
 class PlaybackPositionHitArea;
 class PlaybackPositionLine;
 class TuningDataEditorController;
@@ -25,9 +27,14 @@ struct TuningEditBaseOptions {
   enum class LeftInset { none, margin };
   enum class BottomGap { none, kept };
   LeftInset leftInset = LeftInset::margin;
-  // Space kept free below the content (the accent page keeps it, the automation pages do not).
+  // The 34 pixels above the kana row's bottom gap: the accent page keeps them free of its own layout
+  // (the kana row's phrases lie there) and draws only its split lines into them; the automation
+  // pages use them. The content's widget reaches down over them either way.
   BottomGap bottomGap = BottomGap::kept;
   TuningAccentModeEnum accentMode = TuningAccentModeEnum::serifTuning;
+  // What the kana row's readings and devoicing are edited through in a text block (copied when the
+  // edit area is made); without it the kana are shown only.
+  const TuningEditGestureServices* gestures = nullptr;
 };
 
 // The horizontally scrolling work area of the accent and automation pages: a frame (the markers'
@@ -46,6 +53,7 @@ class TuningEditBase : public QWidget {
 
   // The three layers that scroll together, and the scrolling layer itself.
   QWidget* kanaRow() const;
+  KanaBox* kanaBox() const { return kanaRow_; }
   QWidget* content() const { return content_; }
   PlaybackPositionLine* playbackLine() const { return line_; }
   PlaybackPositionHitArea* hitArea() const { return hitArea_; }
@@ -75,7 +83,7 @@ class TuningEditBase : public QWidget {
   QWidget* layer_;
   QWidget* background_;
   QWidget* content_;
-  KanaRowStrip* kanaRow_;
+  KanaBox* kanaRow_;
   PlaybackPositionLine* line_;
   PlaybackPositionHitArea* hitArea_;
   LayerCache frameCache_;

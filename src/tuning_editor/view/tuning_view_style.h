@@ -46,6 +46,40 @@ inline constexpr Argb boxFill = 0xFFFFFFFF;
 inline constexpr Argb kanaStripFill = 0xFFF7F7F7;
 inline constexpr double frameRadius = 4;
 
+// Kana row: a mora box 32 by 24 under a 10-pixel inset, the row 14 above the edit area's bottom.
+inline constexpr int kanaInset = 10;
+inline constexpr int kanaBoxHeight = 24;
+inline constexpr int kanaPhraseHeight = kanaInset + kanaBoxHeight;
+inline constexpr int kanaRowBottomGap = 14;
+inline constexpr Argb kanaText = theme::colour::black;
+// The kana while hovered, being edited or under their open menu.
+inline constexpr Argb kanaEditedText = 0xFFFF8C8C;
+// The shade under a hovered phrase's kana.
+inline constexpr Argb kanaPhraseShade = 0x0A000000;
+// The devoicing marks: a box 32 wide with its lower edge this far above the cell's bottom; the mark
+// stands at its top, over the kana.
+inline constexpr int devoiceMarkBottomSpace = 14;
+inline constexpr int devoiceMarkHeight = 20;
+inline constexpr double devoiceMarkDiameter = 7;
+inline constexpr Argb devoiceMark = theme::grey::shade200;
+
+// Accent page: the nodes and links of each copy of a phrase's pattern, the splitters and the join
+// control.
+inline constexpr Argb accentNode = 0xFFACACAC;
+inline constexpr Argb accentNodeHovered = 0xFF8C8C8C;
+inline constexpr Argb accentSuggestion = 0xFFA9D2F2;
+inline constexpr Argb accentBeingEdited = 0xFFFF8C8C;
+inline constexpr double accentLinkWidth = 1.5;
+inline constexpr Argb accentControlIcon = 0xFF8C8C8C;
+inline constexpr double splitterIconSize = 22;
+inline constexpr double joinIconSize = 24;
+inline constexpr Argb splitLine = 0xFF76CBEC;
+inline constexpr double splitLineWidth = 3;
+inline constexpr double splitLineDash = 10;
+inline constexpr Argb joinArrow = 0xFF76CBEC;
+inline constexpr double joinArrowSize = 16;
+inline constexpr int accentMenuFontPixelSize = 14;
+
 // Playback position markers.
 inline constexpr Argb markerTick = theme::grey::shade50;
 inline constexpr Argb markerSelectedHead = theme::grey::shade600;
@@ -69,6 +103,25 @@ inline constexpr Argb axisLabel = theme::grey::shade100;
 
 // A wheel notch scrolls the edit area by two mora columns.
 inline constexpr double wheelNotchPixels = 64;
+
+// Pause columns, the sentence-end type control, their menus and dialogs. A control whose menu or
+// dialog is open is drawn in the edited colour.
+inline constexpr Argb editedColor = 0xFFFF8C8C;
+inline constexpr Argb pauseIconColor = 0xFF5B8DEF;
+inline constexpr Argb eosIconColor = 0xFF7E8A97;
+inline constexpr Argb pauseLengthText = theme::colour::nearBlackText;
+inline constexpr Argb checkMarkColor = 0xFF43A047;
+inline constexpr int pauseIconSize = 24;
+inline constexpr int eosIconHeight = 32;
+// The length text and the end kind's text lie this far below the centre of their icon's area.
+inline constexpr int pauseTextInset = 44;
+inline constexpr int eosImageBottomInset = 12;
+inline constexpr int editTextPixelSize = 14;
+inline constexpr int checkMarkSize = 14;
+inline constexpr int editDialogTitlePixelSize = 18;
+inline constexpr int yomiDialogWidth = 400;
+inline constexpr int yomiDialogHeight = 100;
+inline constexpr int pauseLengthFieldWidth = 80;
 }  // namespace TuningViewStyle
 
 }  // namespace tavrin

@@ -11,22 +11,13 @@ namespace tavrin::e2e {
 
 namespace {
 
-// The visible fields of the blocks, in no particular order.
-std::vector<QTextEdit*> visibleBlockFields(QWidget& editor) {
-  std::vector<QTextEdit*> fields;
-  for (auto* field : editor.findChildren<QTextEdit*>()) {
-    if (field->inherits("tavrin::TextBlockTextField") && field->isVisible()) fields.push_back(field);
-  }
-  return fields;
-}
-
 // The texts of the blocks in the project file, or none while it cannot be read.
 class CorrectText {
  public:
   explicit CorrectText(WindowUser& user) : user_(user), project_(QCoreApplication::arguments().value(1)) {}
 
   void run() {
-    QTextEdit& field = firstBlock();
+    QTextEdit& field = user_.focusOnlyBlock();
     // A phrase from the input method, then Latin keys; the typo goes again with Backspace at the end.
     user_.commit(field, QStringLiteral("きょうはいいてんきですね"), QStringLiteral("今日はいい天気ですね"));
     user_.typeLatin(field, QStringLiteral("!!x"));
@@ -69,25 +60,6 @@ class CorrectText {
   }
 
  private:
-  QTextEdit& firstBlock() {
-    user_.waitVisible(QStringLiteral("MainEditor"));
-    QWidget& window = user_.mainWindow();
-    window.activateWindow();
-    user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
-    QWidget* editor = user_.waitVisible(QStringLiteral("textEditorMain"));
-    QTextEdit* field = nullptr;
-    user_.waitUntil(
-        [&] {
-          const auto fields = visibleBlockFields(*editor);
-          field = fields.size() == 1 && !fields.front()->isReadOnly() ? fields.front() : nullptr;
-          return field != nullptr;
-        },
-        QStringLiteral("the one editable block of a new project"));
-    user_.click(*field->viewport());
-    user_.waitUntil([&] { return field->hasFocus(); }, QStringLiteral("the block's field to take the focus"));
-    return *field;
-  }
-
   void press(QTextEdit& field, Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     for (int i = 0; i < times; ++i) user_.keyClick(field, key, modifiers);
   }

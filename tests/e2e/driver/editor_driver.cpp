@@ -5,8 +5,8 @@
 // TAVRIN_E2E_PHASE     "first": type two blocks, give the second another character, play both,
 //                      export all by the naming rule, save, close. "reopen": read the blocks back
 //                      and close without changes.
-//                      "correct": see correct_text_phase.h.
-//                      "settings-export": see settings_phase.h.
+//                      "correct": see correct_text_phase.h. "accent": see accent_phase.h.
+//                      "pause": see pause_phase.h. "settings-export": see settings_phase.h.
 // TAVRIN_E2E_SHOTS     folder of the screenshots taken at each step
 // TAVRIN_E2E_CAPTURE   the file the audio device writes what it plays to
 // TAVRIN_E2E_EXPORT    the folder the export goes into
@@ -29,8 +29,10 @@
 #include <utility>
 #include <vector>
 
+#include "accent_phase.h"
 #include "correct_text_phase.h"
 #include "dialog_phases.h"
+#include "pause_phase.h"
 #include "settings_phase.h"
 #include "window_user.h"
 
@@ -339,6 +341,10 @@ void run(QWidget& mainWindow) {
       correctTextPhase(walk.user());
     } else if (phase == QStringLiteral("settings-export")) {
       settingsExportPhase(walk.user());
+    } else if (phase == QStringLiteral("pause")) {
+      pausePhase(walk.user());
+    } else if (phase == QStringLiteral("accent")) {
+      accentPhase(walk.user());
     } else if (!runDialogPhase(phase, walk.user())) {
       throw StepFailed(("unknown TAVRIN_E2E_PHASE " + phase).toStdString());
     }

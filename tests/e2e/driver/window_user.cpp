@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 
@@ -163,6 +164,36 @@ void WindowUser::clickMenuItem(const QString& menuName, const QString& itemName)
   waitUntil([&] { return item->isEnabled(); }, itemName + QStringLiteral(" to be enabled"));
   shot(QStringLiteral("menu_") + itemName);
   QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+}
+
+QTextEdit& WindowUser::focusOnlyBlock() {
+  waitVisible(QStringLiteral("MainEditor"));
+  mainWindow_.activateWindow();
+  waitUntil([&] { return QApplication::activeWindow() == &mainWindow_; }, QStringLiteral("the window to be active"));
+  QWidget* editor = waitVisible(QStringLiteral("textEditorMain"));
+  QTextEdit* field = nullptr;
+  waitUntil(
+      [&] {
+        std::vector<QTextEdit*> fields;
+        for (auto* each : editor->findChildren<QTextEdit*>()) {
+          if (each->inherits("tavrin::TextBlockTextField") && each->isVisible()) fields.push_back(each);
+        }
+        field = fields.size() == 1 && !fields.front()->isReadOnly() ? fields.front() : nullptr;
+        return field != nullptr;
+      },
+      QStringLiteral("the one editable block of a new project"));
+  click(*field->viewport());
+  waitUntil([&] { return field->hasFocus(); }, QStringLiteral("the block's field to take the focus"));
+  return *field;
+}
+
+void WindowUser::saveAndClose() {
+  clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemSaveProject"));
+  waitUntil([&] { return !mainWindow_.windowTitle().contains(QLatin1Char('*')); },
+            QStringLiteral("the title to lose its unsaved mark"));
+  answerSaveQuestionsWithDiscard();
+  report(QStringLiteral("e2e closing"));
+  mainWindow_.close();
 }
 
 }  // namespace tavrin::e2e

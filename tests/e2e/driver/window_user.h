@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 class QAbstractButton;
+class QTextEdit;
 class QWidget;
 
 namespace tavrin::e2e {
@@ -66,6 +67,13 @@ class WindowUser {
 
   // From now on a save question (a fault after a save) is reported and answered with discard.
   void answerSaveQuestionsWithDiscard();
+
+  // Once the main page shows the one editable block of a new project, with the window active:
+  // clicks the block's field and gives it back once it has the focus.
+  QTextEdit& focusOnlyBlock();
+  // File > Save, then closes the window once the title has lost its unsaved mark; a save question
+  // at closing is then a fault.
+  void saveAndClose();
 
   static constexpr int kTimeoutMs = 60000;
 

@@ -1,0 +1,181 @@
+#include "accent_phase.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "window_user.h"
+
+namespace tavrin::e2e {
+
+namespace {
+
+// A line whose phrases have a fall or a run of high morae in them, so that one mora can be raised or
+// lowered alone. It starts with a consonant: the label file leaves out the first phoneme.
+const char* const kLine = "さくらがきれいにさいた。";
+
+struct Choice {
+  QWidget* pattern = nullptr;
+  int moraIndex = 0;
+  // The mora's index among all morae of the sentence.
+  int sentenceMoraIndex = 0;
+  bool rises = false;
+  QString before;
+  QString after;
+};
+
+std::vector<QWidget*> patternsOf(QWidget& pane) {
+  std::vector<QWidget*> patterns;
+  for (QWidget* pattern : pane.findChildren<QWidget*>(QStringLiteral("TuningAccentPattern"))) {
+    if (pattern->isVisible()) patterns.push_back(pattern);
+  }
+  std::sort(patterns.begin(), patterns.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+  return patterns;
+}
+
+// A click that changes exactly one mora under the text block's rules: the first low mora after a
+// fall rises (the fall moves one on), or the last high mora of a run of two or more falls.
+std::optional<Choice> chooseMora(const std::vector<QWidget*>& patterns) {
+  int before = 0;
+  for (QWidget* pattern : patterns) {
+    const QString levels = pattern->accessibleDescription();
+    const int n = static_cast<int>(levels.size());
+    const int firstHigh = static_cast<int>(levels.indexOf(u'H'));
+    const int lastHigh = static_cast<int>(levels.lastIndexOf(u'H'));
+    if (firstHigh >= 0 && lastHigh + 1 < n) {
+      QString after = levels;
+      after[lastHigh + 1] = u'H';
+      return Choice{pattern, lastHigh + 1, before + lastHigh + 1, true, levels, after};
+    }
+    if (firstHigh >= 0 && lastHigh > firstHigh) {
+      QString after = levels;
+      after[lastHigh] = u'L';
+      return Choice{pattern, lastHigh, before + lastHigh, false, levels, after};
+    }
+    before += n;
+  }
+  return std::nullopt;
+}
+
+// Node k's centre in its pattern: 32 per mora, the two rows centred in the pattern area under the
+// 28-high splitter band, the last 34 pixels lying over the kana row.
+QPoint nodeCentre(const QWidget& pattern, int moraIndex, bool high) {
+  const double area = pattern.height() - 34 - 28;
+  const double distance = area / 3 + 16;
+  const double highY = 28 + (area - (distance + 16)) / 2 + 8;
+  return QPoint(32 * moraIndex + 16, static_cast<int>(high ? highY : highY + distance));
+}
+
+class AccentWalk {
+ public:
+  explicit AccentWalk(WindowUser& user) : user_(user), exportFolder_(qEnvironmentVariable("TAVRIN_E2E_EXPORT")) {}
+
+  void run() {
+    openMainPage();
+    typeLine();
+    QWidget* pane = user_.waitVisible(QStringLiteral("SerifTuning"));
+    std::optional<Choice> choice;
+    user_.waitUntil(
+        [&] {
+          choice = chooseMora(patternsOf(*pane));
+          return choice.has_value();
+        },
+        QStringLiteral("the accent page to show a phrase with a fall"));
+    user_.shot(QStringLiteral("31_accent_page"));
+    exportInto(QStringLiteral("before"));
+
+    QPointer<QWidget> pattern = choice->pattern;
+    const bool wasHigh = choice->before[choice->moraIndex] == u'H';
+    const QPoint node = nodeCentre(*pattern, choice->moraIndex, wasHigh);
+    QTest::mouseMove(pattern, node);
+    user_.waitUntil([&] { return pattern->underMouse(); }, QStringLiteral("the pointer on the node"));
+    user_.shot(QStringLiteral("32_accent_suggestion"));
+    QTest::mouseClick(pattern, Qt::LeftButton, Qt::NoModifier, node);
+    user_.waitUntil([&] { return pattern && pattern->accessibleDescription() == choice->after; },
+                    QStringLiteral("the pattern ") + choice->after);
+    user_.shot(QStringLiteral("33_accent_changed"));
+    WindowUser::report(QStringLiteral("e2e accent pattern %1 %2").arg(choice->before, choice->after));
+    int morae = 0;
+    for (QWidget* shown : patternsOf(*pane)) morae += static_cast<int>(shown->accessibleDescription().size());
+    WindowUser::report(QStringLiteral("e2e accent morae %1").arg(morae));
+    WindowUser::report(QStringLiteral("e2e accent mora %1 %2")
+                           .arg(choice->sentenceMoraIndex)
+                           .arg(choice->rises ? QStringLiteral("rise") : QStringLiteral("fall")));
+    exportInto(QStringLiteral("after"));
+
+    // Saved, so that closing asks nothing.
+    user_.saveAndClose();
+  }
+
+ private:
+  void openMainPage() {
+    user_.waitVisible(QStringLiteral("MainEditor"));
+    QWidget& window = user_.mainWindow();
+    window.activateWindow();
+    user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
+    editor_ = user_.waitVisible(QStringLiteral("textEditorMain"));
+    user_.waitUntil([&] { return field() != nullptr; }, QStringLiteral("a block"));
+  }
+
+  QTextEdit* field() const {
+    for (auto* field : editor_->findChildren<QTextEdit*>()) {
+      if (field->inherits("tavrin::TextBlockTextField") && field->isVisible()) return field;
+    }
+    return nullptr;
+  }
+
+  void typeLine() {
+    QTextEdit* line = field();
+    user_.click(*line->viewport());
+    user_.waitUntil([&] { return line->hasFocus(); }, QStringLiteral("the block's field to take the focus"));
+    const QString text = QString::fromUtf8(kLine);
+    user_.commit(*line, text, text);
+    user_.waitUntil([&] { return line->toPlainText() == text; }, QStringLiteral("the typed line"));
+  }
+
+  // The tuning bar's export, by the naming rule, into `name` under the export folder.
+  void exportInto(const QString& name) {
+    const QString folderPath = QDir(exportFolder_).filePath(name);
+    QDir().mkpath(folderPath);
+    QWidget* button = user_.waitVisible(QStringLiteral("tuningExportButton"));
+    user_.clickFaceWhenEnabled(*button, QStringLiteral("the tuning bar's export"));
+    QPointer<QWidget> dialog = user_.waitVisible(QStringLiteral("FileSaveDialogByNamingRuleView"));
+    auto* folder = dialog->findChild<QLineEdit*>(QStringLiteral("FolderField"));
+    if (!folder) throw StepFailed("the export dialog has no folder field");
+    user_.click(*folder);
+    folder->selectAll();
+    user_.typeLatin(*folder, QDir::toNativeSeparators(folderPath));
+    user_.keyClick(*folder, Qt::Key_Return);
+    user_.waitUntil([&] { return folder->text() == QDir::toNativeSeparators(folderPath); },
+                    QStringLiteral("the typed folder"));
+    auto* run = dialog->findChild<QWidget*>(QStringLiteral("ExportButton"));
+    if (!run) throw StepFailed("the export dialog has no export button");
+    user_.clickFaceWhenEnabled(*run, QStringLiteral("書き出しを実行"));
+    const auto count = [&](const char* suffix) {
+      return QDir(folderPath).entryList({QString::fromLatin1(suffix)}, QDir::Files).size();
+    };
+    user_.waitUntil([&] { return count("*.wav") == 1 && count("*.lab") == 1; },
+                    QStringLiteral("a WAV and a label file in ") + folderPath);
+    user_.waitUntil([&] { return !dialog || !dialog->isVisible(); }, QStringLiteral("the export dialog to close"));
+    QWidget* again = user_.waitVisible(QStringLiteral("tuningExportButton"));
+    user_.waitUntil([&] { return WindowUser::faceOf(*again) && WindowUser::faceOf(*again)->isEnabled(); },
+                    QStringLiteral("the export to end"));
+  }
+
+  WindowUser& user_;
+  QString exportFolder_;
+  QWidget* editor_ = nullptr;
+};
+
+}  // namespace
+
+void accentPhase(WindowUser& user) { AccentWalk(user).run(); }
+
+}  // namespace tavrin::e2e
