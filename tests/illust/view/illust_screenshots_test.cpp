@@ -161,7 +161,9 @@ TEST(IllustScreenshots, ChangeIllustDialog) {
   struct : FolderOpener {
     bool openFolder(const QString&) override { return true; }
   } opener;
-  ChangeIllustDialogView view;
+  Navigator navigator;
+  test::ManualClock clock;
+  ChangeIllustDialogView view(navigator, clock);
   ChangeIllustDialogController controller(
       "A",
       ChangeIllustDialogController::Services{folder, state, voices, project, log, dialogs, urls, opener, view, QUrl()});
