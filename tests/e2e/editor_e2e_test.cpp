@@ -322,17 +322,13 @@ TEST_F(EditorEndToEndTest, ARaisedCharacterSpeedIsSavedAndTheBlockPlaysShorter) 
   const QStringList plays = run.lines.filter(QStringLiteral("e2e played "));
   ASSERT_EQ(plays.size(), 2) << run.transcript();
 
-  // Each play's speech, cut from what the device played, without the silence around it.
-  const auto played = SpeechInCapture::readRaw(capture());
+  // Each play's speech, as the device played it, without the silence around it.
   std::vector<std::size_t> lengths;
   for (const QString& play : plays) {
-    const std::size_t from = play.section(QLatin1Char(' '), 3, 3).toULongLong() / 2;
-    const std::size_t to = std::min<std::size_t>(play.section(QLatin1Char(' '), 4, 4).toULongLong() / 2, played.size());
-    ASSERT_LT(from, to) << run.transcript();
-    lengths.push_back(SpeechInCapture::trimmed({played.begin() + static_cast<std::ptrdiff_t>(from),
-                                                played.begin() + static_cast<std::ptrdiff_t>(to)})
-                          .size());
+    const fs::path kept = play.section(QLatin1Char(' '), 3).toStdString();
+    lengths.push_back(SpeechInCapture::trimmed(SpeechInCapture::readRaw(kept)).size());
   }
+  std::cout << "speech of the block: " << lengths[0] << " samples at speed 1, " << lengths[1] << " at speed 2\n";
   EXPECT_GT(lengths[0], 48000u / 2) << "the first play holds less than half a second of speech";
   EXPECT_LT(lengths[1], lengths[0] * 3 / 4)
       << "at speed 2 the block took " << lengths[1] << " samples, at 1 " << lengths[0];

@@ -136,7 +136,7 @@ void CharacterTuning::layOutBottomButtons() {
 void CharacterTuning::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   layOutBottomButtons();
-  close_->move(width() - closeButtonSize - 2, 2);
+  close_->move(width() - close_->width() - 2, 2);
   close_->raise();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,14 +107,15 @@ class CharacterSpeedWalk {
     user_.shot(QStringLiteral("50_tuning_panel"));
   }
 
-  // Plays the selected block to its end; reports where its sound lies in the capture.
+  // Plays the selected block to its end and keeps what the device played as "<capture>.<label>": the
+  // device starts its file afresh at each playback.
   void play(const QString& label) {
     QPointer<QWidget> button = user_.waitVisible(QStringLiteral("audioPlayStopButtonIcon"));
     user_.waitUntil([&] { return button && button->isEnabled(); }, QStringLiteral("the play button to take input"));
     const QString playName = button->accessibleName();
-    const qint64 before = QFileInfo(capture_).size();
+    QFile::remove(capture_);
     user_.click(*button);
-    user_.waitUntil([&] { return QFileInfo(capture_).size() > before; },
+    user_.waitUntil([&] { return QFileInfo(capture_).size() > 0; },
                     QStringLiteral("the first sample to reach the audio device"));
     user_.waitUntil(
         [&] {
@@ -121,7 +123,10 @@ class CharacterSpeedWalk {
           return !button && now && now->accessibleName() == playName && now->isEnabled();
         },
         QStringLiteral("the block to be played"));
-    WindowUser::report(QStringLiteral("e2e played %1 %2 %3").arg(label).arg(before).arg(QFileInfo(capture_).size()));
+    const QString kept = capture_ + QLatin1Char('.') + label;
+    QFile::remove(kept);
+    if (!QFile::copy(capture_, kept)) throw StepFailed(("cannot keep the capture as " + kept).toStdString());
+    WindowUser::report(QStringLiteral("e2e played %1 %2").arg(label, kept));
   }
 
   WindowUser& user_;
