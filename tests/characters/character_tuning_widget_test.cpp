@@ -23,6 +23,7 @@
 #include "core/files/file_bytes.h"
 #include "shown_alert.h"
 #include "support/started_task.h"
+#include "typed_text.h"
 #include "widget_fixture.h"
 
 namespace tavrin {
@@ -31,15 +32,7 @@ namespace {
 using Keys = std::vector<std::string>;
 using namespace std::chrono_literals;
 
-// Key presses of the text, as an input method or a keyboard sends them.
-void typeText(QWidget* target, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(target, &release);
-  }
-}
+using test::typeText;
 
 class CharacterTuningWidgetTest : public test::WidgetFixture {
  public:

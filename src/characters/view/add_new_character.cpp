@@ -2,17 +2,13 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
-#include <exception>
 
 #include "characters/character_pane_texts.h"
+#include "characters/view/character_dialog.h"
 #include "characters/view/character_dialog_buttons.h"
 #include "characters/view/voice_tile.h"
 #include "characters/view/voice_tile_box.h"
 #include "controls/view/app_theme.h"
-#include "controls/view/custom_alert_dialog.h"
-#include "controls/view/custom_dialog.h"
-#include "controls/view/custom_dialog_frame.h"
-#include "controls/view/window_sized_box.h"
 #include "core/l10n/app_localizations.h"
 
 namespace tavrin {
@@ -59,31 +55,18 @@ void AddNewCharacter::select(int position) {
 }
 
 void AddNewCharacter::onOk() {
-  try {
-    controller_.addNewCharacter();
-  } catch (const std::exception& error) {
-    // The settings have logged it; the dialog stays open and the user is told why.
-    tasks_.start(CustomAlertDialog::showErrorAlertDialog({services_.navigator, services_.clock},
-                                                         QString::fromUtf8(error.what())));
-    return;
-  }
-  close_();
+  CharacterDialog::applyThenClose([this] { controller_.addNewCharacter(); }, close_, services_, tasks_);
 }
 
 QCoro::Task<void> AddNewCharacter::showDialog(const CharacterPaneServices& services) {
-  auto dialog = std::make_shared<CustomDialog>(services.clock);
-  auto closeDialog = [dialog] {
-    if (CustomDialogFrame* frame = dialog->frame()) frame->handle().close(CustomDialogResult::ok);
+  // Made before the wait: temporaries of a co_await expression with captures are not safe with every
+  // compiler.
+  std::function<QWidget*(std::function<void()>)> make = [&services](std::function<void()> close) {
+    return new AddNewCharacter(services, std::move(close));
   };
-  auto* content = new AddNewCharacter(services, closeDialog);
-  auto* box = new WindowSizedBox(content, [](QSize window) {
-    return QSize(VoiceTileBox::gridWidth + 2 * sidePadding, static_cast<int>(window.height() * heightShare));
-  });
-  CustomDialogOptions options;
-  options.closeByTapOutside = false;
-  options.showHeaderCloseButton = false;
-  co_await dialog->showCustomDialog(box, services.navigator, AppLocalizations::of().menuLabelCreateCharacter(),
-                                    std::move(options));
+  const QString title = AppLocalizations::of().menuLabelCreateCharacter();
+  co_await CharacterDialog::show(services, title, std::move(make), heightShare,
+                                 VoiceTileBox::gridWidth + 2 * sidePadding);
 }
 
 }  // namespace tavrin

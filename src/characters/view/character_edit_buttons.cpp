@@ -5,6 +5,7 @@
 
 #include "characters/character_colors.h"
 #include "characters/character_pane_texts.h"
+#include "characters/view/pane_button_options.h"
 #include "controls/view/app_theme.h"
 #include "controls/view/my_icon_text_button.h"
 
@@ -14,17 +15,6 @@ namespace {
 constexpr int buttonWidth = 100;
 constexpr int markSize = 16;
 
-MyIconTextButton::Options options(QString text, IconShape icon, bool enabled, std::function<void()> onPressed) {
-  MyIconTextButton::Options made;
-  made.text = std::move(text);
-  made.icon = icon;
-  made.width = buttonWidth;
-  made.enabled = enabled;
-  made.onPressed = std::move(onPressed);
-  made.backgroundColor = Qt::white;
-  made.foregroundColor = themeColor(theme::colour::darkGreyText);
-  return made;
-}
 }  // namespace
 
 CharacterEditButtons::CharacterEditButtons(CharacterTuningController& controller, std::function<void()> onFusion,
@@ -42,9 +32,10 @@ CharacterEditButtons::CharacterEditButtons(CharacterTuningController& controller
   fusion_ = new MyIconTextButton({}, this);
   fusion_->setObjectName(QStringLiteral("fusionButton"));
   row->addWidget(fusion_);
-  illust_ = new MyIconTextButton(options(CharacterPaneTexts::text(CharacterPaneText::illustChange), IconShape::hanger,
-                                         controller.isIllustChangeEnabled(), std::move(onIllustChange)),
-                                 this);
+  illust_ = new MyIconTextButton(
+      paneButtonOptions(CharacterPaneTexts::text(CharacterPaneText::illustChange), IconShape::hanger,
+                        controller.isIllustChangeEnabled(), std::move(onIllustChange), buttonWidth),
+      this);
   illust_->setObjectName(QStringLiteral("illustChangeButton"));
   illust_->setToolTip(QString::fromStdString(controller.illustChangeTooltip()));
   row->addWidget(illust_);
@@ -62,7 +53,8 @@ void CharacterEditButtons::refreshFusion() {
   const QString text =
       fused ? QString::fromStdString(fused->info().name().empty() ? fused->dicName() : fused->info().name())
             : CharacterPaneTexts::text(CharacterPaneText::fusion);
-  fusion_->setOptions(options(text, IconShape::sparkle, controller_.isFusionEnabled(), onFusion_));
+  fusion_->setOptions(
+      paneButtonOptions(text, IconShape::sparkle, controller_.isFusionEnabled(), onFusion_, buttonWidth));
 }
 
 }  // namespace tavrin

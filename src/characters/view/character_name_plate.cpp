@@ -8,6 +8,7 @@
 #include "characters/character_pane_texts.h"
 #include "characters/view/character_icon.h"
 #include "characters/view/character_icon_by_character_key.h"
+#include "characters/view/elided_label.h"
 #include "characters/view/standard_voice_label.h"
 #include "controls/view/app_theme.h"
 #include "controls/view/custom_alert_dialog.h"
@@ -22,25 +23,6 @@ constexpr int iconWidth = 30;
 constexpr int namePointSize = 14;
 constexpr int buttonSize = 24;
 
-// The name cut with an ellipsis to the width it gets.
-class NameLabel : public QLabel {
- public:
-  NameLabel(QString name, QWidget* parent) : QLabel(parent), name_(std::move(name)) {
-    setObjectName(QStringLiteral("characterNameLabel"));
-    setMinimumWidth(1);
-    setToolTip(name_);
-  }
-  const QString& name() const { return name_; }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QLabel::resizeEvent(event);
-    setText(fontMetrics().elidedText(name_, Qt::ElideRight, width()));
-  }
-
- private:
-  QString name_;
-};
 }  // namespace
 
 CharacterNamePlate::CharacterNamePlate(const CharacterPaneServices& services, std::string key, QWidget* parent)
@@ -92,7 +74,8 @@ void CharacterNamePlate::build() {
     field_->setFocus(Qt::OtherFocusReason);
     services_.list.characterNameFocusNode().requestFocus();
   } else {
-    label_ = new NameLabel(QString::fromStdString(key), inner_);
+    label_ = new ElidedLabel(QString::fromStdString(key), inner_);
+    label_->setObjectName(QStringLiteral("characterNameLabel"));
     label_->setFont(font);
     row->addWidget(label_, 1);
   }

@@ -11,6 +11,7 @@
 #include "characters/view/character_edit_buttons.h"
 #include "characters/view/character_name_plate.h"
 #include "characters/view/character_tuning_sliders.h"
+#include "characters/view/pane_button_options.h"
 #include "characters/view/voice_fusion.h"
 #include "controls/view/app_theme.h"
 #include "controls/view/my_icon_text_button.h"
@@ -22,18 +23,6 @@ namespace {
 constexpr int closeButtonSize = 20;
 constexpr int padding = 4;
 
-MyIconTextButton::Options bottomOptions(CharacterPaneText text, IconShape icon, std::function<void()> onPressed,
-                                        int width) {
-  MyIconTextButton::Options options;
-  options.text = CharacterPaneTexts::text(text);
-  options.icon = icon;
-  options.enabled = true;
-  options.onPressed = std::move(onPressed);
-  options.backgroundColor = Qt::white;
-  options.foregroundColor = themeColor(theme::colour::darkGreyText);
-  options.width = width;
-  return options;
-}
 }  // namespace
 
 CharacterTuning::CharacterTuning(const CharacterPaneServices& services, QWidget* parent)
@@ -125,12 +114,15 @@ void CharacterTuning::layOutBottomButtons() {
   // Three equal thirds of the width.
   const int third = std::max(1, (width() - 2 * padding - 8) / 3);
   CharacterTuningController& controller = *controller_;
-  restore_->setOptions(bottomOptions(
-      CharacterPaneText::restoreParameters, IconShape::undo, [&controller] { controller.restore(); }, third));
-  init_->setOptions(bottomOptions(
-      CharacterPaneText::initParameters, IconShape::refresh, [&controller] { controller.initialize(); }, third));
-  save_->setOptions(bottomOptions(
-      CharacterPaneText::saveParameters, IconShape::save, [&controller] { controller.save(); }, third));
+  using T = CharacterPaneText;
+  restore_->setOptions(paneButtonOptions(
+      CharacterPaneTexts::text(T::restoreParameters), IconShape::undo, true, [&controller] { controller.restore(); },
+      third));
+  init_->setOptions(paneButtonOptions(
+      CharacterPaneTexts::text(T::initParameters), IconShape::refresh, true, [&controller] { controller.initialize(); },
+      third));
+  save_->setOptions(paneButtonOptions(
+      CharacterPaneTexts::text(T::saveParameters), IconShape::save, true, [&controller] { controller.save(); }, third));
 }
 
 void CharacterTuning::resizeEvent(QResizeEvent* event) {

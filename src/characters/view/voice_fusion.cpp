@@ -2,17 +2,13 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
-#include <exception>
 
 #include "characters/character_pane_texts.h"
+#include "characters/view/character_dialog.h"
 #include "characters/view/character_dialog_buttons.h"
 #include "characters/view/voice_tile.h"
 #include "characters/view/voice_tile_box.h"
 #include "controls/view/app_theme.h"
-#include "controls/view/custom_alert_dialog.h"
-#include "controls/view/custom_dialog.h"
-#include "controls/view/custom_dialog_frame.h"
-#include "controls/view/window_sized_box.h"
 
 namespace tavrin {
 
@@ -94,31 +90,18 @@ void VoiceFusion::buildPitchBaseRows() {
 }
 
 void VoiceFusion::onOk() {
-  try {
-    controller_.applyFusion();
-  } catch (const std::exception& error) {
-    // A file that cannot be written: the dialog stays open and the user is told why.
-    tasks_.start(CustomAlertDialog::showErrorAlertDialog({services_.navigator, services_.clock},
-                                                         QString::fromUtf8(error.what())));
-    return;
-  }
-  close_();
+  CharacterDialog::applyThenClose([this] { controller_.applyFusion(); }, close_, services_, tasks_);
 }
 
 QCoro::Task<void> VoiceFusion::showDialog(const CharacterPaneServices& services, Character character) {
-  auto dialog = std::make_shared<CustomDialog>(services.clock);
-  auto closeDialog = [dialog] {
-    if (CustomDialogFrame* frame = dialog->frame()) frame->handle().close(CustomDialogResult::ok);
+  // Made before the wait: temporaries of a co_await expression with captures are not safe with every
+  // compiler.
+  std::function<QWidget*(std::function<void()>)> make = [&services, character](std::function<void()> close) {
+    return new VoiceFusion(services, character, std::move(close));
   };
-  auto* content = new VoiceFusion(services, std::move(character), closeDialog);
-  auto* box = new WindowSizedBox(content, [](QSize window) {
-    return QSize(VoiceTileBox::gridWidth + 2 * sidePadding, static_cast<int>(window.height() * heightShare));
-  });
-  CustomDialogOptions options;
-  options.closeByTapOutside = false;
-  options.showHeaderCloseButton = false;
-  co_await dialog->showCustomDialog(box, services.navigator,
-                                    CharacterPaneTexts::text(CharacterPaneText::voiceFusionTitle), std::move(options));
+  const QString title = CharacterPaneTexts::text(CharacterPaneText::voiceFusionTitle);
+  co_await CharacterDialog::show(services, title, std::move(make), heightShare,
+                                 VoiceTileBox::gridWidth + 2 * sidePadding);
 }
 
 }  // namespace tavrin

@@ -8,6 +8,7 @@
 #include "characters/character_colors.h"
 #include "characters/character_pane_texts.h"
 #include "characters/view/character_icon_by_voice_asset.h"
+#include "characters/view/elided_label.h"
 #include "controls/view/app_theme.h"
 
 namespace tavrin {
@@ -16,23 +17,6 @@ namespace {
 constexpr int namePixelSize = 12;
 constexpr int noVoiceSpace = 40;
 
-// A label that cuts its text with an ellipsis to the width it gets.
-class ElidedLabel : public QLabel {
- public:
-  ElidedLabel(QString text, QWidget* parent) : QLabel(parent), full_(std::move(text)) {
-    setMinimumWidth(1);
-    setToolTip(full_);
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QLabel::resizeEvent(event);
-    setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
-  }
-
- private:
-  QString full_;
-};
 }  // namespace
 
 VoiceTile::VoiceTile(Form form, std::optional<VoiceAsset> voice, int position, const IllustIcons& icons,
