@@ -113,9 +113,10 @@ QCoro::Task<void> CharacterNamePlate::tellDuplicate() {
     text_.setText(QString::fromStdString(controller_.startingText()));
     field_->setPlaceholderText(QString::fromStdString(controller_.startingText()));
   }
-  co_await tasks_(CustomAlertDialog::showCautionAlertDialog(
-      {services_.navigator, services_.clock}, CharacterPaneTexts::text(CharacterPaneText::cautionTitle),
-      CharacterPaneTexts::text(CharacterPaneText::duplicateCharacterName)));
+  const AlertContext alerts{services_.navigator, services_.clock};
+  co_await tasks_(
+      CustomAlertDialog::showCautionAlertDialog(alerts, CharacterPaneTexts::text(CharacterPaneText::cautionTitle),
+                                                CharacterPaneTexts::text(CharacterPaneText::duplicateCharacterName)));
   if (field_) field_->setFocus(Qt::OtherFocusReason);
 }
 

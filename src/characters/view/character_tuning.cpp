@@ -35,6 +35,7 @@ CharacterTuning::CharacterTuning(const CharacterPaneServices& services, QWidget*
   options.iconColor = Qt::white;
   options.backgroundColor = themeColor(theme::character::closeButtonGround);
   options.cornerRadius = closeButtonSize / 2;
+  options.iconSize = closeButtonSize - 8;
   close_ = new TooltipIconButton(
       services.clock, IconShape::clear, CharacterPaneTexts::text(CharacterPaneText::closeTuning),
       [&list = services.list] { list.displayStatusProvider().set(CharacterTuningDisplayStatus::summary); },
@@ -73,7 +74,7 @@ void CharacterTuning::build() {
   column->setSpacing(4);
   namePlate_ = new CharacterNamePlate(services_, key, body_);
   // Room for the close button over the top right corner.
-  namePlate_->setContentsMargins(0, 0, closeButtonSize, 0);
+  namePlate_->setContentsMargins(0, 0, close_->width() + 4, 0);
   column->addWidget(namePlate_);
   editButtons_ = new CharacterEditButtons(
       *controller_, [this, key] { tasks_.start(openFusion(key)); },
