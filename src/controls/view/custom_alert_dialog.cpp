@@ -198,7 +198,7 @@ QCoro::Task<void> CustomAlertDialog::showCautionAlertDialog(AlertContext context
   form.titleIcon = IconShape::warning;
   form.titleIconColour = theme::colour::warningIcon;
   form.message = std::move(message);
-  form.buttons = {{kOk, "CustomAlertOkButton", CustomDialogResult::ok, ButtonLook::plain}};
+  form.buttons = {{AlertTexts::text(AlertText::ok), "CustomAlertOkButton", CustomDialogResult::ok, ButtonLook::plain}};
   form.caution = true;
   co_await showAlert(context, std::move(form));
 }
