@@ -203,6 +203,16 @@ TEST_F(CharacterTuningTest, FusionOffersOtherFusableVoicesAndStartsFromTheCharac
   EXPECT_EQ(sora.candidates()[0].dicName(), "hana");
 }
 
+TEST_F(CharacterTuningTest, AVoiceThatAloneAllowsFusionOffersOnlyNone) {
+  CharacterPaneWorld alone(CharacterPaneWorld::Installed{{fusableVoice("hana", "ハナ", {"normal"}, true),
+                                                          fusableVoice("mio", "ミオ", {}, false)}},
+                           {}, {});
+  VoiceFusionController fusion({alone.list, *alone.tuning, alone.voices}, *alone.state.characterMap().find("ハナ"));
+  EXPECT_TRUE(fusion.candidates().empty());
+  fusion.tapFusion(1);
+  EXPECT_EQ(fusion.selectedFusionIndex(), 0) << "there is no first candidate to choose";
+}
+
 TEST_F(CharacterTuningTest, ChoosingNoVoiceGivesThePitchBackToTheOwnVoice) {
   VoiceFusionController fusion({world.list, *world.tuning, world.voices}, *world.state.characterMap().find("u1"));
   fusion.tapPitchBase(1);

@@ -240,6 +240,17 @@ TEST_F(CharacterTuningWidgetTest, FusionOfAStandardCharacterGoesToANewCopyAndApp
   panel = pane->findChild<CharacterTuning*>();
   EXPECT_EQ(panel->controller()->key(), "ハナ(1)");
   EXPECT_TRUE(panel->editButtons()->fusionMark()->isVisibleTo(panel));
+  MyIconTextButton* button = panel->editButtons()->fusionButton();
+  auto* label = button->findChild<QLabel*>(QStringLiteral("MyIconTextButtonLabel"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QStringLiteral("ソラ"));
+  // Under the pointer the text turns orange.
+  QTest::mouseMove(button->mainButton());
+  settle();
+  label = button->findChild<QLabel*>(QStringLiteral("MyIconTextButtonLabel"));
+  EXPECT_TRUE(button->isHovered());
+  EXPECT_TRUE(label->styleSheet().contains(QStringLiteral("ff9800"), Qt::CaseInsensitive))
+      << label->styleSheet().toStdString();
 }
 
 TEST_F(CharacterTuningWidgetTest, TheIllustrationButtonOpensTheDialogForTheUserCopy) {

@@ -17,9 +17,10 @@ constexpr int markSize = 16;
 
 }  // namespace
 
-CharacterEditButtons::CharacterEditButtons(CharacterTuningController& controller, std::function<void()> onFusion,
-                                           std::function<void()> onIllustChange, QWidget* parent)
-    : QWidget(parent), controller_(controller), onFusion_(std::move(onFusion)) {
+CharacterEditButtons::CharacterEditButtons(CharacterTuningController& controller, const IllustIcons& icons,
+                                           std::function<void()> onFusion, std::function<void()> onIllustChange,
+                                           QWidget* parent)
+    : QWidget(parent), controller_(controller), icons_(icons), onFusion_(std::move(onFusion)) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(4, 2, 4, 2);
   row->setSpacing(6);
@@ -32,10 +33,11 @@ CharacterEditButtons::CharacterEditButtons(CharacterTuningController& controller
   fusion_ = new MyIconTextButton({}, this);
   fusion_->setObjectName(QStringLiteral("fusionButton"));
   row->addWidget(fusion_);
-  illust_ = new MyIconTextButton(
+  MyIconTextButton::Options illustOptions =
       paneButtonOptions(CharacterPaneTexts::text(CharacterPaneText::illustChange), IconShape::hanger,
-                        controller.isIllustChangeEnabled(), std::move(onIllustChange), buttonWidth),
-      this);
+                        controller.isIllustChangeEnabled(), std::move(onIllustChange), buttonWidth);
+  illustOptions.hoverForegroundColor = themeColor(theme::character::illustChangeHover);
+  illust_ = new MyIconTextButton(std::move(illustOptions), this);
   illust_->setObjectName(QStringLiteral("illustChangeButton"));
   illust_->setToolTip(QString::fromStdString(controller.illustChangeTooltip()));
   row->addWidget(illust_);
@@ -53,8 +55,17 @@ void CharacterEditButtons::refreshFusion() {
   const QString text =
       fused ? QString::fromStdString(fused->info().name().empty() ? fused->dicName() : fused->info().name())
             : CharacterPaneTexts::text(CharacterPaneText::fusion);
-  fusion_->setOptions(
-      paneButtonOptions(text, IconShape::sparkle, controller_.isFusionEnabled(), onFusion_, buttonWidth));
+  MyIconTextButton::Options options =
+      paneButtonOptions(text, IconShape::sparkle, controller_.isFusionEnabled(), onFusion_, buttonWidth);
+  options.hoverForegroundColor = themeColor(theme::character::fusionHover);
+  if (fused && fused->illust()) {
+    if (const auto bytes = icons_.icon(*fused->illust())) {
+      QPixmap picture;
+      if (picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size())))
+        options.iconPicture = picture;
+    }
+  }
+  fusion_->setOptions(std::move(options));
 }
 
 }  // namespace tavrin

@@ -4,17 +4,19 @@
 #include <functional>
 
 #include "characters/character_tuning_controller.h"
+#include "characters/illust_icons.h"
 
 namespace tavrin {
 
 class MyIconTextButton;
 
-// The fusion and illustration buttons under the name plate, 100 wide each. The fusion button names
-// the fused voice, with a grey sparkle in front, once the character has one.
+// The fusion and illustration buttons under the name plate, 100 wide each; their texts turn orange
+// and blue under the pointer. The fusion button shows the fused voice's icon and name, with a grey
+// sparkle in front, once the character has one.
 class CharacterEditButtons : public QWidget {
   Q_OBJECT
  public:
-  CharacterEditButtons(CharacterTuningController& controller, std::function<void()> onFusion,
+  CharacterEditButtons(CharacterTuningController& controller, const IllustIcons& icons, std::function<void()> onFusion,
                        std::function<void()> onIllustChange, QWidget* parent = nullptr);
 
   MyIconTextButton* fusionButton() const { return fusion_; }
@@ -26,6 +28,7 @@ class CharacterEditButtons : public QWidget {
   void refreshFusion();
 
   CharacterTuningController& controller_;
+  const IllustIcons& icons_;
   std::function<void()> onFusion_;
   Fusion shownFusion_;
   MyIconTextButton* fusion_;

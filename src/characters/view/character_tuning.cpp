@@ -77,7 +77,7 @@ void CharacterTuning::build() {
   namePlate_->setContentsMargins(0, 0, close_->width() + 4, 0);
   column->addWidget(namePlate_);
   editButtons_ = new CharacterEditButtons(
-      *controller_, [this, key] { tasks_.start(openFusion(key)); },
+      *controller_, services_.icons, [this, key] { tasks_.start(openFusion(key)); },
       [this, key] { tasks_.start(openIllustChange(key)); }, body_);
   column->addWidget(editButtons_);
   auto* divider = new QFrame(body_);
