@@ -104,6 +104,10 @@ TEST_F(CharacterTuningWidgetTest, TypedValuesChangeTheCharacterAndSaveWritesThem
   typeValue(panel, "middlePause", QStringLiteral("200.7"));
   EXPECT_EQ(tuningOf("u1").speed(), 2.0);
   EXPECT_EQ(tuningOf("u1").middlePause(), 200);
+  EXPECT_EQ(panel->sliders()->slider("middlePause")->valueField()->text(), QStringLiteral("200"))
+      << "the field shows the stored whole milliseconds";
+  typeValue(panel, "middlePause", QStringLiteral("200.9"));
+  EXPECT_EQ(panel->sliders()->slider("middlePause")->valueField()->text(), QStringLiteral("200"));
   clickFace(panel->saveButton());
   std::string error;
   const std::string stored = FileBytes::read(world->settings->settingFilePath(), error).value_or("");
