@@ -38,8 +38,42 @@ LocalizedText entryOf(CharacterPaneText id) {
       return {"高さ", "Pitch"};
     case CharacterPaneText::emphasis:
       return {"抑揚", "Emphasis"};
-    case CharacterPaneText::tuningPlaceholder:
-      return {"キャラクターチューニングは準備中です。", "Character tuning is not available yet."};
+    case CharacterPaneText::closeTuning:
+      return {"閉じる", "閉じる"};
+    case CharacterPaneText::renameCharacter:
+      return {"名前の変更", "名前の変更"};
+    case CharacterPaneText::endRename:
+      return {"変更を終了", "変更を終了"};
+    case CharacterPaneText::fusion:
+      return {"ﾌｭｰｼﾞｮﾝ", "ﾌｭｰｼﾞｮﾝ"};
+    case CharacterPaneText::illustChange:
+      return {"ｲﾗｽﾄ変更", "ｲﾗｽﾄ変更"};
+    case CharacterPaneText::restoreParameters:
+      return {"戻す", "戻す"};
+    case CharacterPaneText::initParameters:
+      return {"初期化", "初期化"};
+    case CharacterPaneText::saveParameters:
+      return {"保存", "保存"};
+    case CharacterPaneText::cautionTitle:
+      return {"注意", "注意"};
+    case CharacterPaneText::duplicateCharacterName:
+      return {"キャラクター名が重複しています。\n重複しない名前を指定してください。",
+              "The Character name is duplicated.\nPlease specify a name that does not duplicate."};
+    case CharacterPaneText::voiceFusionTitle:
+      return {"ボイスフュージョン", "Voice fusion"};
+    case CharacterPaneText::fusionVoice:
+      return {"フュージョンするボイス", "フュージョンするボイス"};
+    case CharacterPaneText::pitchBaseVoice:
+      return {"高さのベースとなるボイス", "高さのベースとなるボイス"};
+    case CharacterPaneText::noVoice:
+      return {"なし", "なし"};
+    case CharacterPaneText::ok:
+      return {"OK", "OK"};
+    case CharacterPaneText::cancel:
+      return {"キャンセル", "キャンセル"};
+    case CharacterPaneText::selectVoiceForNewCharacter:
+      return {"作成するキャラクターのボイスを選択してください",
+              "Please select the voice for the Character you are creating."};
   }
   return {"", ""};
 }

@@ -24,8 +24,9 @@ void SliderController::updateParameterText(double x) {
 }
 
 void SliderController::sliderParamUpdate(double x) {
-  if (onChanged_) onChanged_(x);
+  // The text first: the change may come back as another stored number, whose text then wins.
   updateParameterText(x);
+  if (onChanged_) onChanged_(x);
   textController_.setSelection(TextSelection::collapsed(static_cast<int>(textController_.qText().size())));
 }
 

@@ -31,6 +31,9 @@ void TuningSliderModel::write(double shown) {
     return;
   }
   binding_.write(value_.storedValue(shown));
+  // A setter may store another number than asked (a pause in whole milliseconds), or the number it
+  // had: the field shows what is stored, not what was typed.
+  if (shown != shown_) SliderController(text_, value_.setting, shown_, {}).updateParameterText(shown_);
 }
 
 void TuningSliderModel::beginDrag() { dragging_ = true; }

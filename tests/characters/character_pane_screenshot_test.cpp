@@ -4,7 +4,11 @@
 #include <QImage>
 
 #include "character_pane_world.h"
+#include "characters/view/add_new_character.h"
 #include "characters/view/character_list_main.h"
+#include "characters/view/character_tuning.h"
+#include "characters/view/voice_fusion.h"
+#include "support/started_task.h"
 #include "voice/voice_folder.h"
 #include "voice/voice_test_support.h"
 #include "voice_folder_maker.h"
@@ -68,7 +72,8 @@ TEST_F(CharacterPaneScreenshotTest, PaneWithStandInVoicesAndUserCharacters) {
   edited->setStyle(1, 0.6);
   world.list.selectedKeyProvider().set("ハナ(元気)");
 
-  CharacterPaneServices services{world.list, *world.menu, world.voices, world.langs, world.icons, clock, navigator, {}};
+  CharacterPaneServices services{world.list, *world.menu, world.voices,  world.langs, world.icons,
+                                 clock,      navigator,   *world.tuning, {},          {}};
   CharacterListMain pane(services, window.get());
   pane.resize(300, 560);
   pane.show();
@@ -85,6 +90,50 @@ TEST_F(CharacterPaneScreenshotTest, PaneWithStandInVoicesAndUserCharacters) {
   settle();
   save(QStringLiteral("character_pane_tuning"), pane);
   EXPECT_NE(pane.content(), nullptr);
+}
+
+// The tuning panel of a fused user character, and the two dialogs over a window of the editor's size.
+TEST_F(CharacterPaneScreenshotTest, TuningPanelAndDialogs) {
+  test::CharacterPaneWorld world(test::CharacterPaneWorld::Installed{standInVoices()}, {"ナレーター"}, {});
+  world.state.characterProvider("ナレーター")
+      ->setFusion({"standin_sora"}, "standin_hana", world.voices, *world.project);
+  const auto edited = world.state.characterProvider("ナレーター");
+  edited->setSpeed(1.35);
+  edited->setStyle(0, 0.4);
+  world.list.selectedKeyProvider().set("ナレーター");
+  world.list.displayStatusProvider().set(CharacterTuningDisplayStatus::tuning);
+  window->resize(1280, 740);
+  CharacterPaneServices services{world.list, *world.menu, world.voices,  world.langs, world.icons,
+                                 clock,      navigator,   *world.tuning, {},          {}};
+  auto* pane = new CharacterListMain(services, window.get());
+  pane->setGeometry(0, 0, 300, 700);
+  pane->show();
+  settle();
+  save(QStringLiteral("character_tuning_panel"), *pane);
+
+  // The standard character of ハナ, and the name being edited.
+  world.list.selectedKeyProvider().set("ハナ");
+  settle();
+  save(QStringLiteral("character_tuning_panel_standard"), *pane);
+  world.list.selectedKeyProvider().set("ナレーター");
+  world.list.isCharacterNameEditingProvider().set(true);
+  settle();
+  save(QStringLiteral("character_tuning_panel_renaming"), *pane);
+  world.list.isCharacterNameEditingProvider().set(false);
+
+  test::StartedTask<void> fusion(VoiceFusion::showDialog(services, *world.state.characterMap().find("ナレーター")));
+  settle();
+  save(QStringLiteral("voice_fusion_dialog"), *window);
+  navigator.pop();
+  settle();
+
+  test::StartedTask<void> add(AddNewCharacter::showDialog(services));
+  settle();
+  save(QStringLiteral("add_new_character_dialog"), *window);
+  navigator.pop();
+  settle();
+  delete pane;
+  settle();
 }
 
 }  // namespace

@@ -32,8 +32,16 @@ class CharacterPaneWidgetTest : public test::WidgetFixture {
   void SetUp() override {
     WidgetFixture::SetUp();
     world = std::make_unique<test::CharacterPaneWorld>(Keys{"A", "B", "C"}, Keys{"u1", "u2"});
-    services = std::make_unique<CharacterPaneServices>(CharacterPaneServices{
-        world->list, *world->menu, world->voices, world->langs, world->icons, clock, navigator, {}});
+    services = std::make_unique<CharacterPaneServices>(CharacterPaneServices{world->list,
+                                                                             *world->menu,
+                                                                             world->voices,
+                                                                             world->langs,
+                                                                             world->icons,
+                                                                             clock,
+                                                                             navigator,
+                                                                             *world->tuning,
+                                                                             {},
+                                                                             {}});
     pane = new CharacterListMain(*services, window.get());
     pane->resize(280, 600);
     pane->show();
@@ -192,8 +200,8 @@ TEST_F(CharacterPaneWidgetTest, SelectedRowIsHighlightedAndAHiddenSelectionStays
 
 TEST_F(CharacterPaneWidgetTest, UnavailableCardIsGreyForbiddenAndStillTaps) {
   LangAssetManager noLanguages;
-  CharacterPaneServices missing{world->list,  *world->menu, world->voices, noLanguages,
-                                world->icons, clock,        navigator,     {}};
+  CharacterPaneServices missing{world->list, *world->menu, world->voices,  noLanguages, world->icons,
+                                clock,       navigator,    *world->tuning, {},          {}};
   int taps = 0;
   AvailableWithCharacterCard::Options options;
   options.onTap = [&] { ++taps; };
@@ -205,8 +213,8 @@ TEST_F(CharacterPaneWidgetTest, UnavailableCardIsGreyForbiddenAndStillTaps) {
   QTest::mouseClick(&card, Qt::LeftButton);
   EXPECT_EQ(taps, 1);
   // Availability is read again only on a rebuild.
-  CharacterPaneServices unlisted{world->list,  *world->menu, world->voices, world->langs,
-                                 world->icons, clock,        navigator,     {}};
+  CharacterPaneServices unlisted{world->list, *world->menu, world->voices,  world->langs, world->icons,
+                                 clock,       navigator,    *world->tuning, {},           {}};
   AvailableWithCharacterCard gone(unlisted, new QWidget, "not listed", {}, world->list.cardKeyManager());
   EXPECT_FALSE(gone.isAvailable());
   EXPECT_TRUE(world->list.cardKeyManager().contains(gone.registryKey()));

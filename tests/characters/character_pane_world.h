@@ -6,6 +6,7 @@
 
 #include "characters/character_list_controller.h"
 #include "characters/character_list_menu_controller.h"
+#include "characters/character_tuning_services.h"
 #include "characters/illust_icons.h"
 #include "support/temp_dir.h"
 #include "voice/character/character_fakes.h"
@@ -26,6 +27,21 @@ class FakePanePlayback : public CharacterPanePlayback {
   bool active = false;
   int stops = 0;
 };
+
+// The illustration as the tuning panel tells it of style changes.
+class FakeIllustStyle : public IllustStyleLink {
+ public:
+  void setStyle(const std::string& characterKey) override { shown.push_back(characterKey); }
+  std::vector<std::string> shown;
+};
+
+// An installed voice with styles that may or may not be fused with others.
+inline VoiceAsset fusableVoice(const std::string& key, const std::string& name, std::vector<std::string> styles,
+                               bool fusable) {
+  const VoiceAsset made = makeVoice(key, name, std::move(styles));
+  return made.withInfo(
+      made.info().withProsodyInjection(fusable ? ProsodyInjection::enabled : ProsodyInjection::disabled));
+}
 
 // Characters loaded from a settings file in a scratch folder: one standard character per voice given
 // (named after the voice), then the user characters made as copies of the first standard one and
@@ -51,6 +67,7 @@ class CharacterPaneWorld {
     project = std::make_unique<FakeProject>(*settings);
     menu =
         std::make_unique<CharacterListMenuController>(CharacterListMenuController::Services{list, *project, playback});
+    tuning = std::make_unique<CharacterTuningServices>(CharacterTuningServices{*project, blocks, illust, playback});
     settings->load(alerts);
     for (const auto& name : userNames) addUser(name);
     // Copying shows user characters: the filter asked for applies once the users exist.
@@ -88,6 +105,8 @@ class CharacterPaneWorld {
   std::unique_ptr<CharacterSettingsController> settings;
   std::unique_ptr<FakeProject> project;
   std::unique_ptr<CharacterListMenuController> menu;
+  FakeIllustStyle illust;
+  std::unique_ptr<CharacterTuningServices> tuning;
 };
 
 }  // namespace tavrin::test

@@ -27,6 +27,7 @@
 #include "support/fake_host_file_dialogs.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
+#include "typed_text.h"
 
 namespace tavrin {
 namespace {
@@ -59,15 +60,7 @@ void sendWheel(QWidget* target, QPoint angleDelta, Qt::KeyboardModifiers modifie
   QApplication::sendEvent(target, &event);
 }
 
-// Types `text` as key presses; unlike QTest::keyClicks it takes full-width characters too.
-void typeText(QWidget* target, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(target, &release);
-  }
-}
+using test::typeText;
 
 class ControlsWidgetTest : public testing::Test {
  protected:

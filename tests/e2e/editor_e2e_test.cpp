@@ -459,6 +459,46 @@ TEST_F(EditorEndToEndTest, APauseLengthenedInTheTuningPaneIsHeardAsALongerSilenc
   EXPECT_GT(ms(plays[QStringLiteral("after")].size()), ms(plays[QStringLiteral("before")].size()) + 2000.0);
 }
 
+// The speed of the block's character raised in its tuning panel (typed into the speed field) and
+// saved with "保存": the character settings file holds the new speed and the block plays shorter.
+TEST_F(EditorEndToEndTest, ARaisedCharacterSpeedIsSavedAndTheBlockPlaysShorter) {
+  const ProgramRun run = start(QStringLiteral("character-speed"));
+  expectCleanRun(run);
+  const QStringList named = run.lines.filter(QStringLiteral("e2e character "));
+  ASSERT_EQ(named.size(), 1) << run.transcript();
+  const QString character = named.first().section(QLatin1Char(' '), 2);
+  const QStringList plays = run.lines.filter(QStringLiteral("e2e played "));
+  ASSERT_EQ(plays.size(), 2) << run.transcript();
+
+  // Each play's speech, as the device played it, without the silence around it.
+  std::vector<std::size_t> lengths;
+  for (const QString& play : plays) {
+    const fs::path kept = play.section(QLatin1Char(' '), 3).toStdString();
+    lengths.push_back(SpeechInCapture::trimmed(SpeechInCapture::readRaw(kept)).size());
+  }
+  std::cout << "speech of the block: " << lengths[0] << " samples at speed 1, " << lengths[1] << " at speed 2\n";
+  EXPECT_GT(lengths[0], 48000u / 2) << "the first play holds less than half a second of speech";
+  EXPECT_LT(lengths[1], lengths[0] * 3 / 4)
+      << "at speed 2 the block took " << lengths[1] << " samples, at 1 " << lengths[0];
+
+  // The saved character settings: the file in the documents folder.
+  std::optional<fs::path> file;
+  for (const auto& entry : fs::recursive_directory_iterator(temp / "home")) {
+    if (entry.path().filename() == "characters.vpcx") file = entry.path();
+  }
+  ASSERT_TRUE(file) << "no characters.vpcx under the home folder";
+  const QJsonObject settings = QJsonDocument::fromJson(QByteArray::fromStdString(TempDir::readFile(*file))).object();
+  std::optional<double> speed;
+  for (const auto& value : settings.value(QStringLiteral("characters")).toArray()) {
+    const QJsonObject entry = value.toObject();
+    if (entry.value(QStringLiteral("name")).toString() == character) {
+      speed = entry.value(QStringLiteral("tuning")).toObject().value(QStringLiteral("speed")).toDouble();
+    }
+  }
+  ASSERT_TRUE(speed) << character.toStdString() << " is not in " << file->string();
+  EXPECT_EQ(*speed, 2.0);
+}
+
 // A project path that does not exist: the failure dialog tells so, and a new project opens.
 TEST_F(EditorEndToEndTest, AMissingStartPathIsToldAndANewProjectOpens) {
   const fs::path missing = temp / "project" / "gone.vaxoeprojx";

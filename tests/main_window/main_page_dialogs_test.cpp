@@ -104,7 +104,6 @@ TEST_F(MainPageDialogsTest, AScreenThisVersionLacksSaysSoUnderItsTitle) {
   };
   const Case cases[] = {
       {"userDictionaryPlaceholder", [&] { return dialogs.showUserDictionaryDialog(); }},
-      {"addCharacterPlaceholder", [&] { return dialogs.showAddNewCharacterDialog(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,7 +9,7 @@
 #include "characters/view/character_list_filter.h"
 #include "characters/view/character_list_menu.h"
 #include "characters/view/character_list_small.h"
-#include "characters/view/character_tuning_placeholder.h"
+#include "characters/view/character_tuning.h"
 #include "characters/view/summary_view.h"
 #include "controls/view/app_theme.h"
 #include "controls/view/overflow_clipping.h"
@@ -72,7 +72,7 @@ void CharacterListMain::buildContent() {
       row->setContentsMargins(0, 0, 0, 0);
       row->setSpacing(0);
       row->addWidget(new CharacterListSmall(services_, content_));
-      row->addWidget(new CharacterTuningPlaceholder(services_, content_), 1);
+      row->addWidget(new CharacterTuning(services_, content_), 1);
       break;
     }
   }

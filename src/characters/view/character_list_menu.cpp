@@ -7,6 +7,7 @@
 
 #include "characters/character_colors.h"
 #include "characters/character_pane_texts.h"
+#include "characters/view/pane_button_options.h"
 #include "controls/view/app_theme.h"
 #include "controls/view/custom_alert_dialog.h"
 #include "controls/view/my_icon_text_button.h"
@@ -16,18 +17,6 @@ namespace tavrin {
 
 namespace {
 constexpr int menuPadding = 4;
-
-MyIconTextButton::Options buttonOptions(CharacterPaneText text, IconShape icon, bool enabled,
-                                        std::function<void()> onPressed) {
-  MyIconTextButton::Options options;
-  options.text = CharacterPaneTexts::text(text);
-  options.icon = icon;
-  options.enabled = enabled;
-  options.onPressed = std::move(onPressed);
-  options.backgroundColor = Qt::white;
-  options.foregroundColor = themeColor(theme::colour::darkGreyText);
-  return options;
-}
 
 }  // namespace
 
@@ -66,16 +55,16 @@ void CharacterListMenu::paintEvent(QPaintEvent*) {
 void CharacterListMenu::refresh() {
   const CharacterListMenuController& menu = services_.menu;
   const int width = std::max(1, (this->width() - 2 * menuPadding) / 3);
-  auto sized = [width](MyIconTextButton::Options options) {
-    options.width = width;
-    return options;
-  };
-  new_->setOptions(sized(buttonOptions(CharacterPaneText::newCharacter, IconShape::personAdd, menu.isNewEnabled(),
-                                       [this] { tasks_.start(onNew()); })));
-  duplicate_->setOptions(sized(buttonOptions(CharacterPaneText::duplicateCharacter, IconShape::groupAdd,
-                                             menu.isDuplicateEnabled(), [this] { tasks_.start(onDuplicate()); })));
-  delete_->setOptions(sized(buttonOptions(CharacterPaneText::deleteCharacter, IconShape::wavingHand,
-                                          menu.isDeleteEnabled(), [this] { tasks_.start(onDelete()); })));
+  using T = CharacterPaneText;
+  new_->setOptions(paneButtonOptions(
+      CharacterPaneTexts::text(T::newCharacter), IconShape::personAdd, menu.isNewEnabled(),
+      [this] { tasks_.start(onNew()); }, width));
+  duplicate_->setOptions(paneButtonOptions(
+      CharacterPaneTexts::text(T::duplicateCharacter), IconShape::groupAdd, menu.isDuplicateEnabled(),
+      [this] { tasks_.start(onDuplicate()); }, width));
+  delete_->setOptions(paneButtonOptions(
+      CharacterPaneTexts::text(T::deleteCharacter), IconShape::wavingHand, menu.isDeleteEnabled(),
+      [this] { tasks_.start(onDelete()); }, width));
 }
 
 QCoro::Task<void> CharacterListMenu::onNew() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <functional>
+#include <string>
 
 #include "characters/character_list_controller.h"
 #include "characters/character_list_menu_controller.h"
+#include "characters/character_tuning_services.h"
 #include "characters/illust_icons.h"
 #include "platform/clock.h"
 #include "platform/navigator.h"
@@ -21,8 +24,12 @@ struct CharacterPaneServices {
   const IllustIcons& icons;
   Clock& clock;
   Navigator& navigator;
-  // Opens the add-character dialog; empty while the dialog is not part of the editor.
+  CharacterTuningServices& tuning;
+  // Opens the add-character dialog (through the menu command, which stops playback first).
   std::function<void()> showAddNewCharacterDialog;
+  // Opens the change-illustration dialog of a character and completes when it has closed; empty
+  // where no dialog can be shown.
+  std::function<QCoro::Task<void>(std::string characterKey)> showChangeIllustDialog;
 };
 
 }  // namespace tavrin

@@ -47,6 +47,8 @@ struct AlertForm {
   int messagePixelSize = kMessagePixelSize;
   std::optional<QString> detailText;
   std::vector<AlertButton> buttons;
+  // A caution is answered with its button or Enter only: no press outside, Esc or close button.
+  bool caution = false;
 };
 
 QFont pixelFont(int pixelSize, bool bold = false) {
@@ -137,14 +139,19 @@ QCoro::Task<std::optional<CustomDialogResult>> showAlert(AlertContext context, A
   column->addLayout(row);
 
   CustomDialogOptions options;
-  options.closeByTapOutside = true;
-  options.showHeaderCloseButton = true;
+  options.closeByTapOutside = !form.caution;
+  options.showHeaderCloseButton = !form.caution;
   if (form.titleIcon)
     options.titleIcon = IconFactory::icon(*form.titleIcon, themeColor(form.titleIconColour), kTitleIconSize);
-  // Esc closes the alert without an answer; Enter is left alone, so that a key held from the
-  // field below cannot answer a question.
   options.isEnterKeyAndEscKeyInputEnabledCallback = [] { return std::optional<bool>(true); };
-  options.onEscKeyPressed = [](const CustomDialogHandle& handle) { handle.close(std::nullopt); };
+  if (form.caution) {
+    // The key guard keeps an Enter that is still held from the field below from closing it at once.
+    options.onEnterKeyPressed = [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::ok); };
+  } else {
+    // Esc closes the alert without an answer; Enter is left alone, so that a key held from the
+    // field below cannot answer a question.
+    options.onEscKeyPressed = [](const CustomDialogHandle& handle) { handle.close(std::nullopt); };
+  }
 
   QCoro::Task<std::optional<CustomDialogResult>> shown =
       dialog->showCustomDialog(content, context.navigator, form.title, std::move(options));
@@ -181,6 +188,18 @@ QCoro::Task<void> CustomAlertDialog::showErrorAlertDialog(AlertContext context, 
   form.messagePixelSize = kErrorMessagePixelSize;
   form.detailText = std::move(detailText);
   form.buttons = {{AlertTexts::text(AlertText::ok), "CustomAlertOkButton", CustomDialogResult::ok, ButtonLook::plain}};
+  co_await showAlert(context, std::move(form));
+}
+
+QCoro::Task<void> CustomAlertDialog::showCautionAlertDialog(AlertContext context, QString title, QString message) {
+  AlertForm form;
+  form.objectName = "CautionAlert";
+  form.title = std::move(title);
+  form.titleIcon = IconShape::warning;
+  form.titleIconColour = theme::colour::warningIcon;
+  form.message = std::move(message);
+  form.buttons = {{AlertTexts::text(AlertText::ok), "CustomAlertOkButton", CustomDialogResult::ok, ButtonLook::plain}};
+  form.caution = true;
   co_await showAlert(context, std::move(form));
 }
 

@@ -34,6 +34,10 @@ QCoro::Task<void> showInfoAlertDialog(AlertContext context, QString message);
 QCoro::Task<void> showErrorAlertDialog(AlertContext context, QString message,
                                        std::optional<QString> detailText = std::nullopt);
 
+// A caution the user must acknowledge: the caller's title with an orange warning mark and one
+// "OK". Only "OK" and Enter close it; a press outside does not, and it has no close button.
+QCoro::Task<void> showCautionAlertDialog(AlertContext context, QString title, QString message);
+
 // Title "確認"; "Yes" (the emphasised default) gives true, "No" (in red) and every other way of
 // closing give false.
 QCoro::Task<bool> showSelectAlertDialog(AlertContext context, QString message);

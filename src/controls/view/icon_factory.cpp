@@ -211,6 +211,74 @@ void draw(QPainter& p, IconShape shape, const QColor& colour) {
       p.drawPoint(QPointF(12, 7.5));
       p.drawLine(QPointF(12, 11), QPointF(12, 16.5));
       break;
+    case IconShape::edit: {
+      // A pencil lying from the lower left to the upper right.
+      QPainterPath pencil;
+      pencil.moveTo(4, 20);
+      pencil.lineTo(5, 15.5);
+      pencil.lineTo(15.5, 5);
+      pencil.lineTo(19, 8.5);
+      pencil.lineTo(8.5, 19);
+      pencil.closeSubpath();
+      p.drawPath(pencil);
+      p.drawLine(QPointF(13, 7.5), QPointF(16.5, 11));
+      break;
+    }
+    case IconShape::done:
+      p.drawPolyline(QPolygonF({QPointF(5, 12.5), QPointF(10, 17.5), QPointF(19.5, 7)}));
+      break;
+    case IconShape::sparkle: {
+      // A large four-pointed star and a small one.
+      const auto star = [&p](QPointF centre, double radius) {
+        QPainterPath path;
+        const double waist = radius * 0.28;
+        path.moveTo(centre + QPointF(0, -radius));
+        path.lineTo(centre + QPointF(waist, -waist));
+        path.lineTo(centre + QPointF(radius, 0));
+        path.lineTo(centre + QPointF(waist, waist));
+        path.lineTo(centre + QPointF(0, radius));
+        path.lineTo(centre + QPointF(-waist, waist));
+        path.lineTo(centre + QPointF(-radius, 0));
+        path.lineTo(centre + QPointF(-waist, -waist));
+        path.closeSubpath();
+        p.drawPath(path);
+      };
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      star(QPointF(10, 13), 8);
+      star(QPointF(18.5, 5.5), 3.5);
+      break;
+    }
+    case IconShape::hanger: {
+      QPainterPath hook;
+      hook.moveTo(10, 7.5);
+      hook.arcTo(QRectF(10, 3.5, 4, 4), 180, -270);
+      hook.lineTo(12, 10);
+      p.drawPath(hook);
+      QPainterPath body;
+      body.moveTo(12, 10);
+      body.lineTo(21, 17);
+      body.lineTo(3, 17);
+      body.closeSubpath();
+      p.drawPath(body);
+      break;
+    }
+    case IconShape::undo: {
+      // An arrow that turns down to the left.
+      QPainterPath path;
+      path.moveTo(18, 5);
+      path.lineTo(18, 10);
+      path.arcTo(QRectF(10, 6, 8, 8), 0, -90);
+      path.lineTo(6, 14);
+      p.drawPath(path);
+      p.drawPolyline(QPolygonF({QPointF(9.5, 10.5), QPointF(6, 14), QPointF(9.5, 17.5)}));
+      break;
+    }
+    case IconShape::save:
+      p.drawRoundedRect(QRectF(4, 4, 16, 16), 2, 2);
+      p.drawRect(QRectF(8, 4, 8, 5));
+      p.drawRect(QRectF(7.5, 13, 9, 7));
+      break;
   }
 }
 }  // namespace

@@ -36,6 +36,12 @@ enum class IconShape {
   refresh,
   error,
   info,
+  edit,
+  done,
+  sparkle,
+  hanger,
+  undo,
+  save,
 };
 
 namespace IconFactory {

@@ -31,14 +31,23 @@ void MyIconTextButton::setOptions(Options options) {
 
 QWidget* MyIconTextButton::buildContent() const {
   const bool hovered = state_.hovered();
-  const QColor foreground = options_.foregroundColor.value_or(themeColor(theme::colour::buttonForeground));
+  const bool hoverColoured =
+      hovered && options_.hoverForegroundColor && IconTextButtonFunc::isEnabled(options_.enabled);
+  const QColor foreground = hoverColoured
+                                ? *options_.hoverForegroundColor
+                                : options_.foregroundColor.value_or(themeColor(theme::colour::buttonForeground));
   auto* content = new QWidget;
   auto* row = new QHBoxLayout(content);
   row->setContentsMargins(theme::size::iconTextButtonLabelInset, 0,
                           IconTextButtonFunc::rightInset(static_cast<bool>(options_.menuItems)), 0);
   row->setSpacing(0);
   const std::optional<IconShape> icon = hovered && options_.hoverIcon ? options_.hoverIcon : options_.icon;
-  if (icon) {
+  if (options_.iconPicture) {
+    auto* iconLabel = new QLabel(content);
+    iconLabel->setPixmap(options_.iconPicture->scaled(theme::size::iconSize, theme::size::iconSize, Qt::KeepAspectRatio,
+                                                      Qt::SmoothTransformation));
+    row->addWidget(iconLabel);
+  } else if (icon) {
     auto* iconLabel = new QLabel(content);
     const bool enabled = IconTextButtonFunc::isEnabled(options_.enabled);
     const QColor colour =
@@ -50,6 +59,7 @@ QWidget* MyIconTextButton::buildContent() const {
   auto* label = new QLabel(hovered && options_.hoverText ? *options_.hoverText : options_.text, content);
   label->setObjectName(QStringLiteral("MyIconTextButtonLabel"));
   label->setContentsMargins(4, 0, 4, 0);
+  if (hoverColoured) label->setStyleSheet(QStringLiteral("color: %1;").arg(foreground.name(QColor::HexArgb)));
   row->addWidget(label);
   return content;
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMargins>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -36,6 +37,10 @@ class MyIconTextButton : public QWidget {
     std::optional<QColor> borderColor;
     std::optional<QColor> disabledBackgroundColor;
     std::optional<QColor> disabledForegroundColor;
+    // The colour of the text and the icon under the pointer; none: as without the pointer.
+    std::optional<QColor> hoverForegroundColor;
+    // A picture in place of the icon shape (drawn at the icon's size), such as a voice's icon.
+    std::optional<QPixmap> iconPicture;
     std::optional<bool> enabled;
     std::function<void()> onPressed;
     MenuItemList menuItems;  // none: no arrow

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -16,6 +15,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "controls/view/app_theme.h"
+#include "controls/view/custom_dialog.h"
+#include "controls/view/custom_dialog_frame.h"
+#include "controls/view/icon_factory.h"
 #include "illust/pane/illust_texts.h"
 #include "platform/detached_task.h"
 
@@ -78,9 +81,32 @@ class ClickableRow : public QWidget {
   QRadioButton*& radio_;
 };
 
+// The overwrite question in the common frame: OK (Enter) or Cancel (Esc), no press outside, no close
+// button.
+QCoro::Task<void> askOverwrite(Navigator& navigator, Clock& clock, std::function<void(bool)> answer) {
+  auto dialog = std::make_shared<CustomDialog>(clock);
+  auto* message = new QLabel(IllustTexts::text(IllustText::confirmOverwrite));
+  message->setObjectName("confirmOverwriteMessage");
+  message->setWordWrap(true);
+  message->setFixedWidth(400);
+  message->setContentsMargins(16, 12, 16, 4);
+  CustomDialogOptions options;
+  options.closeByTapOutside = false;
+  options.showHeaderCloseButton = false;
+  options.showFooterOkCancelButton = true;
+  options.titleIcon = IconFactory::icon(IconShape::warning, themeColor(theme::colour::warningIcon), 24);
+  options.isEnterKeyAndEscKeyInputEnabledCallback = [] { return std::optional<bool>(true); };
+  options.onEnterKeyPressed = [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::ok); };
+  options.onEscKeyPressed = [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::cancel); };
+  const std::optional<CustomDialogResult> result = co_await dialog->showCustomDialog(
+      message, navigator, IllustTexts::text(IllustText::confirmTitle), std::move(options));
+  answer(result == CustomDialogResult::ok);
+}
+
 }  // namespace
 
-ChangeIllustDialogView::ChangeIllustDialogView(QWidget* parent) : QWidget(parent) {
+ChangeIllustDialogView::ChangeIllustDialogView(Navigator& navigator, Clock& clock, QWidget* parent)
+    : QWidget(parent), navigator_(navigator), clock_(clock) {
   setObjectName("changeIllustDialog");
   setStyleSheet("QWidget#changeIllustDialog { background: white; } QLabel { color: #37474f; }");
   QFont base(QStringLiteral("Noto Sans CJK JP"));
@@ -90,10 +116,6 @@ ChangeIllustDialogView::ChangeIllustDialogView(QWidget* parent) : QWidget(parent
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 16);
   layout->setSpacing(10);
-
-  auto* title = new QLabel(IllustTexts::text(IllustText::dialogTitle), this);
-  title->setStyleSheet("font-size: 16px; font-weight: bold;");
-  layout->addWidget(title);
 
   auto* headingRow = new QHBoxLayout();
   auto* heading = new QLabel(IllustTexts::text(IllustText::heading), this);
@@ -266,15 +288,7 @@ void ChangeIllustDialogView::close() {
 }
 
 void ChangeIllustDialogView::confirmOverwrite(std::function<void(bool)> answer) {
-  auto* box =
-      new QMessageBox(QMessageBox::Warning, IllustTexts::text(IllustText::confirmTitle),
-                      IllustTexts::text(IllustText::confirmOverwrite), QMessageBox::Ok | QMessageBox::Cancel, this);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setDefaultButton(QMessageBox::Ok);
-  box->setEscapeButton(QMessageBox::Cancel);
-  connect(box, &QMessageBox::finished, this,
-          [answer = std::move(answer)](int result) { answer(result == QMessageBox::Ok); });
-  box->open();
+  startDetached(askOverwrite(navigator_, clock_, std::move(answer)));
 }
 
 }  // namespace tavrin

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include "illust/pane/change_illust_dialog_controller.h"
+#include "platform/clock.h"
+#include "platform/navigator.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -15,14 +17,15 @@ class QToolButton;
 
 namespace tavrin {
 
-// The change-illustration dialog's content as a plain widget, until it moves into the common dialog
-// frame: heading with help, the two choices, the custom-illustration section (package dropdown,
-// refresh, maintenance menu, description) and OK / Cancel. Serves the controller as its frame; the
-// confirmation is a message box for now. Rebuilt from the controller after every change.
+// The change-illustration dialog's content (ChangeIllustDialog shows it in the common dialog frame):
+// heading with help, the two choices, the custom-illustration section (package dropdown, refresh,
+// maintenance menu, description) and OK / Cancel. Serves the controller as its frame; the overwrite
+// question opens over it in the common frame of `navigator`. Rebuilt from the controller after every
+// change.
 class ChangeIllustDialogView : public QWidget, public IllustDialogFrame {
  public:
   // `controller` is set with `attach`, as the controller needs this view as its frame first.
-  explicit ChangeIllustDialogView(QWidget* parent = nullptr);
+  ChangeIllustDialogView(Navigator& navigator, Clock& clock, QWidget* parent = nullptr);
 
   void attach(ChangeIllustDialogController& controller);
 
@@ -37,6 +40,8 @@ class ChangeIllustDialogView : public QWidget, public IllustDialogFrame {
   void rebuild();
   QWidget* choiceRow(QRadioButton*& radio, const QString& label, const QPixmap& icon);
 
+  Navigator& navigator_;
+  Clock& clock_;
   ChangeIllustDialogController* controller_ = nullptr;
   bool shown_ = true;
   bool rebuilding_ = false;

@@ -13,6 +13,7 @@
 #include "characters/character_list_menu_controller.h"
 #include "characters/illust_icons.h"
 #include "characters/text_pane_character_list.h"
+#include "characters/view/add_new_character.h"
 #include "characters/view/character_list_main.h"
 #include "characters/view/character_pane_services.h"
 #include "characters/view/illust_character_icon_source.h"
@@ -26,6 +27,8 @@
 #include "core/log/my_logger_log_sink.h"
 #include "core/paths/app_various_path.h"
 #include "illust/pane/illust_controller.h"
+#include "illust/view/change_illust_dialog.h"
+#include "illust/view/desktop_folder_opener.h"
 #include "illust/view/illust_main.h"
 #include "main_window/app_main_editor_controller.h"
 #include "main_window/dictionary_drop_handler.h"
@@ -212,6 +215,9 @@ struct MainPageComposition::Objects : MenuBarCommands {
   IllustModelIcons illustIcons;
   std::unique_ptr<IllustCharacterIconSource> icons;
   std::unique_ptr<CharacterListMenuController> characterMenu;
+  std::unique_ptr<CharacterTuningServices> characterTuning;
+  DesktopFolderOpener folderOpener;
+  std::unique_ptr<ChangeIllustDialog::Services> changeIllust;
   std::unique_ptr<CharacterPaneServices> characterPane;
   std::unique_ptr<TextEditorServices> textEditor;
   QPointer<MyMenuBar> menuBar;
@@ -701,6 +707,21 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
   o.icons = std::make_unique<IllustCharacterIconSource>(*o.characters, o.voices(), o.illustIcons);
   o.characterMenu = std::make_unique<CharacterListMenuController>(
       CharacterListMenuController::Services{*o.characterList, *o.projectState, *o.playback});
+  o.characterTuning = std::make_unique<CharacterTuningServices>(
+      CharacterTuningServices{*o.projectState, *o.store, o.illustStyle, *o.playback});
+  o.changeIllust = std::make_unique<ChangeIllustDialog::Services>(ChangeIllustDialog::Services{
+      .packagesFolder = AppVariousPath::illustPackagesDir(),
+      .characters = *o.characters,
+      .voices = o.voices(),
+      .project = *o.projectState,
+      .log = *o.log,
+      .fileDialogs = host_.fileDialogs,
+      .urlLauncher = host_.urlLauncher,
+      .folderOpener = o.folderOpener,
+      .helpUrl = QUrl(QString::fromLatin1(illustPackageManualUrl)),
+      .navigator = o.navigator,
+      .clock = o.clock,
+  });
   o.characterPane = std::make_unique<CharacterPaneServices>(CharacterPaneServices{
       .list = *o.characterList,
       .menu = *o.characterMenu,
@@ -709,9 +730,12 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
       .icons = o.illustIcons,
       .clock = o.clock,
       .navigator = o.navigator,
+      .tuning = *o.characterTuning,
       .showAddNewCharacterDialog =
           [&o] { startDetached(TextFieldCommandsAdapter::ignore(o.api->showAddNewCharacterPresetDialog())); },
+      .showChangeIllustDialog = [&o](std::string key) { return ChangeIllustDialog::showDialog(key, *o.changeIllust); },
   });
+  o.dialogs->setAddNewCharacterDialog([&o] { return AddNewCharacter::showDialog(*o.characterPane); });
   o.textEditor = std::make_unique<TextEditorServices>(TextEditorServices{
       .controller = *o.textBlocks,
       .commands = *o.fieldCommands,

@@ -131,12 +131,7 @@ QCoro::Task<void> MainPageDialogs::confirmCharacterDeletion(std::function<void()
 }
 
 QCoro::Task<void> MainPageDialogs::showAddNewCharacterDialog() {
-  auto dialog = std::make_shared<CustomDialog>(clock_);
-  CustomDialogOptions options;
-  options.closeByTapOutside = false;
-  co_await dialog->showCustomDialog(messageContent(MainWindowTexts::text(MainWindowText::featureNotYetAvailable),
-                                                   QStringLiteral("addCharacterPlaceholder")),
-                                    navigator_, AppLocalizations::of().menuLabelCreateCharacter(), std::move(options));
+  if (addNewCharacter_) co_await addNewCharacter_();
 }
 
 }  // namespace tavrin

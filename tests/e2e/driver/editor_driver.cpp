@@ -7,6 +7,7 @@
 //                      and close without changes.
 //                      "correct": see correct_text_phase.h. "accent": see accent_phase.h.
 //                      "pause": see pause_phase.h. "settings-export": see settings_phase.h.
+//                      "character-speed": see character_tuning_phase.h.
 // TAVRIN_E2E_SHOTS     folder of the screenshots taken at each step
 // TAVRIN_E2E_CAPTURE   the file the audio device writes what it plays to
 // TAVRIN_E2E_EXPORT    the folder the export goes into
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "accent_phase.h"
+#include "character_tuning_phase.h"
 #include "correct_text_phase.h"
 #include "dialog_phases.h"
 #include "pause_phase.h"
@@ -345,7 +347,7 @@ void run(QWidget& mainWindow) {
       pausePhase(walk.user());
     } else if (phase == QStringLiteral("accent")) {
       accentPhase(walk.user());
-    } else if (!runDialogPhase(phase, walk.user())) {
+    } else if (!runDialogPhase(phase, walk.user()) && !runCharacterTuningPhase(phase, walk.user())) {
       throw StepFailed(("unknown TAVRIN_E2E_PHASE " + phase).toStdString());
     }
   } catch (const StepFailed& failure) {

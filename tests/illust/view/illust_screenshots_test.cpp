@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QPainter>
 
+#include "controls/view/navigator_overlay.h"
 #include "illust/pane/fake_selected_block.h"
+#include "illust/view/change_illust_dialog.h"
 #include "illust/view/change_illust_dialog_view.h"
 #include "illust/view/illust_main.h"
 #include "illust/zip_fixture.h"
@@ -15,6 +17,7 @@
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
 #include "support/seeded_random_source.h"
+#include "support/started_task.h"
 #include "support/temp_dir.h"
 #include "support/widget_application.h"
 #include "voice/character/character_fakes.h"
@@ -156,7 +159,9 @@ TEST(IllustScreenshots, ChangeIllustDialog) {
   struct : FolderOpener {
     bool openFolder(const QString&) override { return true; }
   } opener;
-  ChangeIllustDialogView view;
+  Navigator navigator;
+  test::ManualClock clock;
+  ChangeIllustDialogView view(navigator, clock);
   ChangeIllustDialogController controller(
       "A",
       ChangeIllustDialogController::Services{folder, state, voices, project, log, dialogs, urls, opener, view, QUrl()});
@@ -169,6 +174,19 @@ TEST(IllustScreenshots, ChangeIllustDialog) {
   ASSERT_TRUE(view.grab().save(outputFolder() + "/dialog_custom_valid.png"));
   auto broken = controller.onIllustPackageDropDownChanged(1);
   ASSERT_TRUE(view.grab().save(outputFolder() + "/dialog_custom_error.png"));
+
+  // As the editor shows it: in the common frame over a window of the editor's size.
+  QWidget window;
+  window.resize(1280, 740);
+  new NavigatorOverlay(navigator, &window);
+  window.show();
+  const ChangeIllustDialog::Services services{folder, state,  voices, project,   log,  dialogs,
+                                              urls,   opener, QUrl(), navigator, clock};
+  test::StartedTask<void> shown(ChangeIllustDialog::showDialog("A", services));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.grab().save(outputFolder() + "/dialog_in_frame.png"));
+  navigator.pop();
+  QCoreApplication::processEvents();
 }
 
 }  // namespace

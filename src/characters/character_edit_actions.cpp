@@ -1,0 +1,23 @@
+#include "characters/character_edit_actions.h"
+
+#include <algorithm>
+
+#include "voice/character/character_settings_controller.h"
+
+namespace tavrin {
+
+QCoro::Task<std::string> CharacterEditActions::userCharacterFor(std::string key) {
+  const Character* found = list_.characters().characterMap().find(key);
+  if (!found) co_return std::string();
+  if (!found->userCustom()) {
+    const Character source = *found;
+    const auto& keys = list_.characters().characterKeyListProvider().get();
+    const auto position = std::find(keys.begin(), keys.end(), key) - keys.begin();
+    tuning_.project.characterSettings().copy(source, static_cast<int>(position) + 1);
+    key = list_.getSelectedCharacterKey();
+  }
+  if (tuning_.playback.isPlayerActive()) co_await tuning_.playback.playStop();
+  co_return key;
+}
+
+}  // namespace tavrin
