@@ -7,10 +7,10 @@
 namespace tavrin {
 
 ExportEnvironmentFileDialogController::ExportEnvironmentFileDialogController(
-    Services services, AppType appType, ExportEnvironmentFileDialogPresenter& presenter)
+    Services services, AppType appType, std::shared_ptr<ExportEnvironmentFileDialogPresenter> presenter)
     : services_(std::move(services)),
       appType_(appType),
-      presenter_(presenter),
+      presenter_(std::move(presenter)),
       isExportExternalAudioDic_(appType == AppType::ondrel6) {}
 
 QString ExportEnvironmentFileDialogController::defaultFileName(AppType appType) {
@@ -61,10 +61,10 @@ QCoro::Task<void> ExportEnvironmentFileDialogController::onExportButtonPressed()
     std::filesystem::path destination = withZipExtension(*chosen).toStdString();
     const ExportEnvironmentFileErrorCode code =
         co_await services_.exportEnvironmentFile(std::move(destination), contents);
-    if (presenter_.isDialogShown()) {
+    if (presenter_->isDialogShown()) {
       QString message = ExportEnvironmentFileErrorCodeFunc::resultText(code);
-      co_await presenter_.showResultDialog(std::move(message));
-      if (presenter_.isDialogShown()) presenter_.closeDialog(CustomDialogResult::ok);
+      co_await presenter_->showResultDialog(std::move(message));
+      if (presenter_->isDialogShown()) presenter_->closeDialog(CustomDialogResult::ok);
     }
     co_return;
   } catch (const std::exception& error) {
@@ -73,8 +73,8 @@ QCoro::Task<void> ExportEnvironmentFileDialogController::onExportButtonPressed()
         error.what());
   }
   QString message = ExportEnvironmentFileErrorCodeFunc::unknownFailureText();
-  co_await presenter_.showResultDialog(std::move(message));
-  if (presenter_.isDialogShown()) presenter_.closeDialog(CustomDialogResult::ok);
+  co_await presenter_->showResultDialog(std::move(message));
+  if (presenter_->isDialogShown()) presenter_->closeDialog(CustomDialogResult::ok);
 }
 
 }  // namespace tavrin

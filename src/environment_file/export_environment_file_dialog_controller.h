@@ -27,7 +27,7 @@ class ExportEnvironmentFileDialogPresenter {
 // The export dialog of one showing: four check boxes choosing the contents, the host's save panel
 // and the export with its result. Once a destination is chosen its input is off for good (the
 // dialog closes afterwards). Made with make_shared: a running export keeps it alive. UI thread only;
-// the presenter and the services must outlive the running export.
+// the services must outlive the running export.
 class ExportEnvironmentFileDialogController
     : public std::enable_shared_from_this<ExportEnvironmentFileDialogController> {
  public:
@@ -39,8 +39,9 @@ class ExportEnvironmentFileDialogController
     ExportFunction exportEnvironmentFile;
   };
 
+  // The presenter is shared: a running export may outlive the dialogs' owner.
   ExportEnvironmentFileDialogController(Services services, AppType appType,
-                                        ExportEnvironmentFileDialogPresenter& presenter);
+                                        std::shared_ptr<ExportEnvironmentFileDialogPresenter> presenter);
 
   // "tavrin2_settings.zip", "ondrel6_settings.zip" for the earlier series, empty for other builds.
   static QString defaultFileName(AppType appType);
@@ -62,7 +63,7 @@ class ExportEnvironmentFileDialogController
   void onExportCharactersCheckboxChanged(bool value) { change(isExportCharacters_, value); }
 
   QCoro::Task<void> onExportButtonPressed();
-  void onCancelButtonPressed() { presenter_.closeDialog(CustomDialogResult::cancel); }
+  void onCancelButtonPressed() { presenter_->closeDialog(CustomDialogResult::cancel); }
 
   // Rebuilds the dialog's body; installed by the view each time it is built.
   std::function<void()> viewRefresh;
@@ -78,7 +79,7 @@ class ExportEnvironmentFileDialogController
 
   Services services_;
   AppType appType_;
-  ExportEnvironmentFileDialogPresenter& presenter_;
+  std::shared_ptr<ExportEnvironmentFileDialogPresenter> presenter_;
   bool isExportUserDic_ = true;
   bool isExportExternalAudioDic_;
   bool isExportAppSettings_ = true;

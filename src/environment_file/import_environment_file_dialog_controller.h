@@ -31,8 +31,7 @@ class ImportEnvironmentFileDialogPresenter {
 // The import dialog of one showing: the path of the zip (chosen with the browse button), the
 // overwrite confirmation and the import with its result. Once the import has started its input is
 // off for good; a confirmation not answered with OK gives it back. Made with make_shared: a running
-// import keeps it alive. UI thread only; the presenter and the services must outlive the running
-// import.
+// import keeps it alive. UI thread only; the services must outlive the running import.
 class ImportEnvironmentFileDialogController
     : public std::enable_shared_from_this<ImportEnvironmentFileDialogController> {
  public:
@@ -44,7 +43,9 @@ class ImportEnvironmentFileDialogController
     ImportFunction importEnvironmentFile;
   };
 
-  ImportEnvironmentFileDialogController(Services services, ImportEnvironmentFileDialogPresenter& presenter);
+  // The presenter is shared: a running import may outlive the dialogs' owner.
+  ImportEnvironmentFileDialogController(Services services,
+                                        std::shared_ptr<ImportEnvironmentFileDialogPresenter> presenter);
 
   bool isInputEnabled() const { return isInputEnabled_; }
   bool isImportButtonEnabled() const { return !pathController.getPathString().isEmpty(); }
@@ -52,7 +53,7 @@ class ImportEnvironmentFileDialogController
   QCoro::Task<void> onImportButtonPressed();
   // Enter: the import when a path is given, else the file chooser.
   QCoro::Task<void> onEnterKeyPressed();
-  void onCancelButtonPressed() { presenter_.closeDialog(CustomDialogResult::cancel); }
+  void onCancelButtonPressed() { presenter_->closeDialog(CustomDialogResult::cancel); }
 
   PathWithBrowseButtonController pathController;
   // Rebuilds the dialog's body; installed by the view each time it is built.
@@ -64,7 +65,7 @@ class ImportEnvironmentFileDialogController
   }
 
   Services services_;
-  ImportEnvironmentFileDialogPresenter& presenter_;
+  std::shared_ptr<ImportEnvironmentFileDialogPresenter> presenter_;
   bool isInputEnabled_ = true;
   Subscription pathChanged_;
 };

@@ -83,18 +83,24 @@ class EnvironmentFileDialogsViewTest : public WidgetFixture {
     window->grab().save(folder + QStringLiteral("/") + name + QStringLiteral(".png"));
   }
 
+  // The export dialog over the installation's real export.
+  QCoro::Task<void> showExportDialog() {
+    return exportDialog->showDialog({fileDialogs, world.log,
+                                     [this](fs::path destination, EnvironmentFileExport::Contents contents) {
+                                       return exporter.exportEnvironmentFile(std::move(destination), contents);
+                                     }},
+                                    AppType::tavrin);
+  }
+
   FakeHostFileDialogs fileDialogs;
   EnvironmentWorld world;
+  EnvironmentFileExport exporter = world.exporter();
+  std::shared_ptr<ExportEnvironmentFileDialog> exportDialog =
+      std::make_shared<ExportEnvironmentFileDialog>(clock, navigator);
 };
 
 TEST_F(EnvironmentFileDialogsViewTest, OnlyTheSettingsChosenByClicksAreExportedUnderTheChosenName) {
-  EnvironmentFileExport exporter = world.exporter();
-  ExportEnvironmentFileDialog dialog(clock, navigator);
-  StartedTask<void> shown(dialog.showDialog({fileDialogs, world.log,
-                                             [&](fs::path destination, EnvironmentFileExport::Contents contents) {
-                                               return exporter.exportEnvironmentFile(std::move(destination), contents);
-                                             }},
-                                            AppType::tavrin));
+  StartedTask<void> shown(showExportDialog());
   auto* view = topContent<ExportEnvironmentFileDialogView>();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(topFrame()->titleLabel()->text(), QStringLiteral("設定のエクスポート"));
@@ -126,13 +132,7 @@ TEST_F(EnvironmentFileDialogsViewTest, OnlyTheSettingsChosenByClicksAreExportedU
 }
 
 TEST_F(EnvironmentFileDialogsViewTest, WithEveryBoxClearedNeitherTheButtonNorEnterExports) {
-  EnvironmentFileExport exporter = world.exporter();
-  ExportEnvironmentFileDialog dialog(clock, navigator);
-  StartedTask<void> shown(dialog.showDialog({fileDialogs, world.log,
-                                             [&](fs::path destination, EnvironmentFileExport::Contents contents) {
-                                               return exporter.exportEnvironmentFile(std::move(destination), contents);
-                                             }},
-                                            AppType::tavrin));
+  StartedTask<void> shown(showExportDialog());
   auto* view = topContent<ExportEnvironmentFileDialogView>();
   for (QCheckBox* box : {view->userDicBox(), view->appSettingsBox(), view->charactersBox()}) clickLabelOf(box);
   EXPECT_FALSE(view->exportButton()->mainButton()->isEnabled());
@@ -157,9 +157,9 @@ TEST_F(EnvironmentFileDialogsViewTest, WithEveryBoxClearedNeitherTheButtonNorEnt
 TEST_F(EnvironmentFileDialogsViewTest, EscClosesARunningExportsDialogWithoutAResult) {
   auto hold = std::make_shared<bool>(true);
   std::optional<EnvironmentFileExport::Contents> asked;
-  ExportEnvironmentFileDialog dialog(clock, navigator);
+  auto dialog = std::make_shared<ExportEnvironmentFileDialog>(clock, navigator);
   ManualClock& testClock = clock;
-  StartedTask<void> shown(dialog.showDialog(
+  StartedTask<void> shown(dialog->showDialog(
       {fileDialogs, world.log,
        [&](fs::path, EnvironmentFileExport::Contents contents) -> QCoro::Task<ExportEnvironmentFileErrorCode> {
          asked = contents;
@@ -190,11 +190,11 @@ TEST_F(EnvironmentFileDialogsViewTest, TheImportAsksFirstThenAppliesAndTellsTheR
   }
   TempDir::writeFile(world.dicFolder() / "user.wdic", "changed words\n");
   EnvironmentFileImport importer = world.importer();
-  ImportEnvironmentFileDialog dialog(clock, navigator);
-  StartedTask<void> shown(dialog.showDialog({fileDialogs, clock, [&](fs::path file, std::function<bool()> isOpen) {
-                                               return importer.importEnvironmentFile(std::move(file),
-                                                                                     std::move(isOpen));
-                                             }}));
+  auto dialog = std::make_shared<ImportEnvironmentFileDialog>(clock, navigator);
+  StartedTask<void> shown(dialog->showDialog({fileDialogs, clock, [&](fs::path file, std::function<bool()> isOpen) {
+                                                return importer.importEnvironmentFile(std::move(file),
+                                                                                      std::move(isOpen));
+                                              }}));
   auto* view = topContent<ImportEnvironmentFileDialogView>();
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->importButton()->mainButton()->isEnabled());

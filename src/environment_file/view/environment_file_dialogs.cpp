@@ -4,6 +4,7 @@
 #include "app_model/settings/app_settings_func.h"
 #include "core/environment.h"
 #include "core/paths/app_various_path.h"
+#include "platform/callback_awaiter.h"
 
 namespace tavrin {
 
@@ -63,8 +64,41 @@ EnvironmentFileDialogs::EnvironmentFileDialogs(Services services)
                   .temporaryFolder = services_.temporaryFolder,
               },
               EnvironmentFileImport::Config{Environment::appType()}),
-      exportDialog_(services_.clock, services_.navigator),
-      importDialog_(services_.clock, services_.navigator) {}
+      exportDialog_(std::make_shared<ExportEnvironmentFileDialog>(services_.clock, services_.navigator)),
+      importDialog_(std::make_shared<ImportEnvironmentFileDialog>(services_.clock, services_.navigator)) {}
+
+class EnvironmentFileDialogs::Running {
+ public:
+  explicit Running(EnvironmentFileDialogs& owner) : owner_(owner) { ++owner_.running_; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+  ~Running() {
+    if (--owner_.running_ > 0) return;
+    for (auto& waiter : std::exchange(owner_.idleWaiters_, {})) waiter();
+  }
+
+ private:
+  EnvironmentFileDialogs& owner_;
+};
+
+QCoro::Task<void> EnvironmentFileDialogs::whenIdle() {
+  if (running_ == 0) co_return;
+  co_await CallbackAwaiter<bool>([this](std::function<void(bool)> complete) {
+    idleWaiters_.push_back([complete = std::move(complete)] { complete(true); });
+  });
+}
+
+QCoro::Task<ExportEnvironmentFileErrorCode> EnvironmentFileDialogs::runExport(
+    std::filesystem::path destination, EnvironmentFileExport::Contents contents) {
+  const Running running(*this);
+  co_return co_await export_.exportEnvironmentFile(std::move(destination), contents);
+}
+
+QCoro::Task<ImportEnvironmentFileErrorCode> EnvironmentFileDialogs::runImport(std::filesystem::path file,
+                                                                              std::function<bool()> isDialogOpen) {
+  const Running running(*this);
+  co_return co_await import_.importEnvironmentFile(std::move(file), std::move(isDialogOpen));
+}
 
 QCoro::Task<void> EnvironmentFileDialogs::showExportDialog() {
   ExportEnvironmentFileDialogController::Services services{
@@ -72,10 +106,10 @@ QCoro::Task<void> EnvironmentFileDialogs::showExportDialog() {
       .log = services_.log,
       .exportEnvironmentFile =
           [this](std::filesystem::path destination, EnvironmentFileExport::Contents contents) {
-            return export_.exportEnvironmentFile(std::move(destination), contents);
+            return runExport(std::move(destination), contents);
           },
   };
-  co_await exportDialog_.showDialog(std::move(services), Environment::appType());
+  co_await exportDialog_->showDialog(std::move(services), Environment::appType());
 }
 
 QCoro::Task<void> EnvironmentFileDialogs::showImportDialog() {
@@ -84,10 +118,10 @@ QCoro::Task<void> EnvironmentFileDialogs::showImportDialog() {
       .clock = services_.clock,
       .importEnvironmentFile =
           [this](std::filesystem::path file, std::function<bool()> isDialogOpen) {
-            return import_.importEnvironmentFile(std::move(file), std::move(isDialogOpen));
+            return runImport(std::move(file), std::move(isDialogOpen));
           },
   };
-  co_await importDialog_.showDialog(std::move(services));
+  co_await importDialog_->showDialog(std::move(services));
 }
 
 }  // namespace tavrin

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app_model/app_model.h"
 #include "core/log/log_sink.h"
@@ -45,16 +46,28 @@ class EnvironmentFileDialogs {
   // "設定ファイルをエクスポート" and "設定ファイルをインポート": the dialog until it closes.
   QCoro::Task<void> showExportDialog();
   QCoro::Task<void> showImportDialog();
+  // Completes once no export or import runs (at once when none does). The window's close waits for
+  // it after closing the dialogs, so that a command ends before what it uses is shut down.
+  QCoro::Task<void> whenIdle();
 
   EnvironmentFileExport& exporter() { return export_; }
   EnvironmentFileImport& importer() { return import_; }
 
  private:
+  // Counts a running export or import while it lives.
+  class Running;
+
+  QCoro::Task<ExportEnvironmentFileErrorCode> runExport(std::filesystem::path destination,
+                                                        EnvironmentFileExport::Contents contents);
+  QCoro::Task<ImportEnvironmentFileErrorCode> runImport(std::filesystem::path file, std::function<bool()> isDialogOpen);
+
   Services services_;
   EnvironmentFileExport export_;
   EnvironmentFileImport import_;
-  ExportEnvironmentFileDialog exportDialog_;
-  ImportEnvironmentFileDialog importDialog_;
+  std::shared_ptr<ExportEnvironmentFileDialog> exportDialog_;
+  std::shared_ptr<ImportEnvironmentFileDialog> importDialog_;
+  int running_ = 0;
+  std::vector<std::function<void()>> idleWaiters_;
 };
 
 }  // namespace tavrin

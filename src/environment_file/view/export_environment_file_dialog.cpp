@@ -111,7 +111,8 @@ void ExportEnvironmentFileDialogView::refresh() {
 
 QCoro::Task<void> ExportEnvironmentFileDialog::showDialog(ExportEnvironmentFileDialogController::Services services,
                                                           AppType appType) {
-  auto controller = std::make_shared<ExportEnvironmentFileDialogController>(std::move(services), appType, *this);
+  auto controller =
+      std::make_shared<ExportEnvironmentFileDialogController>(std::move(services), appType, shared_from_this());
   auto* content = new ExportEnvironmentFileDialogView(controller);
   // Enter and Esc always reach the controller, which knows when to ignore them.
   CustomDialogOptions options = keyedDialogOptions(

@@ -46,9 +46,10 @@ class ExportEnvironmentFileDialogView : public QWidget {
 };
 
 // "設定のエクスポート": shows the dialog for one export and completes when it closes; the result
-// dialog is shown over it. Kept by the composition root for the process. UI thread only; the clock
-// and the navigator must outlive it.
-class ExportEnvironmentFileDialog : public ExportEnvironmentFileDialogPresenter {
+// dialog is shown over it. Made with make_shared: a running export keeps it. UI thread only;
+// the clock and the navigator must outlive every showing.
+class ExportEnvironmentFileDialog : public ExportEnvironmentFileDialogPresenter,
+                                    public std::enable_shared_from_this<ExportEnvironmentFileDialog> {
  public:
   ExportEnvironmentFileDialog(Clock& clock, Navigator& navigator)
       : navigator_(navigator), dialog_(clock), resultDialog_(clock) {}

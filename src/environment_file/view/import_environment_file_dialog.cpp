@@ -64,7 +64,7 @@ void ImportEnvironmentFileDialogView::refresh() {
 }
 
 QCoro::Task<void> ImportEnvironmentFileDialog::showDialog(ImportEnvironmentFileDialogController::Services services) {
-  auto controller = std::make_shared<ImportEnvironmentFileDialogController>(std::move(services), *this);
+  auto controller = std::make_shared<ImportEnvironmentFileDialogController>(std::move(services), shared_from_this());
   auto* content = new ImportEnvironmentFileDialogView(controller);
   CustomDialogOptions options = keyedDialogOptions(
       IconShape::download, 28, [] { return true; },

@@ -36,9 +36,10 @@ class ImportEnvironmentFileDialogView : public QWidget {
 };
 
 // "設定のインポート": shows the dialog for one import and completes when it closes; the overwrite
-// confirmation and the result dialog are shown over it. Kept by the composition root for the
-// process. UI thread only; the clock and the navigator must outlive it.
-class ImportEnvironmentFileDialog : public ImportEnvironmentFileDialogPresenter {
+// confirmation and the result dialog are shown over it. Made with make_shared: a running
+// import keeps it. UI thread only; the clock and the navigator must outlive every showing.
+class ImportEnvironmentFileDialog : public ImportEnvironmentFileDialogPresenter,
+                                    public std::enable_shared_from_this<ImportEnvironmentFileDialog> {
  public:
   ImportEnvironmentFileDialog(Clock& clock, Navigator& navigator)
       : navigator_(navigator), dialog_(clock), confirmDialog_(clock), resultDialog_(clock) {}

@@ -855,6 +855,7 @@ MainPageClose::Services MainPageComposition::closeServices(std::function<bool()>
       .closeDialogs = [&o](std::optional<LoadingHandle> overlay) -> QCoro::Task<void> {
         o.navigator.closeAll(overlay ? std::optional<RouteId>(overlay->routeId) : std::nullopt);
         co_await o.api->whenIdle();
+        if (o.environmentFiles) co_await o.environmentFiles->whenIdle();
       },
       .saveCharacters =
           [&o] {
