@@ -16,19 +16,6 @@ namespace tavrin::e2e {
 
 namespace {
 
-QAbstractButton* required(QAbstractButton* button, const QString& what) {
-  if (!button) throw StepFailed(("no button " + what).toStdString());
-  return button;
-}
-
-QAbstractButton* anyButtonWithText(const QString& text) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->isVisible()) continue;
-    if (QAbstractButton* button = WindowUser::buttonWithText(*window, text)) return button;
-  }
-  return nullptr;
-}
-
 bool showsText(const QString& text) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->isVisible()) continue;
@@ -65,7 +52,7 @@ class EnvironmentWalk {
     QPointer<QWidget> dialog = user_.waitVisible(QStringLiteral("ImportEnvironmentFileDialogView"));
     QAbstractButton* browse = WindowUser::buttonWithText(*dialog, QStringLiteral("参照"));
     if (!browse) browse = WindowUser::buttonWithText(*dialog, QStringLiteral("Browse"));
-    user_.click(*required(browse, QStringLiteral("of the path field")));
+    user_.click(*WindowUser::required(browse, QStringLiteral("of the path field")));
     typeIntoFileDialog(zip_);
     auto* field = browse->parentWidget()->findChild<QLineEdit*>();
     user_.waitUntil([&] { return field && field->text() == zip_; }, QStringLiteral("the chosen zip in the dialog"));
@@ -121,7 +108,7 @@ class EnvironmentWalk {
     user_.waitUntil([&] { return showsText(message); }, QStringLiteral("the result ") + message);
     user_.shot(shot);
     QPointer<QAbstractButton> ok;
-    user_.waitUntil([&] { return (ok = anyButtonWithText(QStringLiteral("OK"))) != nullptr; },
+    user_.waitUntil([&] { return (ok = WindowUser::anyButtonWithText(QStringLiteral("OK"))) != nullptr; },
                     QStringLiteral("the result's OK"));
     user_.click(*ok);
     user_.waitUntil([&] { return !dialog || !dialog->isVisible(); }, QStringLiteral("the dialog to close"));

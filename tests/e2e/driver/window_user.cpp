@@ -59,6 +59,19 @@ QAbstractButton* WindowUser::buttonWithText(QWidget& scope, const QString& text)
   return nullptr;
 }
 
+QAbstractButton* WindowUser::anyButtonWithText(const QString& text) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (QAbstractButton* button = buttonWithText(*window, text)) return button;
+  }
+  return nullptr;
+}
+
+QAbstractButton* WindowUser::required(QAbstractButton* button, const QString& what) {
+  if (!button) throw StepFailed(("no button " + what).toStdString());
+  return button;
+}
+
 QAbstractButton* WindowUser::faceOf(QWidget& iconTextButton) {
   // The face is built again whenever the button's look changes; the old one is hidden first.
   for (auto* face : iconTextButton.findChildren<QAbstractButton*>()) {

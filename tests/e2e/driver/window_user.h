@@ -36,6 +36,10 @@ class WindowUser {
   static QAbstractButton* buttonWithText(QWidget& scope, const QString& text);
   // The clickable face of one of the editor's icon-and-text buttons.
   static QAbstractButton* faceOf(QWidget& iconTextButton);
+  // `buttonWithText` in any visible window.
+  static QAbstractButton* anyButtonWithText(const QString& text);
+  // `button`, or StepFailed naming `what` when there is none.
+  static QAbstractButton* required(QAbstractButton* button, const QString& what);
 
   // Processes events until `done` holds; throws with `what` once `timeoutMs` has passed, or at once
   // when the editor shows its fatal-error dialog. The timeout only ends a walk that went wrong.
