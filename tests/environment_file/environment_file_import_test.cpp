@@ -270,6 +270,20 @@ TEST_F(EnvironmentFileImportTest, TheTotalBoundStopsTheUnpackingPartWay) {
   EXPECT_TRUE(world.temporaryFolderIsEmpty());
 }
 
+TEST(EnvironmentFileUnpackerTest, NothingIsWrittenBeforeTheFormatIsAccepted) {
+  TempDir dir;
+  fs::create_directories(dir / "out");
+  for (const char* format : {"2", "1\n", " 1", ""}) {
+    ZipFixture::write(dir / "file.zip", {{"local/2.0/app_settings.json", "{}"}, {"format", format}});
+    EXPECT_FALSE(EnvironmentFileUnpacker::unpack(dir / "file.zip", dir / "out").formatAccepted) << format;
+    EXPECT_TRUE(fs::is_empty(dir / "out")) << format;
+  }
+  // The last of two `format` entries counts, as it would replace the first when unpacked.
+  ZipFixture::write(dir / "file.zip", {{"format", "0"}, {"./format", "1"}});
+  EXPECT_TRUE(EnvironmentFileUnpacker::unpack(dir / "file.zip", dir / "out").formatAccepted);
+  EXPECT_EQ(TempDir::readFile(dir / "out" / "format"), "1");
+}
+
 TEST(EnvironmentFileUnpackerTest, EntryNamesStayInsideTheFolder) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"format", "format"},
