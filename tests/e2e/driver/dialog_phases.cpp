@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,22 +112,7 @@ class DialogWalk {
     QAbstractButton* browse = WindowUser::buttonWithText(dialog, QStringLiteral("参照"));
     if (!browse) browse = WindowUser::buttonWithText(dialog, QStringLiteral("Browse"));
     user_.click(*WindowUser::required(browse, QStringLiteral("of the folder field")));
-    QPointer<QFileDialog> picker;
-    user_.waitUntil(
-        [&] {
-          picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-          return picker && picker->isVisible();
-        },
-        QStringLiteral("the folder picker"));
-    auto* path = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!path) throw StepFailed("the folder picker has no name field");
-    user_.click(*path);
-    path->selectAll();
-    // Pasted whole, as an input method commits it: typed key by key, the picker goes into each
-    // folder as its "/" arrives.
-    user_.commit(*path, QString(), folder);
-    user_.keyClick(*path, Qt::Key_Return);
-    user_.waitUntil([&] { return !picker || !picker->isVisible(); }, QStringLiteral("the folder picker to close"));
+    user_.answerFilePanel(folder);
     // The folder field sits beside its browse button.
     auto* field = browse->parentWidget()->findChild<QLineEdit*>();
     user_.waitUntil([&] { return field && QDir(field->text()) == QDir(folder); },

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +38,7 @@ class EnvironmentWalk {
     user_.shot(QStringLiteral("51_export_environment_dialog"));
     user_.clickFaceWhenEnabled(*dialog->findChild<QWidget*>(QStringLiteral("ExportEnvironmentFileButton")),
                                QStringLiteral("エクスポート"));
-    typeIntoFileDialog(zip_);
+    user_.answerFilePanel(zip_);
     finish(dialog, QStringLiteral("エクスポートが完了しました。"), QStringLiteral("52_export_environment_result"));
     if (!QFileInfo::exists(zip_)) throw StepFailed(("no environment file " + zip_).toStdString());
     WindowUser::report(QStringLiteral("e2e environment exported"));
@@ -53,7 +52,7 @@ class EnvironmentWalk {
     QAbstractButton* browse = WindowUser::buttonWithText(*dialog, QStringLiteral("参照"));
     if (!browse) browse = WindowUser::buttonWithText(*dialog, QStringLiteral("Browse"));
     user_.click(*WindowUser::required(browse, QStringLiteral("of the path field")));
-    typeIntoFileDialog(zip_);
+    user_.answerFilePanel(zip_);
     auto* field = browse->parentWidget()->findChild<QLineEdit*>();
     user_.waitUntil([&] { return field && field->text() == zip_; }, QStringLiteral("the chosen zip in the dialog"));
     user_.shot(QStringLiteral("53_import_environment_dialog"));
@@ -83,24 +82,6 @@ class EnvironmentWalk {
     QWidget& window = user_.mainWindow();
     window.activateWindow();
     user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
-  }
-
-  // The host's file panel: the whole path pasted into its name field, then Enter.
-  void typeIntoFileDialog(const QString& path) {
-    QPointer<QFileDialog> panel;
-    user_.waitUntil(
-        [&] {
-          panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-          return panel && panel->isVisible();
-        },
-        QStringLiteral("the file panel"));
-    auto* name = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!name) throw StepFailed("the file panel has no name field");
-    user_.click(*name);
-    name->selectAll();
-    user_.commit(*name, QString(), path);
-    user_.keyClick(*name, Qt::Key_Return);
-    user_.waitUntil([&] { return !panel || !panel->isVisible(); }, QStringLiteral("the file panel to close"));
   }
 
   // The result dialog with `message`, its OK, and the dialog closed after it.

@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -117,6 +120,23 @@ void WindowUser::commit(QWidget& field, const QString& reading, const QString& c
   QInputMethodEvent done;
   done.setCommitString(converted);
   QApplication::sendEvent(&field, &done);
+}
+
+void WindowUser::answerFilePanel(const QString& path) {
+  QPointer<QFileDialog> panel;
+  waitUntil(
+      [&] {
+        panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        return panel && panel->isVisible();
+      },
+      QStringLiteral("the file panel"));
+  auto* name = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (!name) throw StepFailed("the file panel has no name field");
+  click(*name);
+  name->selectAll();
+  commit(*name, QString(), path);
+  keyClick(*name, Qt::Key_Return);
+  waitUntil([&] { return !panel || !panel->isVisible(); }, QStringLiteral("the file panel to close"));
 }
 
 void WindowUser::keyClick(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {

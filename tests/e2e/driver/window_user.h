@@ -55,6 +55,9 @@ class WindowUser {
   void keyClick(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Latin text, key by key.
   void typeLatin(QWidget& widget, const QString& text);
+  // Answers the host's file or folder panel: `path` pasted whole into its name field, as an input method
+  // commits it (typed key by key, the panel goes into each folder as its "/" arrives), then Enter.
+  void answerFilePanel(const QString& path);
   // Opens the menu `menuName` of the menu bar with the mouse and clicks its item `itemName` once it
   // is enabled, taking the screenshot "menu_<itemName>" of the open menu first.
   void clickMenuItem(const QString& menuName, const QString& itemName);
