@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "environment_file/scratch_folder.h"
 #include "environment_file_world.h"
 #include "illust/zip_fixture.h"
 #include "support/core_application.h"
@@ -268,6 +269,23 @@ TEST_F(EnvironmentFileImportTest, TheTotalBoundStopsTheUnpackingPartWay) {
   EXPECT_EQ(import(zip, ZipLimits{16, 1000, 1000}), ImportCode::failedUnknown);
   EXPECT_EQ(world.userFiles(), before);
   EXPECT_TRUE(world.temporaryFolderIsEmpty());
+}
+
+// The scratch folder is this user's alone, and going removes a link in it, never what it points at.
+TEST(ScratchFolderTest, IsPrivateAndGoesWithoutFollowingLinks) {
+  TempDir dir;
+  TempDir::writeFile(dir / "outside", "kept");
+  fs::path made;
+  {
+    ScratchFolder scratch = ScratchFolder::create(dir.path());
+    made = scratch.path();
+    EXPECT_EQ(made.parent_path(), dir.path());
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+    fs::create_symlink(dir / "outside", made / "link");
+    fs::create_directory_symlink(dir.path(), made / "folder-link");
+  }
+  EXPECT_FALSE(fs::exists(made));
+  EXPECT_EQ(TempDir::readFile(dir / "outside"), "kept");
 }
 
 TEST(EnvironmentFileUnpackerTest, NothingIsWrittenBeforeTheFormatIsAccepted) {
