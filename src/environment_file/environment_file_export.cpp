@@ -1,10 +1,10 @@
 #include "environment_file/environment_file_export.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 
 #include "core/archive/zip_writer.h"
+#include "core/files/atomic_file.h"
 #include "environment_file/environment_file_layout.h"
 #include "environment_file/internal/atomic_copy.h"
 #include "environment_file/scratch_folder.h"
@@ -91,8 +91,7 @@ ExportEnvironmentFileErrorCode EnvironmentFileExport::write(const fs::path& dest
     scratch = ScratchFolder::create(temporaryFolder);
     content = scratch->path() / "content";
     fs::create_directories(content / Layout::userDicFolder);
-    std::ofstream(content / Layout::format, std::ios::binary) << Layout::formatText;
-    if (!fs::is_regular_file(content / Layout::format)) return ExportCode::failedUnknown;
+    if (AtomicFile::write(content / Layout::format, Layout::formatText).failed()) return ExportCode::failedUnknown;
   } catch (const std::exception&) {
     return ExportCode::failedUnknown;
   }
