@@ -21,6 +21,7 @@
 #include "engine/interlanguage/morvek_tuning_data_converter.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "engine/interlanguage/tuning_data_to_json_converter.h"
+#include "environment_file/environment_file_export.h"
 #include "fuzz_input.h"
 #include "json_lines_dictionary.h"
 #include "project/project_setting.h"
@@ -226,6 +227,32 @@ int main(int argc, char** argv) {
          member("pax", 'x', "20 path=./pax/a.txt\n") + member("x", '0', "p") + member("./link", '2', "") + end);
     seed("tar_archive", "escaping_names.tar",
          member("./ok", '0', "ok") + member("../escape", '0', "x") + member("/absolute", '0', "y") + end);
+  }
+  // Environment files as the export packs them: everything, and the settings alone.
+  {
+    const fs::path settings = work / "app_settings.json";
+    std::ofstream(settings, std::ios::binary) << AppSettingsFunc::encode(AppSettings{});
+    const fs::path characters = work / "characters.vpcx";
+    std::ofstream(characters, std::ios::binary)
+        << CharacterSettingsManager::encode(CharacterSettings("2.1", {Character().withName("みどり")}));
+    using Code = ExportEnvironmentFileErrorCode;
+    const EnvironmentFileExport::Source settingsSource{"local/2.0", settings, Code::failedToSaveAppSettings};
+    const std::vector<EnvironmentFileExport::Source> everything{
+        {"user/2.0/UserDic/WordDictionaries", work / "seed.wdic", Code::failedToSaveWdic},
+        {"user/2.0/UserDic/PhraseDictionaries", work / "seed.pdic", Code::failedToSavePdic},
+        {"user/2.0/UserDic/SymbolDictionaries", work / "seed.sdic", Code::failedToSaveSdic},
+        settingsSource,
+        {"user/2.0", characters, Code::failedToSaveCharacterSettings}};
+    const std::pair<const char*, std::vector<EnvironmentFileExport::Source>> files[] = {
+        {"everything.zip", everything}, {"settings.zip", {settingsSource}}};
+    for (const auto& [name, sources] : files) {
+      const fs::path zip = work / name;
+      if (EnvironmentFileExport::write(zip, sources, work) != Code::success) {
+        std::fprintf(stderr, "The environment file %s was not written\n", name);
+        return 1;
+      }
+      seed("environment_file", name, readAll(zip));
+    }
   }
   std::printf("Seeds written under %s\n", corpusRoot.string().c_str());
   return 0;

@@ -5,18 +5,14 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/archive/bounded_zip_archive.h"
 #include "core/files/file_bytes.h"
 #include "core/text/string_split.h"
-#include "illust/internal/bounded_zip_archive.h"
 #include "illust/internal/strict_utf8.h"
 
 namespace tavrin {
 
 namespace {
-
-using illust_internal::BoundedZipArchive;
-using illust_internal::ZipLimitError;
-using illust_internal::ZipLimits;
 
 const std::map<std::string, ImageType> imageTypeMap = {
     {"0", ImageType::background}, {"1", ImageType::foreground}, {"2", ImageType::icon}};

@@ -5,17 +5,14 @@
 #include <functional>
 #include <vector>
 
+#include "core/archive/bounded_zip_archive.h"
 #include "core/text/string_split.h"
 #include "illust/illust_model.h"
-#include "illust/internal/bounded_zip_archive.h"
 #include "illust/internal/strict_utf8.h"
 
 namespace tavrin {
 
 namespace {
-
-using illust_internal::BoundedZipArchive;
-using illust_internal::ZipLimitError;
 
 // The mouth codes of the required pictures in the order their lines are reported: close, A, I, U, E, O.
 constexpr std::array<char, 6> kMouthCodes = {'0', '1', '2', '3', '4', '5'};

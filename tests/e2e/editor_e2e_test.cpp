@@ -414,6 +414,41 @@ TEST_F(EditorEndToEndTest, ClosingTheWindowWithADialogOpenEndsCleanly) {
   EXPECT_TRUE(run.has(QStringLiteral("e2e dialog open"))) << run.transcript();
 }
 
+// File > Export Settings File through the window; then a setting and the word dictionary change on
+// disk; then File > Import Settings File of the exported zip: the old setting and dictionary are back.
+TEST_F(EditorEndToEndTest, AnExportedEnvironmentIsImportedBackOverChangedSettings) {
+  const ProgramRun exported = start(QStringLiteral("environment-export"));
+  expectCleanRun(exported);
+  ASSERT_TRUE(exported.has(QStringLiteral("e2e environment exported"))) << exported.transcript();
+  ASSERT_TRUE(fs::is_regular_file(exportFolder() / "environment.zip"));
+
+  const fs::path settings = temp / "data" / "Vaxo" / "TAVRIN2 Editor" / "Preferences" / "app_settings.json";
+  fs::path dictionary;
+  for (const auto& entry : fs::recursive_directory_iterator(temp.path())) {
+    if (entry.path().filename() == "user.wdic") dictionary = entry.path();
+  }
+  ASSERT_FALSE(dictionary.empty()) << "no word dictionary in use";
+  const std::string dictionaryBefore = TempDir::readFile(dictionary);
+  const auto saveText = [&] {
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(TempDir::readFile(settings))).object();
+    return json.value(QStringLiteral("saveWave")).toObject().value(QStringLiteral("saveText")).toBool();
+  };
+  ASSERT_TRUE(saveText());
+  QJsonObject changed = QJsonDocument::fromJson(QByteArray::fromStdString(TempDir::readFile(settings))).object();
+  QJsonObject saveWave = changed.value(QStringLiteral("saveWave")).toObject();
+  saveWave.insert(QStringLiteral("saveText"), false);
+  changed.insert(QStringLiteral("saveWave"), saveWave);
+  TempDir::writeFile(settings, QJsonDocument(changed).toJson().toStdString());
+  TempDir::writeFile(dictionary, dictionaryBefore + "名詞-一般;大阪;1000;オオサカ;0-4:*\n");
+  ASSERT_FALSE(saveText());
+
+  const ProgramRun imported = start(QStringLiteral("environment-import"));
+  expectCleanRun(imported);
+  EXPECT_TRUE(imported.has(QStringLiteral("e2e environment imported"))) << imported.transcript();
+  EXPECT_TRUE(saveText()) << TempDir::readFile(settings);
+  EXPECT_EQ(TempDir::readFile(dictionary), dictionaryBefore);
+}
+
 // The export format chosen in the settings dialog with the mouse and keys is what the next export
 // writes: the WAV header carries the new sample rate.
 TEST_F(EditorEndToEndTest, TheSampleRateChosenInTheSettingsIsTheExportedOne) {

@@ -4,8 +4,8 @@
 #include <sys/resource.h>
 #include <nlohmann/json.hpp>
 
+#include "core/archive/bounded_zip_archive.h"
 #include "illust/illust_model_converter.h"
-#include "illust/internal/bounded_zip_archive.h"
 #include "illust/zip_fixture.h"
 #include "support/recording_log.h"
 #include "support/temp_dir.h"
@@ -239,7 +239,7 @@ TEST(IllustModelConverterTest, StoredFormRoundTripsThroughThePackagePath) {
 
 struct LimitCase {
   const char* label;
-  illust_internal::ZipLimits limits;
+  ZipLimits limits;
   bool refused;
 };
 
@@ -251,11 +251,11 @@ TEST_P(BoundedZipArchiveTest, LimitsHoldForEntriesAndTotal) {
   const fs::path path = dir / "three.zip";
   ZipFixture::write(path, {{"a", std::string(100, 'a')}, {"b", std::string(100, 'b')}, {"c", std::string(100, 'c')}});
   const auto readAll = [&] {
-    illust_internal::BoundedZipArchive archive(path.string(), GetParam().limits);
+    BoundedZipArchive archive(path.string(), GetParam().limits);
     for (std::uint64_t i = 0; i < archive.entryCount(); ++i) EXPECT_EQ(archive.read(i).size(), 100u);
   };
   if (GetParam().refused) {
-    EXPECT_THROW(readAll(), illust_internal::ZipLimitError);
+    EXPECT_THROW(readAll(), ZipLimitError);
   } else {
     EXPECT_NO_THROW(readAll());
   }

@@ -71,6 +71,11 @@ void writeArchive(const std::filesystem::path& path, const std::vector<ZipFixtur
     if (index < 0) zip_source_free(source);
     check(index >= 0, archive);
     if (entry.stored) check(zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0, archive);
+    if (entry.unixMode) {
+      check(zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             *entry.unixMode << 16) == 0,
+            archive);
+    }
   }
   if (zeroName) {
     zip_source_t* source = zip_source_function(archive, zeroSource, new Zeros{zeroBytes});

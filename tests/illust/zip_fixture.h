@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct ZipFixture {
     bool stored = false;
     // A folder entry ("N/"); `bytes` is ignored.
     bool folder = false;
+    // Stored as made on Unix with this mode (file type and permissions), e.g. S_IFLNK | 0777 for a
+    // link whose target is `bytes`.
+    std::optional<std::uint32_t> unixMode = std::nullopt;
   };
 
   static void write(const std::filesystem::path& path, const std::vector<Entry>& entries);

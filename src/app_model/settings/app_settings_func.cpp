@@ -55,6 +55,16 @@ std::string AppSettingsFunc::encode(const AppSettings& settings) {
       .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+AppSettings AppSettingsFunc::decode(const std::string& bytes) {
+  // The parser rejects bytes that are not UTF-8, inside strings and out, but would take a NUL
+  // byte for the end of the text and ignore whatever follows it.
+  if (bytes.find('\0') != std::string::npos) throw AppSettingsFormatError("The settings file holds a NUL byte");
+  auto json = BoundedJson::parse(bytes);
+  if (!json.is_object()) throw AppSettingsFormatError("The settings file does not hold a JSON object");
+  AppSettings::fixJson(json);
+  return AppSettings::fromJson(json);
+}
+
 AppSettings AppSettingsFunc::load() const {
   const auto path = settingsPath();
   std::error_code statusError;
@@ -75,13 +85,7 @@ AppSettings AppSettingsFunc::load() const {
   std::string failure;
   try {
     if (!bytes) throw std::runtime_error(readError);
-    // The parser rejects bytes that are not UTF-8, inside strings and out, but would take a NUL
-    // byte for the end of the text and ignore whatever follows it.
-    if (bytes->find('\0') != std::string::npos) throw AppSettingsFormatError("The settings file holds a NUL byte");
-    auto json = BoundedJson::parse(*bytes);
-    if (!json.is_object()) throw AppSettingsFormatError("The settings file does not hold a JSON object");
-    AppSettings::fixJson(json);
-    read = AppSettings::fromJson(json);
+    read = decode(*bytes);
 
     const std::string version = read->version.empty() ? "1.0" : read->version;
     if (majorVersion(version) > majorVersion(AppSettings::kCurrentVersion)) {

@@ -40,6 +40,9 @@ class AppSettingsFunc {
 
   // The file's exact bytes for `settings`: compact UTF-8 JSON in the fixed key order.
   static std::string encode(const AppSettings& settings);
+  // The settings a file's bytes hold, the map mended as older files need before it is read; its
+  // version is not examined. Throws for bytes that are no settings object.
+  static AppSettings decode(const std::string& bytes);
 
  private:
   std::filesystem::path folder_;

@@ -26,6 +26,7 @@
 #include "core/log/my_logger.h"
 #include "core/log/my_logger_log_sink.h"
 #include "core/paths/app_various_path.h"
+#include "environment_file/view/environment_file_dialogs.h"
 #include "illust/pane/illust_controller.h"
 #include "illust/view/change_illust_dialog.h"
 #include "illust/view/desktop_folder_opener.h"
@@ -192,6 +193,7 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<AppModelExport> exporter;
   std::unique_ptr<AppModelCommandExport> commandExport;
   std::unique_ptr<ProjectFolderExport> projectFolder;
+  std::unique_ptr<EnvironmentFileDialogs> environmentFiles;
   QueuedFrameScheduler frames;
   std::shared_ptr<TextBlockController> textBlocks;
   std::unique_ptr<SelectedBlockCharacterAdapter> selectedBlock;
@@ -257,8 +259,6 @@ struct MainPageComposition::Objects : MenuBarCommands {
   bool isAvailable(MenuCommand command) const override {
     switch (command) {
       // Their dialogs are not part of the editor yet.
-      case MenuCommand::importEnvironmentFile:
-      case MenuCommand::exportEnvironmentFile:
       case MenuCommand::updatesAndNotices:
         return false;
       default:
@@ -339,7 +339,11 @@ struct MainPageComposition::Objects : MenuBarCommands {
         startDetached(showAppSettings());
         break;
       case C::importEnvironmentFile:
+        startDetached(environmentFiles->showImportDialog());
+        break;
       case C::exportEnvironmentFile:
+        startDetached(environmentFiles->showExportDialog());
+        break;
       case C::updatesAndNotices:
         break;
     }
@@ -666,6 +670,21 @@ void MainPageComposition::createMainEditorController() {
       .projectFolder = *o.projectFolder,
   });
   o.fieldCommands = std::make_unique<TextFieldCommandsAdapter>(*o.api);
+  o.environmentFiles = std::make_unique<EnvironmentFileDialogs>(EnvironmentFileDialogs::Services{
+      .clock = o.clock,
+      .navigator = o.navigator,
+      .fileDialogs = host_.fileDialogs,
+      .log = *o.log,
+      .isBusy = o.commandBusy,
+      .dictionaries = *o.projectDictionaries,
+      .model = o.model,
+      .characterSettings = [&o] { return o.project->characterSettings(); },
+      .temporaryFolder =
+          [&host = host_] {
+            const auto folder = host.folders.temporary();
+            return folder ? fs::path(folder->toStdString()) : fs::temp_directory_path();
+          },
+  });
 }
 
 void MainPageComposition::restoreWindowFrame(const AppSettings& settings) {
@@ -880,6 +899,7 @@ MainPageClose::Services MainPageComposition::closeServices(std::function<bool()>
       .closeDialogs = [&o](std::optional<LoadingHandle> overlay) -> QCoro::Task<void> {
         o.navigator.closeAll(overlay ? std::optional<RouteId>(overlay->routeId) : std::nullopt);
         co_await o.api->whenIdle();
+        if (o.environmentFiles) co_await o.environmentFiles->whenIdle();
       },
       .saveCharacters =
           [&o] {

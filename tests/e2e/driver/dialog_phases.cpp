@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,20 +16,6 @@
 namespace tavrin::e2e {
 
 namespace {
-
-QAbstractButton* required(QAbstractButton* button, const QString& what) {
-  if (!button) throw StepFailed(("no button " + what).toStdString());
-  return button;
-}
-
-// The visible button showing `text` in any visible window.
-QAbstractButton* anyButtonWithText(const QString& text) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->isVisible()) continue;
-    if (QAbstractButton* button = WindowUser::buttonWithText(*window, text)) return button;
-  }
-  return nullptr;
-}
 
 bool hasBlockField(QWidget& editor) {
   for (auto* field : editor.findChildren<QTextEdit*>()) {
@@ -58,10 +43,10 @@ class DialogWalk {
     user_.typeLatin(*nameField, name);
     user_.waitUntil([&] { return nameField->text() == name; }, QStringLiteral("the typed project name"));
     user_.shot(QStringLiteral("21_export_project_dialog"));
-    user_.click(
-        *required(WindowUser::buttonWithText(*dialog, QStringLiteral("エクスポート")), QStringLiteral("エクスポート")));
+    user_.click(*WindowUser::required(WindowUser::buttonWithText(*dialog, QStringLiteral("エクスポート")),
+                                      QStringLiteral("エクスポート")));
     QPointer<QAbstractButton> ok;
-    user_.waitUntil([&] { return (ok = anyButtonWithText(QStringLiteral("OK"))) != nullptr; },
+    user_.waitUntil([&] { return (ok = WindowUser::anyButtonWithText(QStringLiteral("OK"))) != nullptr; },
                     QStringLiteral("the export's result"));
     const QString projectFile =
         QDir(target).filePath(name + QStringLiteral("/") + name + QStringLiteral(".vaxoeprojx"));
@@ -74,8 +59,8 @@ class DialogWalk {
 
     // Cancelled.
     dialog = openExportProjectDialog();
-    user_.click(
-        *required(WindowUser::buttonWithText(*dialog, QStringLiteral("キャンセル")), QStringLiteral("キャンセル")));
+    user_.click(*WindowUser::required(WindowUser::buttonWithText(*dialog, QStringLiteral("キャンセル")),
+                                      QStringLiteral("キャンセル")));
     user_.waitUntil([&] { return !dialog || !dialog->isVisible(); }, QStringLiteral("the cancelled dialog to close"));
     settle();
     WindowUser::report(QStringLiteral("e2e export-project cancelled"));
@@ -100,7 +85,7 @@ class DialogWalk {
                        texts.join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     user_.shot(QStringLiteral("41_missing_path_failure"));
     auto* yes = qobject_cast<QAbstractButton*>(user_.waitVisible(QStringLiteral("failureDialogOkButton")));
-    user_.click(*required(yes, QStringLiteral("of the failure dialog")));
+    user_.click(*WindowUser::required(yes, QStringLiteral("of the failure dialog")));
     openMainPage();
     WindowUser::report(QStringLiteral("e2e title ") + user_.mainWindow().windowTitle());
     user_.shot(QStringLiteral("42_missing_path_new_project"));
@@ -126,23 +111,8 @@ class DialogWalk {
   void chooseFolder(QWidget& dialog, const QString& folder) {
     QAbstractButton* browse = WindowUser::buttonWithText(dialog, QStringLiteral("参照"));
     if (!browse) browse = WindowUser::buttonWithText(dialog, QStringLiteral("Browse"));
-    user_.click(*required(browse, QStringLiteral("of the folder field")));
-    QPointer<QFileDialog> picker;
-    user_.waitUntil(
-        [&] {
-          picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-          return picker && picker->isVisible();
-        },
-        QStringLiteral("the folder picker"));
-    auto* path = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!path) throw StepFailed("the folder picker has no name field");
-    user_.click(*path);
-    path->selectAll();
-    // Pasted whole, as an input method commits it: typed key by key, the picker goes into each
-    // folder as its "/" arrives.
-    user_.commit(*path, QString(), folder);
-    user_.keyClick(*path, Qt::Key_Return);
-    user_.waitUntil([&] { return !picker || !picker->isVisible(); }, QStringLiteral("the folder picker to close"));
+    user_.click(*WindowUser::required(browse, QStringLiteral("of the folder field")));
+    user_.answerFilePanel(folder);
     // The folder field sits beside its browse button.
     auto* field = browse->parentWidget()->findChild<QLineEdit*>();
     user_.waitUntil([&] { return field && QDir(field->text()) == QDir(folder); },

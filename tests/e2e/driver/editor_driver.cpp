@@ -8,6 +8,7 @@
 //                      "correct": see correct_text_phase.h. "accent": see accent_phase.h.
 //                      "pause": see pause_phase.h. "settings-export": see settings_phase.h.
 //                      "character-speed": see character_tuning_phase.h.
+//                      The dialog walks: see dialog_phases.h and environment_phases.h.
 // TAVRIN_E2E_SHOTS     folder of the screenshots taken at each step
 // TAVRIN_E2E_CAPTURE   the file the audio device writes what it plays to
 // TAVRIN_E2E_EXPORT    the folder the export goes into
@@ -34,6 +35,7 @@
 #include "character_tuning_phase.h"
 #include "correct_text_phase.h"
 #include "dialog_phases.h"
+#include "environment_phases.h"
 #include "pause_phase.h"
 #include "settings_phase.h"
 #include "window_user.h"
@@ -347,7 +349,8 @@ void run(QWidget& mainWindow) {
       pausePhase(walk.user());
     } else if (phase == QStringLiteral("accent")) {
       accentPhase(walk.user());
-    } else if (!runDialogPhase(phase, walk.user()) && !runCharacterTuningPhase(phase, walk.user())) {
+    } else if (!runDialogPhase(phase, walk.user()) && !runCharacterTuningPhase(phase, walk.user()) &&
+               !runEnvironmentPhase(phase, walk.user())) {
       throw StepFailed(("unknown TAVRIN_E2E_PHASE " + phase).toStdString());
     }
   } catch (const StepFailed& failure) {

@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -60,6 +63,19 @@ QAbstractButton* WindowUser::buttonWithText(QWidget& scope, const QString& text)
   return nullptr;
 }
 
+QAbstractButton* WindowUser::anyButtonWithText(const QString& text) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    if (QAbstractButton* button = buttonWithText(*window, text)) return button;
+  }
+  return nullptr;
+}
+
+QAbstractButton* WindowUser::required(QAbstractButton* button, const QString& what) {
+  if (!button) throw StepFailed(("no button " + what).toStdString());
+  return button;
+}
+
 QAbstractButton* WindowUser::faceOf(QWidget& iconTextButton) {
   // The face is built again whenever the button's look changes; the old one is hidden first.
   for (auto* face : iconTextButton.findChildren<QAbstractButton*>()) {
@@ -105,6 +121,23 @@ void WindowUser::commit(QWidget& field, const QString& reading, const QString& c
   QInputMethodEvent done;
   done.setCommitString(converted);
   QApplication::sendEvent(&field, &done);
+}
+
+void WindowUser::answerFilePanel(const QString& path) {
+  QPointer<QFileDialog> panel;
+  waitUntil(
+      [&] {
+        panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        return panel && panel->isVisible();
+      },
+      QStringLiteral("the file panel"));
+  auto* name = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (!name) throw StepFailed("the file panel has no name field");
+  click(*name);
+  name->selectAll();
+  commit(*name, QString(), path);
+  keyClick(*name, Qt::Key_Return);
+  waitUntil([&] { return !panel || !panel->isVisible(); }, QStringLiteral("the file panel to close"));
 }
 
 void WindowUser::keyClick(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {

@@ -37,6 +37,10 @@ class WindowUser {
   static QAbstractButton* buttonWithText(QWidget& scope, const QString& text);
   // The clickable face of one of the editor's icon-and-text buttons.
   static QAbstractButton* faceOf(QWidget& iconTextButton);
+  // `buttonWithText` in any visible window.
+  static QAbstractButton* anyButtonWithText(const QString& text);
+  // `button`, or StepFailed naming `what` when there is none.
+  static QAbstractButton* required(QAbstractButton* button, const QString& what);
 
   // Processes events until `done` holds; throws with `what` once `timeoutMs` has passed, or at once
   // when the editor shows its fatal-error dialog. The timeout only ends a walk that went wrong.
@@ -52,6 +56,9 @@ class WindowUser {
   void keyClick(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Latin text, key by key.
   void typeLatin(QWidget& widget, const QString& text);
+  // Answers the host's file or folder panel: `path` pasted whole into its name field, as an input method
+  // commits it (typed key by key, the panel goes into each folder as its "/" arrives), then Enter.
+  void answerFilePanel(const QString& path);
   // Opens the menu `menuName` of the menu bar with the mouse and clicks its item `itemName` once it
   // is enabled, taking the screenshot "menu_<itemName>" of the open menu first.
   void clickMenuItem(const QString& menuName, const QString& itemName);

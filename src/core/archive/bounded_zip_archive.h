@@ -1,19 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/app_error.h"
 
 struct zip;
 
-namespace tavrin::illust_internal {
+namespace tavrin {
 
-// How much of an archive the editor is willing to hold in memory. Packages are user-supplied zips
-// whose pictures are decompressed wholly into memory, so without bounds a small file could unpack
-// into gigabytes ("zip bomb"). The defaults leave ample room for any real illustration set: a few
-// hundred pictures of a few megabytes each.
+// How much of an archive the editor is willing to unpack. Archives are user-supplied zips, so
+// without bounds a small file could unpack into gigabytes ("zip bomb"). The defaults leave ample
+// room for any real illustration set: a few hundred pictures of a few megabytes each.
 struct ZipLimits {
   std::uint64_t maxEntries = 4096;
   std::uint64_t maxEntryBytes = 32ull << 20;
@@ -32,11 +33,22 @@ class ZipLimitError : public ZipReadError {
   using ZipReadError::ZipReadError;
 };
 
-// A zip file opened for reading entries into memory within limits. Every entry read counts towards
-// the total, whatever its header claims: decompression stops as soon as a limit would be passed.
-// Not thread-safe.
+// A zip file opened for reading entries within limits. Every entry read counts towards the total,
+// whatever its header claims: decompression stops as soon as a limit would be passed.
+// Not thread-safe; one thread at a time may use it.
 class BoundedZipArchive {
  public:
+  // What an entry holds, as its name and the attributes of its maker's system say.
+  enum class EntryKind {
+    file,
+    // The name ends with "/".
+    folder,
+    // A Unix symbolic link: its content is the path it points at.
+    link,
+    // Any other Unix file type (device, pipe, socket).
+    special,
+  };
+
   // Throws ZipReadError when the file cannot be opened as a zip archive, ZipLimitError when it
   // holds more entries than allowed.
   explicit BoundedZipArchive(const std::string& path, ZipLimits limits = {});
@@ -47,8 +59,13 @@ class BoundedZipArchive {
   std::uint64_t entryCount() const { return entryCount_; }
   // The entry's full name inside the archive, as stored.
   std::string name(std::uint64_t index) const;
+  EntryKind kind(std::uint64_t index) const;
   // The decompressed bytes; throws ZipReadError for damaged data and ZipLimitError past a limit.
   std::string read(std::uint64_t index);
+  // Hands the decompressed bytes to `sink` piece by piece, so a large entry is never whole in
+  // memory; the limits hold as for `read`. A sink that gives false stops the reading (ZipReadError).
+  using Sink = std::function<bool(std::string_view)>;
+  void readTo(std::uint64_t index, const Sink& sink);
 
  private:
   struct Closer {
@@ -61,4 +78,4 @@ class BoundedZipArchive {
   std::uint64_t totalBytes_ = 0;
 };
 
-}  // namespace tavrin::illust_internal
+}  // namespace tavrin

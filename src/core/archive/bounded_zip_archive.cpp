@@ -1,10 +1,12 @@
-#include "illust/internal/bounded_zip_archive.h"
+#include "core/archive/bounded_zip_archive.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
 #include <zip.h>
 
-namespace tavrin::illust_internal {
+namespace tavrin {
 
 namespace {
 
@@ -43,7 +45,33 @@ std::string BoundedZipArchive::name(std::uint64_t index) const {
   return raw;
 }
 
+BoundedZipArchive::EntryKind BoundedZipArchive::kind(std::uint64_t index) const {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(archive_.get(), index, 0, &system, &attributes) != 0) {
+    throw ZipReadError(zip_strerror(archive_.get()));
+  }
+  // Only Unix makers store a file type (in the upper half); other systems' attributes say nothing of
+  // links.
+  if (system == ZIP_OPSYS_UNIX) {
+    const mode_t type = (attributes >> 16) & S_IFMT;
+    if (type == S_IFLNK) return EntryKind::link;
+    if (type != 0 && type != S_IFREG && type != S_IFDIR) return EntryKind::special;
+  }
+  const std::string entryName = name(index);
+  return !entryName.empty() && entryName.back() == '/' ? EntryKind::folder : EntryKind::file;
+}
+
 std::string BoundedZipArchive::read(std::uint64_t index) {
+  std::string bytes;
+  readTo(index, [&bytes](std::string_view piece) {
+    bytes.append(piece);
+    return true;
+  });
+  return bytes;
+}
+
+void BoundedZipArchive::readTo(std::uint64_t index, const Sink& sink) {
   const std::uint64_t allowed = std::min(limits_.maxEntryBytes, limits_.maxTotalBytes - totalBytes_);
   zip_stat_t stat;
   zip_stat_init(&stat);
@@ -55,20 +83,23 @@ std::string BoundedZipArchive::read(std::uint64_t index) {
   }
   std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive_.get(), index, 0));
   if (!file) throw ZipReadError(zip_strerror(archive_.get()));
-  std::string bytes;
+  std::uint64_t size = 0;
   char buffer[65536];
   while (true) {
     const zip_int64_t count = zip_fread(file.get(), buffer, sizeof buffer);
     if (count < 0) throw ZipReadError(zip_file_strerror(file.get()));
     if (count == 0) break;
-    if (bytes.size() + static_cast<std::uint64_t>(count) > allowed) {
+    size += static_cast<std::uint64_t>(count);
+    // Counted before the piece is handed on: a bomb stops at the limit, whatever the header said.
+    if (size > allowed) {
       throw ZipLimitError("The zip entry " + name(index) + " unpacks to more than the " + std::to_string(allowed) +
                           " bytes allowed");
     }
-    bytes.append(buffer, static_cast<std::size_t>(count));
+    if (!sink(std::string_view(buffer, static_cast<std::size_t>(count)))) {
+      throw ZipReadError("The zip entry " + name(index) + " could not be stored");
+    }
   }
-  totalBytes_ += bytes.size();
-  return bytes;
+  totalBytes_ += size;
 }
 
-}  // namespace tavrin::illust_internal
+}  // namespace tavrin

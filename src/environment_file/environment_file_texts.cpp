@@ -1,0 +1,55 @@
+#include "environment_file/environment_file_texts.h"
+
+#include "core/l10n/localized_text.h"
+
+namespace tavrin::EnvironmentFileTexts {
+
+namespace {
+
+LocalizedText localized(EnvironmentFileText id) {
+  using T = EnvironmentFileText;
+  switch (id) {
+    case T::exportTitle:
+      return {"設定のエクスポート", "設定のエクスポート"};
+    case T::exportDescription:
+      return {"以下の設定をzipファイルとしてエクスポートします。", "以下の設定をzipファイルとしてエクスポートします。"};
+    case T::exportUserDic:
+      return {"ユーザー辞書", "ユーザー辞書"};
+    case T::exportExternalAudioDic:
+      return {"外部音声設定", "外部音声設定"};
+    case T::exportAppSettings:
+      return {"アプリケーション設定", "アプリケーション設定"};
+    case T::exportCharacters:
+      return {"キャラクター設定", "Character settings"};
+    case T::exportButton:
+      return {"エクスポート", "エクスポート"};
+    case T::cancelButton:
+      return {"キャンセル", "キャンセル"};
+    case T::okButton:
+      return {"OK", "OK"};
+    case T::zipFileType:
+      return {".zip", ".zip"};
+    case T::importTitle:
+      return {"設定のインポート", "設定のインポート"};
+    case T::importDescription:
+      return {"指定した設定ファイル（zip形式）をインポートします。",
+              "指定した設定ファイル（zip形式）をインポートします。"};
+    case T::importButton:
+      return {"インポート", "インポート"};
+    case T::overwriteTitle:
+      return {"確認", "確認"};
+    case T::overwriteMessage:
+      return {"現在の設定は上書きされます。\nよろしいですか？", "現在の設定は上書きされます。\nよろしいですか？"};
+    case T::browseButton:
+      return {"参照", "Browse"};
+  }
+  return {"", ""};
+}
+
+}  // namespace
+
+QString text(EnvironmentFileText id, bool japanese) { return QString::fromUtf8(localized(id).in(japanese)); }
+
+QString text(EnvironmentFileText id) { return text(id, LocalizedTextFunc::screensAreJapanese()); }
+
+}  // namespace tavrin::EnvironmentFileTexts

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "app_model/settings/app_settings.h"
+#include "app_model/settings/app_settings_func.h"
+#include "environment_file/environment_file_export.h"
+#include "environment_file/environment_file_import.h"
+#include "project/project_character_file.h"
+#include "project/project_dictionaries.h"
+#include "support/recording_log.h"
+#include "support/temp_dir.h"
+#include "text_blocks/command_busy_flag.h"
+#include "voice/character/character_settings.h"
+#include "voice/character/character_settings_manager.h"
+
+namespace tavrin::test {
+
+namespace fs = std::filesystem;
+
+// The dictionaries in use: every kind's file by its absolute path.
+class FakeEnvironmentDictionaries : public ProjectDictionaries {
+ public:
+  std::string settingsPath(Kind) const override { return {}; }
+  std::string loadedPath(Kind kind) const override { return loadedAbsolutePath(kind); }
+  std::string loadedAbsolutePath(Kind kind) const override {
+    const auto found = paths.find(kind);
+    return found == paths.end() ? std::string() : found->second;
+  }
+  QCoro::Task<void> load(Kind, std::string) override { co_return; }
+
+  std::map<Kind, std::string> paths;
+};
+
+class FakeEnvironmentCharacterFile : public ProjectCharacterFile {
+ public:
+  std::string userPath() const override { return {}; }
+  std::string settingFilePath() const override { return path; }
+  void load() override { ++loads; }
+  void save() override {}
+
+  std::string path;
+  int loads = 0;
+};
+
+// One installation as the environment files see it, in a folder of its own: its three user
+// dictionaries, its settings file and current settings, its character settings file and the
+// temporary folder the scratch folders go into.
+class EnvironmentWorld {
+ public:
+  using Kind = ProjectDictionaries::Kind;
+
+  EnvironmentWorld() {
+    for (const fs::path& folder : {tmp(), prefs(), dicFolder(), documents()}) fs::create_directories(folder);
+    dictionaries.paths = {{Kind::word, (dicFolder() / "user.wdic").string()},
+                          {Kind::phrase, (dicFolder() / "user.pdic").string()},
+                          {Kind::symbolPause, (dicFolder() / "user.sdic").string()}};
+    TempDir::writeFile(dicFolder() / "user.wdic", "words of this installation\n");
+    TempDir::writeFile(dicFolder() / "user.pdic", "phrases of this installation\n");
+    TempDir::writeFile(dicFolder() / "user.sdic", "pauses of this installation\n");
+    characters.path = (documents() / "characters.vpcx").string();
+    TempDir::writeFile(characters.path, CharacterSettingsManager::encode(CharacterSettings(
+                                            "2.1", {Character().withName("みどり"), Character().withName("あおい")})));
+    AppSettings settings;
+    settings.general.latencyValue = 150;
+    settings.userdic.wdic = UserDataPath{(dicFolder() / "user.wdic").string()};
+    settings.userdic.pdic = UserDataPath{(dicFolder() / "user.pdic").string()};
+    settings.userdic.sdic = UserDataPath{(dicFolder() / "user.sdic").string()};
+    settingsFile.write(settings);
+    current = settingsFile.load();
+  }
+
+  fs::path tmp() const { return temp / "tmp"; }
+  fs::path prefs() const { return temp / "prefs"; }
+  fs::path dicFolder() const { return temp / "dic"; }
+  fs::path documents() const { return temp / "documents"; }
+  fs::path settingsPath() const { return prefs() / AppSettingsFunc::kFileName; }
+
+  EnvironmentFileExport exporter(AppType appType = AppType::tavrin) {
+    return EnvironmentFileExport(EnvironmentFileExport::Services{
+                                     .isBusy = busy,
+                                     .dictionaries = [this]() -> ProjectDictionaries* { return &dictionaries; },
+                                     .appSettingsFile = [this] { return settingsPath(); },
+                                     .characterSettings = [this]() -> ProjectCharacterFile* { return &characters; },
+                                     .externalAudioSettingsFile = [] { return fs::path(); },
+                                     .temporaryFolder = [this] { return tmp(); },
+                                 },
+                                 appType);
+  }
+
+  EnvironmentFileImport importer(ZipLimits limits = EnvironmentFileUnpacker::kLimits) {
+    return EnvironmentFileImport(
+        EnvironmentFileImport::Services{
+            .isBusy = busy,
+            .log = log,
+            .dictionaries = [this]() -> ProjectDictionaries* { return &dictionaries; },
+            .standardDictionaryPath = [this](Kind) { return dicFolder() / "standard.dic"; },
+            .isWordDictionaryEnable = [] { return true; },
+            .currentSettings = [this] { return current; },
+            .updateAppSettings = [this](AppSettings settings) { return update(this, std::move(settings)); },
+            .characterSettings = [this]() -> ProjectCharacterFile* { return &characters; },
+            .externalAudioSettingsFile = {},
+            .reloadExternalAudio = {},
+            .temporaryFolder = [this] { return tmp(); },
+        },
+        EnvironmentFileImport::Config{AppType::tavrin, limits});
+  }
+
+  // Every file of this installation with its bytes.
+  std::map<std::string, std::string> userFiles() const {
+    std::map<std::string, std::string> files;
+    for (const fs::path& folder : {prefs(), dicFolder(), documents()}) {
+      for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[entry.path().string()] = TempDir::readFile(entry.path());
+      }
+    }
+    return files;
+  }
+
+  bool temporaryFolderIsEmpty() const { return fs::is_empty(tmp()); }
+
+  TempDir temp;
+  RecordingLog log;
+  CommandBusyFlag busy;
+  FakeEnvironmentDictionaries dictionaries;
+  FakeEnvironmentCharacterFile characters;
+  AppSettingsFunc settingsFile{prefs(), log};
+  AppSettings current;
+
+ private:
+  static QCoro::Task<void> update(EnvironmentWorld* world, AppSettings settings) {
+    world->settingsFile.write(settings);
+    world->current = world->settingsFile.load();
+    co_return;
+  }
+};
+
+}  // namespace tavrin::test
