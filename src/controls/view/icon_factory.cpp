@@ -211,6 +211,16 @@ void draw(QPainter& p, IconShape shape, const QColor& colour) {
       p.drawPoint(QPointF(12, 7.5));
       p.drawLine(QPointF(12, 11), QPointF(12, 16.5));
       break;
+    case IconShape::edit:
+      p.drawPolygon(
+          QPolygonF({QPointF(4, 20), QPointF(4.5, 16), QPointF(15.5, 5), QPointF(19, 8.5), QPointF(8, 19.5)}));
+      p.drawLine(QPointF(13.5, 7), QPointF(17, 10.5));
+      break;
+    case IconShape::menuBook:
+      p.drawPolyline(QPolygonF({QPointF(12, 6.5), QPointF(8, 5), QPointF(3, 5), QPointF(3, 18), QPointF(8, 18),
+                                QPointF(12, 19.5), QPointF(16, 18), QPointF(21, 18), QPointF(21, 5), QPointF(16, 5),
+                                QPointF(12, 6.5), QPointF(12, 19.5)}));
+      break;
   }
 }
 }  // namespace

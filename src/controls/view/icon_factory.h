@@ -36,6 +36,8 @@ enum class IconShape {
   refresh,
   error,
   info,
+  edit,
+  menuBook,
 };
 
 namespace IconFactory {

@@ -65,6 +65,8 @@
 #include "tuning_editor/serif_tuning_controller.h"
 #include "tuning_editor/text_block_controller_selection.h"
 #include "tuning_editor/view/serif_tuning_main.h"
+#include "user_dictionary_editor/user_dictionary_edit_main_controller.h"
+#include "user_dictionary_editor/view/user_dictionary_dialog.h"
 #include "voice/character/character_func.h"
 #include "voice/character/character_settings_manager.h"
 #include "voice/character/character_state.h"
@@ -218,6 +220,9 @@ struct MainPageComposition::Objects : MenuBarCommands {
   QPointer<AudioPlayerButton> playerButton;
   AppSettings loadedSettings;
   std::vector<Subscription> subscriptions;
+  // Kept for the whole run, so that the dialog reopens where it was left.
+  std::shared_ptr<UserDictionaryEditMainController> dictionaryEditor;
+  std::unique_ptr<UserDictionaryDialog> dictionaryDialog;
 
   const AppLocalizations& texts() const { return AppLocalizations::of(); }
   const VoiceAssetManager& voices() { return appModel->dictionary().voiceDictionaryManager().voiceAssetManager(); }
@@ -405,6 +410,7 @@ MainPageComposition::~MainPageComposition() {
   Registry::remove<ProjectController>();
   Registry::remove<CharacterState>();
   Registry::remove<LoadingController>();
+  Registry::remove<UserDictionaryEditMainController>();
   Registry::remove<AppModel>();
   // Registered by the application model's start; they refer to this page's log and services.
   Registry::remove<AppEngine>();
@@ -468,6 +474,7 @@ void MainPageComposition::createAppModel(const AppSettings& settings) {
                     .registerExportDialogs = {},
                 });
   Registry::put<AppModel>(o.appModel);
+  createUserDictionaryEditor();
   Registry::put<CharacterState>(std::shared_ptr<CharacterState>(std::shared_ptr<void>(), o.characters.get()));
   Registry::put<LoadingController>(std::shared_ptr<LoadingController>(std::shared_ptr<void>(), o.loading.get()));
   o.engine = std::make_unique<LateTextBlockEngine>(o.model);
@@ -808,6 +815,32 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
 }
 
 // The main tuning pane over the selected block.
+void MainPageComposition::createUserDictionaryEditor() {
+  Objects& o = *objects_;
+  o.dictionaryEditor =
+      std::make_shared<UserDictionaryEditMainController>(UserDictionaryEditMainController::configuredExtensions());
+  Registry::put<UserDictionaryEditMainController>(o.dictionaryEditor);
+  auto ekdic = [&o](QCoro::Task<void> (CommandDictionaries::*step)()) -> std::function<QCoro::Task<void>()> {
+    return [&o, step]() -> QCoro::Task<void> {
+      return o.commandDictionaries ? ((*o.commandDictionaries).*step)() : []() -> QCoro::Task<void> { co_return; }();
+    };
+  };
+  o.dictionaryDialog = std::make_unique<UserDictionaryDialog>(UserDictionaryDialog::Services{
+      .navigator = o.navigator,
+      .clock = o.clock,
+      .managers = o.appModel->dictionary().userDictionariesManager(),
+      .controller = *o.dictionaryEditor,
+      .log = *o.log,
+      .unloadEkdic = ekdic(&CommandDictionaries::unloadEkdic),
+      .loadEkdic = ekdic(&CommandDictionaries::loadEkdic),
+      .registerPage = {},
+  });
+  o.dialogs->setUserDictionaryDialog([&o, view = host_.view] {
+    const QWidget* window = view != nullptr ? view->window() : nullptr;
+    return o.dictionaryDialog->show(window != nullptr ? window->height() : 740);
+  });
+}
+
 QWidget* MainPageComposition::buildSerifTuning() {
   Objects& o = *objects_;
   o.tuningCommands = std::make_unique<TuningBarCommandsAdapter>(*o.api, *o.playback);

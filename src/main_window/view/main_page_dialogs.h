@@ -18,8 +18,8 @@
 namespace tavrin {
 
 // The dialogs, alerts and loading overlay of the main page, in the common dialog frame over the
-// window. Dialogs of screens that are not part of the editor yet (the user dictionary editor, the
-// add-character dialog) open as titled placeholders. UI thread only.
+// window. Dialogs of screens that are not part of the editor yet (the add-character dialog) open as
+// titled placeholders. UI thread only.
 class MainPageDialogs : public AppAlerts,
                         public FailureAlert,
                         public InfoAlertContext,
@@ -34,6 +34,8 @@ class MainPageDialogs : public AppAlerts,
   // project is told over the loading page).
   void setAnchor(QWidget* anchor) { anchor_ = anchor; }
   void setRebuildWidgets(std::function<void()> rebuild) { rebuild_ = std::move(rebuild); }
+  // The user dictionary dialog, once the dictionaries exist; until then its placeholder.
+  void setUserDictionaryDialog(std::function<QCoro::Task<void>()> show) { userDictionaryDialog_ = std::move(show); }
 
   // AppAlerts
   bool isMainPageShown() const override { return !page_.isNull(); }
@@ -69,6 +71,7 @@ class MainPageDialogs : public AppAlerts,
   QPointer<QWidget> page_;
   QPointer<QWidget> anchor_;
   std::function<void()> rebuild_;
+  std::function<QCoro::Task<void>()> userDictionaryDialog_;
   std::optional<LoadingHandle> projectOverlay_;
 };
 
