@@ -6,18 +6,20 @@
 namespace tavrin {
 
 std::unique_ptr<DictionaryTabPage> DictionaryTabPages::make(UserDictionaryEditorEnum editor) {
+  if (editor == UserDictionaryEditorEnum::masterWordDictionary) throw UnsupportedError("未サポートです。");
   Services& s = services_;
+  UserDictionariesManager& managers = s.managers();
   switch (editor) {
     case UserDictionaryEditorEnum::wordDictionary:
       return std::make_unique<WordDictionaryEditMainController>(WordDictionaryEditMainController::Services{
-          s.managers.wordDictionaryManager(), s.controller.word(), s.log, s.showError, {}, {}});
+          managers.wordDictionaryManager(), s.controller.word(), s.log, s.showError, {}, {}});
     case UserDictionaryEditorEnum::phraseDictionary:
       return std::make_unique<PhraseDictionaryEditMainController>(PhraseDictionaryEditMainController::Services{
-          s.managers.phraseDictionaryManager(), s.controller.phrase(), s.log, s.showError, s.unloadEkdic, s.loadEkdic});
+          managers.phraseDictionaryManager(), s.controller.phrase(), s.log, s.showError, s.unloadEkdic, s.loadEkdic});
     case UserDictionaryEditorEnum::symbolPauseDictionary:
       return std::make_unique<SymbolPauseDictionaryEditMainController>(
           SymbolPauseDictionaryEditMainController::Services{
-              s.managers.symbolPauseDictionaryManager(), s.controller.symbolPause(), s.log, s.showError, {}, {}});
+              managers.symbolPauseDictionaryManager(), s.controller.symbolPause(), s.log, s.showError, {}, {}});
     case UserDictionaryEditorEnum::masterWordDictionary:
       break;
   }

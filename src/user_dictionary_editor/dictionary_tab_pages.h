@@ -15,7 +15,8 @@ namespace tavrin {
 class DictionaryTabPages {
  public:
   struct Services {
-    UserDictionariesManager& managers;
+    // The dictionaries in use, looked up as each page is made.
+    std::function<UserDictionariesManager&()> managers;
     UserDictionaryEditMainController& controller;
     LogSink& log;
     // The error alert over the dialog.

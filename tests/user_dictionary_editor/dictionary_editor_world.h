@@ -71,7 +71,7 @@ struct DictionaryEditorWorld {
   UserDictionaryEditMainController controller{{{"wdic"}, {"ekdic"}, {"ekdic"}}};
   std::vector<std::string> events;
   DictionaryTabPages pages{DictionaryTabPages::Services{
-      .managers = managers,
+      .managers = [this]() -> UserDictionariesManager& { return managers; },
       .controller = controller,
       .log = log,
       .showError = [this](

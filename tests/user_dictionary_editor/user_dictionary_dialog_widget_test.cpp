@@ -181,7 +181,7 @@ TEST_F(DictionaryDialogWidgetTest, TheDialogOpensInItsFrameAndClosesByTheHeaderB
   UserDictionaryDialog dialog(UserDictionaryDialog::Services{
       .navigator = navigator,
       .clock = clock,
-      .managers = world.managers,
+      .managers = [this]() -> UserDictionariesManager& { return world.managers; },
       .controller = world.controller,
       .log = world.log,
       .unloadEkdic = {},

@@ -828,7 +828,7 @@ void MainPageComposition::createUserDictionaryEditor() {
   o.dictionaryDialog = std::make_unique<UserDictionaryDialog>(UserDictionaryDialog::Services{
       .navigator = o.navigator,
       .clock = o.clock,
-      .managers = o.appModel->dictionary().userDictionariesManager(),
+      .managers = [&o]() -> UserDictionariesManager& { return o.appModel->dictionary().userDictionariesManager(); },
       .controller = *o.dictionaryEditor,
       .log = *o.log,
       .unloadEkdic = ekdic(&CommandDictionaries::unloadEkdic),

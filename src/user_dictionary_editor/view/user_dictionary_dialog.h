@@ -19,7 +19,7 @@ class UserDictionaryDialog {
   struct Services {
     Navigator& navigator;
     Clock& clock;
-    UserDictionariesManager& managers;
+    std::function<UserDictionariesManager&()> managers;
     UserDictionaryEditMainController& controller;
     LogSink& log;
     std::function<QCoro::Task<void>()> unloadEkdic;
