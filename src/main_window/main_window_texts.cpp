@@ -34,6 +34,14 @@ LocalizedText entryOf(MainWindowText id) {
     case MainWindowText::featureNotYetAvailable:
       return {"この機能は、このバージョンではまだ使用できません。",
               "This feature is not available in this version yet."};
+    case MainWindowText::exportAllButton:
+      return {"一括書き出し", "一括書き出し"};
+    case MainWindowText::exportAllBlocks:
+      return {"すべてのブロックを書き出し", "すべてのブロックを書き出し"};
+    case MainWindowText::exportSelectedBlocks:
+      return {"選択したブロックを書き出し", "選択したブロックを書き出し"};
+    case MainWindowText::noCharacterToDelete:
+      return {"削除対象がいません。", "削除対象がいません。"};
     case MainWindowText::noVoiceInstalled:
       return {
           "音声ライブラリがインストールされていないため、キャラクターがなく、テキストブロックを再生できません。\n"

@@ -23,6 +23,12 @@ enum class MainWindowText {
   noVoiceInstalled,
   // Shown in a dialog whose screen this version does not have yet.
   featureNotYetAvailable,
+  // The app bar's export-all button and its menu, in Japanese in both languages.
+  exportAllButton,
+  exportAllBlocks,
+  exportSelectedBlocks,
+  // A character to delete that is not there any more.
+  noCharacterToDelete,
 };
 
 namespace MainWindowTexts {

@@ -93,7 +93,9 @@ bool TesmoAPI::isCharacterAvailable(const std::string& key) const {
 
 bool TesmoAPI::areVoiceDictionariesLoaded(const std::string& key) const {
   const auto character = services_.characters.character(key);
-  if (!character) return false;
+  // A deleted character has nothing to load; its blocks are skipped like those of an unavailable one,
+  // as the export-all button counts them.
+  if (!character) return true;
   const std::vector<std::string> loaded = services_.characters.loadedDicNameList();
   return std::all_of(character->vaxovdicKeyList.begin(), character->vaxovdicKeyList.end(),
                      [&](const std::string& dic) { return contains(loaded, dic); });

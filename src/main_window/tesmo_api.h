@@ -130,7 +130,8 @@ class TesmoAPI {
   std::optional<int> selectedPosition(int blockCount) const;
   // Unknown characters count as unavailable.
   bool isCharacterAvailable(const std::string& key) const;
-  // Every voice dictionary of the character is loaded in the engine; never for an unknown one.
+  // Every voice dictionary of the character is loaded in the engine; an unknown (deleted) character
+  // has none to wait for.
   bool areVoiceDictionariesLoaded(const std::string& key) const;
   // The "Yes" of the deletion's confirmation. It runs outside the command's steps, so it keeps its
   // own failures: they are logged and go no further.

@@ -4,65 +4,108 @@
 
 namespace tavrin::ProjectTexts {
 
-QString text(ProjectText id, bool japanese) {
-  auto pick = [japanese](const char* ja, const char* en) { return QString::fromUtf8(japanese ? ja : en); };
+namespace {
+
+LocalizedText entryOf(ProjectText id) {
   switch (id) {
     case ProjectText::fileActionSubject:
-      return pick("プロジェクト", "Project");
+      return {"プロジェクト", "Project"};
     case ProjectText::fileActionSave:
-      return pick("保存", "Save");
+      return {"保存", "Save"};
     case ProjectText::fileActionDiscard:
-      return pick("破棄", "Discard");
+      return {"破棄", "Discard"};
     case ProjectText::fileActionCancel:
-      return pick("キャンセル", "Cancel");
+      return {"キャンセル", "Cancel"};
     case ProjectText::failureDialogYes:
-      return pick("はい", "Yes");
+      return {"はい", "Yes"};
     case ProjectText::loadFailed:
-      return QString::fromUtf8("プロジェクトファイルの読み込みに失敗しました。");
+      return {"プロジェクトファイルの読み込みに失敗しました。", "プロジェクトファイルの読み込みに失敗しました。"};
     case ProjectText::saveFolderMissing:
-      return QString::fromUtf8("保存先が存在しません。プロジェクトファイルの保存に失敗しました。");
+      return {"保存先が存在しません。プロジェクトファイルの保存に失敗しました。",
+              "保存先が存在しません。プロジェクトファイルの保存に失敗しました。"};
     case ProjectText::newProjectTitle:
-      return QString::fromUtf8("(新規プロジェクト)");
+      return {"(新規プロジェクト)", "(新規プロジェクト)"};
     case ProjectText::namingTokenCharacter:
-      return pick("キャラクター名", "Character name");
+      return {"キャラクター名", "Character name"};
     case ProjectText::exportProjectDescription:
-      return pick("プロジェクトをユーザー辞書およびキャラクター設定を含むフォルダとしてエクスポートします。",
-                  "The project is exported as a folder that includes the user dictionary and Character settings.");
+      return {"プロジェクトをユーザー辞書およびキャラクター設定を含むフォルダとしてエクスポートします。",
+              "The project is exported as a folder that includes the user dictionary and Character settings."};
     case ProjectText::exportProjectSucceeded:
-      return QString::fromUtf8("エクスポートが完了しました。");
+      return {"エクスポートが完了しました。", "エクスポートが完了しました。"};
     case ProjectText::exportProjectFailed:
-      return QString::fromUtf8("エクスポートに失敗しました。");
+      return {"エクスポートに失敗しました。", "エクスポートに失敗しました。"};
     case ProjectText::exportProjectWordDicFailed:
-      return QString::fromUtf8("エクスポートに失敗しました。\n単語辞書のエクスポートに失敗しました。");
+      return {"エクスポートに失敗しました。\n単語辞書のエクスポートに失敗しました。",
+              "エクスポートに失敗しました。\n単語辞書のエクスポートに失敗しました。"};
     case ProjectText::exportProjectPhraseDicFailed:
-      return QString::fromUtf8("エクスポートに失敗しました。\nフレーズ辞書のエクスポートに失敗しました。");
+      return {"エクスポートに失敗しました。\nフレーズ辞書のエクスポートに失敗しました。",
+              "エクスポートに失敗しました。\nフレーズ辞書のエクスポートに失敗しました。"};
     case ProjectText::exportProjectSymbolDicFailed:
-      return QString::fromUtf8("エクスポートに失敗しました。\n記号ポーズ辞書のエクスポートに失敗しました。");
+      return {"エクスポートに失敗しました。\n記号ポーズ辞書のエクスポートに失敗しました。",
+              "エクスポートに失敗しました。\n記号ポーズ辞書のエクスポートに失敗しました。"};
     case ProjectText::exportProjectCharacterSettingsFailed:
-      return pick("エクスポートに失敗しました。\nキャラクター設定のエクスポートに失敗しました。",
-                  "Export failed.\nFailed to export Character settings.");
+      return {"エクスポートに失敗しました。\nキャラクター設定のエクスポートに失敗しました。",
+              "Export failed.\nFailed to export Character settings."};
     case ProjectText::exportProjectNameInUse:
-      return QString::fromUtf8("「%1」はすでに存在します。\nプロジェクト名を変更して再試行してください。");
+      return {"「%1」はすでに存在します。\nプロジェクト名を変更して再試行してください。",
+              "「%1」はすでに存在します。\nプロジェクト名を変更して再試行してください。"};
     case ProjectText::exportVoiceNotLoaded:
-      return QString::fromUtf8("音声辞書がロードされていません。\ncharacter: %1");
+      return {"音声辞書がロードされていません。\ncharacter: %1", "音声辞書がロードされていません。\ncharacter: %1"};
     case ProjectText::exportFileNotAccessible:
-      return QString::fromUtf8("「%1」 にアクセスできません。\n「%2」として書き出ししますか？");
+      return {"「%1」 にアクセスできません。\n「%2」として書き出ししますか？",
+              "「%1」 にアクセスできません。\n「%2」として書き出ししますか？"};
     case ProjectText::exportFailedByPrivilege:
-      return QString::fromUtf8(
-          "ファイルの書き出しに失敗しました。\n命名規則が不正、もしくはフォルダへのアクセス権がありません。");
+      return {"ファイルの書き出しに失敗しました。\n命名規則が不正、もしくはフォルダへのアクセス権がありません。",
+              "ファイルの書き出しに失敗しました。\n命名規則が不正、もしくはフォルダへのアクセス権がありません。"};
     case ProjectText::exportFailedByBadPath:
-      return QString::fromUtf8(
-          "ファイルの書き出しに失敗しました。\n命名規則が不正、もしくはフォルダの生成に失敗しました。");
+      return {"ファイルの書き出しに失敗しました。\n命名規則が不正、もしくはフォルダの生成に失敗しました。",
+              "ファイルの書き出しに失敗しました。\n命名規則が不正、もしくはフォルダの生成に失敗しました。"};
     case ProjectText::exportFileNotWritten:
-      return pick("「%1」を書き出せませんでした。\n%2", "\"%1\" could not be written.\n%2");
+      return {"「%1」を書き出せませんでした。\n%2", "\"%1\" could not be written.\n%2"};
     case ProjectText::exportFilesNotWritten:
-      return pick("%1 個のファイルを書き出せませんでした。\n%2", "%1 file(s) could not be written.\n%2");
+      return {"%1 個のファイルを書き出せませんでした。\n%2", "%1 file(s) could not be written.\n%2"};
     case ProjectText::exportStoppedPartWay:
-      return pick("エラーのため書き出しを中断しました。\n書き出されていないファイルがあります。",
-                  "The export stopped because of an error.\nSome files were not written.");
+      return {"エラーのため書き出しを中断しました。\n書き出されていないファイルがあります。",
+              "The export stopped because of an error.\nSome files were not written."};
+    case ProjectText::overrideTitle:
+      return {"ファイルにアクセスできません", "ファイルにアクセスできません"};
+    case ProjectText::overrideApplyToAll:
+      return {"すべての項目に適用する", "すべての項目に適用する"};
+    case ProjectText::overrideAccept:
+      return {"はい", "はい"};
+    case ProjectText::overrideSkip:
+      return {"書き出ししない", "書き出ししない"};
+    case ProjectText::exportFailureTitle:
+      return {"書き出しに失敗しました", "書き出しに失敗しました"};
+    case ProjectText::exportProjectTitle:
+      return {"プロジェクトをエクスポート", "プロジェクトをエクスポート"};
+    case ProjectText::exportProjectFolderLabel:
+      return {"出力先フォルダ", "出力先フォルダ"};
+    case ProjectText::exportProjectNameLabel:
+      return {"プロジェクト名", "プロジェクト名"};
+    case ProjectText::exportProjectButton:
+      return {"エクスポート", "エクスポート"};
+    case ProjectText::exportProjectNameInUseTitle:
+      return {"プロジェクト名は使用できません", "プロジェクト名は使用できません"};
+    case ProjectText::dialogCancel:
+      return {"キャンセル", "キャンセル"};
+    case ProjectText::saveFolderLabel:
+      return {"保存先フォルダ", "保存先フォルダ"};
+    case ProjectText::browseButton:
+      return {"参照", "参照"};
+    case ProjectText::namingRuleLabel:
+      return {"命名規則", "命名規則"};
+    case ProjectText::editNamingRuleButton:
+      return {"命名規則を編集", "命名規則を編集"};
+    case ProjectText::runExportButton:
+      return {"書き出しを実行", "書き出しを実行"};
   }
-  return {};
+  return {"", ""};
 }
+
+}  // namespace
+
+QString text(ProjectText id, bool japanese) { return QString::fromUtf8(entryOf(id).in(japanese)); }
 
 QString text(ProjectText id) { return text(id, LocalizedTextFunc::screensAreJapanese()); }
 

@@ -32,6 +32,24 @@ enum class ProjectText {
   exportFileNotWritten,   // %1: the file name, %2: the reason
   exportFilesNotWritten,  // %1: how many, %2: the reason of the first
   exportStoppedPartWay,   // an export that an error ended before its last file
+
+  // The export dialogs' fixed texts, in Japanese in both languages.
+  overrideTitle,  // the alert for a file that cannot be written under its name
+  overrideApplyToAll,
+  overrideAccept,
+  overrideSkip,
+  exportFailureTitle,
+  exportProjectTitle,
+  exportProjectFolderLabel,
+  exportProjectNameLabel,
+  exportProjectButton,
+  exportProjectNameInUseTitle,
+  dialogCancel,
+  saveFolderLabel,  // the naming-rule export dialog
+  browseButton,
+  namingRuleLabel,
+  editNamingRuleButton,
+  runExportButton,
 };
 
 namespace ProjectTexts {

@@ -285,6 +285,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](TesmoWorld& w) { w.characters.characters.at("alice").isAvailable = false; },
                                  CommandResult::done,
                                  {PlayRequest{0, 0, 1, std::nullopt}}},
+                    // A deleted character has no voice dictionaries to wait for: the model skips its block.
+                    PlaybackCase{"LeavesADeletedCharactersBlockToTheModel",
+                                 [](TesmoWorld& w) { w.textPane.blockList[0].characterKey = "deleted"; },
+                                 CommandResult::done,
+                                 {PlayRequest{0, 0, 1, std::nullopt}}},
                     PlaybackCase{"RefusedWithoutBlocks", [](TesmoWorld& w) { w.textPane.blockList.clear(); },
                                  CommandResult::refused},
                     PlaybackCase{"RefusedWhileWaiting",
@@ -615,6 +620,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  for (auto& [key, character] : w.characters.characters) character.isAvailable = false;
                                },
                                CommandResult::refused},
+                    // As the export-all button: the deleted character's block is skipped, the rest exported.
+                    ExportCase{"ExportsBesideABlockOfADeletedCharacter",
+                               [](TesmoWorld& w) { w.textPane.blockList[1].characterKey = "deleted"; },
+                               CommandResult::done,
+                               {kAllExport}},
                     ExportCase{"RefusedWhenAnEmptyBlockLacksAVoiceDictionary",
                                [](TesmoWorld& w) {
                                  w.textPane.blockList.push_back(CommandBlock{"carol", "", {}});

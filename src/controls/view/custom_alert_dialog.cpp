@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/alert_texts.h"
 #include "controls/view/app_theme.h"
 #include "controls/view/custom_dialog.h"
 #include "controls/view/custom_dialog_frame.h"
@@ -16,15 +17,6 @@
 namespace tavrin {
 
 namespace {
-
-// The alerts' own texts, the same in every interface language.
-const QString kInformationTitle = QStringLiteral("Information");
-const QString kErrorTitle = QStringLiteral("Error");
-const QString kConfirmTitle = QStringLiteral("確認");
-const QString kDetailLabel = QStringLiteral("詳細:");
-const QString kOk = QStringLiteral("OK");
-const QString kYes = QStringLiteral("Yes");
-const QString kNo = QStringLiteral("No");
 
 constexpr int kAlertWidth = 400;
 constexpr int kTitleIconSize = 24;
@@ -123,7 +115,7 @@ QCoro::Task<std::optional<CustomDialogResult>> showAlert(AlertContext context, A
 
   if (form.detailText) {
     column->addSpacing(kDetailGap);
-    auto* label = new QLabel(kDetailLabel, content);
+    auto* label = new QLabel(AlertTexts::text(AlertText::detailLabel), content);
     label->setObjectName(QStringLiteral("CustomAlertDetailLabel"));
     label->setFont(pixelFont(kDetailPixelSize));
     label->setContentsMargins(kDetailLabelIndent, 0, 0, 2);
@@ -169,11 +161,11 @@ QCoro::Task<std::optional<CustomDialogResult>> showAlert(AlertContext context, A
 QCoro::Task<void> CustomAlertDialog::showInfoAlertDialog(AlertContext context, QString message) {
   AlertForm form;
   form.objectName = "InfoAlert";
-  form.title = kInformationTitle;
+  form.title = AlertTexts::text(AlertText::informationTitle);
   form.titleIcon = IconShape::info;
   form.titleIconColour = theme::colour::infoIcon;
   form.message = std::move(message);
-  form.buttons = {{kOk, "CustomAlertOkButton", CustomDialogResult::ok, ButtonLook::plain}};
+  form.buttons = {{AlertTexts::text(AlertText::ok), "CustomAlertOkButton", CustomDialogResult::ok, ButtonLook::plain}};
   co_await showAlert(context, std::move(form));
 }
 
@@ -181,24 +173,25 @@ QCoro::Task<void> CustomAlertDialog::showErrorAlertDialog(AlertContext context, 
                                                           std::optional<QString> detailText) {
   AlertForm form;
   form.objectName = "ErrorAlert";
-  form.title = kErrorTitle;
+  form.title = AlertTexts::text(AlertText::errorTitle);
   form.titleIcon = IconShape::error;
   form.titleIconColour = theme::colour::errorText;
   form.titleColour = theme::colour::errorText;
   form.message = std::move(message);
   form.messagePixelSize = kErrorMessagePixelSize;
   form.detailText = std::move(detailText);
-  form.buttons = {{kOk, "CustomAlertOkButton", CustomDialogResult::ok, ButtonLook::plain}};
+  form.buttons = {{AlertTexts::text(AlertText::ok), "CustomAlertOkButton", CustomDialogResult::ok, ButtonLook::plain}};
   co_await showAlert(context, std::move(form));
 }
 
 QCoro::Task<bool> CustomAlertDialog::showSelectAlertDialog(AlertContext context, QString message) {
   AlertForm form;
   form.objectName = "SelectAlert";
-  form.title = kConfirmTitle;
+  form.title = AlertTexts::text(AlertText::confirmTitle);
   form.message = std::move(message);
-  form.buttons = {{kYes, "CustomAlertYesButton", CustomDialogResult::ok, ButtonLook::emphasised},
-                  {kNo, "CustomAlertNoButton", CustomDialogResult::cancel, ButtonLook::destructive}};
+  form.buttons = {
+      {AlertTexts::text(AlertText::yes), "CustomAlertYesButton", CustomDialogResult::ok, ButtonLook::emphasised},
+      {AlertTexts::text(AlertText::no), "CustomAlertNoButton", CustomDialogResult::cancel, ButtonLook::destructive}};
   const std::optional<CustomDialogResult> result = co_await showAlert(context, std::move(form));
   co_return result == CustomDialogResult::ok;
 }

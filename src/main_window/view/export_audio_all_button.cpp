@@ -5,6 +5,7 @@
 #include "controls/theme.h"
 #include "controls/view/my_icon_text_button.h"
 #include "main_window/export_audio_all_button_controller.h"
+#include "main_window/main_window_texts.h"
 #include "platform/detached_task.h"
 
 namespace tavrin {
@@ -13,7 +14,7 @@ namespace {
 
 MyIconTextButton::Options optionsFor(ExportAudioAllButtonController& controller, bool enabled) {
   MyIconTextButton::Options options;
-  options.text = QStringLiteral("一括書き出し");
+  options.text = MainWindowTexts::text(MainWindowText::exportAllButton);
   options.icon = IconShape::download;
   options.width = 180;
   options.height = 30;
@@ -25,11 +26,14 @@ MyIconTextButton::Options optionsFor(ExportAudioAllButtonController& controller,
   options.onMenuOpen = [&controller] { controller.menuArrowPressed(); };
   // The keys themselves belong to the menu bar; on this system no shortcut text is shown here.
   options.menuItems = std::make_shared<const std::vector<MenuItem>>(std::vector<MenuItem>{
-      {QStringLiteral("すべてのブロックを書き出し"),
+      {MainWindowTexts::text(MainWindowText::exportAllBlocks),
        QString(),
        [&controller] { startDetached(controller.exportAll()); },
        {}},
-      {QStringLiteral("選択したブロックを書き出し"), QString(), [&controller] { controller.exportSelected(); }, {}},
+      {MainWindowTexts::text(MainWindowText::exportSelectedBlocks),
+       QString(),
+       [&controller] { controller.exportSelected(); },
+       {}},
   });
   return options;
 }

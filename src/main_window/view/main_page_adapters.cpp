@@ -4,6 +4,7 @@
 
 #include "controls/view/loading_widget.h"
 #include "core/app_error.h"
+#include "main_window/main_window_texts.h"
 #include "platform/detached_task.h"
 #include "platform/registry.h"
 #include "project/character_settings_project_file.h"
@@ -305,7 +306,7 @@ void CommandCharactersAdapter::copy(const std::string& key, int index) {
 
 void CommandCharactersAdapter::deleteCharacter(const std::string& key) {
   const Character* found = list_.characters().characterMap().find(key);
-  if (found == nullptr) throw AppError("削除対象がいません。");
+  if (found == nullptr) throw AppError(MainWindowTexts::text(MainWindowText::noCharacterToDelete).toStdString());
   project_.characterSettings().deleteCharacter(*found);
 }
 

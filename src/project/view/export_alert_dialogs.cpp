@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "controls/view/app_theme.h"
+#include "project/project_texts.h"
 #include "project/view/export_dialog_widgets.h"
 
 namespace tavrin {
@@ -11,7 +12,7 @@ using namespace ExportDialogWidgets;
 
 QCoro::Task<OverrideAlertDialogResult> ExportAlertDialogs::showOverrideAlert(QString message,
                                                                              ExportAlertsController& alerts) {
-  auto* applyToAll = new QCheckBox(QStringLiteral("すべての項目に適用する"));
+  auto* applyToAll = new QCheckBox(ProjectTexts::text(ProjectText::overrideApplyToAll));
   applyToAll->setObjectName(QStringLiteral("ApplyToAll"));
   applyToAll->setFont(themeFont(12));
   applyToAll->setChecked(alerts.isApplyToAll());
@@ -19,12 +20,12 @@ QCoro::Task<OverrideAlertDialogResult> ExportAlertDialogs::showOverrideAlert(QSt
                    [&alerts](bool checked) { alerts.setApplyToAll(checked); });
 
   MessageDialogForm form;
-  form.title = QStringLiteral("ファイルにアクセスできません");
+  form.title = ProjectTexts::text(ProjectText::overrideTitle);
   form.message = std::move(message);
   form.width = 420;
-  // "はい" writes under the offered name; any other way of closing means "書き出ししない".
-  form.buttons = {{QStringLiteral("はい"), CustomDialogResult::ok},
-                  {QStringLiteral("書き出ししない"), CustomDialogResult::cancel}};
+  // Accept writes under the offered name; any other way of closing means skip.
+  form.buttons = {{ProjectTexts::text(ProjectText::overrideAccept), CustomDialogResult::ok},
+                  {ProjectTexts::text(ProjectText::overrideSkip), CustomDialogResult::cancel}};
   form.closeByTapOutside = false;
   form.closeByEnterAndEsc = false;
   form.extra = applyToAll;
@@ -34,7 +35,7 @@ QCoro::Task<OverrideAlertDialogResult> ExportAlertDialogs::showOverrideAlert(QSt
 
 QCoro::Task<void> ExportAlertDialogs::showFailureAlert(QString message) {
   MessageDialogForm form;
-  form.title = QStringLiteral("書き出しに失敗しました");
+  form.title = ProjectTexts::text(ProjectText::exportFailureTitle);
   form.message = std::move(message);
   form.buttons = {{QStringLiteral("OK"), CustomDialogResult::ok}};
   form.closeByTapOutside = true;

@@ -11,6 +11,7 @@
 #include "controls/view/path_text_field.h"
 #include "controls/view/path_with_browse_button.h"
 #include "platform/detached_task.h"
+#include "project/project_texts.h"
 #include "project/view/export_dialog_widgets.h"
 
 namespace tavrin {
@@ -19,7 +20,7 @@ using namespace ExportDialogWidgets;
 
 namespace {
 constexpr int kExportDialogWidth = 840;
-const QString kTitle = QStringLiteral("プロジェクトをエクスポート");
+QString title() { return ProjectTexts::text(ProjectText::exportProjectTitle); }
 }  // namespace
 
 ExportProjectDialogView::ExportProjectDialogView(std::shared_ptr<ExportProjectDialogController> controller,
@@ -36,12 +37,12 @@ ExportProjectDialogView::ExportProjectDialogView(std::shared_ptr<ExportProjectDi
   column->addWidget(description);
   column->addSpacing(12);
 
-  column->addWidget(label(QStringLiteral("出力先フォルダ"), this, 12));
+  column->addWidget(label(ProjectTexts::text(ProjectText::exportProjectFolderLabel), this, 12));
   folderField_ = new PathWithBrowseButton(controller_.projectDirectoryPathController, this);
   column->addWidget(folderField_);
   column->addSpacing(8);
 
-  column->addWidget(label(QStringLiteral("プロジェクト名"), this, 12));
+  column->addWidget(label(ProjectTexts::text(ProjectText::exportProjectNameLabel), this, 12));
   PathTextField::Actions nameActions;
   nameActions.onTapOutside = [this] {
     if (controller_.projectNameFocusNode.hasFocus()) controller_.onProjectDirectoryPathFieldTapOutside();
@@ -59,8 +60,9 @@ ExportProjectDialogView::ExportProjectDialogView(std::shared_ptr<ExportProjectDi
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  exportButton_ = new MyIconTextButton(buttonOptions(QStringLiteral("エクスポート"), IconShape::download, {}), this);
-  cancelButton_ = new MyIconTextButton(buttonOptions(QStringLiteral("キャンセル"), std::nullopt,
+  exportButton_ = new MyIconTextButton(
+      buttonOptions(ProjectTexts::text(ProjectText::exportProjectButton), IconShape::download, {}), this);
+  cancelButton_ = new MyIconTextButton(buttonOptions(ProjectTexts::text(ProjectText::dialogCancel), std::nullopt,
                                                      [this] {
                                                        if (controller_.isInputEnabled())
                                                          controller_.onCancelButtonPressed();
@@ -80,7 +82,7 @@ ExportProjectDialogView::~ExportProjectDialogView() { controller_.viewRefresh = 
 void ExportProjectDialogView::refresh() {
   ExportProjectDialogController* controller = &controller_;
   exportButton_->setOptions(buttonOptions(
-      QStringLiteral("エクスポート"), IconShape::download,
+      ProjectTexts::text(ProjectText::exportProjectButton), IconShape::download,
       [controller] {
         if (controller->isInputEnabled()) startDetached(controller->onExportButtonPressed());
       },
@@ -103,7 +105,7 @@ QCoro::Task<std::optional<CustomDialogResult>> ExportProjectDialog::showDialog(
       [controller](const CustomDialogHandle&) { startDetached(controller->onEnterKeyPressed()); },
       [controller](const CustomDialogHandle&) { controller->onEscKeyPressed(); });
   options.isInputEnabledCallback = [controller] { return std::optional<bool>(controller->isInputEnabled()); };
-  const auto result = co_await dialog_.showCustomDialog(content, navigator_, kTitle, std::move(options));
+  const auto result = co_await dialog_.showCustomDialog(content, navigator_, title(), std::move(options));
   controller_ = nullptr;
   co_return result;
 }
@@ -119,7 +121,7 @@ void ExportProjectDialog::closeDialog(CustomDialogResult result) {
 
 QCoro::Task<void> ExportProjectDialog::showResultDialog(QString message) {
   MessageDialogForm form;
-  form.title = kTitle;
+  form.title = title();
   form.titleIcon = titleIcon(IconShape::download, theme::colour::iconDefault, 28);
   form.message = std::move(message);
   form.width = 400;
@@ -129,7 +131,7 @@ QCoro::Task<void> ExportProjectDialog::showResultDialog(QString message) {
 
 QCoro::Task<void> ExportProjectDialog::showOverwriteAlert(QString projectName) {
   MessageDialogForm form;
-  form.title = QStringLiteral("プロジェクト名は使用できません");
+  form.title = ProjectTexts::text(ProjectText::exportProjectNameInUseTitle);
   form.titleIcon = titleIcon(IconShape::warning, theme::colour::warningIcon, 28);
   form.message = ExportProjectDialogController::overwriteMessage(projectName);
   form.buttons = {{QStringLiteral("OK"), CustomDialogResult::ok}};

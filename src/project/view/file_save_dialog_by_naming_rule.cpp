@@ -10,6 +10,7 @@
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/path_text_field.h"
 #include "platform/detached_task.h"
+#include "project/project_texts.h"
 #include "project/view/export_dialog_widgets.h"
 
 namespace tavrin {
@@ -31,7 +32,7 @@ FileSaveDialogByNamingRuleView::FileSaveDialogByNamingRuleView(FileSaveDialogByN
   column->setSpacing(16);
 
   auto* folderRow = new QHBoxLayout;
-  QLabel* folderLabel = label(QStringLiteral("保存先フォルダ"), this);
+  QLabel* folderLabel = label(ProjectTexts::text(ProjectText::saveFolderLabel), this);
   // Both labels as wide as the longer one, so the fields line up.
   const int labelWidth = folderLabel->sizeHint().width();
   folderLabel->setFixedWidth(labelWidth);
@@ -46,7 +47,7 @@ FileSaveDialogByNamingRuleView::FileSaveDialogByNamingRuleView(FileSaveDialogByN
   // the controller.
   controller_.folderText.watch(this, [this](const TextEditingValue&) { controller_.onFolderChanged(); });
   folderRow->addWidget(folderField_, 1);
-  folderRow->addWidget(new MyIconTextButton(buttonOptions(QStringLiteral("参照"), std::nullopt,
+  folderRow->addWidget(new MyIconTextButton(buttonOptions(ProjectTexts::text(ProjectText::browseButton), std::nullopt,
                                                           [this] {
                                                             if (actions_.onReferenceButton)
                                                               actions_.onReferenceButton();
@@ -55,7 +56,7 @@ FileSaveDialogByNamingRuleView::FileSaveDialogByNamingRuleView(FileSaveDialogByN
   column->addLayout(folderRow);
 
   auto* patternRow = new QHBoxLayout;
-  QLabel* patternLabel = label(QStringLiteral("命名規則"), this);
+  QLabel* patternLabel = label(ProjectTexts::text(ProjectText::namingRuleLabel), this);
   patternLabel->setFixedWidth(labelWidth);
   patternRow->addWidget(patternLabel);
   patternField_ = new PathTextField(controller_.patternText, PathFieldAccess::readOnly, {}, nullptr, this);
@@ -67,20 +68,22 @@ FileSaveDialogByNamingRuleView::FileSaveDialogByNamingRuleView(FileSaveDialogByN
 
   auto* editRow = new QHBoxLayout;
   editRow->addStretch(1);
-  editRow->addWidget(new MyIconTextButton(buttonOptions(QStringLiteral("命名規則を編集"), IconShape::settings,
-                                                        [this] {
-                                                          if (actions_.onEditNamingRule) actions_.onEditNamingRule();
-                                                        }),
-                                          this));
+  editRow->addWidget(
+      new MyIconTextButton(buttonOptions(ProjectTexts::text(ProjectText::editNamingRuleButton), IconShape::settings,
+                                         [this] {
+                                           if (actions_.onEditNamingRule) actions_.onEditNamingRule();
+                                         }),
+                           this));
   column->addLayout(editRow);
 
   auto* footer = new QHBoxLayout;
   footer->setContentsMargins(0, 8, 0, 0);
   footer->addStretch(1);
-  exportButton_ = new MyIconTextButton(buttonOptions(QStringLiteral("書き出しを実行"), IconShape::download, {}), this);
+  exportButton_ = new MyIconTextButton(
+      buttonOptions(ProjectTexts::text(ProjectText::runExportButton), IconShape::download, {}), this);
   exportButton_->setObjectName(QStringLiteral("ExportButton"));
   footer->addWidget(exportButton_);
-  footer->addWidget(new MyIconTextButton(buttonOptions(QStringLiteral("キャンセル"), std::nullopt,
+  footer->addWidget(new MyIconTextButton(buttonOptions(ProjectTexts::text(ProjectText::dialogCancel), std::nullopt,
                                                        [this] {
                                                          if (actions_.onCancel) actions_.onCancel();
                                                        }),
@@ -96,7 +99,7 @@ FileSaveDialogByNamingRuleView::~FileSaveDialogByNamingRuleView() { controller_.
 
 void FileSaveDialogByNamingRuleView::refresh() {
   exportButton_->setOptions(buttonOptions(
-      QStringLiteral("書き出しを実行"), IconShape::download,
+      ProjectTexts::text(ProjectText::runExportButton), IconShape::download,
       [this] {
         if (controller_.isTextFieldsNotEmpty() && actions_.onExport) actions_.onExport();
       },
@@ -126,7 +129,7 @@ QCoro::Task<std::optional<AppSettingsSaveWaveNamingRule>> FileSaveDialogByNaming
   FileSaveDialogByNamingRuleController* controller = &controller_;
   CustomDialogOptions options = keyedDialogOptions(
       IconShape::download, 28, [controller] { return controller->isEnterKeyAndEscKeyInputEnabled(); },
-      // Enter confirms only what "書き出しを実行" would confirm.
+      // Enter confirms only what the export button would confirm.
       [controller](const CustomDialogHandle& handle) {
         if (controller->acceptsEnterKey()) handle.close(CustomDialogResult::ok);
       },

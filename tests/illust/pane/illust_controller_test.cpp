@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "illust/pane/fake_selected_block.h"
 #include "illust/pane/illust_pane_geometry.h"
 #include "illust/zip_fixture.h"
 #include "support/manual_clock.h"
@@ -14,21 +15,9 @@ namespace tavrin {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FakeSelectedBlock;
 using test::TempDir;
 using test::ZipFixture;
-
-class FakeSelectedBlock : public SelectedBlockCharacter {
- public:
-  std::string characterKey() const override { return key; }
-  Signal<std::string>& characterKeyChanged() override { return changed; }
-  void select(const std::string& next) {
-    key = next;
-    changed.publish(key);
-  }
-
-  std::string key;
-  Signal<std::string> changed;
-};
 
 VoiceStyle style(const std::string& id, double value) { return VoiceStyle(id, id, VoiceStyleComponent(), value); }
 

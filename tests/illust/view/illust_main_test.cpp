@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QPainter>
 
+#include "illust/pane/fake_selected_block.h"
 #include "illust/view/illust_painter.h"
 #include "illust/zip_fixture.h"
 #include "support/manual_clock.h"
@@ -17,6 +18,7 @@
 namespace tavrin {
 namespace {
 
+using test::FakeSelectedBlock;
 using test::TempDir;
 using test::ZipFixture;
 
@@ -49,13 +51,6 @@ TEST(IllustPainterTest, LayersStackFromGradientToForeground) {
   EXPECT_EQ(shadow, QColor(0x58, 0x58, 0x58));
 }
 
-class FakeSelectedBlock : public SelectedBlockCharacter {
- public:
-  std::string characterKey() const override { return "A"; }
-  Signal<std::string>& characterKeyChanged() override { return changed; }
-  Signal<std::string> changed;
-};
-
 TEST(IllustMainTest, PaneRepaintsWhenTheMouthChanges) {
   test::WidgetApplication::ensure();
   TempDir dir;
@@ -66,7 +61,7 @@ TEST(IllustMainTest, PaneRepaintsWhenTheMouthChanges) {
   test::RecordingLog log;
   CharacterState state{log};
   state.characterKeyListProvider().init({Character().withName("A").withVoiceName("V")});
-  FakeSelectedBlock block;
+  FakeSelectedBlock block{"A"};
   test::ManualClock clock;
   test::SeededRandomSource random;
   IllustController controller{block, state, voices, clock, random};

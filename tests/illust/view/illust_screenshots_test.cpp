@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QPainter>
 
+#include "illust/pane/fake_selected_block.h"
 #include "illust/view/change_illust_dialog_view.h"
 #include "illust/view/illust_main.h"
 #include "illust/zip_fixture.h"
@@ -22,6 +23,7 @@
 namespace tavrin {
 namespace {
 
+using test::FakeSelectedBlock;
 using test::TempDir;
 using test::ZipFixture;
 
@@ -97,13 +99,6 @@ QString outputFolder() {
   return folder;
 }
 
-class FakeSelectedBlock : public SelectedBlockCharacter {
- public:
-  std::string characterKey() const override { return "ずんだ"; }
-  Signal<std::string>& characterKeyChanged() override { return changed; }
-  Signal<std::string> changed;
-};
-
 TEST(IllustScreenshots, PaneWithEyesAndMouths) {
   test::WidgetApplication::ensure();
   TempDir dir;
@@ -114,7 +109,7 @@ TEST(IllustScreenshots, PaneWithEyesAndMouths) {
   CharacterState state{log};
   state.characterKeyListProvider().init({Character().withName("ずんだ").withVoiceName("V").withUserIllust(
       std::make_shared<const IllustModel>((dir / "pack.zip").string(), nullptr))});
-  FakeSelectedBlock block;
+  FakeSelectedBlock block{"ずんだ"};
   test::ManualClock clock;
   test::SeededRandomSource random;
   IllustController controller{block, state, voices, clock, random};
