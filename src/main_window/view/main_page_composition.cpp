@@ -16,6 +16,7 @@
 #include "characters/view/character_pane_services.h"
 #include "characters/view/illust_character_icon_source.h"
 #include "controls/theme.h"
+#include "controls/view/icon_factory.h"
 #include "controls/view/loading_widget.h"
 #include "controls/view/navigator_overlay.h"
 #include "core/environment.h"
@@ -752,11 +753,13 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
 
   auto* dictionaryButton = new QToolButton;
   dictionaryButton->setObjectName(QStringLiteral("userDictionaryButton"));
-  dictionaryButton->setText(o.texts().menuLabelUserDictionary());
-  dictionaryButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // An open book; its name is the tooltip.
+  dictionaryButton->setIcon(IconFactory::icon(IconShape::menuBook, QColor::fromRgba(theme::grey::shade50), 20));
+  dictionaryButton->setIconSize(QSize(20, 20));
+  dictionaryButton->setToolTip(o.texts().menuLabelUserDictionary());
+  dictionaryButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
   dictionaryButton->setAutoRaise(true);
-  dictionaryButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 4px 10px; }")
-                                      .arg(QColor::fromRgba(theme::grey::shade50).name()));
+  dictionaryButton->setStyleSheet(QStringLiteral("QToolButton { padding: 4px 10px; }"));
   QObject::connect(dictionaryButton, &QToolButton::clicked, dictionaryButton,
                    [&o] { startDetached(TextFieldCommandsAdapter::ignore(o.api->showUserDictionaryDialog())); });
 
