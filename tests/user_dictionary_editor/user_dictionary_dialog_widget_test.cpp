@@ -2,7 +2,9 @@
 // managers with a fake engine; pictures of each list page go to build/screenshots/user_dictionary_editor/.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,6 +30,17 @@ namespace {
 using test::TempDir;
 using test::wordLine;
 using E = UserDictionaryEditorEnum;
+
+// The pointer entering or leaving, as the window system tells a widget.
+void hover(QWidget* widget, bool inside) {
+  if (inside) {
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)));
+    QApplication::sendEvent(widget, &enter);
+  } else {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
+  }
+}
 
 class DictionaryDialogWidgetTest : public test::WidgetFixture {
  protected:
@@ -108,6 +121,25 @@ TEST_F(DictionaryDialogWidgetTest, PickingARowAndPressingDeleteRemovesThatWord) 
   auto& after = list(main);
   EXPECT_EQ(after.table()->searchField()->textField()->text(), QString());
   EXPECT_TRUE(after.deleteButton()->isEnabled());
+}
+
+TEST_F(DictionaryDialogWidgetTest, UnderThePointerDeleteTurnsRedAndTheOthersBlueDisabledIsGrey) {
+  auto& main = open();
+  auto& entries = list(main);
+  const QColor grey = entries.deleteButton()->foreground();
+  clickRow(entries, 0);
+  const QColor normal = entries.deleteButton()->foreground();
+  EXPECT_NE(grey, normal);
+  hover(entries.deleteButton(), true);
+  EXPECT_EQ(entries.deleteButton()->foreground(), QColor::fromRgba(0xFFE53935));
+  hover(entries.deleteButton(), false);
+  hover(entries.editButton(), true);
+  EXPECT_EQ(entries.editButton()->foreground(), QColor::fromRgba(0xFF1E88E5));
+  EXPECT_EQ(entries.deleteButton()->foreground(), normal);
+  // Disabled, hovering changes nothing.
+  hover(entries.deleteButton(), true);
+  main.currentPage()->page().setSelection(std::nullopt);
+  EXPECT_EQ(entries.deleteButton()->foreground(), grey);
 }
 
 TEST_F(DictionaryDialogWidgetTest, TypingASearchFiltersOnEnterOnly) {

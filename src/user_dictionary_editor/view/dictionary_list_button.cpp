@@ -23,7 +23,7 @@ DictionaryListButton::DictionaryListButton(IconShape icon, const QString& label,
 QColor DictionaryListButton::foreground() const {
   const ControlPalette& palette = ControlPalette::current();
   if (!isEnabled()) return palette.disabledText;
-  return underMouse() ? hoverColour_ : palette.text;
+  return hovered_ ? hoverColour_ : palette.text;
 }
 
 void DictionaryListButton::paintEvent(QPaintEvent*) {
@@ -42,11 +42,13 @@ void DictionaryListButton::paintEvent(QPaintEvent*) {
 
 void DictionaryListButton::enterEvent(QEnterEvent* event) {
   QAbstractButton::enterEvent(event);
+  hovered_ = true;
   update();
 }
 
 void DictionaryListButton::leaveEvent(QEvent* event) {
   QAbstractButton::leaveEvent(event);
+  hovered_ = false;
   update();
 }
 

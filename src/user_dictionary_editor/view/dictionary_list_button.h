@@ -15,7 +15,7 @@ class DictionaryListButton : public QAbstractButton {
   DictionaryListButton(IconShape icon, const QString& label, QColor hoverColour, QWidget* parent = nullptr);
 
   QSize sizeHint() const override { return {120, 46}; }
-  bool isHovered() const { return underMouse(); }
+  bool isHovered() const { return hovered_; }
   // The colour the icon and label are drawn in now.
   QColor foreground() const;
 
@@ -27,6 +27,7 @@ class DictionaryListButton : public QAbstractButton {
  private:
   IconShape icon_;
   QColor hoverColour_;
+  bool hovered_ = false;
 };
 
 }  // namespace tavrin
