@@ -1,4 +1,5 @@
 #include "app_model/app_model.h"
+#include "app_model/audio_device_preset.h"
 
 #include <QString>
 #include <nlohmann/json.hpp>
@@ -83,11 +84,7 @@ QCoro::Task<void> AppModel::init() {
               [path = services_.audioLibraryPath] { return path; }, services_.movedFocus),
           "audioPlayerController");
   Registry::put<AudioPlayerController>(player_);
-  player_->setUseDefaultDevice(settings_.general.usedDefaultAudioDevice);
-  if (!settings_.general.usedDefaultAudioDevice) {
-    player_->setSelectedDevice(
-        AudioDeviceInfo(settings_.general.audioDevice.index, settings_.general.audioDevice.name, -1, -1.0, ""));
-  }
+  AudioDevicePreset::apply(*player_, settings_.general);
   subscriptions_.push_back(player_->playerLibraryUnavailableSubject().listen(
       [this](const fs::path& library, const std::string&) { onLibraryUnavailable(library); }));
 

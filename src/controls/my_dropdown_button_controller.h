@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -8,13 +9,30 @@
 
 namespace tavrin {
 
-// One entry of a drop-down: its value (which may be none) and its text.
+// Where an entry's content sits in its row; start and end follow the text direction.
+enum class DropdownItemAlignment { start, center, end };
+
+// One entry of a drop-down: its value (which may be none), its text, whether it can be chosen, where
+// it sits in its row, and the tooltip its row shows in the open menu (empty: none). A disabled entry
+// is drawn greyed in the menu and ignores clicks and keys there.
 template <typename T>
 struct MyDropdownMenuItem {
   std::optional<T> value;
   QString text;
+  bool enabled = true;
+  DropdownItemAlignment alignment = DropdownItemAlignment::start;
+  QString tooltip;
 
   bool operator==(const MyDropdownMenuItem&) const = default;
+};
+
+// What the closed button shows for one entry when its user builds the faces itself
+// (`selectedItemBuilder`): a text and, when given, the width of the box it is cut to with an ellipsis.
+struct MyDropdownSelectedItem {
+  QString text;
+  std::optional<int> width;
+
+  bool operator==(const MyDropdownSelectedItem&) const = default;
 };
 
 // The chosen value of an open menu, so that choosing an entry whose value is none can be told
@@ -63,9 +81,13 @@ class MyDropdownButtonController {
     onChanged_(result->result);
   }
 
-  // A choice of the entry at `index` of the open menu.
+  bool isItemEnabled(int index) const {
+    return index >= 0 && index < static_cast<int>(items_.size()) && items_[static_cast<std::size_t>(index)].enabled;
+  }
+
+  // A choice of the entry at `index` of the open menu; a disabled entry cannot be chosen.
   void choose(int index) {
-    if (index < 0 || index >= static_cast<int>(items_.size())) return;
+    if (!isItemEnabled(index)) return;
     onMenuClosed(DropdownRouteResult<T>{items_[static_cast<std::size_t>(index)].value});
   }
 

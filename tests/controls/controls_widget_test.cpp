@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -317,6 +319,56 @@ TEST_F(ControlsWidgetTest, DropdownOpensOverTheWindowAndReportsChoicesButNotDism
   QApplication::processEvents();
   EXPECT_EQ(button->openMenu(), nullptr);
   EXPECT_EQ(changed.size(), 1u);
+}
+
+TEST_F(ControlsWidgetTest, DisabledEntriesIgnoreClicksAndKeys) {
+  std::vector<std::optional<int>> changed;
+  auto* button = new MyDropdownButton<int>(
+      {{1, u"one"_qs}, {2, u"two"_qs, false}, {3, u"three"_qs}},
+      [&](const std::optional<int>& v) { changed.push_back(v); }, 1);
+  Page page(button, {480, 360});
+  QTest::mouseClick(button, Qt::LeftButton);
+  DropdownMenuOverlay* menu = button->openMenu();
+  ASSERT_NE(menu, nullptr);
+  const QRectF area = menu->menuRect();
+  const auto rowCentre = [&](int row) {
+    return QPoint(static_cast<int>(area.center().x()), static_cast<int>(area.top() + 8 + 20 * row + 10));
+  };
+  QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, rowCentre(1));
+  EXPECT_TRUE(changed.empty());
+  ASSERT_EQ(button->openMenu(), menu) << "a click on a disabled entry keeps the menu open";
+
+  QTest::keyClick(menu, Qt::Key_Down);
+  EXPECT_EQ(menu->focusedIndex(), 2) << "the arrow keys pass over a disabled entry";
+  QTest::keyClick(menu, Qt::Key_Up);
+  EXPECT_EQ(menu->focusedIndex(), 0);
+  QTest::keyClick(menu, Qt::Key_Return);
+  EXPECT_EQ(changed, std::vector<std::optional<int>>{1});
+}
+
+TEST_F(ControlsWidgetTest, BuiltFacesAreCutToTheirBoxAndRowsShowTheirTooltips) {
+  const QString longName = u"USB Audio Device Analog Stereo (Long Product Name Edition)"_qs;
+  MyDropdownButton<int>::Options options;
+  options.itemHeight = 32;
+  options.selectedItemBuilder = [&] {
+    return std::vector<MyDropdownSelectedItem>{{u"short"_qs, 120}, {longName, 120}};
+  };
+  auto* button = new MyDropdownButton<int>(
+      {{0, u"short"_qs}, {1, longName, true, DropdownItemAlignment::start, longName}}, [](const std::optional<int>&) {},
+      1, options);
+  Page page(button, {640, 360});
+  EXPECT_EQ(button->sizeHint().width(), 120 + 4 + 24) << "as wide as the widest face box";
+  EXPECT_EQ(button->accessibleName(), longName) << "the face names the whole choice";
+
+  QTest::mouseClick(button, Qt::LeftButton);
+  DropdownMenuOverlay* menu = button->openMenu();
+  ASSERT_NE(menu, nullptr);
+  const QRectF area = menu->menuRect();
+  const QPoint row(static_cast<int>(area.center().x()), static_cast<int>(area.top() + 8 + 32 + 16));
+  QHelpEvent help(QEvent::ToolTip, row, menu->mapToGlobal(row));
+  QApplication::sendEvent(menu, &help);
+  EXPECT_EQ(QToolTip::text(), longName);
+  QToolTip::hideText();
 }
 
 TEST_F(ControlsWidgetTest, DisabledDropdownDoesNotOpen) {

@@ -62,6 +62,19 @@ TEST(MyDropdownButtonControllerTest, ChoicesReportTheirValueAndDismissalsNothing
   EXPECT_EQ(controller.value(), 1) << "the button never changes its value itself";
 }
 
+TEST(MyDropdownButtonControllerTest, ADisabledEntryCannotBeChosen) {
+  std::vector<std::optional<int>> reported;
+  const Items items = {{1, u"one"_qs}, {2, u"two"_qs, false}, {3, u"three"_qs}};
+  MyDropdownButtonController<int> controller(
+      items, [&](const std::optional<int>& v) { reported.push_back(v); }, 2);
+  EXPECT_EQ(controller.selectedIndex(), 1) << "a disabled entry still shows as the choice";
+  EXPECT_FALSE(controller.isItemEnabled(1));
+  EXPECT_FALSE(controller.isItemEnabled(7));
+  controller.choose(1);
+  controller.choose(2);
+  EXPECT_EQ(reported, (std::vector<std::optional<int>>{3}));
+}
+
 TEST(DropdownMenuLayoutTest, MenuLimits) {
   struct Case {
     const char* name;

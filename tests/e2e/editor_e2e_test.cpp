@@ -21,6 +21,8 @@
 #include <optional>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "speech_in_capture.h"
 #include "support/core_application.h"
 #include "support/temp_dir.h"
@@ -309,6 +311,25 @@ TEST_F(EditorEndToEndTest, ClosingTheWindowWithADialogOpenEndsCleanly) {
   const ProgramRun run = start(QStringLiteral("dialog-close"));
   expectCleanRun(run);
   EXPECT_TRUE(run.has(QStringLiteral("e2e dialog open"))) << run.transcript();
+}
+
+// The export format chosen in the settings dialog with the mouse and keys is what the next export
+// writes: the WAV header carries the new sample rate.
+TEST_F(EditorEndToEndTest, TheSampleRateChosenInTheSettingsIsTheExportedOne) {
+  const ProgramRun run = start(QStringLiteral("settings-export"));
+  expectCleanRun(run);
+  EXPECT_TRUE(run.has(QStringLiteral("e2e settings confirmed"))) << run.transcript();
+  const nlohmann::json settings = nlohmann::json::parse(
+      TempDir::readFile(temp / "data" / "Vaxo" / "TAVRIN2 Editor" / "Preferences" / "app_settings.json"));
+  EXPECT_EQ(settings["saveWave"]["format"], "wav-16-22050");
+  EXPECT_EQ(settings["saveWave"]["saveText"], true) << "what the dialog did not change is kept";
+  const auto waves = exported(".wav");
+  ASSERT_EQ(waves.size(), 1u) << run.transcript();
+  std::string error;
+  const auto wave = SpeechInCapture::readWave(waves.front(), error);
+  ASSERT_TRUE(wave) << error;
+  EXPECT_EQ(wave->sampleRate, 22050);
+  EXPECT_GT(SpeechInCapture::trimmed(wave->samples).size(), 22050u / 2) << "less than half a second of speech";
 }
 
 // A project path that does not exist: the failure dialog tells so, and a new project opens.

@@ -1,12 +1,14 @@
 #include "controls/view/dropdown_menu_overlay.h"
 
 #include <QEasingCurve>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 #include <algorithm>
@@ -23,15 +25,17 @@ constexpr int openingMs = 300;
 constexpr int scrollBarWidth = 8;
 }  // namespace
 
-DropdownMenuOverlay::DropdownMenuOverlay(QWidget* window, QRectF openingRect, QStringList texts, int selectedIndex,
-                                         double itemHeight, std::function<void(std::optional<int>)> onClosed)
+DropdownMenuOverlay::DropdownMenuOverlay(QWidget* window, QRectF openingRect, std::vector<DropdownMenuRow> rows,
+                                         int selectedIndex, double itemHeight, int indent,
+                                         std::function<void(std::optional<int>)> onClosed)
     : QWidget(window),
       window_(window),
       openingRect_(openingRect),
-      texts_(std::move(texts)),
-      selected_(std::clamp(selectedIndex, 0, std::max(0, static_cast<int>(texts_.size()) - 1))),
+      rows_(std::move(rows)),
+      selected_(std::clamp(selectedIndex, 0, std::max(0, static_cast<int>(rows_.size()) - 1))),
       itemHeight_(std::max(itemHeight, L::menuItemUnit)),
-      rowHeights_(static_cast<std::size_t>(texts_.size()), itemHeight_),
+      indent_(indent),
+      rowHeights_(rows_.size(), itemHeight_),
       onClosed_(std::move(onClosed)),
       scrollBar_(new QScrollBar(Qt::Vertical, this)),
       opening_(new QVariantAnimation(this)),
@@ -42,7 +46,7 @@ DropdownMenuOverlay::DropdownMenuOverlay(QWidget* window, QRectF openingRect, QS
   setMouseTracking(true);
   connect(scrollBar_, &QScrollBar::valueChanged, this, [this] { update(); });
   layoutMenu();
-  const double preferred = 2 * L::menuVerticalPadding + texts_.size() * itemHeight_;
+  const double preferred = 2 * L::menuVerticalPadding + rowCount() * itemHeight_;
   const auto limits = L::getMenuLimits(openingRect_, window_->height(), rowHeights_, selected_);
   scrollBar_->setValue(static_cast<int>(std::min(limits.scrollOffset, preferred - menuRect_.height())));
 
@@ -66,7 +70,7 @@ void DropdownMenuOverlay::layoutMenu() {
   const TextDirection direction =
       layoutDirection() == Qt::RightToLeft ? TextDirection::rightToLeft : TextDirection::leftToRight;
   menuRect_ = L::menuGeometry(openingRect_, window_->width(), window_->height(), rowHeights_, selected_, direction);
-  const double preferred = 2 * L::menuVerticalPadding + texts_.size() * itemHeight_;
+  const double preferred = 2 * L::menuVerticalPadding + rowCount() * itemHeight_;
   const int range = static_cast<int>(std::max(0.0, preferred - menuRect_.height()));
   scrollBar_->setRange(0, range);
   scrollBar_->setPageStep(static_cast<int>(menuRect_.height()));
@@ -95,12 +99,23 @@ std::optional<int> DropdownMenuOverlay::rowAt(QPointF point) const {
   const double y = point.y() - menuRect_.top() + scrollBar_->value() - L::menuVerticalPadding;
   if (y < 0) return std::nullopt;
   const int row = static_cast<int>(y / itemHeight_);
-  if (row >= texts_.size()) return std::nullopt;
+  if (row >= rowCount()) return std::nullopt;
   return row;
 }
 
+bool DropdownMenuOverlay::isRowEnabled(int index) const {
+  return index >= 0 && index < rowCount() && rows_[static_cast<std::size_t>(index)].enabled;
+}
+
+int DropdownMenuOverlay::enabledRowFrom(int from, int direction) const {
+  for (int i = from; i >= 0 && i < rowCount(); i += direction) {
+    if (isRowEnabled(i)) return i;
+  }
+  return focused_;
+}
+
 void DropdownMenuOverlay::focusRow(int index) {
-  focused_ = std::clamp(index, 0, static_cast<int>(texts_.size()) - 1);
+  focused_ = std::clamp(index, 0, rowCount() - 1);
   const auto limits = L::getMenuLimits(openingRect_, window_->height(), rowHeights_, focused_);
   auto* scroll = new QPropertyAnimation(scrollBar_, "value", this);
   scroll->setDuration(100);
@@ -142,20 +157,22 @@ void DropdownMenuOverlay::paintEvent(QPaintEvent*) {
   painter.setClipRect(menuRect_);
   painter.setFont(ControlPalette::font(14));
   const double baseOpacity = painter.opacity();
-  for (int i = 0; i < texts_.size(); ++i) {
-    const L::FadeInterval fade = L::itemFadeInterval(i, static_cast<int>(texts_.size()), selected_);
+  for (int i = 0; i < rowCount(); ++i) {
+    const L::FadeInterval fade = L::itemFadeInterval(i, static_cast<int>(rows_.size()), selected_);
     const double shown = fade.end > fade.start ? std::clamp((t - fade.start) / (fade.end - fade.start), 0.0, 1.0) : 1.0;
     const QRectF row(menuRect_.left(), menuRect_.top() + L::getItemOffset(rowHeights_, i) - scrollBar_->value(),
                      menuRect_.width(), itemHeight_);
     if (!row.intersects(menuRect_)) continue;
     painter.setOpacity(baseOpacity * shown);
-    if (i == focused_ && hasFocus())
+    const DropdownMenuRow& entry = rows_[static_cast<std::size_t>(i)];
+    if (i == focused_ && hasFocus() && entry.enabled)
       painter.fillRect(row, palette.rowFocus);
-    else if (hovered_ && i == *hovered_)
+    else if (hovered_ && i == *hovered_ && entry.enabled)
       painter.fillRect(row, palette.rowHover);
-    painter.setPen(palette.text);
-    painter.drawText(row.adjusted(L::menuHorizontalPadding, 0, -L::menuHorizontalPadding, 0),
-                     Qt::AlignVCenter | Qt::AlignLeading, texts_[i]);
+    painter.setPen(entry.enabled ? palette.text : palette.disabledText);
+    const QRectF textRect = row.adjusted(L::menuHorizontalPadding + indent_, 0, -L::menuHorizontalPadding, 0);
+    painter.drawText(textRect, dropdownAlignment(entry.alignment),
+                     painter.fontMetrics().elidedText(entry.text, Qt::ElideRight, textRect.width()));
   }
   painter.restore();
 }
@@ -165,7 +182,22 @@ void DropdownMenuOverlay::mousePressEvent(QMouseEvent* event) {
     close(std::nullopt);
     return;
   }
-  if (const auto row = rowAt(event->position())) close(*row);
+  if (const auto row = rowAt(event->position()); row && isRowEnabled(*row)) close(*row);
+}
+
+bool DropdownMenuOverlay::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const auto row = rowAt(help->pos());
+    const QString tip = row ? rows_[static_cast<std::size_t>(*row)].tooltip : QString();
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void DropdownMenuOverlay::mouseMoveEvent(QMouseEvent* event) {
@@ -187,15 +219,15 @@ void DropdownMenuOverlay::keyPressEvent(QKeyEvent* event) {
       close(std::nullopt);
       break;
     case Qt::Key_Up:
-      focusRow(focused_ - 1);
+      focusRow(enabledRowFrom(focused_ - 1, -1));
       break;
     case Qt::Key_Down:
-      focusRow(focused_ + 1);
+      focusRow(enabledRowFrom(focused_ + 1, 1));
       break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-      close(focused_);
+      if (isRowEnabled(focused_)) close(focused_);
       break;
     default:
       QWidget::keyPressEvent(event);

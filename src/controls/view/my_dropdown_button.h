@@ -14,6 +14,11 @@ class MyDropdownButton : public DropdownButtonView {
     std::optional<QString> hint;
     double itemHeight = 20;
     bool isExpanded = false;
+    // Space before each entry's text, in the button and in the menu.
+    int itemIndent = 0;
+    std::optional<QColor> focusColor;
+    // What the closed button shows, one per entry in menu order; none: the entries' texts.
+    std::function<std::vector<MyDropdownSelectedItem>()> selectedItemBuilder;
   };
 
   MyDropdownButton(std::vector<MyDropdownMenuItem<T>> items,
@@ -37,12 +42,18 @@ class MyDropdownButton : public DropdownButtonView {
  private:
   void refreshFace() {
     DropdownButtonFace face;
-    for (const auto& item : controller_.items()) face.texts.append(item.text);
+    for (const auto& item : controller_.items()) {
+      face.rows.push_back({item.text, item.enabled, item.alignment, item.tooltip});
+      face.faces.push_back({item.text, std::nullopt});
+    }
+    if (options_.selectedItemBuilder) face.faces = options_.selectedItemBuilder();
     face.selectedIndex = controller_.selectedIndex();
     face.hint = options_.hint;
     face.enabled = controller_.isEnabled();
     face.itemHeight = options_.itemHeight;
     face.isExpanded = options_.isExpanded;
+    face.indent = options_.itemIndent;
+    face.focusColor = options_.focusColor;
     setFace(std::move(face));
   }
 

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "app_model/operator_app_engine.h"
+#include "app_settings_dialog/view/app_settings_dialog_view.h"
 #include "audio/audio_data_converter.h"
 #include "audio/isolate_audio_worker_starter.h"
 #include "audio/lip_sync/lip_sync_controller.h"
@@ -258,7 +259,6 @@ struct MainPageComposition::Objects : MenuBarCommands {
       // Their dialogs are not part of the editor yet.
       case MenuCommand::importEnvironmentFile:
       case MenuCommand::exportEnvironmentFile:
-      case MenuCommand::applicationSettings:
       case MenuCommand::updatesAndNotices:
         return false;
       default:
@@ -335,9 +335,11 @@ struct MainPageComposition::Objects : MenuBarCommands {
       case C::exportProjectAs:
         startDetached(exportProjectAs());
         break;
+      case C::applicationSettings:
+        startDetached(showAppSettings());
+        break;
       case C::importEnvironmentFile:
       case C::exportEnvironmentFile:
-      case C::applicationSettings:
       case C::updatesAndNotices:
         break;
     }
@@ -372,6 +374,18 @@ struct MainPageComposition::Objects : MenuBarCommands {
     if (playback->isPlaying()) co_await playback->playStop();
     // Through the window's own close, so the intercepted close sequence runs.
     if (QWidget* window = host.view->window()) window->close();
+  }
+
+  QCoro::Task<void> showAppSettings() {
+    AppSettingsDialogOpening opening{
+        .appModel = *appModel,
+        .navigator = navigator,
+        .clock = clock,
+        .rebuildWidgets = [this] { mainEditor->rebuildWidgets(); },
+        .showNamingRuleEditor = [this] { return exportDialogs->namingRuleEditor().showDialog(); },
+        .appType = Environment::appType(),
+    };
+    co_await showAppSettingsDialog(std::move(opening));
   }
 
   void showAbout() { (new AboutBox(host.view->window()))->open(); }

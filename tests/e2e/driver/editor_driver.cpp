@@ -6,6 +6,7 @@
 //                      export all by the naming rule, save, close. "reopen": read the blocks back
 //                      and close without changes.
 //                      "correct": see correct_text_phase.h.
+//                      "settings-export": see settings_phase.h.
 // TAVRIN_E2E_SHOTS     folder of the screenshots taken at each step
 // TAVRIN_E2E_CAPTURE   the file the audio device writes what it plays to
 // TAVRIN_E2E_EXPORT    the folder the export goes into
@@ -30,6 +31,7 @@
 
 #include "correct_text_phase.h"
 #include "dialog_phases.h"
+#include "settings_phase.h"
 #include "window_user.h"
 
 namespace tavrin::e2e {
@@ -335,6 +337,8 @@ void run(QWidget& mainWindow) {
       walk.reopen();
     } else if (phase == QStringLiteral("correct")) {
       correctTextPhase(walk.user());
+    } else if (phase == QStringLiteral("settings-export")) {
+      settingsExportPhase(walk.user());
     } else if (!runDialogPhase(phase, walk.user())) {
       throw StepFailed(("unknown TAVRIN_E2E_PHASE " + phase).toStdString());
     }

@@ -1,0 +1,39 @@
+#include "app_settings_dialog/view/setting_switch.h"
+
+#include <QPainter>
+
+#include "controls/view/control_palette.h"
+
+namespace tavrin {
+
+namespace {
+constexpr int kWidth = 40;
+constexpr int kHeight = 22;
+constexpr int kThumbInset = 3;
+}  // namespace
+
+SettingSwitch::SettingSwitch(QWidget* parent) : QAbstractButton(parent) {
+  setCheckable(true);
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize SettingSwitch::sizeHint() const { return {kWidth, kHeight}; }
+
+void SettingSwitch::paintEvent(QPaintEvent*) {
+  const ControlPalette& palette = ControlPalette::current();
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF track(0.5, 0.5, kWidth - 1, kHeight - 1);
+  painter.setPen(hasFocus() ? QPen(palette.sliderTrackOutlineFocused, 1) : Qt::NoPen);
+  painter.setBrush(isChecked() ? palette.sliderBar : palette.sliderTrackOutline);
+  painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+  const double diameter = kHeight - 2 * kThumbInset;
+  const double left = isChecked() ? kWidth - kThumbInset - diameter : kThumbInset;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(palette.sliderThumb);
+  painter.drawEllipse(QRectF(left, kThumbInset, diameter, diameter));
+}
+
+}  // namespace tavrin
