@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -231,6 +232,45 @@ TEST_F(DictionaryDialogWidgetTest, TheDialogOpensInItsFrameAndClosesByTheHeaderB
   save(*window, QStringLiteral("dialog_word_list"));
   ASSERT_NE(frame->closeButton(), nullptr);
   QTest::mouseClick(frame->closeButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown.done(); }));
+}
+
+// The fault: a comment line added by hand above the selected word after the list was read made the
+// delete remove the word above it. Now nothing is deleted, the error is told over the dialog and the
+// list is read again.
+TEST_F(DictionaryDialogWidgetTest, AWordMovedSinceTheReadIsToldOverTheDialogAndNotDeleted) {
+  UserDictionaryDialog dialog(UserDictionaryDialog::Services{
+      .navigator = navigator,
+      .clock = clock,
+      .managers = [this]() -> UserDictionariesManager& { return world.managers; },
+      .controller = world.controller,
+      .log = world.log,
+      .unloadEkdic = {},
+      .loadEkdic = {},
+      .registerPage = {},
+  });
+  test::StartedTask<void> shown(dialog.show(740));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<DictionaryEntryList*>() != nullptr; }));
+  settle();
+  auto* entries = window->findChild<DictionaryEntryList*>();
+  clickRow(*entries, 1);  // 大阪
+  const std::string moved = std::string(test::kWordHeader) + "\n; added by hand\n" + wordLine("東京", "トウキョウ", 4) +
+                            "\n" + wordLine("大阪", "オオサカ", 4) + "\n";
+  TempDir::writeFile(world.wordPath(), moved);
+  QTest::mouseClick(entries->deleteButton(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QWidget*>(QStringLiteral("CustomAlertMessage")); }));
+  settle();
+  auto* message = window->findChild<QLabel*>(QStringLiteral("CustomAlertMessage"));
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text(), QStringLiteral("単語の削除に失敗しました。"));
+  save(*window, QStringLiteral("stale_word_delete_error"));
+  EXPECT_EQ(TempDir::readFile(world.wordPath()), moved);
+  // The list behind it was read again: two words, nothing selected.
+  auto* fresh = window->findChild<DictionaryEntryList*>();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->table()->rows()->height(), 2 * (SelectableTable::rowHeight + 1));
+  EXPECT_FALSE(fresh->deleteButton()->isEnabled());
+  navigator.shutDown();
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown.done(); }));
 }
 
