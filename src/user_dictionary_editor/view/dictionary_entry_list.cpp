@@ -26,6 +26,9 @@ DictionaryEntryList::DictionaryEntryList(DictionaryTabPage& page, QWidget* paren
     : QWidget(parent), page_(page), tableController_(page.makeTable()) {
   table_ = new SelectableTable(*tableController_, page_.columns().searchHint, this);
   table_->setObjectName(QStringLiteral("dictionaryEntryTable"));
+  // Every kind's columns fit the dialog's width; a bar left over from the first layout would only cover
+  // the last row.
+  table_->scrollArea()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto* line = new QWidget(this);
   line->setFixedHeight(1);
