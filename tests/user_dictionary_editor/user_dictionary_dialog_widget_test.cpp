@@ -32,17 +32,6 @@ using test::TempDir;
 using test::wordLine;
 using E = UserDictionaryEditorEnum;
 
-// The pointer entering or leaving, as the window system tells a widget.
-void hover(QWidget* widget, bool inside) {
-  if (inside) {
-    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)));
-    QApplication::sendEvent(widget, &enter);
-  } else {
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(widget, &leave);
-  }
-}
-
 class DictionaryDialogWidgetTest : public test::WidgetFixture {
  protected:
   void SetUp() override {
@@ -92,6 +81,19 @@ class DictionaryDialogWidgetTest : public test::WidgetFixture {
     const QString folder = QStringLiteral(TAVRIN_SCREENSHOT_DIR);
     QDir().mkpath(folder);
     EXPECT_TRUE(widget.grab().toImage().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+  }
+
+  UserDictionaryDialog makeDialog() {
+    return UserDictionaryDialog(UserDictionaryDialog::Services{
+        .navigator = navigator,
+        .clock = clock,
+        .managers = [this]() -> UserDictionariesManager& { return world.managers; },
+        .controller = world.controller,
+        .log = world.log,
+        .unloadEkdic = {},
+        .loadEkdic = {},
+        .registerPage = {},
+    });
   }
 
   std::vector<std::string> headlines() {
@@ -211,16 +213,7 @@ TEST_F(DictionaryDialogWidgetTest, TheTableReopensWhereItWasLeft) {
 }
 
 TEST_F(DictionaryDialogWidgetTest, TheDialogOpensInItsFrameAndClosesByTheHeaderButton) {
-  UserDictionaryDialog dialog(UserDictionaryDialog::Services{
-      .navigator = navigator,
-      .clock = clock,
-      .managers = [this]() -> UserDictionariesManager& { return world.managers; },
-      .controller = world.controller,
-      .log = world.log,
-      .unloadEkdic = {},
-      .loadEkdic = {},
-      .registerPage = {},
-  });
+  UserDictionaryDialog dialog = makeDialog();
   window->resize(1200, 740);
   test::StartedTask<void> shown(dialog.show(740));
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<CustomDialogFrame*>() != nullptr; }));
@@ -239,16 +232,7 @@ TEST_F(DictionaryDialogWidgetTest, TheDialogOpensInItsFrameAndClosesByTheHeaderB
 // delete remove the word above it. Now nothing is deleted, the error is told over the dialog and the
 // list is read again.
 TEST_F(DictionaryDialogWidgetTest, AWordMovedSinceTheReadIsToldOverTheDialogAndNotDeleted) {
-  UserDictionaryDialog dialog(UserDictionaryDialog::Services{
-      .navigator = navigator,
-      .clock = clock,
-      .managers = [this]() -> UserDictionariesManager& { return world.managers; },
-      .controller = world.controller,
-      .log = world.log,
-      .unloadEkdic = {},
-      .loadEkdic = {},
-      .registerPage = {},
-  });
+  UserDictionaryDialog dialog = makeDialog();
   test::StartedTask<void> shown(dialog.show(740));
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<DictionaryEntryList*>() != nullptr; }));
   settle();

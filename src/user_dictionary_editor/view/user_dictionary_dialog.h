@@ -29,6 +29,9 @@ class UserDictionaryDialog {
   };
 
   explicit UserDictionaryDialog(Services services);
+  // Its pages call back into it.
+  UserDictionaryDialog(const UserDictionaryDialog&) = delete;
+  UserDictionaryDialog& operator=(const UserDictionaryDialog&) = delete;
 
   // Completes when the user has closed the dialog. `windowHeight`: the main window's height.
   QCoro::Task<void> show(int windowHeight);
