@@ -1,5 +1,6 @@
 #include "user_dictionary/dictionary_writer.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -62,6 +63,16 @@ QCoro::Task<std::optional<std::string>> wordLineContent(std::filesystem::path pa
   co_return TextLines::join(*lines);
 }
 
+QCoro::Task<std::optional<std::string>> nullContent() { co_return std::nullopt; }
+
+// Whether line `lineNumber` of the word file at `path` is the entry line of `headline`.
+bool holdsWordEntry(const std::filesystem::path& path, int lineNumber, const std::string& headline) {
+  const auto lines = readLines(path);
+  if (!lines || lineNumber <= 0 || lineNumber >= static_cast<int>(lines->size())) return false;
+  const auto made = WordEntry::fromMorvekWdicLine(lineNumber, (*lines)[static_cast<size_t>(lineNumber)]);
+  return made.ok() && made.entry->headline == headline;
+}
+
 }  // namespace
 
 QCoro::Task<WriteUserDicResult> DictionaryWriter::replace(std::filesystem::path path, ContentBuilder build) {
@@ -98,6 +109,23 @@ QCoro::Task<WriteUserDicResult> DictionaryWriter::deleteWdicLine(std::filesystem
   return replace(std::move(path), [lineNumber](const std::filesystem::path& target) {
     return wordLineContent(target, lineNumber, {}, LineEdit::remove);
   });
+}
+
+QCoro::Task<WriteUserDicResult> DictionaryWriter::deleteWdicLineOf(std::filesystem::path path, int lineNumber,
+                                                                   std::string headline) {
+  // Checked under the write guard, so no other write of this editor slips in between. The builder is a
+  // named value: GCC 12 destroys a temporary handed to a coroutine inside a co_await expression twice.
+  auto stale = std::make_shared<bool>(false);
+  ContentBuilder build = [lineNumber, headline = std::move(headline), stale](const std::filesystem::path& target) {
+    if (!holdsWordEntry(target, lineNumber, headline)) {
+      *stale = true;
+      return nullContent();
+    }
+    return wordLineContent(target, lineNumber, {}, LineEdit::remove);
+  };
+  auto result = co_await replace(path, std::move(build));
+  if (*stale) result.result = UserDicOperationResult::failureNotExist;
+  co_return result;
 }
 
 QCoro::Task<WriteUserDicResult> DictionaryWriter::writePdicElement(std::filesystem::path path, std::optional<int> index,

@@ -40,6 +40,9 @@ class DictionaryWriter {
   QCoro::Task<WriteUserDicResult> writeWdicLine(std::filesystem::path path, std::optional<int> lineNumber,
                                                 WordEntry entry);
   QCoro::Task<WriteUserDicResult> deleteWdicLine(std::filesystem::path path, int lineNumber);
+  // Deletes line `lineNumber` only while it still holds the entry of `headline`; when the file has
+  // changed since it was read (another line there, or none), failureNotExist and the file stays.
+  QCoro::Task<WriteUserDicResult> deleteWdicLineOf(std::filesystem::path path, int lineNumber, std::string headline);
 
   // JSON-lines dictionaries, addressed by entry number. Without an index the entry is appended. Replacing
   // or deleting an entry the file does not hold fails and leaves the file unchanged.

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +10,7 @@
 #include "user_dictionary/dictionary_writer.h"
 #include "user_dictionary/phrase_dictionary.h"
 #include "user_dictionary/phrase_entry.h"
-#include "user_dictionary/read_user_dic_result.h"
-#include "user_dictionary/user_dic_operation_result.h"
-#include "user_dictionary/user_dictionary_engine.h"
-#include "user_dictionary/user_dictionary_path_resolver.h"
+#include "user_dictionary/user_dictionary_kind_manager.h"
 
 namespace tavrin {
 
@@ -25,37 +20,33 @@ enum class PhraseRestructure { enabled, disabled };
 
 // Holds the phrase dictionary file in use: creates it when missing, brings it into normal form,
 // registers it with the engine under its resolved path and keeps the entries read at the last load.
-// Every failure is a status; nothing is thrown. UI thread only; the services outlive the manager, and
-// the manager outlives its tasks.
-class PhraseDictionaryManager {
+// The dictionary object is set by every load that gets past file preparation, even when the engine
+// refuses the file.
+class PhraseDictionaryManager : public UserDictionaryKindManager<PhraseDictionary, PhraseEntry> {
  public:
   PhraseDictionaryManager(UserDictionaryEngine& engine, DictionaryWriter& writer, LogSink& log,
                           const UserDictionaryPathResolver& resolver)
-      : engine_(engine), writer_(writer), log_(log), resolver_(resolver) {}
+      : UserDictionaryKindManager(engine, resolver,
+                                  {UserDictionaryTypeEnum::phrase, UserDicOperationResult::failureUnknown}),
+        writer_(writer),
+        log_(log) {}
 
-  const std::optional<std::filesystem::path>& path() const { return path_; }
-  // Set by every load that gets past file preparation, even when the engine refuses the file.
-  std::shared_ptr<PhraseDictionary> dictionary() const { return dictionary_; }
   // The entries read at the last load; empty when it failed. Lets the text blocks tell whether a phrase
   // is already registered.
   const std::vector<PhraseEntry>& phraseEntries() const { return phraseEntries_; }
 
   QCoro::Task<UserDicOperationResult> load(std::filesystem::path path,
                                            PhraseRestructure restructure = PhraseRestructure::enabled);
-  QCoro::Task<UserDicOperationResult> reload(PhraseRestructure restructure = PhraseRestructure::enabled);
-  // Reloads (restructuring) and reads the file.
-  QCoro::Task<ReadUserDicResult<PhraseEntry>> readContents();
-  // Unregisters the dictionary of `path`; the manager forgets its path and dictionary in any case.
-  QCoro::Task<UserDicOperationResult> unload(std::filesystem::path path);
-  std::string absolutePhraseDictionaryPath() const { return resolver_.absolutePath(path_); }
+  using UserDictionaryKindManager::reload;
+  QCoro::Task<UserDicOperationResult> reload(PhraseRestructure restructure);
+  std::string absolutePhraseDictionaryPath() const { return absolutePath(); }
+
+ protected:
+  QCoro::Task<UserDicOperationResult> loadAgain(std::filesystem::path path) override { return load(std::move(path)); }
 
  private:
-  UserDictionaryEngine& engine_;
   DictionaryWriter& writer_;
   LogSink& log_;
-  const UserDictionaryPathResolver& resolver_;
-  std::optional<std::filesystem::path> path_;
-  std::shared_ptr<PhraseDictionary> dictionary_;
   std::vector<PhraseEntry> phraseEntries_;
 };
 

@@ -14,4 +14,8 @@ QCoro::Task<WriteUserDicResult> WordDictionary::deleteLine(int lineNumber) {
   return writer_.deleteWdicLine(path_, lineNumber);
 }
 
+QCoro::Task<WriteUserDicResult> WordDictionary::deleteLineOf(const WordEntry& entry) {
+  return writer_.deleteWdicLineOf(path_, entry.index, entry.headline);
+}
+
 }  // namespace tavrin

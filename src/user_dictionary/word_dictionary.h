@@ -25,6 +25,9 @@ class WordDictionary {
   // Replaces line `lineNumber`, or appends the entry when none is given.
   QCoro::Task<WriteUserDicResult> editLine(std::optional<int> lineNumber, WordEntry entry);
   QCoro::Task<WriteUserDicResult> deleteLine(int lineNumber);
+  // Deletes `entry` by its line number, but only while that line still holds an entry of its headline:
+  // failureNotExist when the file has changed since `entry` was read.
+  QCoro::Task<WriteUserDicResult> deleteLineOf(const WordEntry& entry);
 
  private:
   std::filesystem::path path_;

@@ -179,16 +179,6 @@ TEST_F(ControlsWidgetTest, TooltipIconButtonDisabledDropsItsActionAndShowsTheDis
   EXPECT_EQ(off.currentIconColor(), themeColor(0xFF8C8C8C));
 }
 
-void hover(QWidget* widget, bool inside) {
-  if (inside) {
-    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)));
-    QApplication::sendEvent(widget, &enter);
-  } else {
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(widget, &leave);
-  }
-}
-
 TEST_F(ControlsWidgetTest, TooltipShowsAfterTheWaitAndHidesOnPress) {
   auto* button = new TooltipIconButton(
       clock, IconShape::add, QStringLiteral("追加"), [] {}, 36, window.get());

@@ -1,6 +1,7 @@
 #include "widget_fixture.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -47,6 +48,16 @@ void WidgetFixture::TearDown() {
   window.reset();
   settle();
   Registry::reset();
+}
+
+void WidgetFixture::hover(QWidget* widget, bool inside) {
+  if (inside) {
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)));
+    QApplication::sendEvent(widget, &enter);
+  } else {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
+  }
 }
 
 void WidgetFixture::settle() {

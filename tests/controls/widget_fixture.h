@@ -21,6 +21,8 @@ class WidgetFixture : public ::testing::Test {
 
   // Lets deferred deletions and posted events run.
   static void settle();
+  // The pointer entering or leaving `widget`, as the window system tells it.
+  static void hover(QWidget* widget, bool inside);
 
   ManualClock clock;
   Navigator navigator;

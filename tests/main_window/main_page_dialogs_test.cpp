@@ -16,6 +16,7 @@
 #include "core/l10n/app_localizations_ja.h"
 #include "main_window/view/main_page_dialogs.h"
 #include "platform/registry.h"
+#include "support/coroutine_gate.h"
 #include "support/started_task.h"
 
 namespace tavrin::test {
@@ -117,6 +118,23 @@ TEST_F(MainPageDialogsTest, AScreenThisVersionLacksSaysSoUnderItsTitle) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.done(); }));
     settle();
   }
+}
+
+// Once the dictionaries exist the command shows the real dialog, and completes only when it has closed.
+TEST_F(MainPageDialogsTest, TheUserDictionaryCommandWaitsForTheDialogOnceItIsThere) {
+  CoroutineGate gate;
+  gate.isOpen = false;
+  int shownTimes = 0;
+  dialogs.setUserDictionaryDialog([&]() -> QCoro::Task<void> {
+    ++shownTimes;
+    co_await gate.wait();
+  });
+  StartedTask<void> dialog(dialogs.showUserDictionaryDialog());
+  EXPECT_EQ(shownTimes, 1);
+  EXPECT_EQ(shown("userDictionaryPlaceholder"), nullptr);
+  EXPECT_FALSE(dialog.done());
+  gate.open();
+  EXPECT_TRUE(dialog.done());
 }
 
 }  // namespace

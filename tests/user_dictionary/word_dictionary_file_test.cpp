@@ -169,5 +169,60 @@ TEST_F(WordDictionaryFileTest, MalformedUtf8FileIsNotRewritten) {
   EXPECT_EQ(TempDir::readFile(path), text);
 }
 
+// A delete by line number removes another entry when the file changed after it was read (a comment
+// line added above the entry shifts every line): the checked delete refuses then.
+struct CheckedDeleteCase {
+  const char* name;
+  std::string fileNow;  // the file when the delete runs; the entry was read as line 2 of kReadText
+  R expected;
+  std::string fileAfter;
+};
+
+const std::string kReadText = std::string(kWordHeader) + "\n" + kTokyo + "\n" + kOsaka + "\n" + kKyoto + "\n";
+
+class WordCheckedDeleteTest : public WordDictionaryFileTest, public testing::WithParamInterface<CheckedDeleteCase> {};
+
+TEST_P(WordCheckedDeleteTest, DeletesOnlyWhileTheLineStillHoldsTheEntry) {
+  write(kReadText);
+  const auto read = dictionary.readContents();
+  ASSERT_EQ(read.entryList.size(), 3u);
+  const WordEntry osaka = read.entryList[1];
+  ASSERT_EQ(osaka.index, 2);
+  write(GetParam().fileNow);
+  EXPECT_EQ(finish(dictionary.deleteLineOf(osaka)).result, GetParam().expected);
+  EXPECT_EQ(TempDir::readFile(path), GetParam().fileAfter);
+  EXPECT_FALSE(std::filesystem::exists(AtomicFile::siblingOf(path)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordCheckedDeleteTest,
+    testing::Values(
+        CheckedDeleteCase{"Unchanged", kReadText, R::success,
+                          std::string(kWordHeader) + "\n" + kTokyo + "\n" + kKyoto + "\n"},
+        CheckedDeleteCase{"CommentAddedAbove",
+                          std::string(kWordHeader) + "\n; note\n" + kTokyo + "\n" + kOsaka + "\n" + kKyoto + "\n",
+                          R::failureNotExist,
+                          std::string(kWordHeader) + "\n; note\n" + kTokyo + "\n" + kOsaka + "\n" + kKyoto + "\n"},
+        CheckedDeleteCase{"EntryAboveDeletedElsewhere", std::string(kWordHeader) + "\n" + kOsaka + "\n" + kKyoto + "\n",
+                          R::failureNotExist, std::string(kWordHeader) + "\n" + kOsaka + "\n" + kKyoto + "\n"},
+        CheckedDeleteCase{"FileShorterNow", std::string(kWordHeader) + "\n" + kTokyo + "\n", R::failureNotExist,
+                          std::string(kWordHeader) + "\n" + kTokyo + "\n"},
+        CheckedDeleteCase{"LineIsACommentNow", std::string(kWordHeader) + "\n" + kTokyo + "\n;" + kOsaka + "\n",
+                          R::failureNotExist, std::string(kWordHeader) + "\n" + kTokyo + "\n;" + kOsaka + "\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WordDictionaryFileTest, CheckedDeleteWhileAnotherWriteRunsFailsAsAnyWrite) {
+  write(kReadText);
+  const WordEntry osaka = dictionary.readContents().entryList[1];
+  engine.closeGate();
+  TempDir::writeFile(dir / "p.ekdic", "{}\n");
+  test::StartedTask<WriteUserDicResult> running(
+      writer.writePdicElement(dir / "p.ekdic", std::nullopt, PhraseEntry(-1, "x")));
+  ASSERT_TRUE(writer.isBusy());
+  EXPECT_EQ(finish(dictionary.deleteLineOf(osaka)).result, R::failureUnknown);
+  engine.openGate();
+  EXPECT_EQ(TempDir::readFile(path), kReadText);
+}
+
 }  // namespace
 }  // namespace tavrin

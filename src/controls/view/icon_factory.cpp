@@ -279,6 +279,11 @@ void draw(QPainter& p, IconShape shape, const QColor& colour) {
       p.drawRect(QRectF(8, 4, 8, 5));
       p.drawRect(QRectF(7.5, 13, 9, 7));
       break;
+    case IconShape::menuBook:
+      p.drawPolyline(QPolygonF({QPointF(12, 6.5), QPointF(8, 5), QPointF(3, 5), QPointF(3, 18), QPointF(8, 18),
+                                QPointF(12, 19.5), QPointF(16, 18), QPointF(21, 18), QPointF(21, 5), QPointF(16, 5),
+                                QPointF(12, 6.5), QPointF(12, 19.5)}));
+      break;
   }
 }
 }  // namespace

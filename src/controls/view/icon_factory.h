@@ -42,6 +42,7 @@ enum class IconShape {
   hanger,
   undo,
   save,
+  menuBook,
 };
 
 namespace IconFactory {

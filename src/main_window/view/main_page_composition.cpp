@@ -18,6 +18,7 @@
 #include "characters/view/character_pane_services.h"
 #include "characters/view/illust_character_icon_source.h"
 #include "controls/theme.h"
+#include "controls/view/icon_factory.h"
 #include "controls/view/loading_widget.h"
 #include "controls/view/navigator_overlay.h"
 #include "core/environment.h"
@@ -70,6 +71,8 @@
 #include "tuning_editor/serif_tuning_controller.h"
 #include "tuning_editor/text_block_controller_selection.h"
 #include "tuning_editor/view/serif_tuning_main.h"
+#include "user_dictionary_editor/user_dictionary_edit_main_controller.h"
+#include "user_dictionary_editor/view/user_dictionary_dialog.h"
 #include "voice/character/character_func.h"
 #include "voice/character/character_settings_manager.h"
 #include "voice/character/character_state.h"
@@ -227,6 +230,9 @@ struct MainPageComposition::Objects : MenuBarCommands {
   QPointer<AudioPlayerButton> playerButton;
   AppSettings loadedSettings;
   std::vector<Subscription> subscriptions;
+  // Kept for the whole run, so that the dialog reopens where it was left.
+  std::shared_ptr<UserDictionaryEditMainController> dictionaryEditor;
+  std::unique_ptr<UserDictionaryDialog> dictionaryDialog;
 
   const AppLocalizations& texts() const { return AppLocalizations::of(); }
   const VoiceAssetManager& voices() { return appModel->dictionary().voiceDictionaryManager().voiceAssetManager(); }
@@ -429,6 +435,7 @@ MainPageComposition::~MainPageComposition() {
   Registry::remove<ProjectController>();
   Registry::remove<CharacterState>();
   Registry::remove<LoadingController>();
+  Registry::remove<UserDictionaryEditMainController>();
   Registry::remove<AppModel>();
   // Registered by the application model's start; they refer to this page's log and services.
   Registry::remove<AppEngine>();
@@ -492,6 +499,7 @@ void MainPageComposition::createAppModel(const AppSettings& settings) {
                     .registerExportDialogs = {},
                 });
   Registry::put<AppModel>(o.appModel);
+  createUserDictionaryEditor();
   Registry::put<CharacterState>(std::shared_ptr<CharacterState>(std::shared_ptr<void>(), o.characters.get()));
   Registry::put<LoadingController>(std::shared_ptr<LoadingController>(std::shared_ptr<void>(), o.loading.get()));
   o.engine = std::make_unique<LateTextBlockEngine>(o.model);
@@ -802,11 +810,13 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
 
   auto* dictionaryButton = new QToolButton;
   dictionaryButton->setObjectName(QStringLiteral("userDictionaryButton"));
-  dictionaryButton->setText(o.texts().menuLabelUserDictionary());
-  dictionaryButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // An open book; its name is the tooltip.
+  dictionaryButton->setIcon(IconFactory::icon(IconShape::menuBook, QColor::fromRgba(theme::grey::shade50), 20));
+  dictionaryButton->setIconSize(QSize(20, 20));
+  dictionaryButton->setToolTip(o.texts().menuLabelUserDictionary());
+  dictionaryButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
   dictionaryButton->setAutoRaise(true);
-  dictionaryButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 4px 10px; }")
-                                      .arg(QColor::fromRgba(theme::grey::shade50).name()));
+  dictionaryButton->setStyleSheet(QStringLiteral("QToolButton { padding: 4px 10px; }"));
   QObject::connect(dictionaryButton, &QToolButton::clicked, dictionaryButton,
                    [&o] { startDetached(TextFieldCommandsAdapter::ignore(o.api->showUserDictionaryDialog())); });
 
@@ -865,6 +875,32 @@ MainEditor* MainPageComposition::buildMainEditor(QWidget* parent) {
 }
 
 // The main tuning pane over the selected block.
+void MainPageComposition::createUserDictionaryEditor() {
+  Objects& o = *objects_;
+  o.dictionaryEditor =
+      std::make_shared<UserDictionaryEditMainController>(UserDictionaryEditMainController::configuredExtensions());
+  Registry::put<UserDictionaryEditMainController>(o.dictionaryEditor);
+  auto ekdic = [&o](QCoro::Task<void> (CommandDictionaries::*step)()) -> std::function<QCoro::Task<void>()> {
+    return [&o, step]() -> QCoro::Task<void> {
+      return o.commandDictionaries ? ((*o.commandDictionaries).*step)() : []() -> QCoro::Task<void> { co_return; }();
+    };
+  };
+  o.dictionaryDialog = std::make_unique<UserDictionaryDialog>(UserDictionaryDialog::Services{
+      .navigator = o.navigator,
+      .clock = o.clock,
+      .managers = [&o]() -> UserDictionariesManager& { return o.appModel->dictionary().userDictionariesManager(); },
+      .controller = *o.dictionaryEditor,
+      .log = *o.log,
+      .unloadEkdic = ekdic(&CommandDictionaries::unloadEkdic),
+      .loadEkdic = ekdic(&CommandDictionaries::loadEkdic),
+      .registerPage = {},
+  });
+  o.dialogs->setUserDictionaryDialog([&o, view = host_.view] {
+    const QWidget* window = view != nullptr ? view->window() : nullptr;
+    return o.dictionaryDialog->show(window != nullptr ? window->height() : 740);
+  });
+}
+
 QWidget* MainPageComposition::buildSerifTuning() {
   Objects& o = *objects_;
   o.tuningCommands = std::make_unique<TuningBarCommandsAdapter>(*o.api, *o.playback);

@@ -59,6 +59,8 @@ class MainPageComposition : public MainPageStartupSteps {
   struct Objects;
   // The export of speech and its dialogs, before the text blocks that start it.
   void createExport();
+  // The user dictionary dialog and its controller, once the dictionaries exist.
+  void createUserDictionaryEditor();
   // The main tuning pane, once the voices and the command interface exist.
   QWidget* buildSerifTuning();
   HostServices& host_;

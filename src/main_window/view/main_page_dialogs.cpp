@@ -117,6 +117,10 @@ QCoro::Task<FileAction> MainPageDialogs::showConfirmSave(QString subject) {
 }
 
 QCoro::Task<void> MainPageDialogs::showUserDictionaryDialog() {
+  if (userDictionaryDialog_) {
+    co_await userDictionaryDialog_();
+    co_return;
+  }
   auto dialog = std::make_shared<CustomDialog>(clock_);
   co_await dialog->showCustomDialog(messageContent(MainWindowTexts::text(MainWindowText::featureNotYetAvailable),
                                                    QStringLiteral("userDictionaryPlaceholder")),

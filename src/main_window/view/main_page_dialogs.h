@@ -18,8 +18,7 @@
 namespace tavrin {
 
 // The dialogs, alerts and loading overlay of the main page, in the common dialog frame over the
-// window. Dialogs of screens that are not part of the editor yet (the user dictionary editor) open as
-// titled placeholders. UI thread only.
+// window. UI thread only.
 class MainPageDialogs : public AppAlerts,
                         public FailureAlert,
                         public InfoAlertContext,
@@ -36,6 +35,8 @@ class MainPageDialogs : public AppAlerts,
   void setRebuildWidgets(std::function<void()> rebuild) { rebuild_ = std::move(rebuild); }
   // The add-character dialog, once the character pane exists.
   void setAddNewCharacterDialog(std::function<QCoro::Task<void>()> show) { addNewCharacter_ = std::move(show); }
+  // The user dictionary dialog, once the dictionaries exist; until then its placeholder.
+  void setUserDictionaryDialog(std::function<QCoro::Task<void>()> show) { userDictionaryDialog_ = std::move(show); }
 
   // AppAlerts
   bool isMainPageShown() const override { return !page_.isNull(); }
@@ -72,6 +73,7 @@ class MainPageDialogs : public AppAlerts,
   QPointer<QWidget> anchor_;
   std::function<void()> rebuild_;
   std::function<QCoro::Task<void>()> addNewCharacter_;
+  std::function<QCoro::Task<void>()> userDictionaryDialog_;
   std::optional<LoadingHandle> projectOverlay_;
 };
 

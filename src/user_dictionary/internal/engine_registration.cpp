@@ -2,16 +2,23 @@
 
 namespace tavrin {
 
-QCoro::Task<UserDicOperationResult> EngineRegistration::load(UserDictionaryEngine& engine, std::filesystem::path path,
-                                                             UserDictionaryTypeEnum type) {
+QCoro::Task<UserDicEngineAnswer> EngineRegistration::answer(UserDictionaryEngine& engine, std::filesystem::path path,
+                                                            UserDictionaryTypeEnum type,
+                                                            std::optional<std::filesystem::path> binPath) {
   const std::string key = path.string();
-  auto answer = co_await engine.loadUserDic(key, path, type, std::nullopt);
+  auto answer = co_await engine.loadUserDic(key, path, type, binPath);
   if (answer == UserDicEngineAnswer::alreadyLoaded) {
     co_await engine.unloadUserDic(key, type);
-    answer = co_await engine.loadUserDic(key, path, type, std::nullopt);
+    answer = co_await engine.loadUserDic(key, path, type, binPath);
   }
-  co_return answer == UserDicEngineAnswer::ok ? UserDicOperationResult::success
-                                              : UserDicOperationResult::failureUnknown;
+  co_return answer;
+}
+
+QCoro::Task<UserDicOperationResult> EngineRegistration::load(UserDictionaryEngine& engine, std::filesystem::path path,
+                                                             UserDictionaryTypeEnum type) {
+  const auto registered = co_await answer(engine, std::move(path), type, std::nullopt);
+  co_return registered == UserDicEngineAnswer::ok ? UserDicOperationResult::success
+                                                  : UserDicOperationResult::failureUnknown;
 }
 
 }  // namespace tavrin

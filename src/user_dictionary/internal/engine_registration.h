@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -9,9 +10,14 @@
 
 namespace tavrin {
 
-// Registers a phrase or symbol-pause file with the engine under its own path. An earlier registration
-// under that key is removed and the file registered once more; that second answer is final.
+// Registers a dictionary file with the engine under its own path. An earlier registration under that
+// key is removed and the file registered once more; that second answer is final.
 struct EngineRegistration {
+  // The engine's final answer. `binPath`: the folder of compiled word dictionaries (word only).
+  static QCoro::Task<UserDicEngineAnswer> answer(UserDictionaryEngine& engine, std::filesystem::path path,
+                                                 UserDictionaryTypeEnum type,
+                                                 std::optional<std::filesystem::path> binPath);
+  // Phrase and symbol-pause files: ok is success, any other answer failureUnknown.
   static QCoro::Task<UserDicOperationResult> load(UserDictionaryEngine& engine, std::filesystem::path path,
                                                   UserDictionaryTypeEnum type);
 };

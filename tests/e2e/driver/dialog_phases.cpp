@@ -70,7 +70,9 @@ class DialogWalk {
   void closeWithDialogOpen() {
     openMainPage();
     user_.clickMenuItem(QStringLiteral("menuTool"), QStringLiteral("menuItemUserDictionary"));
-    user_.waitVisible(QStringLiteral("userDictionaryPlaceholder"));
+    user_.waitVisible(QStringLiteral("userDictionaryDialog"));
+    // The word list, once its dictionary was registered with the engine again and read.
+    user_.waitVisible(QStringLiteral("dictionaryEntryTable"));
     user_.shot(QStringLiteral("31_dictionary_dialog_open"));
     WindowUser::report(QStringLiteral("e2e dialog open"));
     closeWindow();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace tavrin {
+
+// The tabs of the user dictionary dialog, one per dictionary kind, in tab order. The master-word tab
+// belongs to a dictionary this build switches off; no dialog lists it.
+enum class UserDictionaryEditorEnum {
+  wordDictionary,
+  phraseDictionary,
+  symbolPauseDictionary,
+  masterWordDictionary,
+};
+
+namespace UserDictionaryEditorEnumFunc {
+// The tab label, in the language of the screens.
+QString text(UserDictionaryEditorEnum value);
+QString text(UserDictionaryEditorEnum value, bool japanese);
+// "UserDictionaryEditorEnum." followed by the value's name.
+std::string name(UserDictionaryEditorEnum value);
+}  // namespace UserDictionaryEditorEnumFunc
+
+}  // namespace tavrin

@@ -1,0 +1,87 @@
+#include "user_dictionary_editor/user_dictionary_editor_texts.h"
+
+#include "core/l10n/localized_text.h"
+
+namespace tavrin::UserDictionaryEditorTexts {
+
+namespace {
+
+LocalizedText entryOf(UserDictionaryEditorText id) {
+  switch (id) {
+    case UserDictionaryEditorText::dialogTitle:
+      return {"ユーザー辞書", "User Dictionary"};
+    case UserDictionaryEditorText::loading:
+      return {"Now Loading...", "Now Loading..."};
+    case UserDictionaryEditorText::deleteButton:
+      return {"削除", "削除"};
+    case UserDictionaryEditorText::newRegistrationButton:
+      return {"新規登録", "新規登録"};
+    case UserDictionaryEditorText::editButton:
+      return {"編集", "編集"};
+    case UserDictionaryEditorText::backToListButton:
+      return {"一覧に戻る", "Back to the list"};
+    case UserDictionaryEditorText::registerPageNotYetAvailable:
+      return {"この機能は、このバージョンではまだ使えません。", "This feature is not available in this version yet."};
+    case UserDictionaryEditorText::staleWordDeleteMessage:
+      return {"単語の削除に失敗しました。", "The word could not be deleted."};
+    case UserDictionaryEditorText::staleWordDeleteDetail:
+      return {"辞書ファイルが一覧を読み込んだ後に変更されています。一覧を読み込み直しました。",
+              "The dictionary file was changed after the list was read. The list has been read again."};
+    case UserDictionaryEditorText::columnHeadline:
+      return {"見出し", "見出し"};
+    case UserDictionaryEditorText::columnReading:
+      return {"読み", "読み"};
+    case UserDictionaryEditorText::columnPartOfSpeech:
+      return {"品詞", "品詞"};
+    case UserDictionaryEditorText::columnPriority:
+      return {"優先度", "優先度"};
+    case UserDictionaryEditorText::columnPauseLength:
+      return {"ポーズの長さ [msec]", "ポーズの長さ [msec]"};
+    case UserDictionaryEditorText::wordSearchHint:
+      return {"単語見出しを検索", "単語見出しを検索"};
+    case UserDictionaryEditorText::phraseSearchHint:
+      return {"フレーズ見出しを検索", "フレーズ見出しを検索"};
+    case UserDictionaryEditorText::symbolPauseSearchHint:
+      return {"記号ポーズ見出しを検索", "記号ポーズ見出しを検索"};
+  }
+  return {"", ""};
+}
+
+const char* kindName(UserDictionaryEditorEnum kind) {
+  switch (kind) {
+    case UserDictionaryEditorEnum::phraseDictionary:
+      return "フレーズ辞書";
+    case UserDictionaryEditorEnum::symbolPauseDictionary:
+      return "記号ポーズ辞書";
+    // The master-word pages use the word dictionary's texts.
+    case UserDictionaryEditorEnum::wordDictionary:
+    case UserDictionaryEditorEnum::masterWordDictionary:
+      break;
+  }
+  return "単語辞書";
+}
+
+const char* causeOf(DictionaryReadFailure failure) {
+  switch (failure) {
+    case DictionaryReadFailure::missingRead:
+      return "不明なエラーです。";
+    case DictionaryReadFailure::missingFile:
+      return "指定された辞書が存在しません。";
+    case DictionaryReadFailure::brokenFile:
+      break;
+  }
+  return "辞書が破損しています。";
+}
+
+}  // namespace
+
+QString text(UserDictionaryEditorText id, bool japanese) { return QString::fromUtf8(entryOf(id).in(japanese)); }
+
+QString text(UserDictionaryEditorText id) { return text(id, LocalizedTextFunc::screensAreJapanese()); }
+
+QString failureText(UserDictionaryEditorEnum kind, DictionaryReadFailure failure) {
+  return QString::fromUtf8(kindName(kind)) + QStringLiteral("の読み込みに失敗しました。") +
+         QString::fromUtf8(causeOf(failure));
+}
+
+}  // namespace tavrin::UserDictionaryEditorTexts

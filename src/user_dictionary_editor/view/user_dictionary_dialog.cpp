@@ -1,0 +1,64 @@
+#include "user_dictionary_editor/view/user_dictionary_dialog.h"
+
+#include <QVBoxLayout>
+#include <memory>
+
+#include "controls/view/control_palette.h"
+#include "controls/view/custom_alert_dialog.h"
+#include "controls/view/custom_dialog.h"
+#include "controls/view/icon_factory.h"
+#include "platform/detached_task.h"
+#include "user_dictionary_editor/user_dictionary_editor_texts.h"
+#include "user_dictionary_editor/view/user_dictionary_edit_main_morvek.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr int contentWidth = 1000;
+constexpr int windowMargin = 110;
+constexpr int titleIconSize = 28;
+
+std::function<void()> started(std::function<QCoro::Task<void>()> task) {
+  if (!task) return {};
+  return [task = std::move(task)] { startDetached(task()); };
+}
+
+}  // namespace
+
+UserDictionaryDialog::UserDictionaryDialog(Services services)
+    : services_(std::move(services)),
+      pages_(DictionaryTabPages::Services{
+          .managers = services_.managers,
+          .controller = services_.controller,
+          .log = services_.log,
+          .showError =
+              [this](const QString& message, const QString& detail) {
+                startDetached(CustomAlertDialog::showErrorAlertDialog(
+                    AlertContext{services_.navigator, services_.clock}, message, detail));
+              },
+          .unloadEkdic = started(services_.unloadEkdic),
+          .loadEkdic = started(services_.loadEkdic),
+      }) {}
+
+QCoro::Task<void> UserDictionaryDialog::show(int windowHeight) {
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("userDictionaryDialog"));
+  content->setFixedSize(contentWidth, std::max(200, windowHeight - windowMargin));
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(new UserDictionaryEditMainMorvek(
+      pages_,
+      {UserDictionaryEditorEnum::wordDictionary, UserDictionaryEditorEnum::phraseDictionary,
+       UserDictionaryEditorEnum::symbolPauseDictionary},
+      true, services_.registerPage, content));
+  CustomDialogOptions options;
+  options.closeByTapOutside = false;
+  options.titleIcon = IconFactory::icon(IconShape::menuBook, ControlPalette::current().text, titleIconSize);
+  auto dialog = std::make_shared<CustomDialog>(services_.clock);
+  co_await dialog->showCustomDialog(content, services_.navigator,
+                                    UserDictionaryEditorTexts::text(UserDictionaryEditorText::dialogTitle),
+                                    std::move(options));
+}
+
+}  // namespace tavrin
