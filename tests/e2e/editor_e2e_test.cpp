@@ -470,7 +470,7 @@ TEST_F(EditorEndToEndTest, TheSampleRateChosenInTheSettingsIsTheExportedOne) {
 
 // The pause after the first phrase lengthened through the tuning pane's menu and its length dialog,
 // with clicks and keys: the line played again holds a silence of the typed length, which the line
-// played before lacked.
+// played before lacked, and the tuning bar's undo brings the line back as it was.
 TEST_F(EditorEndToEndTest, APauseLengthenedInTheTuningPaneIsHeardAsALongerSilence) {
   const ProgramRun run = start(QStringLiteral("pause"));
   expectCleanRun(run);
@@ -483,7 +483,8 @@ TEST_F(EditorEndToEndTest, APauseLengthenedInTheTuningPaneIsHeardAsALongerSilenc
     const QString name = line.section(QLatin1Char(' '), 2, 2);
     plays[name] = SpeechInCapture::trimmed(SpeechInCapture::readRaw(line.section(QLatin1Char(' '), 3).toStdString()));
   }
-  ASSERT_EQ(plays.size(), 2u) << run.transcript();
+  EXPECT_TRUE(run.has(QStringLiteral("e2e pause undone"))) << run.transcript();
+  ASSERT_EQ(plays.size(), 3u) << run.transcript();
   const auto ms = [](std::size_t samples) { return static_cast<double>(samples) * 1000.0 / 48000.0; };
   const double before = ms(SpeechInCapture::longestSilence(plays[QStringLiteral("before")]));
   const double after = ms(SpeechInCapture::longestSilence(plays[QStringLiteral("after")]));
@@ -492,6 +493,11 @@ TEST_F(EditorEndToEndTest, APauseLengthenedInTheTuningPaneIsHeardAsALongerSilenc
   EXPECT_GE(after, 2980.0);
   EXPECT_LT(after, 4000.0);
   EXPECT_GT(ms(plays[QStringLiteral("after")].size()), ms(plays[QStringLiteral("before")].size()) + 2000.0);
+  // Undone, the line is as long as before and has no long gap again.
+  const double undone = ms(SpeechInCapture::longestSilence(plays[QStringLiteral("undone")]));
+  std::cout << "longest silence after the undo: " << undone << " ms\n";
+  EXPECT_LT(undone, 2000.0);
+  EXPECT_NEAR(ms(plays[QStringLiteral("undone")].size()), ms(plays[QStringLiteral("before")].size()), 500.0);
 }
 
 // The speed of the block's character raised in its tuning panel (typed into the speed field) and

@@ -78,6 +78,14 @@ class PauseWalk {
     user_.shot(QStringLiteral("34_pause_after"));
     play(QStringLiteral("after"));
 
+    // The tuning bar's undo takes the pause back, and the line plays as before.
+    QWidget* undo = user_.waitVisible(QStringLiteral("tuningUndoButton"));
+    user_.clickFaceWhenEnabled(*undo, QStringLiteral("the tuning bar's undo"));
+    user_.waitUntil([&] { return firstPauseColumn()->accessibleName() != named; },
+                    QStringLiteral("the pause to be undone"));
+    WindowUser::report(QStringLiteral("e2e pause undone"));
+    play(QStringLiteral("undone"));
+
     user_.saveAndClose();
   }
 
