@@ -99,6 +99,20 @@ LocalizedText entryOf(ProjectText id) {
       return {"命名規則を編集", "命名規則を編集"};
     case ProjectText::runExportButton:
       return {"書き出しを実行", "書き出しを実行"};
+    case ProjectText::namingRuleTitle:
+      return {"ファイル命名規則", "ファイル命名規則"};
+    case ProjectText::namingRulePresetsTab:
+      return {"プリセットから選択", "プリセットから選択"};
+    case ProjectText::namingRuleCustomTab:
+      return {"カスタム設定", "カスタム設定"};
+    case ProjectText::namingTokenText:
+      return {"テキスト", "テキスト"};
+    case ProjectText::namingTokenBlockNumber:
+      return {"ブロック番号", "ブロック番号"};
+    case ProjectText::namingTextLengthUnit:
+      return {"文字数", "文字数"};
+    case ProjectText::namingDigitsUnit:
+      return {"桁数", "桁数"};
   }
   return {"", ""};
 }

@@ -50,6 +50,13 @@ enum class ProjectText {
   namingRuleLabel,
   editNamingRuleButton,
   runExportButton,
+  namingRuleTitle,  // the naming-rule editor
+  namingRulePresetsTab,
+  namingRuleCustomTab,
+  namingTokenText,
+  namingTokenBlockNumber,
+  namingTextLengthUnit,
+  namingDigitsUnit,
 };
 
 namespace ProjectTexts {

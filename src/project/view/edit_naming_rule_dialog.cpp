@@ -15,6 +15,7 @@
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/num_edit_form.h"
 #include "controls/view/path_text_field.h"
+#include "project/project_texts.h"
 #include "project/view/export_dialog_widgets.h"
 
 namespace tavrin {
@@ -56,7 +57,7 @@ EditNamingRuleDialogView::EditNamingRuleDialogView(EditNamingRuleDialogControlle
   column->setSpacing(12);
 
   auto* ruleRow = new QHBoxLayout;
-  ruleRow->addWidget(label(QStringLiteral("命名規則"), this));
+  ruleRow->addWidget(label(ProjectTexts::text(ProjectText::namingRuleLabel), this));
   PathTextField::Actions ruleActions;
   ruleActions.onTapOutside = [this] {
     if (controller_.ruleFocus.hasFocus()) controller_.requestFocusToDialog();
@@ -81,8 +82,8 @@ EditNamingRuleDialogView::EditNamingRuleDialogView(EditNamingRuleDialogControlle
     connect(button, &QPushButton::clicked, this, [this, tab] { controller_.updateSelectedTabIndex(tab); });
     return button;
   };
-  presetTab_ = makeTab(QStringLiteral("プリセットから選択"), Tab::presets);
-  customTab_ = makeTab(QStringLiteral("カスタム設定"), Tab::custom);
+  presetTab_ = makeTab(ProjectTexts::text(ProjectText::namingRulePresetsTab), Tab::presets);
+  customTab_ = makeTab(ProjectTexts::text(ProjectText::namingRuleCustomTab), Tab::custom);
   tabs->addWidget(presetTab_);
   tabs->addWidget(customTab_);
   tabs->addStretch(1);
@@ -171,8 +172,9 @@ QWidget* EditNamingRuleDialogView::buildCustomPage() {
     row->addWidget(tokenButton(button, std::move(action)));
     row->addSpacing(16);
     QLabel* unitLabel = label(unit, page, 12);
-    // "文字数" and "桁数" share one width, so the two fields line up.
-    unitLabel->setFixedWidth(unitLabel->fontMetrics().horizontalAdvance(QStringLiteral("文字数")) + 8);
+    // The two units share the first one's width, so the two fields line up.
+    unitLabel->setFixedWidth(
+        unitLabel->fontMetrics().horizontalAdvance(ProjectTexts::text(ProjectText::namingTextLengthUnit)) + 8);
     row->addWidget(unitLabel);
     NumEditForm::Options options;
     options.width = 80;
@@ -187,11 +189,11 @@ QWidget* EditNamingRuleDialogView::buildCustomPage() {
     return field;
   };
   textLengthForm_ = countRow(
-      QStringLiteral("テキスト"), [this] { controller_.onTextButtonPressed(); }, QStringLiteral("文字数"),
-      controller_.textLengthForm, controller_.textLengthFocus);
+      ProjectTexts::text(ProjectText::namingTokenText), [this] { controller_.onTextButtonPressed(); },
+      ProjectTexts::text(ProjectText::namingTextLengthUnit), controller_.textLengthForm, controller_.textLengthFocus);
   numberDigitForm_ = countRow(
-      QStringLiteral("ブロック番号"), [this] { controller_.onBlockNumButtonPressed(); }, QStringLiteral("桁数"),
-      controller_.numberDigitForm, controller_.numberDigitFocus);
+      ProjectTexts::text(ProjectText::namingTokenBlockNumber), [this] { controller_.onBlockNumButtonPressed(); },
+      ProjectTexts::text(ProjectText::namingDigitsUnit), controller_.numberDigitForm, controller_.numberDigitFocus);
   column->addStretch(1);
   return page;
 }
@@ -225,8 +227,8 @@ QCoro::Task<void> EditNamingRuleDialog::showDialog() {
       [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::ok); },
       [](const CustomDialogHandle& handle) { handle.close(CustomDialogResult::cancel); });
   options.showFooterOkCancelButton = true;
-  const auto result =
-      co_await dialog_.showCustomDialog(content, navigator_, QStringLiteral("ファイル命名規則"), std::move(options));
+  const auto result = co_await dialog_.showCustomDialog(
+      content, navigator_, ProjectTexts::text(ProjectText::namingRuleTitle), std::move(options));
   if (result == CustomDialogResult::ok) co_await controller_.onPressedOk();
 }
 
