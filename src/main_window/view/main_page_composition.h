@@ -61,7 +61,15 @@ class MainPageComposition : public MainPageStartupSteps {
   void createExport();
   // The user dictionary dialog and its controller, once the dictionaries exist.
   void createUserDictionaryEditor();
-  // The main tuning pane, once the voices and the command interface exist.
+  // Each screen's part of the main editor, in a file of its own beside this one (built once the
+  // voices and the command interface exist).
+  QWidget* buildCharacterPane();
+  QWidget* buildTextEditor();
+  QWidget* buildExportAllButton();
+  QWidget* buildUserDictionaryButton();
+  // Dictionaries dropped on the window.
+  void createDropHandler();
+  // The main tuning pane.
   QWidget* buildSerifTuning();
   HostServices& host_;
   QPointer<QWidget> page_;
