@@ -46,6 +46,10 @@ LocalizedText entryOf(DictionaryRegisterText id) {
       return {"登録", "登録"};
     case RT::cancelButton:
       return {"キャンセル", "キャンセル"};
+    case RT::playButton:
+      return {"再生", "Play"};
+    case RT::stopButton:
+      return {"停止", "Stop"};
     case RT::wordWriteFailed:
       return {"単語を登録できませんでした。", "The word could not be registered."};
     case RT::symbolPauseWriteFailed:

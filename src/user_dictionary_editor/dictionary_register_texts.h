@@ -26,6 +26,8 @@ enum class DictionaryRegisterText {
   symbolTooLong,
   registerButton,
   cancelButton,
+  playButton,
+  stopButton,
   wordWriteFailed,
   symbolPauseWriteFailed,
   writeFailedDetail,

@@ -125,6 +125,8 @@ void WordDictionaryEntryRegisterState::showEntryInEditor() {
   TuningDataEditorController& editor = services_.controller.tuningDataEditorController();
   editor.updateState({.diffInternalTuning = entry_.getTuningData()});
   editor.playbackPositionLineController().setPlaybackPositionIndex(0);
+  // What the play button plays, also before the accent editor has reported anything.
+  services_.controller.setTuningEditData(editor.diffTuningEditDataProvider().get());
 }
 
 void WordDictionaryEntryRegisterState::onAccentChanged(const TuningEditData& data) {

@@ -12,6 +12,7 @@
 
 #include "controls/view/composite_button.h"
 #include "controls/view/custom_dialog_frame.h"
+#include "controls/view/loading_spinner.h"
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/num_edit_form.h"
 #include "dictionary_editor_world.h"
@@ -26,6 +27,7 @@
 #include "user_dictionary_editor/view/symbol_pause_dictionary_entry_register.h"
 #include "user_dictionary_editor/view/user_dictionary_dialog.h"
 #include "user_dictionary_editor/view/word_dictionary_entry_register.h"
+#include "user_dictionary_editor/view/word_tuning_bar.h"
 #include "widget_fixture.h"
 
 namespace tavrin {
@@ -53,7 +55,24 @@ class RegisterPageWidgetTest : public test::WidgetFixture {
         .log = world.log,
         .unloadEkdic = {},
         .loadEkdic = {},
-        .registerPage = DictionaryRegisterPages::factory({world.controller, world.log, clock}),
+        .registerPage = DictionaryRegisterPages::factory(
+            {.controller = world.controller,
+             .log = world.log,
+             .clock = clock,
+             .playback = DictionaryRegisterPages::Playback{
+                 .states = &states,
+                 .selectedCharacter = []() -> std::optional<Character> { return Character().withName("ずんだ"); },
+                 .isAvailable = [](const Character&) { return true; },
+                 .playByTuningData = [this](int position, Character character, TuningData data) -> QCoro::Task<void> {
+                   played.push_back("play " + std::to_string(position) + " " + character.name() + " " +
+                                    std::to_string(data.sentenceList().at(0).accentList().at(0).moraList().size()));
+                   co_return;
+                 },
+                 .playStop = [this]() -> QCoro::Task<void> {
+                   played.push_back("stop");
+                   co_return;
+                 },
+             }}),
     });
     shown = std::make_unique<test::StartedTask<void>>(dialog->show(740));
     EXPECT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
@@ -126,6 +145,8 @@ class RegisterPageWidgetTest : public test::WidgetFixture {
   }
 
   test::DictionaryEditorWorld world;
+  PlayingStateSubject states;
+  std::vector<std::string> played;
   std::unique_ptr<UserDictionaryDialog> dialog;
   std::unique_ptr<test::StartedTask<void>> shown;
 };
@@ -235,6 +256,25 @@ TEST_F(RegisterPageWidgetTest, ASymbolAndItsPauseAreTypedCheckedAndRegistered) {
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[2].headline, "ａ　ｂ");
   EXPECT_EQ(entries[2].pauseLength, 450);
+}
+
+TEST_F(RegisterPageWidgetTest, ThePlayButtonPlaysTheWordWithTheSelectedCharacterAndStopsIt) {
+  auto& page = openNewRegistration<WordDictionaryEntryRegister>();
+  WordTuningBar* bar = page.tuningBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->button()->mainButton()->isEnabled());
+  commit(page.readingField(), q("あめ"));
+  ASSERT_TRUE(bar->button()->mainButton()->isEnabled());
+  clickButton(bar->button());
+  states.publish(PlayingStateType::waiting);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->face().waiting; }));
+  EXPECT_TRUE(bar->progressMark()->isVisible());
+  EXPECT_FALSE(bar->button()->mainButton()->isEnabled());
+  states.publish(PlayingStateType::playing);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->face().stop; }));
+  save(QStringLiteral("word_register_playing"));
+  clickButton(bar->button());
+  EXPECT_EQ(played, (std::vector<std::string>{"play 0 ずんだ 2", "stop"}));
 }
 
 TEST_F(RegisterPageWidgetTest, CancelReturnsToTheListWithoutWriting) {

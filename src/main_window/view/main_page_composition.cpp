@@ -72,6 +72,7 @@
 #include "tuning_editor/text_block_controller_selection.h"
 #include "tuning_editor/view/serif_tuning_main.h"
 #include "user_dictionary_editor/user_dictionary_edit_main_controller.h"
+#include "user_dictionary_editor/view/dictionary_register_pages.h"
 #include "user_dictionary_editor/view/user_dictionary_dialog.h"
 #include "voice/character/character_func.h"
 #include "voice/character/character_settings_manager.h"
@@ -893,7 +894,27 @@ void MainPageComposition::createUserDictionaryEditor() {
       .log = *o.log,
       .unloadEkdic = ekdic(&CommandDictionaries::unloadEkdic),
       .loadEkdic = ekdic(&CommandDictionaries::loadEkdic),
-      .registerPage = {},
+      .registerPage = DictionaryRegisterPages::factory(
+          {.controller = *o.dictionaryEditor,
+           .log = *o.log,
+           .clock = o.clock,
+           .playback = DictionaryRegisterPages::Playback{
+               .states = &o.appModel->playingStateSubject(),
+               .selectedCharacter = [&o]() -> std::optional<Character> {
+                 const Character* character =
+                     o.characters->characterMap().find(o.characterList->getSelectedCharacterKey());
+                 return character ? std::optional<Character>(*character) : std::nullopt;
+               },
+               .isAvailable =
+                   [&o](const Character& character) {
+                     return CharacterFunc::isAvailable(character, o.voices(), o.langs());
+                   },
+               .playByTuningData =
+                   [&o](int position, Character character, TuningData tuningData) {
+                     return o.appModel->playByTuningData(position, std::move(character), std::move(tuningData));
+                   },
+               .playStop = [&o] { return o.appModel->playStop(); },
+           }}),
   });
   o.dialogs->setUserDictionaryDialog([&o, view = host_.view] {
     const QWidget* window = view != nullptr ? view->window() : nullptr;

@@ -3,6 +3,7 @@
 #include "user_dictionary_editor/dictionary_tab_page_controller.h"
 #include "user_dictionary_editor/view/symbol_pause_dictionary_entry_register.h"
 #include "user_dictionary_editor/view/word_dictionary_entry_register.h"
+#include "user_dictionary_editor/view/word_tuning_bar.h"
 
 namespace tavrin::DictionaryRegisterPages {
 
@@ -15,7 +16,14 @@ QWidget* wordPage(const Services& services, DictionaryTabPage& page, QWidget* pa
       WordDictionaryEntryRegisterState::Services{tab->manager(), services.controller.wordRegister(), page,
                                                  services.log},
       *tab->entries(), page.selectedIndex());
-  return new WordDictionaryEntryRegister(std::move(state), page, services.clock, parent);
+  WordTuningBar* bar = nullptr;
+  if (const auto& playback = services.playback; playback && playback->states) {
+    bar = new WordTuningBar(std::make_unique<WordTuningBarController>(WordTuningBarController::Services{
+                                services.controller.wordRegister(), playback->selectedCharacter, playback->isAvailable,
+                                playback->playByTuningData, playback->playStop}),
+                            *playback->states);
+  }
+  return new WordDictionaryEntryRegister(std::move(state), page, services.clock, bar, parent);
 }
 
 QWidget* symbolPausePage(const Services& services, DictionaryTabPage& page, QWidget* parent) {

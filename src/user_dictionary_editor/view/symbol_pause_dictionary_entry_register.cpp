@@ -38,7 +38,9 @@ SymbolPauseDictionaryEntryRegister::SymbolPauseDictionaryEntryRegister(
   new LineEditBinding(symbol_, state_->controller().symbolField());
   Parts::onFocusLost(symbol_, [this] { state_->controller().onSymbolFocusLost(); });
   symbolError_ = Parts::errorLabel(QStringLiteral("symbolError"));
-  pause_ = new NumEditForm(pauseController_, NumEditForm::Options{.width = pauseFieldWidth});
+  NumEditForm::Options pauseOptions;
+  pauseOptions.width = pauseFieldWidth;
+  pause_ = new NumEditForm(pauseController_, std::move(pauseOptions));
   pause_->setObjectName(QStringLiteral("pauseLengthForm"));
 
   auto* pauseRow = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include "tuning_editor/view/tuning_accent_main.h"
 #include "user_dictionary_editor/dictionary_register_texts.h"
 #include "user_dictionary_editor/view/register_page_parts.h"
+#include "user_dictionary_editor/view/word_tuning_bar.h"
 
 namespace tavrin {
 
@@ -26,14 +27,22 @@ std::vector<MyDropdownMenuItem<WordTypeEnum>> wordTypeItems() {
   std::vector<MyDropdownMenuItem<WordTypeEnum>> items;
   for (WordTypeEnum type : WordTypeEnumInfo::values()) {
     const std::string_view text = WordTypeEnumInfo::text(type);
-    items.push_back({type, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))});
+    MyDropdownMenuItem<WordTypeEnum> item;
+    item.value = type;
+    item.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    items.push_back(std::move(item));
   }
   return items;
 }
 
 std::vector<MyDropdownMenuItem<int>> priorityItems() {
   std::vector<MyDropdownMenuItem<int>> items;
-  for (const auto& [value, name] : WordEntry::priorityPairMap()) items.push_back({value, QString::fromStdString(name)});
+  for (const auto& [value, name] : WordEntry::priorityPairMap()) {
+    MyDropdownMenuItem<int> item;
+    item.value = value;
+    item.text = QString::fromStdString(name);
+    items.push_back(std::move(item));
+  }
   return items;
 }
 
@@ -58,8 +67,9 @@ MyDropdownButton<V>* dropdown(const QString& objectName, std::vector<MyDropdownM
 }  // namespace
 
 WordDictionaryEntryRegister::WordDictionaryEntryRegister(std::unique_ptr<WordDictionaryEntryRegisterState> state,
-                                                         DictionaryTabPage& page, Clock& clock, QWidget* parent)
-    : QWidget(parent), state_(std::move(state)), page_(page) {
+                                                         DictionaryTabPage& page, Clock& clock, WordTuningBar* bar,
+                                                         QWidget* parent)
+    : QWidget(parent), state_(std::move(state)), page_(page), bar_(bar) {
   setObjectName(QStringLiteral("wordDictionaryEntryRegister"));
   headline_ = field(QStringLiteral("wordHeadlineField"), state_->headlineField());
   reading_ = field(QStringLiteral("wordReadingField"), state_->readingField());
@@ -89,11 +99,10 @@ WordDictionaryEntryRegister::WordDictionaryEntryRegister(std::unique_ptr<WordDic
   fields->addLayout(right);
   fields->addStretch(1);
 
-  accent_ = new TuningAccentMain(state_->tuningDataEditorController(), clock,
-                                 TuningAccentMain::Options{
-                                     .mode = TuningAccentModeEnum::wdic,
-                                     .onChanged = [this](const TuningEditData& data) { state_->onAccentChanged(data); },
-                                 });
+  TuningAccentMain::Options accentOptions;
+  accentOptions.mode = TuningAccentModeEnum::wdic;
+  accentOptions.onChanged = [this](const TuningEditData& data) { state_->onAccentChanged(data); };
+  accent_ = new TuningAccentMain(state_->tuningDataEditorController(), clock, std::move(accentOptions));
   accent_->setFixedHeight(accentAreaHeight);
 
   register_ = new MyIconTextButton(Parts::buttonOptions(registerText(RT::registerButton), IconShape::save, false, {}));
@@ -110,6 +119,7 @@ WordDictionaryEntryRegister::WordDictionaryEntryRegister(std::unique_ptr<WordDic
   column->setContentsMargins(24, 16, 24, 8);
   column->addWidget(Parts::titleRow(IconShape::edit, registerText(RT::wordTitle)));
   column->addLayout(fields);
+  if (bar_) column->addWidget(bar_);
   column->addWidget(accent_);
   column->addStretch(1);
   column->addLayout(buttons);
@@ -126,6 +136,7 @@ WordDictionaryEntryRegister::~WordDictionaryEntryRegister() {
 
 void WordDictionaryEntryRegister::refresh() {
   headlineError_->setText(state_->headlineError());
+  if (bar_) bar_->refresh();
   readingError_->setText(state_->readingError());
   wordType_->update(
       wordTypeItems(),

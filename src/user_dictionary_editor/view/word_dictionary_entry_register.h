@@ -15,15 +15,16 @@ namespace tavrin {
 class Clock;
 class MyIconTextButton;
 class TuningAccentMain;
+class WordTuningBar;
 
 // The word register page: headline and reading with their messages, part of speech and priority, the
 // accent editor of the word, and "登録" / "キャンセル". A thin view of its state, which it owns.
 class WordDictionaryEntryRegister : public QWidget {
   Q_OBJECT
  public:
-  // `clock` must outlive the widget.
+  // `clock` must outlive the widget. `bar`, the play button over the accent editor, may be null.
   WordDictionaryEntryRegister(std::unique_ptr<WordDictionaryEntryRegisterState> state, DictionaryTabPage& page,
-                              Clock& clock, QWidget* parent = nullptr);
+                              Clock& clock, WordTuningBar* bar = nullptr, QWidget* parent = nullptr);
   ~WordDictionaryEntryRegister() override;
 
   WordDictionaryEntryRegisterState& state() { return *state_; }
@@ -34,6 +35,7 @@ class WordDictionaryEntryRegister : public QWidget {
   MyDropdownButton<WordTypeEnum>* wordTypeButton() const { return wordType_; }
   MyDropdownButton<int>* priorityButton() const { return priority_; }
   TuningAccentMain* accentEditor() const { return accent_; }
+  WordTuningBar* tuningBar() const { return bar_; }
   MyIconTextButton* registerButton() const { return register_; }
   MyIconTextButton* cancelButton() const { return cancel_; }
 
@@ -50,6 +52,7 @@ class WordDictionaryEntryRegister : public QWidget {
   MyDropdownButton<WordTypeEnum>* wordType_;
   MyDropdownButton<int>* priority_;
   TuningAccentMain* accent_;
+  WordTuningBar* bar_;
   MyIconTextButton* register_;
   MyIconTextButton* cancel_;
   std::optional<bool> registerEnabled_;
