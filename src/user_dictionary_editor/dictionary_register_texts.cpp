@@ -11,7 +11,7 @@ using RT = DictionaryRegisterText;
 LocalizedText entryOf(DictionaryRegisterText id) {
   switch (id) {
     case RT::wordTitle:
-      return {"単語編集", "Edit Word"};
+      return {"単語編集", "単語編集"};
     case RT::headlineLabel:
       return {"見出し（全角30文字以内、文末記号を除く）", "見出し（全角30文字以内、文末記号を除く）"};
     case RT::readingLabel:
@@ -31,7 +31,7 @@ LocalizedText entryOf(DictionaryRegisterText id) {
     case RT::readingUnreadable:
       return {"不正な読みです。", "不正な読みです。"};
     case RT::symbolTitle:
-      return {"記号ポーズ編集", "Edit Symbol Pause"};
+      return {"記号ポーズ編集", "記号ポーズ編集"};
     case RT::symbolLabel:
       return {"記号（全角30文字以内、文末記号を除く）", "記号（全角30文字以内、文末記号を除く）"};
     case RT::pauseLengthLabel:
@@ -47,9 +47,9 @@ LocalizedText entryOf(DictionaryRegisterText id) {
     case RT::cancelButton:
       return {"キャンセル", "キャンセル"};
     case RT::playButton:
-      return {"再生", "Play"};
+      return {"再生", "再生"};
     case RT::stopButton:
-      return {"停止", "Stop"};
+      return {"停止", "停止"};
     case RT::wordWriteFailed:
       return {"単語を登録できませんでした。", "The word could not be registered."};
     case RT::symbolPauseWriteFailed:
