@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,35 @@ struct Steps {
 // so the tab still reads the dictionary again, selects `selection` and returns to its list: staying
 // would invite a second press that stores the entry twice.
 QCoro::Task<Outcome> run(Steps steps, DictionaryTabPage& page, LogSink& log, const TaskScope& scope);
+
+// An edit of a dictionary object: its replace-or-append operation.
+template <typename Dictionary, typename Entry>
+using Edit = QCoro::Task<WriteUserDicResult> (Dictionary::*)(std::optional<int>, Entry);
+
+// Keeps the dictionary object alive while its write runs: the manager may replace it meanwhile.
+template <typename Dictionary, typename Entry>
+QCoro::Task<WriteUserDicResult> editKeepingAlive(std::shared_ptr<Dictionary> dictionary, Edit<Dictionary, Entry> edit,
+                                                 std::optional<int> index, Entry entry) {
+  co_return co_await ((*dictionary).*edit)(index, std::move(entry));
+}
+
+// `run` for `entry` into the dictionary `manager` holds now, through `edit`, at `target`.
+template <typename Manager, typename Entry>
+QCoro::Task<Outcome> registerEntry(Manager& manager, Entry entry, DictionaryRegisterTarget target,
+                                   QString writeFailedMessage, Edit<typename Manager::DictionaryType, Entry> edit,
+                                   DictionaryTabPage& page, LogSink& log, const TaskScope& scope) {
+  // A named value, not a temporary in the awaited call: GCC 12 destroys such temporaries twice.
+  Steps steps{
+      .writeFailedMessage = std::move(writeFailedMessage),
+      .write = [&manager, entry, index = target.index, edit]() -> std::optional<QCoro::Task<WriteUserDicResult>> {
+        auto dictionary = manager.dictionary();
+        if (!dictionary) return std::nullopt;
+        return editKeepingAlive(std::move(dictionary), edit, index, entry);
+      },
+      .reload = [&manager] { return manager.reload(); },
+      .selection = target.selection};
+  co_return co_await run(std::move(steps), page, log, scope);
+}
 
 }  // namespace DictionaryRegisterFlow
 

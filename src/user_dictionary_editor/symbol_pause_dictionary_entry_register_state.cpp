@@ -5,16 +5,6 @@
 
 namespace tavrin {
 
-namespace {
-
-// Keeps the dictionary object alive while its write runs: the manager may replace it meanwhile.
-QCoro::Task<WriteUserDicResult> editElement(std::shared_ptr<SymbolPauseDictionary> dictionary, std::optional<int> index,
-                                            SymbolPauseEntry entry) {
-  co_return co_await dictionary->editElement(index, std::move(entry));
-}
-
-}  // namespace
-
 SymbolPauseDictionaryEntryRegisterState::SymbolPauseDictionaryEntryRegisterState(Services services,
                                                                                  std::vector<SymbolPauseEntry> entries,
                                                                                  std::optional<int> position)
@@ -44,18 +34,10 @@ QCoro::Task<> SymbolPauseDictionaryEntryRegisterState::registerFlow() {
       DictionaryRegisterFlow::targetOf(entries_, controller.editingSymbolPauseEntry().headline);
   controller.setIndex(target.index.value_or(-1));
   const SymbolPauseEntry entry = controller.editingSymbolPauseEntry();
-  SymbolPauseDictionaryManager& manager = services_.manager;
-  // A named value, not a temporary in the awaited call: GCC 12 destroys such temporaries twice.
-  DictionaryRegisterFlow::Steps steps{
-      .writeFailedMessage = registerText(DictionaryRegisterText::symbolPauseWriteFailed),
-      .write = [&manager, entry, index = target.index]() -> std::optional<QCoro::Task<WriteUserDicResult>> {
-        auto dictionary = manager.dictionary();
-        if (!dictionary) return std::nullopt;
-        return editElement(std::move(dictionary), index, entry);
-      },
-      .reload = [&manager] { return manager.reload(); },
-      .selection = target.selection};
-  const auto outcome = co_await DictionaryRegisterFlow::run(std::move(steps), services_.page, services_.log, tasks_);
+  QString writeFailed = registerText(DictionaryRegisterText::symbolPauseWriteFailed);
+  const auto outcome = co_await DictionaryRegisterFlow::registerEntry(
+      services_.manager, entry, target, std::move(writeFailed), &SymbolPauseDictionary::editElement, services_.page,
+      services_.log, tasks_);
   if (outcome == DictionaryRegisterFlow::Outcome::writeRefused) {
     registering_ = false;
     changed();

@@ -14,12 +14,6 @@ using RT = DictionaryRegisterText;
 
 constexpr int standardPriority = 2000;
 
-// Keeps the dictionary object alive while its write runs: the manager may replace it meanwhile.
-QCoro::Task<WriteUserDicResult> editLine(std::shared_ptr<WordDictionary> dictionary, std::optional<int> index,
-                                         WordEntry entry) {
-  co_return co_await dictionary->editLine(index, std::move(entry));
-}
-
 WordEntry openedEntry(const std::vector<WordEntry>& entries, std::optional<int> position) {
   if (position && *position >= 0 && *position < static_cast<int>(entries.size())) {
     return WordEntry::from(entries[static_cast<std::size_t>(*position)]).withIndex(-1);
@@ -162,18 +156,10 @@ QCoro::Task<> WordDictionaryEntryRegisterState::registerFlow() {
   const DictionaryRegisterTarget target = DictionaryRegisterFlow::targetOf(entries_, entry_.headline);
   entry_ = entry_.withIndex(target.index.value_or(-1));
   const WordEntry entry = entry_;
-  WordDictionaryManager& manager = services_.manager;
-  // A named value, not a temporary in the awaited call: GCC 12 destroys such temporaries twice.
-  DictionaryRegisterFlow::Steps steps{
-      .writeFailedMessage = registerText(RT::wordWriteFailed),
-      .write = [&manager, entry, index = target.index]() -> std::optional<QCoro::Task<WriteUserDicResult>> {
-        auto dictionary = manager.dictionary();
-        if (!dictionary) return std::nullopt;
-        return editLine(std::move(dictionary), index, entry);
-      },
-      .reload = [&manager] { return manager.reload(); },
-      .selection = target.selection};
-  const auto outcome = co_await DictionaryRegisterFlow::run(std::move(steps), services_.page, services_.log, tasks_);
+  QString writeFailed = registerText(RT::wordWriteFailed);
+  const auto outcome =
+      co_await DictionaryRegisterFlow::registerEntry(services_.manager, entry, target, std::move(writeFailed),
+                                                     &WordDictionary::editLine, services_.page, services_.log, tasks_);
   if (outcome == DictionaryRegisterFlow::Outcome::writeRefused) {
     registering_ = false;
     changed();
