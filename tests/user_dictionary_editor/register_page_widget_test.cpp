@@ -12,9 +12,11 @@
 
 #include "controls/view/composite_button.h"
 #include "controls/view/custom_dialog_frame.h"
+#include "controls/view/dropdown_menu_overlay.h"
 #include "controls/view/loading_spinner.h"
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/num_edit_form.h"
+#include "controls/view/selectable_table.h"
 #include "dictionary_editor_world.h"
 #include "support/simulated_full_disk.h"
 #include "tuning_editor/view/tuning_accent.h"
@@ -218,6 +220,34 @@ TEST_F(RegisterPageWidgetTest, ARefusedWriteShowsTheErrorOverTheDialogAndKeepsTh
   EXPECT_EQ(page.headlineField()->text(), q("神戸"));
   EXPECT_EQ(page.readingField()->text(), q("コウベ"));
   EXPECT_TRUE(page.registerButton()->mainButton()->isEnabled());
+}
+
+TEST_F(RegisterPageWidgetTest, AnEntryPickedInTheListIsEditedAndReplacedWithItsNewPartOfSpeech) {
+  SelectableTable* table = entryList()->table();
+  QTest::mouseClick(table->rows(), Qt::LeftButton, {}, table->rowRect(1).center());  // 大阪
+  QTest::mouseClick(entryList()->editButton(), Qt::LeftButton);
+  settle();
+  auto* page = registerPage<WordDictionaryEntryRegister>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->headlineField()->text(), q("大阪"));
+  EXPECT_EQ(page->readingField()->text(), q("オオサカ"));
+  // 地名, the sixth part of speech, chosen in the open list with the mouse.
+  auto* wordType = page->wordTypeButton();
+  QTest::mouseClick(wordType, Qt::LeftButton);
+  DropdownMenuOverlay* menu = wordType->openMenu();
+  ASSERT_NE(menu, nullptr);
+  const QRectF menuRect = menu->menuRect();
+  QTest::mouseClick(
+      menu, Qt::LeftButton, Qt::NoModifier,
+      QPoint(static_cast<int>(menuRect.center().x()), static_cast<int>(menuRect.top() + 8 + 5 * 32 + 16)));
+  settle();
+  EXPECT_EQ(wordType->controller().selectedIndex(), 5);
+  clickButton(page->registerButton());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
+  const auto entries = world.managers.wordDictionaryManager().dictionary()->readContents().entryList;
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1].headline, "大阪");
+  EXPECT_EQ(entries[1].wordType(), WordTypeEnum::placeName);
 }
 
 TEST_F(RegisterPageWidgetTest, ASymbolAndItsPauseAreTypedCheckedAndRegistered) {
