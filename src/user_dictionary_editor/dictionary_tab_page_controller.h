@@ -43,6 +43,8 @@ class DictionaryTabPageController final : public DictionaryTabPage {
   QString failureText() const override;
   DictionaryPageKey pageKey() const override;
   UserDictionaryEditListController& listController() override { return edit_.list(); }
+  // The kind's dictionaries in use, which the register page writes into.
+  Manager& manager() { return manager_; }
 
   DictionaryListColumns columns() const override { return Kind::columns(); }
   std::unique_ptr<SelectableTableController> makeTable() override;

@@ -6,7 +6,9 @@
 #include "user_dictionary/phrase_dictionary_manager.h"
 #include "user_dictionary/symbol_pause_dictionary_manager.h"
 #include "user_dictionary/word_dictionary_manager.h"
+#include "user_dictionary_editor/symbol_pause_dictionary_edit_register_controller.h"
 #include "user_dictionary_editor/user_dictionary_edit_controller.h"
+#include "user_dictionary_editor/word_dictionary_edit_register_controller.h"
 
 namespace tavrin {
 
@@ -37,11 +39,16 @@ class UserDictionaryEditMainController {
   WordDictionaryEditController& word() { return word_; }
   PhraseDictionaryEditController& phrase() { return phrase_; }
   SymbolPauseDictionaryEditController& symbolPause() { return symbolPause_; }
+  // The register pages' controllers, kept from one opening of a page to the next.
+  WordDictionaryEditRegisterController& wordRegister() { return wordRegister_; }
+  SymbolPauseDictionaryEditRegisterController& symbolPauseRegister() { return symbolPauseRegister_; }
 
  private:
   WordDictionaryEditController word_;
   PhraseDictionaryEditController phrase_;
   SymbolPauseDictionaryEditController symbolPause_;
+  WordDictionaryEditRegisterController wordRegister_;
+  SymbolPauseDictionaryEditRegisterController symbolPauseRegister_;
 };
 
 }  // namespace tavrin

@@ -365,6 +365,26 @@ TEST_F(EditorEndToEndTest, AnAccentClickedOnTheTuningPaneMovesThePitchAtThatMora
   }
 }
 
+// A word registered through the dictionary dialog, with a reading of our own, is what the block's
+// analysis reads once the block is edited.
+TEST_F(EditorEndToEndTest, AWordRegisteredInTheDictionaryDialogGivesTheBlockItsReading) {
+  const ProgramRun run = start(QStringLiteral("word-register"));
+  expectCleanRun(run);
+  const QStringList before = run.lines.filter(QStringLiteral("e2e word reading before "));
+  const QStringList registered = run.lines.filter(QStringLiteral("e2e word registered "));
+  const QStringList after = run.lines.filter(QStringLiteral("e2e word reading after "));
+  ASSERT_EQ(before.size(), 1) << run.transcript();
+  ASSERT_EQ(registered.size(), 1) << run.transcript();
+  ASSERT_EQ(after.size(), 1) << run.transcript();
+  EXPECT_FALSE(before.first().contains(QStringLiteral("タブリン"))) << run.transcript();
+  EXPECT_EQ(registered.first().section(QLatin1Char(' '), 3),
+            QStringLiteral("名詞-一般;ｔａｖｒｉｎ;2000;タブリン;1-4:*"));
+  EXPECT_EQ(after.first().section(QLatin1Char(' '), 4), QStringLiteral("タブリン"));
+  std::ofstream(shots() / "figures.txt") << before.first().toStdString() << "\n"
+                                         << registered.first().toStdString() << "\n"
+                                         << after.first().toStdString() << "\n";
+}
+
 // Fault guarded: Backspace only moved the caret, a letter typed over a selection was lost and Ctrl+X
 // only copied; the saved project kept the uncorrected text.
 TEST_F(EditorEndToEndTest, ALineIsCorrectedWithTheKeysAndSavedAsCorrected) {

@@ -1,4 +1,5 @@
 #include "main_window/view/main_page_objects.h"
+#include "user_dictionary_editor/view/dictionary_register_pages.h"
 
 // The user dictionary dialog, the app bar's button that opens it and the dictionaries dropped on
 // the window.
@@ -25,7 +26,27 @@ void MainPageComposition::createUserDictionaryEditor() {
       .log = *o.log,
       .unloadEkdic = ekdic(&CommandDictionaries::unloadEkdic),
       .loadEkdic = ekdic(&CommandDictionaries::loadEkdic),
-      .registerPage = {},
+      .registerPage = DictionaryRegisterPages::factory(
+          {.controller = *o.dictionaryEditor,
+           .log = *o.log,
+           .clock = o.clock,
+           .playback = DictionaryRegisterPages::Playback{
+               .states = &o.appModel->playingStateSubject(),
+               .selectedCharacter = [&o]() -> std::optional<Character> {
+                 const Character* character =
+                     o.characters->characterMap().find(o.characterList->getSelectedCharacterKey());
+                 return character ? std::optional<Character>(*character) : std::nullopt;
+               },
+               .isAvailable =
+                   [&o](const Character& character) {
+                     return CharacterFunc::isAvailable(character, o.voices(), o.langs());
+                   },
+               .playByTuningData =
+                   [&o](int position, Character character, TuningData tuningData) {
+                     return o.appModel->playByTuningData(position, std::move(character), std::move(tuningData));
+                   },
+               .playStop = [&o] { return o.appModel->playStop(); },
+           }}),
   });
   o.dialogs->setUserDictionaryDialog([&o, view = host_.view] {
     const QWidget* window = view != nullptr ? view->window() : nullptr;

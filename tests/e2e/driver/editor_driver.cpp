@@ -8,6 +8,7 @@
 //                      "correct": see correct_text_phase.h. "accent": see accent_phase.h.
 //                      "pause": see pause_phase.h. "settings-export": see settings_phase.h.
 //                      "character-speed": see character_tuning_phase.h.
+//                      "word-register": see word_register_phase.h.
 //                      The dialog walks: see dialog_phases.h and environment_phases.h.
 // TAVRIN_E2E_SHOTS     folder of the screenshots taken at each step
 // TAVRIN_E2E_CAPTURE   the file the audio device writes what it plays to
@@ -39,6 +40,7 @@
 #include "pause_phase.h"
 #include "settings_phase.h"
 #include "window_user.h"
+#include "word_register_phase.h"
 
 namespace tavrin::e2e {
 
@@ -349,6 +351,8 @@ void run(QWidget& mainWindow) {
       pausePhase(walk.user());
     } else if (phase == QStringLiteral("accent")) {
       accentPhase(walk.user());
+    } else if (phase == QStringLiteral("word-register")) {
+      wordRegisterPhase(walk.user());
     } else if (!runDialogPhase(phase, walk.user()) && !runCharacterTuningPhase(phase, walk.user()) &&
                !runEnvironmentPhase(phase, walk.user())) {
       throw StepFailed(("unknown TAVRIN_E2E_PHASE " + phase).toStdString());

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include "user_dictionary_editor/user_dictionary_editor_enum.h"
+
+namespace tavrin {
+
+// The texts of the word and symbol-pause register pages, Japanese and English side by side.
+enum class DictionaryRegisterText {
+  wordTitle,
+  headlineLabel,
+  readingLabel,
+  partOfSpeechLabel,
+  priorityLabel,
+  headlineMissing,
+  headlineTooLong,
+  readingMissing,
+  readingTooLong,
+  readingUnreadable,
+  symbolTitle,
+  symbolLabel,
+  pauseLengthLabel,
+  pauseLengthRange,
+  symbolMissing,
+  symbolTooLong,
+  registerButton,
+  cancelButton,
+  playButton,
+  stopButton,
+  wordWriteFailed,
+  symbolPauseWriteFailed,
+  writeFailedDetail,
+  reloadFailed,
+  reloadFailedDetail,
+};
+
+namespace DictionaryRegisterTexts {
+
+QString text(DictionaryRegisterText id, bool japanese);
+// In the language of the screens.
+QString text(DictionaryRegisterText id);
+
+}  // namespace DictionaryRegisterTexts
+
+inline QString registerText(DictionaryRegisterText id) { return DictionaryRegisterTexts::text(id); }
+
+}  // namespace tavrin

@@ -1,0 +1,49 @@
+#include "user_dictionary_editor/dictionary_text_func.h"
+
+#include "controls/text_controller.h"
+
+namespace tavrin::DictionaryTextFunc {
+
+namespace {
+
+constexpr char16_t ideographicSpace = u'\u3000';
+
+bool isSentenceEndMark(QChar c) { return c == u'。' || c == u'!' || c == u'！' || c == u'?' || c == u'？'; }
+
+QString withoutSentenceEndMarks(QString text) {
+  text.removeIf(isSentenceEndMark);
+  return text;
+}
+
+bool isKana(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x3041 && u <= 0x3093) || (u >= 0x30A1 && u <= 0x30F4) || u == 0x30FC || u == 0x309C;
+}
+
+}  // namespace
+
+QString normalizeHeadline(const QString& text) {
+  QString result = text.trimmed();
+  result.replace(QLatin1Char(' '), QChar(ideographicSpace));
+  result = TextController::toFullWidthAlphabet(TextController::toFullWidthKatakana(result));
+  result.remove(QLatin1Char('\r'));
+  result.remove(QLatin1Char('\n'));
+  return TextController::replaceUnicodeCharacters(withoutSentenceEndMarks(std::move(result)));
+}
+
+QString normalizeYomi(const QString& text) {
+  QString result = TextController::toFullWidthKatakana(text);
+  result.removeIf([](QChar c) { return !isKana(c); });
+  return TextController::toKatakana(result);
+}
+
+QString normalizeSymbol(const QString& text) {
+  QString result = text;
+  for (QChar& c : result) {
+    if (c.isSpace()) c = QChar(ideographicSpace);
+  }
+  result = TextController::toFullWidthAlphabet(TextController::toFullWidthKatakana(result));
+  return TextController::replaceUnicodeCharacters(withoutSentenceEndMarks(std::move(result)));
+}
+
+}  // namespace tavrin::DictionaryTextFunc

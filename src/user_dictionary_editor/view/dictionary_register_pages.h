@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app_model/playing_state_subject.h"
+#include "core/log/log_sink.h"
+#include "core/tuning/tuning_data.h"
+#include "platform/clock.h"
+#include "user_dictionary_editor/user_dictionary_edit_main_controller.h"
+#include "user_dictionary_editor/view/dictionary_edit_main.h"
+#include "voice/character/character.h"
+
+namespace tavrin {
+
+// The register pages of the dictionary dialog's tabs: the word and symbol-pause pages; none (the
+// tab's note) for the phrase tab.
+namespace DictionaryRegisterPages {
+
+// What the word page's play button plays through.
+struct Playback {
+  PlayingStateSubject* states = nullptr;
+  std::function<std::optional<Character>()> selectedCharacter;
+  std::function<bool(const Character&)> isAvailable;
+  std::function<QCoro::Task<void>(int playbackPosition, Character character, TuningData tuningData)> playByTuningData;
+  std::function<QCoro::Task<void>()> playStop;
+};
+
+struct Services {
+  UserDictionaryEditMainController& controller;
+  LogSink& log;
+  Clock& clock;
+  // None leaves the play button out.
+  std::optional<Playback> playback = std::nullopt;
+};
+
+// The services outlive every page made.
+RegisterPageFactory factory(Services services);
+
+}  // namespace DictionaryRegisterPages
+
+}  // namespace tavrin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/tuning/tuning_edit_data.h"
+#include "tuning_editor/tuning_data_editor_controller.h"
+#include "tuning_editor/tuning_history_sink.h"
+
+namespace tavrin {
+
+// What the word register page keeps between its openings: the embedded accent editor's state, with its
+// scroll position and playback start, and the tuning the editor reported last. Made with the dialog's
+// controller and kept for the whole run. The accent edits of a word are not part of any text block's
+// history, so the editor saves its undo state into a sink of its own. UI thread only.
+class WordDictionaryEditRegisterController {
+ public:
+  WordDictionaryEditRegisterController() = default;
+  WordDictionaryEditRegisterController(const WordDictionaryEditRegisterController&) = delete;
+  WordDictionaryEditRegisterController& operator=(const WordDictionaryEditRegisterController&) = delete;
+
+  TuningDataEditorController& tuningDataEditorController() { return editor_; }
+
+  const TuningEditData& tuningEditData() const { return tuningEditData_; }
+  void setTuningEditData(TuningEditData data) { tuningEditData_ = std::move(data); }
+
+  // Whether there is something to play: a first sentence with at least one accent phrase.
+  bool isTuningEditDataPlayable() const;
+
+ private:
+  NoTuningHistory history_;
+  TuningDataEditorController editor_{history_};
+  TuningEditData tuningEditData_;
+};
+
+}  // namespace tavrin

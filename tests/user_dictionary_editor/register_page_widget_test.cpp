@@ -1,0 +1,321 @@
+// The word and symbol-pause register pages in the dictionary dialog, offscreen: typed into with keys,
+// worked with the mouse, over real files with a fake engine; pictures go to
+// build/screenshots/user_dictionary_editor/.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "controls/view/composite_button.h"
+#include "controls/view/custom_dialog_frame.h"
+#include "controls/view/dropdown_menu_overlay.h"
+#include "controls/view/loading_spinner.h"
+#include "controls/view/my_icon_text_button.h"
+#include "controls/view/num_edit_form.h"
+#include "controls/view/selectable_table.h"
+#include "dictionary_editor_world.h"
+#include "support/simulated_full_disk.h"
+#include "tuning_editor/view/tuning_accent.h"
+#include "tuning_editor/view/tuning_accent_main.h"
+#include "tuning_editor/view/tuning_accent_pattern.h"
+#include "user_dictionary_editor/view/dictionary_entry_list.h"
+#include "user_dictionary_editor/view/dictionary_list_button.h"
+#include "user_dictionary_editor/view/dictionary_register_pages.h"
+#include "user_dictionary_editor/view/dictionary_tab_bar.h"
+#include "user_dictionary_editor/view/symbol_pause_dictionary_entry_register.h"
+#include "user_dictionary_editor/view/user_dictionary_dialog.h"
+#include "user_dictionary_editor/view/word_dictionary_entry_register.h"
+#include "user_dictionary_editor/view/word_tuning_bar.h"
+#include "widget_fixture.h"
+
+namespace tavrin {
+namespace {
+
+using test::TempDir;
+using test::wordLine;
+
+QString q(const char* text) { return QString::fromUtf8(text); }
+
+class RegisterPageWidgetTest : public test::WidgetFixture {
+ protected:
+  void SetUp() override {
+    WidgetFixture::SetUp();
+    world.writeWords({wordLine("東京", "トウキョウ", 4), wordLine("大阪", "オオサカ", 4)});
+    world.writePhrases({});
+    world.writeSymbols({{"、", 300}, {"。", 800}});
+    world.loadAll();
+    window->resize(1200, 740);
+    dialog = std::make_unique<UserDictionaryDialog>(UserDictionaryDialog::Services{
+        .navigator = navigator,
+        .clock = clock,
+        .managers = [this]() -> UserDictionariesManager& { return world.managers; },
+        .controller = world.controller,
+        .log = world.log,
+        .unloadEkdic = {},
+        .loadEkdic = {},
+        .registerPage = DictionaryRegisterPages::factory(
+            {.controller = world.controller,
+             .log = world.log,
+             .clock = clock,
+             .playback = DictionaryRegisterPages::Playback{
+                 .states = &states,
+                 .selectedCharacter = []() -> std::optional<Character> { return Character().withName("ずんだ"); },
+                 .isAvailable = [](const Character&) { return true; },
+                 .playByTuningData = [this](int position, Character character, TuningData data) -> QCoro::Task<void> {
+                   played.push_back("play " + std::to_string(position) + " " + character.name() + " " +
+                                    std::to_string(data.sentenceList().at(0).accentList().at(0).moraList().size()));
+                   co_return;
+                 },
+                 .playStop = [this]() -> QCoro::Task<void> {
+                   played.push_back("stop");
+                   co_return;
+                 },
+             }}),
+    });
+    shown = std::make_unique<test::StartedTask<void>>(dialog->show(740));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
+    settle();
+  }
+
+  void TearDown() override {
+    navigator.shutDown();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown->done(); }));
+    shown.reset();
+    dialog.reset();
+    WidgetFixture::TearDown();
+  }
+
+  DictionaryEntryList* entryList() const { return window->findChild<DictionaryEntryList*>(); }
+  template <typename Page>
+  Page* registerPage() const {
+    return window->findChild<Page*>();
+  }
+
+  void clickTab(int index) {
+    auto* bar = window->findChild<DictionaryTabBar*>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
+    settle();
+  }
+
+  template <typename Page>
+  Page& openNewRegistration() {
+    QTest::mouseClick(entryList()->newRegistrationButton(), Qt::LeftButton);
+    settle();
+    Page* page = registerPage<Page>();
+    EXPECT_NE(page, nullptr);
+    return *page;
+  }
+
+  // A click on the field, then the text key by key (a kana keyboard gives the others than ASCII).
+  static void type(QLineEdit* field, const QString& text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    keys(field, text);
+  }
+  static void keys(QWidget* field, const QString& text) {
+    for (QChar c : text) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(field, c.toLatin1());
+      } else {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+    }
+  }
+  // A click on the field, then what an input method commits for `reading`.
+  static void commit(QLineEdit* field, const QString& reading) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    QInputMethodEvent preedit(reading, {});
+    QApplication::sendEvent(field, &preedit);
+    QInputMethodEvent done;
+    done.setCommitString(reading);
+    QApplication::sendEvent(field, &done);
+  }
+
+  static void clickButton(MyIconTextButton* button) {
+    QTest::mouseClick(button->mainButton(), Qt::LeftButton);
+    settle();
+  }
+
+  void save(const QString& name) {
+    const QString folder = QStringLiteral(TAVRIN_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window->grab().toImage().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+  }
+
+  test::DictionaryEditorWorld world;
+  PlayingStateSubject states;
+  std::vector<std::string> played;
+  std::unique_ptr<UserDictionaryDialog> dialog;
+  std::unique_ptr<test::StartedTask<void>> shown;
+};
+
+TEST_F(RegisterPageWidgetTest, AWordTypedAndRegisteredWithTheMouseIsListedAndSelected) {
+  auto& page = openNewRegistration<WordDictionaryEntryRegister>();
+  EXPECT_FALSE(page.registerButton()->mainButton()->isEnabled());
+  type(page.headlineField(), q("ｶﾞｷﾞ abc!"));
+  commit(page.readingField(), q("がぎ"));
+  // Leaving the headline normalised it.
+  EXPECT_EQ(page.headlineField()->text(), q("ガギ　ａｂｃ"));
+  // The accent editor shows the reading as one phrase, falling after its first mora.
+  const auto patterns = page.accentEditor()->strip()->patterns();
+  ASSERT_EQ(patterns.size(), 1u);
+  EXPECT_EQ(patterns[0]->accessibleName(), q("ガギ"));
+  EXPECT_EQ(patterns[0]->accessibleDescription(), q("HL"));
+  save(QStringLiteral("word_register_typed"));
+  ASSERT_TRUE(page.registerButton()->mainButton()->isEnabled());
+  clickButton(page.registerButton());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
+  settle();
+  const auto entries = world.managers.wordDictionaryManager().dictionary()->readContents().entryList;
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[2].getWdicLine(), "名詞-一般;ガギ　ａｂｃ;2000;ガギ;1-2:*");
+  EXPECT_TRUE(entryList()->editButton()->isEnabled());
+  save(QStringLiteral("word_register_done_list"));
+}
+
+TEST_F(RegisterPageWidgetTest, AHeadlineOfSentenceEndsOnlyIsRefusedWithItsMessage) {
+  auto& page = openNewRegistration<WordDictionaryEntryRegister>();
+  commit(page.headlineField(), q("。！"));
+  commit(page.readingField(), q("あ"));
+  EXPECT_EQ(page.headlineField()->text(), QString());
+  EXPECT_EQ(page.headlineError()->text(), q("見出しを入力してください。"));
+  EXPECT_FALSE(page.registerButton()->mainButton()->isEnabled());
+  // Thirty-one characters: refused with the other message.
+  commit(page.headlineField(), q("あ").repeated(31));
+  QTest::mouseClick(page.readingField(), Qt::LeftButton);
+  EXPECT_EQ(page.headlineError()->text(), q("設定できる見出しは最大30文字です。"));
+  EXPECT_FALSE(page.registerButton()->mainButton()->isEnabled());
+  QTest::mouseClick(page.headlineField(), Qt::LeftButton);
+  QTest::keyClick(page.headlineField(), Qt::Key_End);
+  QTest::keyClick(page.headlineField(), Qt::Key_Backspace);
+  QTest::mouseClick(page.readingField(), Qt::LeftButton);
+  EXPECT_EQ(page.headlineField()->text().size(), 30);
+  EXPECT_EQ(page.headlineError()->text(), QString());
+  EXPECT_TRUE(page.registerButton()->mainButton()->isEnabled());
+  save(QStringLiteral("word_register_thirty"));
+}
+
+// The fault: the write's result was not looked at; a refused write returned to the list as if stored.
+TEST_F(RegisterPageWidgetTest, ARefusedWriteShowsTheErrorOverTheDialogAndKeepsTheWordOnThePage) {
+  auto& page = openNewRegistration<WordDictionaryEntryRegister>();
+  commit(page.headlineField(), q("神戸"));
+  commit(page.readingField(), q("こうべ"));
+  const std::string before = TempDir::readFile(world.wordPath());
+  {
+    test::SimulatedFullDisk full(16);
+    clickButton(page.registerButton());
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QLabel*>(QStringLiteral("CustomAlertMessage")); }));
+  settle();
+  EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("CustomAlertMessage"))->text(),
+            q("単語を登録できませんでした。"));
+  save(QStringLiteral("word_register_write_refused"));
+  EXPECT_EQ(TempDir::readFile(world.wordPath()), before);
+  auto* still = registerPage<WordDictionaryEntryRegister>();
+  ASSERT_EQ(still, &page);
+  EXPECT_EQ(page.headlineField()->text(), q("神戸"));
+  EXPECT_EQ(page.readingField()->text(), q("コウベ"));
+  EXPECT_TRUE(page.registerButton()->mainButton()->isEnabled());
+}
+
+TEST_F(RegisterPageWidgetTest, AnEntryPickedInTheListIsEditedAndReplacedWithItsNewPartOfSpeech) {
+  SelectableTable* table = entryList()->table();
+  QTest::mouseClick(table->rows(), Qt::LeftButton, {}, table->rowRect(1).center());  // 大阪
+  QTest::mouseClick(entryList()->editButton(), Qt::LeftButton);
+  settle();
+  auto* page = registerPage<WordDictionaryEntryRegister>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->headlineField()->text(), q("大阪"));
+  EXPECT_EQ(page->readingField()->text(), q("オオサカ"));
+  // 地名, the sixth part of speech, chosen in the open list with the mouse.
+  auto* wordType = page->wordTypeButton();
+  QTest::mouseClick(wordType, Qt::LeftButton);
+  DropdownMenuOverlay* menu = wordType->openMenu();
+  ASSERT_NE(menu, nullptr);
+  const QRectF menuRect = menu->menuRect();
+  QTest::mouseClick(
+      menu, Qt::LeftButton, Qt::NoModifier,
+      QPoint(static_cast<int>(menuRect.center().x()), static_cast<int>(menuRect.top() + 8 + 5 * 32 + 16)));
+  settle();
+  EXPECT_EQ(wordType->controller().selectedIndex(), 5);
+  clickButton(page->registerButton());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
+  const auto entries = world.managers.wordDictionaryManager().dictionary()->readContents().entryList;
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[1].headline, "大阪");
+  EXPECT_EQ(entries[1].wordType(), WordTypeEnum::placeName);
+}
+
+TEST_F(RegisterPageWidgetTest, ASymbolAndItsPauseAreTypedCheckedAndRegistered) {
+  clickTab(2);
+  auto& page = openNewRegistration<SymbolPauseDictionaryEntryRegister>();
+  QLineEdit* pause = page.pauseForm()->textField();
+  EXPECT_EQ(pause->text(), q("80"));
+  type(page.symbolField(), q("!"));
+  QTest::mouseClick(pause, Qt::LeftButton);
+  EXPECT_EQ(page.symbolField()->text(), QString());
+  EXPECT_EQ(page.symbolError()->text(), q("記号を入力してください。"));
+  EXPECT_FALSE(page.registerButton()->mainButton()->isEnabled());
+  // An emptied pause field comes back as the shortest pause, a too long one as the longest.
+  QTest::mouseClick(pause, Qt::LeftButton);
+  pause->selectAll();
+  QTest::keyClick(pause, Qt::Key_Backspace);
+  QTest::mouseClick(page.symbolField(), Qt::LeftButton);
+  EXPECT_EQ(pause->text(), q("80"));
+  QTest::mouseClick(pause, Qt::LeftButton);
+  pause->selectAll();
+  QTest::keyClicks(pause, q("130000"));
+  QTest::mouseClick(page.symbolField(), Qt::LeftButton);
+  EXPECT_EQ(pause->text(), q("120000"));
+  // A symbol with a space inside, and a pause typed in full-width digits.
+  QTest::keyClicks(page.symbolField(), q("a b"));
+  QTest::mouseClick(pause, Qt::LeftButton);
+  pause->selectAll();
+  keys(pause, q("４５０"));
+  EXPECT_EQ(page.symbolField()->text(), q("ａ　ｂ"));
+  EXPECT_EQ(page.symbolError()->text(), QString());
+  save(QStringLiteral("symbol_register_typed"));
+  clickButton(page.registerButton());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
+  const auto entries =
+      test::finish(world.managers.symbolPauseDictionaryManager().dictionary()->readContents()).entryList;
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[2].headline, "ａ　ｂ");
+  EXPECT_EQ(entries[2].pauseLength, 450);
+}
+
+TEST_F(RegisterPageWidgetTest, ThePlayButtonPlaysTheWordWithTheSelectedCharacterAndStopsIt) {
+  auto& page = openNewRegistration<WordDictionaryEntryRegister>();
+  WordTuningBar* bar = page.tuningBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->button()->mainButton()->isEnabled());
+  commit(page.readingField(), q("あめ"));
+  ASSERT_TRUE(bar->button()->mainButton()->isEnabled());
+  clickButton(bar->button());
+  states.publish(PlayingStateType::waiting);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->face().waiting; }));
+  EXPECT_TRUE(bar->progressMark()->isVisible());
+  EXPECT_FALSE(bar->button()->mainButton()->isEnabled());
+  states.publish(PlayingStateType::playing);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->face().stop; }));
+  save(QStringLiteral("word_register_playing"));
+  clickButton(bar->button());
+  EXPECT_EQ(played, (std::vector<std::string>{"play 0 ずんだ 2", "stop"}));
+}
+
+TEST_F(RegisterPageWidgetTest, CancelReturnsToTheListWithoutWriting) {
+  clickTab(2);
+  auto& page = openNewRegistration<SymbolPauseDictionaryEntryRegister>();
+  commit(page.symbolField(), q("※"));
+  const std::string before = TempDir::readFile(world.symbolPath());
+  clickButton(page.cancelButton());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
+  EXPECT_EQ(TempDir::readFile(world.symbolPath()), before);
+}
+
+}  // namespace
+}  // namespace tavrin
