@@ -15,8 +15,8 @@ namespace tavrin {
 
 namespace {
 // The grid takes what the prompt and the buttons leave.
-constexpr double heightShare = 0.6;
-constexpr int sidePadding = 16;
+constexpr double dialogHeightShare = 0.6;
+constexpr int dialogSidePadding = 16;
 }  // namespace
 
 AddNewCharacter::AddNewCharacter(const CharacterPaneServices& services, std::function<void()> close, QWidget* parent)
@@ -26,7 +26,7 @@ AddNewCharacter::AddNewCharacter(const CharacterPaneServices& services, std::fun
       close_(std::move(close)) {
   setObjectName(QStringLiteral("addNewCharacter"));
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(sidePadding, 8, sidePadding, 12);
+  column->setContentsMargins(dialogSidePadding, 8, dialogSidePadding, 12);
   column->setSpacing(8);
   auto* prompt = new QLabel(CharacterPaneTexts::text(CharacterPaneText::selectVoiceForNewCharacter), this);
   prompt->setFont(themeFont());
@@ -65,8 +65,8 @@ QCoro::Task<void> AddNewCharacter::showDialog(const CharacterPaneServices& servi
     return new AddNewCharacter(services, std::move(close));
   };
   const QString title = AppLocalizations::of().menuLabelCreateCharacter();
-  co_await CharacterDialog::show(services, title, std::move(make), heightShare,
-                                 VoiceTileBox::gridWidth + 2 * sidePadding);
+  co_await CharacterDialog::show(services, title, std::move(make), dialogHeightShare,
+                                 VoiceTileBox::gridWidth + 2 * dialogSidePadding);
 }
 
 }  // namespace tavrin

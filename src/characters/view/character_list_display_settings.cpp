@@ -10,7 +10,7 @@
 namespace tavrin {
 
 namespace {
-constexpr int rowHeight = 20;
+constexpr int settingsRowHeight = 20;
 constexpr int groupGap = 12;
 
 QLabel* label(CharacterPaneText id, QWidget* parent) {
@@ -24,7 +24,7 @@ QLabel* label(CharacterPaneText id, QWidget* parent) {
 
 CharacterListDisplaySettings::CharacterListDisplaySettings(const CharacterPaneServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
-  setFixedHeight(rowHeight);
+  setFixedHeight(settingsRowHeight);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 0, 4, 0);
   layout->setSpacing(2);

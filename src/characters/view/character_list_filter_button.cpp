@@ -8,7 +8,7 @@
 namespace tavrin {
 
 namespace {
-constexpr int buttonSize = 20;
+constexpr int filterButtonSize = 20;
 }
 
 CharacterListFilterButton::CharacterListFilterButton(Clock& clock, bool checked, std::function<void(bool)> onChanged,
@@ -20,7 +20,7 @@ CharacterListFilterButton::CharacterListFilterButton(Clock& clock, bool checked,
   button_ = new TooltipIconButton(
       clock, checked ? IconShape::checkBox : IconShape::checkBoxOutlineBlank,
       CharacterPaneTexts::text(CharacterPaneText::toggleVisibility),
-      [checked, onChanged = std::move(onChanged)] { onChanged(!checked); }, buttonSize, options, this);
+      [checked, onChanged = std::move(onChanged)] { onChanged(!checked); }, filterButtonSize, options, this);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(button_);

@@ -12,7 +12,7 @@ namespace tavrin {
 namespace {
 constexpr int iconGap = 8;
 constexpr int tuningButtonSpace = 42;
-constexpr int namePixelSize = 14;
+constexpr int tileNamePixelSize = 14;
 }  // namespace
 
 CharacterTile::CharacterTile(const CharacterPaneServices& services, const std::string& key, bool isStandard,
@@ -28,7 +28,7 @@ CharacterTile::CharacterTile(const CharacterPaneServices& services, const std::s
   layout->addWidget(icon_);
   layout->addSpacing(iconGap);
   QFont font = themeFont();
-  font.setPixelSize(namePixelSize);
+  font.setPixelSize(tileNamePixelSize);
   name_->setFont(font);
   name_->setMinimumWidth(0);
   name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

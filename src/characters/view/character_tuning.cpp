@@ -21,7 +21,7 @@ namespace tavrin {
 
 namespace {
 constexpr int closeButtonSize = 20;
-constexpr int padding = 4;
+constexpr int panelPadding = 4;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ CharacterTuning::CharacterTuning(const CharacterPaneServices& services, QWidget*
     : QWidget(parent), services_(services), actions_(services.list, services.tuning) {
   setObjectName(QStringLiteral("characterTuning"));
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(padding, padding, padding, padding);
+  column->setContentsMargins(panelPadding, panelPadding, panelPadding, panelPadding);
   services_.list.isCharacterNameEditingProvider().set(false);
   TooltipIconButton::Options options;
   options.iconColor = Qt::white;
@@ -113,7 +113,7 @@ void CharacterTuning::build() {
 void CharacterTuning::layOutBottomButtons() {
   if (!controller_) return;
   // Three equal thirds of the width.
-  const int third = std::max(1, (width() - 2 * padding - 8) / 3);
+  const int third = std::max(1, (width() - 2 * panelPadding - 8) / 3);
   CharacterTuningController& controller = *controller_;
   using T = CharacterPaneText;
   restore_->setOptions(paneButtonOptions(
