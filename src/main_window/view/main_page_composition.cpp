@@ -36,6 +36,7 @@
 #include "main_window/dictionary_drop_handler.h"
 #include "main_window/export_audio_all_button_controller.h"
 #include "main_window/host_folder_path_service.h"
+#include "main_window/main_window_config.h"
 #include "main_window/main_window_texts.h"
 #include "main_window/menu_bar_commands.h"
 #include "main_window/pane_activation_status.h"
@@ -51,6 +52,7 @@
 #include "main_window/view/my_menu_bar.h"
 #include "main_window/view/player/audio_player_button.h"
 #include "main_window/window_frame.h"
+#include "notices/view/notification_composition.h"
 #include "platform/detached_task.h"
 #include "platform/host/host_services.h"
 #include "platform/qt_clock.h"
@@ -197,6 +199,7 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<AppModelCommandExport> commandExport;
   std::unique_ptr<ProjectFolderExport> projectFolder;
   std::unique_ptr<EnvironmentFileDialogs> environmentFiles;
+  std::unique_ptr<NotificationComposition> notices;
   QueuedFrameScheduler frames;
   std::shared_ptr<TextBlockController> textBlocks;
   std::unique_ptr<SelectedBlockCharacterAdapter> selectedBlock;
@@ -262,16 +265,6 @@ struct MainPageComposition::Objects : MenuBarCommands {
   }
 
   // MenuBarCommands
-  bool isAvailable(MenuCommand command) const override {
-    switch (command) {
-      // Their dialogs are not part of the editor yet.
-      case MenuCommand::updatesAndNotices:
-        return false;
-      default:
-        return true;
-    }
-  }
-
   void run(MenuCommand command, std::optional<int> characterIndex) override {
     using C = MenuCommand;
     auto detach = [](QCoro::Task<CommandResult> task) {
@@ -351,6 +344,7 @@ struct MainPageComposition::Objects : MenuBarCommands {
         startDetached(environmentFiles->showExportDialog());
         break;
       case C::updatesAndNotices:
+        startDetached(notices->showInformationWindow(texts().menuLabelUpdatesAndNotices()));
         break;
     }
   }
@@ -538,8 +532,19 @@ void MainPageComposition::createProjectController() {
   Registry::put<ProjectController>(o.project);
 }
 
-// The notices window is not part of the editor yet: nothing to make.
-void MainPageComposition::createNotificationController() {}
+void MainPageComposition::createNotificationController() {
+  Objects& o = *objects_;
+  o.notices = std::make_unique<NotificationComposition>(NotificationComposition::Services{
+      .clock = o.clock,
+      .navigator = o.navigator,
+      .urlLauncher = host_.urlLauncher,
+      .address = QUrl(QString::fromLatin1(TAVRIN_CONFIG_INFORMATION_SETTINGS_URL)),
+      .limits = {},
+      .currentSettings = [&o] { return o.appModel->appSettings(); },
+      .updateAppSettings = [&o](AppSettings settings) { return o.appModel->updateAppSettings(std::move(settings)); },
+      .runningVersion = AppModel::kVersion,
+  });
+}
 
 void MainPageComposition::createCharacterListController(const CharacterListFilterState& filterState) {
   Objects& o = *objects_;
@@ -715,10 +720,11 @@ QCoro::Task<void> MainPageComposition::initAppModel() {
   }
 }
 
-// The notices window is not part of the editor yet.
-bool MainPageComposition::shouldNotifyInformation() { return false; }
+QCoro::Task<bool> MainPageComposition::shouldNotifyInformation() {
+  return objects_->notices->shouldNotifyInformation();
+}
 
-void MainPageComposition::openInformationWindow() {}
+void MainPageComposition::openInformationWindow() { objects_->notices->openInformationWindow(); }
 
 QCoro::Task<void> MainPageComposition::loadFirstProject(std::optional<std::string> projectFilePath) {
   co_await objects_->project->loadProject(std::move(projectFilePath), ProjectLoadKind::first);
