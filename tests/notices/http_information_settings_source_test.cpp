@@ -103,8 +103,13 @@ struct DecisionOverHttp {
 class StartUpOverHttp : public HttpInformationSettingsSourceTest,
                         public testing::WithParamInterface<DecisionOverHttp> {};
 
+// An empty answer: the server never answers.
 TEST_P(StartUpOverHttp, DecidesFromWhatTheServerSent) {
-  server.serve("/info.xml", GetParam().raw);
+  if (GetParam().raw.empty()) {
+    server.hang("/info.xml");
+  } else {
+    server.serve("/info.xml", GetParam().raw);
+  }
   HttpInformationSettingsSource source(server.url("/info.xml"), clock, {.timeLimit = 500ms, .maxBytes = 4096});
   SettingsStore store;
   NotificationController controller(store.services(source), kRunningVersion);
@@ -119,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionOverHttp{"NotFound", LoopbackServer::answer(404, informationXml("2.15.0", std::nullopt)), false},
         DecisionOverHttp{"BrokenUtf8", LoopbackServer::answer(200, informationXml("2.15.0\xC3\x28", std::nullopt)),
                          false},
+        DecisionOverHttp{"SlowServer", "", false},
+        DecisionOverHttp{"RedirectToHttp", LoopbackServer::redirect(QUrl("http://127.0.0.1:9/info.xml")), false},
         DecisionOverHttp{"Oversize", LoopbackServer::answer(200, informationXml("2.15.0", std::nullopt) + kLarge),
                          false}),
     [](const auto& info) { return std::string(info.param.name); });
