@@ -127,6 +127,8 @@ void InformationWindow::rebuild() {
     }
   }
   layout()->addWidget(body_);
+  // At once, not at the layout's next turn: the new part replaces one on screen.
+  body_->show();
 }
 
 QWidget* InformationWindow::updateInfoView() {
