@@ -66,7 +66,7 @@ bool NotificationController::shouldNotifyNotification() const {
 QCoro::Task<std::string> NotificationController::getLatestVersion() {
   try {
     co_await readInformationSettings();
-    // A copy: GCC 12 moves from a member named in co_return.
+    // A copy: QCoro's task moves from a non-const lvalue named in co_return.
     co_return std::string(informationSettings_->updateInfo.version);
   } catch (const std::exception&) {
     co_return std::string();

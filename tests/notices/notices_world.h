@@ -43,7 +43,7 @@ class ScriptedSource : public InformationSettingsSource {
   QCoro::Task<InformationFetchResult> fetch() override {
     ++fetches;
     co_await gate.wait();
-    // A copy: GCC 12 moves from a member named in co_return.
+    // A copy: QCoro's task moves from a non-const lvalue named in co_return.
     co_return InformationFetchResult(answer);
   }
   void serve(std::string xml) { answer = InformationFetchResult::ok(std::move(xml)); }
