@@ -193,6 +193,15 @@ int main(int argc, char** argv) {
        InfoBinWriter::encipher(InfoBinWriter::toXml(VoiceDicInfo()), "fuzz-password"));
   seed("xml_converter", "info.xml", xml);
   seed("xml_converter", "list.xml", "<l><int>3</int><int>-4</int><s>a &amp; b</s><e/></l>");
+
+  // Information settings: a release with notices (one linked), and a release alone.
+  seed("information_settings", "notices.xml",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<InformationSettings><UpdateInfo><Version>2.15.0</Version>"
+       "<Uri>https://www.vaxo.example/download/</Uri></UpdateInfo><NotificationDataList><NotificationData><ID>7</ID>"
+       "<Text>お知らせ</Text><Uri>https://www.vaxo.example/news/7</Uri></NotificationData><NotificationData>"
+       "<ID>-1</ID><Text><![CDATA[a & b]]></Text></NotificationData></NotificationDataList></InformationSettings>\n");
+  seed("information_settings", "release.xml",
+       "<R a=\"1\"><UpdateInfo><Version>2.14.1</Version><Uri>u</Uri></UpdateInfo><NotificationDataList/></R>");
   for (const auto& entry : fs::directory_iterator(*folder)) {
     if (entry.path().extension() == ".zip") seed("zip_package", "package.zip", readAll(entry.path()));
   }

@@ -87,6 +87,9 @@ inline constexpr Argb infoIcon = 0xFF1E88E5;     // blue
 inline constexpr Argb alertDetailBackground = 0xFFFAFAFA;
 inline constexpr Argb alertDetailBorder = 0xFF616161;
 inline constexpr Argb listDivider = 0xFFE0E0E0;
+// The information window: the light grey card of the versions and the text of linked notices.
+inline constexpr Argb informationCard = 0xFFEEEEEE;
+inline constexpr Argb linkText = 0xFF1E88E5;  // blue
 }  // namespace colour
 
 namespace font {

@@ -7,8 +7,8 @@
 
 #include "core/archive/bounded_zip_archive.h"
 #include "core/files/file_bytes.h"
+#include "core/text/strict_utf8.h"
 #include "core/text/string_split.h"
-#include "illust/internal/strict_utf8.h"
 
 namespace tavrin {
 
@@ -115,7 +115,7 @@ void IllustModel::loadFolder(const std::string& path, LogSink* log) {
 }
 
 int IllustModel::parseColor(const std::string& bytes) {
-  const std::optional<QString> text = illust_internal::decodeStrictUtf8(bytes);
+  const std::optional<QString> text = decodeStrictUtf8(bytes);
   if (!text) throw std::runtime_error("The colour text is not UTF-8");
   QString compact;
   for (const QChar c : *text) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/archive/bounded_zip_archive.h"
+#include "core/text/strict_utf8.h"
 #include "core/text/string_split.h"
 #include "illust/illust_model.h"
-#include "illust/internal/strict_utf8.h"
 
 namespace tavrin {
 
@@ -108,7 +108,7 @@ std::string IllustPackage::getDescriptionMessage() const {
     BoundedZipArchive archive(path_);
     const std::optional<std::string> bytes = readFirst(archive, "readme.txt");
     if (!bytes) return "";
-    const std::optional<QString> text = illust_internal::decodeStrictUtf8(*bytes);
+    const std::optional<QString> text = decodeStrictUtf8(*bytes);
     return text ? text->toStdString() : "";
   } catch (const std::exception&) {
     return "";
@@ -149,7 +149,7 @@ std::optional<std::string> IllustPackage::validateIllustPackage() const {
     for (std::uint64_t i = 0; i < names.size(); ++i) {
       if (!hasLastComponent(names[i], "readme.txt")) continue;
       try {
-        if (!illust_internal::decodeStrictUtf8(archive.read(i))) message += readmeMessage;
+        if (!decodeStrictUtf8(archive.read(i))) message += readmeMessage;
       } catch (const ZipLimitError&) {
         throw;
       } catch (const std::exception&) {

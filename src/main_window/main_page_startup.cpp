@@ -15,7 +15,7 @@ QCoro::Task<void> MainPageStartup::run(MainPageStartupSteps& steps, std::optiona
   steps.createMainEditorController();
   steps.restoreWindowFrame(settings);
   co_await steps.initAppModel();
-  if (steps.shouldNotifyInformation()) steps.openInformationWindow();
+  if (co_await steps.shouldNotifyInformation()) steps.openInformationWindow();
   co_await steps.loadFirstProject(std::move(projectFilePath));
   steps.requestFocusStreamListener();
 }

@@ -30,7 +30,8 @@ class MainPageStartupSteps {
   // Logs its own failures and never raises.
   virtual void restoreWindowFrame(const AppSettings& settings) = 0;
   virtual QCoro::Task<void> initAppModel() = 0;
-  virtual bool shouldNotifyInformation() = 0;
+  // Waits for the fetch of the information settings, which has a time limit.
+  virtual QCoro::Task<bool> shouldNotifyInformation() = 0;
   // Opens the information window without waiting for it to close.
   virtual void openInformationWindow() = 0;
   virtual QCoro::Task<void> loadFirstProject(std::optional<std::string> projectFilePath) = 0;

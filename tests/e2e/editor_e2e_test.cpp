@@ -434,6 +434,21 @@ TEST_F(EditorEndToEndTest, ClosingTheWindowWithADialogOpenEndsCleanly) {
   EXPECT_TRUE(run.has(QStringLiteral("e2e dialog open"))) << run.transcript();
 }
 
+// Help > Updates and Notices is enabled and opens the window; without the maker's server it says
+// the information could not be fetched, and closing it stores nothing.
+TEST_F(EditorEndToEndTest, TheNoticesWindowTellsWhenNothingCouldBeFetched) {
+  const fs::path settings = temp / "data" / "Vaxo" / "TAVRIN2 Editor" / "Preferences" / "app_settings.json";
+  const ProgramRun run = start(QStringLiteral("notices"));
+  expectCleanRun(run);
+  EXPECT_TRUE(run.has(QStringLiteral("e2e notices told 更新情報・お知らせを取得できませんでした"))) << run.transcript();
+  EXPECT_TRUE(run.has(QStringLiteral("e2e notices closed"))) << run.transcript();
+  const QJsonObject read = QJsonDocument::fromJson(QByteArray::fromStdString(TempDir::readFile(settings)))
+                               .object()
+                               .value(QStringLiteral("alreadyReadInfo"))
+                               .toObject();
+  EXPECT_EQ(read.value(QStringLiteral("notification")).toInt(), -1);
+}
+
 // File > Export Settings File through the window; then a setting and the word dictionary change on
 // disk; then File > Import Settings File of the exported zip: the old setting and dictionary are back.
 TEST_F(EditorEndToEndTest, AnExportedEnvironmentIsImportedBackOverChangedSettings) {

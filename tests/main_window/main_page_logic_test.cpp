@@ -54,7 +54,7 @@ class TracingSteps : public MainPageStartupSteps {
     if (failInit) throw AppError("engine missing");
     co_await initGate.wait();
   }
-  bool shouldNotifyInformation() override { return notify; }
+  QCoro::Task<bool> shouldNotifyInformation() override { co_return notify; }
   void openInformationWindow() override { trace.push_back("information"); }
   QCoro::Task<void> loadFirstProject(std::optional<std::string> path) override {
     trace.push_back("project:" + path.value_or("-"));

@@ -284,6 +284,14 @@ void draw(QPainter& p, IconShape shape, const QColor& colour) {
                                 QPointF(12, 19.5), QPointF(16, 18), QPointF(21, 18), QPointF(21, 5), QPointF(16, 5),
                                 QPointF(12, 6.5), QPointF(12, 19.5)}));
       break;
+    case IconShape::campaign:
+      // A megaphone turned to the right, with two sound lines before its mouth.
+      p.drawPolygon(QPolygonF(
+          {QPointF(3, 9.5), QPointF(8, 9.5), QPointF(15, 5), QPointF(15, 19), QPointF(8, 14.5), QPointF(3, 14.5)}));
+      p.drawLine(QPointF(6, 14.5), QPointF(7.5, 19.5));
+      p.drawLine(QPointF(18, 9), QPointF(21, 7.5));
+      p.drawLine(QPointF(18, 15), QPointF(21, 16.5));
+      break;
   }
 }
 }  // namespace

@@ -43,6 +43,7 @@ enum class IconShape {
   undo,
   save,
   menuBook,
+  campaign,
 };
 
 namespace IconFactory {

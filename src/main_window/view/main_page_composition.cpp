@@ -145,8 +145,19 @@ void MainPageComposition::createProjectController() {
   Registry::put<ProjectController>(o.project);
 }
 
-// The notices window is not part of the editor yet: nothing to make.
-void MainPageComposition::createNotificationController() {}
+void MainPageComposition::createNotificationController() {
+  Objects& o = *objects_;
+  o.notices = std::make_unique<NotificationComposition>(NotificationComposition::Services{
+      .clock = o.clock,
+      .navigator = o.navigator,
+      .urlLauncher = host_.urlLauncher,
+      .address = QUrl(QString::fromLatin1(TAVRIN_CONFIG_INFORMATION_SETTINGS_URL)),
+      .limits = {},
+      .currentSettings = [&o] { return o.appModel->appSettings(); },
+      .updateAppSettings = [&o](AppSettings settings) { return o.appModel->updateAppSettings(std::move(settings)); },
+      .runningVersion = AppModel::kVersion,
+  });
+}
 
 void MainPageComposition::createCharacterListController(const CharacterListFilterState& filterState) {
   Objects& o = *objects_;
@@ -259,10 +270,11 @@ QCoro::Task<void> MainPageComposition::initAppModel() {
   }
 }
 
-// The notices window is not part of the editor yet.
-bool MainPageComposition::shouldNotifyInformation() { return false; }
+QCoro::Task<bool> MainPageComposition::shouldNotifyInformation() {
+  return objects_->notices->shouldNotifyInformation();
+}
 
-void MainPageComposition::openInformationWindow() {}
+void MainPageComposition::openInformationWindow() { objects_->notices->openInformationWindow(); }
 
 QCoro::Task<void> MainPageComposition::loadFirstProject(std::optional<std::string> projectFilePath) {
   co_await objects_->project->loadProject(std::move(projectFilePath), ProjectLoadKind::first);

@@ -40,7 +40,7 @@ class MainPageComposition : public MainPageStartupSteps {
   void createMainEditorController() override;
   void restoreWindowFrame(const AppSettings& settings) override;
   QCoro::Task<void> initAppModel() override;
-  bool shouldNotifyInformation() override;
+  QCoro::Task<bool> shouldNotifyInformation() override;
   void openInformationWindow() override;
   QCoro::Task<void> loadFirstProject(std::optional<std::string> projectFilePath) override;
   void requestFocusStreamListener() override;

@@ -13,16 +13,6 @@ MenuEnablingInputs MainPageComposition::Objects::menuInputs() {
                             .isExportedProject = projectState->isExportedProject()};
 }
 
-bool MainPageComposition::Objects::isAvailable(MenuCommand command) const {
-  switch (command) {
-    // Their dialogs are not part of the editor yet.
-    case MenuCommand::updatesAndNotices:
-      return false;
-    default:
-      return true;
-  }
-}
-
 void MainPageComposition::Objects::run(MenuCommand command, std::optional<int> characterIndex) {
   using C = MenuCommand;
   auto detach = [](QCoro::Task<CommandResult> task) {
@@ -102,6 +92,7 @@ void MainPageComposition::Objects::run(MenuCommand command, std::optional<int> c
       startDetached(environmentFiles->showExportDialog());
       break;
     case C::updatesAndNotices:
+      startDetached(notices->showInformationWindow(texts().menuLabelUpdatesAndNotices()));
       break;
   }
 }

@@ -39,6 +39,7 @@
 #include "main_window/dictionary_drop_handler.h"
 #include "main_window/export_audio_all_button_controller.h"
 #include "main_window/host_folder_path_service.h"
+#include "main_window/main_window_config.h"
 #include "main_window/main_window_texts.h"
 #include "main_window/menu_bar_commands.h"
 #include "main_window/pane_activation_status.h"
@@ -55,6 +56,7 @@
 #include "main_window/view/my_menu_bar.h"
 #include "main_window/view/player/audio_player_button.h"
 #include "main_window/window_frame.h"
+#include "notices/view/notification_composition.h"
 #include "platform/detached_task.h"
 #include "platform/host/host_services.h"
 #include "platform/qt_clock.h"
@@ -199,6 +201,7 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<AppModelCommandExport> commandExport;
   std::unique_ptr<ProjectFolderExport> projectFolder;
   std::unique_ptr<EnvironmentFileDialogs> environmentFiles;
+  std::unique_ptr<NotificationComposition> notices;
   QueuedFrameScheduler frames;
   std::shared_ptr<TextBlockController> textBlocks;
   std::unique_ptr<SelectedBlockCharacterAdapter> selectedBlock;
@@ -242,7 +245,6 @@ struct MainPageComposition::Objects : MenuBarCommands {
 
   // The menu's commands (main_page_menu_commands.cpp).
   MenuEnablingInputs menuInputs();
-  bool isAvailable(MenuCommand command) const override;
   void run(MenuCommand command, std::optional<int> characterIndex) override;
   QCoro::Task<void> closeApp();
   QCoro::Task<void> showAppSettings();

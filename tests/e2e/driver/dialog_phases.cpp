@@ -78,6 +78,32 @@ class DialogWalk {
     closeWindow();
   }
 
+  void notices() {
+    openMainPage();
+    user_.clickMenuItem(QStringLiteral("menuHelp"), QStringLiteral("menuItemUpdatesAndNotices"));
+    QPointer<QWidget> window = user_.waitVisible(QStringLiteral("InformationWindow"));
+    // The maker's server is out of reach here: the fetch fails within its time limit.
+    const QString failed = QStringLiteral("更新情報・お知らせを取得できませんでした");
+    user_.waitUntil(
+        [&] {
+          for (auto* label : window->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == failed) return true;
+          }
+          return false;
+        },
+        QStringLiteral("the notices' failure text"));
+    WindowUser::report(QStringLiteral("e2e notices told ") + failed);
+    settle();
+    user_.shot(QStringLiteral("61_information_window_failed"));
+    QWidget* bar = window->window()->findChild<QWidget*>(QStringLiteral("CustomDialogBar"));
+    auto* close = bar ? bar->findChild<QAbstractButton*>() : nullptr;
+    user_.click(*WindowUser::required(close, QStringLiteral("of the dialog's header")));
+    user_.waitUntil([&] { return !window || !window->isVisible(); }, QStringLiteral("the notices window to close"));
+    settle();
+    WindowUser::report(QStringLiteral("e2e notices closed"));
+    closeWindow();
+  }
+
   void missingPath() {
     // Over the loading page, before the editor shows.
     QWidget* failure = user_.waitVisible(QStringLiteral("failureDialog"));
@@ -145,6 +171,8 @@ bool runDialogPhase(const QString& phase, WindowUser& user) {
     walk.closeWithDialogOpen();
   } else if (phase == QStringLiteral("missing-path")) {
     walk.missingPath();
+  } else if (phase == QStringLiteral("notices")) {
+    walk.notices();
   } else {
     return false;
   }

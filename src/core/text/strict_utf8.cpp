@@ -1,8 +1,8 @@
-#include "illust/internal/strict_utf8.h"
+#include "core/text/strict_utf8.h"
 
 #include <QStringDecoder>
 
-namespace tavrin::illust_internal {
+namespace tavrin {
 
 std::optional<QString> decodeStrictUtf8(const std::string& bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -11,4 +11,4 @@ std::optional<QString> decodeStrictUtf8(const std::string& bytes) {
   return text;
 }
 
-}  // namespace tavrin::illust_internal
+}  // namespace tavrin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QUrl>
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "notices/information_settings_source.h"
+#include "platform/clock.h"
+
+namespace tavrin {
+
+// The information settings fetched with one HTTP GET and no extra headers. What comes from the
+// server is bounded: the whole answer must arrive within the time limit (start-up waits for it),
+// a body larger than the size limit is refused as it arrives, and a redirect is followed only to
+// an https address. UI thread only; the clock must outlive it. A fetch still running when the
+// source goes never completes: what awaits it goes with the source's owner.
+class HttpInformationSettingsSource : public InformationSettingsSource {
+ public:
+  struct Limits {
+    std::chrono::milliseconds timeLimit{5000};
+    std::size_t maxBytes = 1024 * 1024;
+  };
+
+  HttpInformationSettingsSource(QUrl url, Clock& clock, Limits limits);
+  ~HttpInformationSettingsSource() override;
+  HttpInformationSettingsSource(const HttpInformationSettingsSource&) = delete;
+  HttpInformationSettingsSource& operator=(const HttpInformationSettingsSource&) = delete;
+
+  QCoro::Task<InformationFetchResult> fetch() override;
+
+ private:
+  class Request;
+
+  QUrl url_;
+  Clock& clock_;
+  Limits limits_;
+  QNetworkAccessManager network_;
+  std::vector<std::shared_ptr<Request>> running_;
+};
+
+}  // namespace tavrin
