@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
@@ -26,10 +27,10 @@ std::vector<QWidget*> patternsUnder(QWidget& row) {
   return patterns;
 }
 
-// The page tab of the tuning pane that shows `text`.
-QAbstractButton* tabOf(QWidget& pane, const QString& text) {
+// The page tab of the tuning pane that shows one of `texts` (the Japanese and the English form).
+QAbstractButton* tabOf(QWidget& pane, const QStringList& texts) {
   for (auto* tab : pane.findChildren<QAbstractButton*>()) {
-    if (tab->inherits("tavrin::TuningPageSelectButton") && tab->isVisible() && tab->text() == text) return tab;
+    if (tab->inherits("tavrin::TuningPageSelectButton") && tab->isVisible() && texts.contains(tab->text())) return tab;
   }
   return nullptr;
 }
@@ -50,36 +51,48 @@ class VolumeWalk {
                     QStringLiteral("the line analysed into three phrases"));
     user_.exportFromTuningBar(QDir(exportFolder_).filePath(QStringLiteral("before")));
 
-    user_.click(*WindowUser::required(tabOf(*pane, QStringLiteral("音量")), QStringLiteral("the volume tab")));
-    QWidget* row = user_.waitVisible(QStringLiteral("AutomationBarRow"));
-    std::vector<QWidget*> patterns;
+    QAbstractButton* tab = tabOf(*pane, {QStringLiteral("音量"), QStringLiteral("Volume")});
+    user_.click(*WindowUser::required(tab, QStringLiteral("the volume tab")));
+    user_.waitVisible(QStringLiteral("AutomationBarRow"));
+    user_.shot(QStringLiteral("41_volume_page"));
+    // The row and its phrases' columns and mora counts, read at once: the page and its strip may be
+    // made again meanwhile.
+    QPointer<QWidget> row;
+    std::vector<int> centres;
+    std::vector<int> morae;
     user_.waitUntil(
         [&] {
-          patterns = patternsUnder(*row);
-          return patterns.size() >= 3;
+          row = WindowUser::visible(QStringLiteral("AutomationBarRow"));
+          centres.clear();
+          morae.clear();
+          if (!row) return false;
+          for (QWidget* pattern : patternsUnder(*row)) {
+            // The strip lies beside the row in their shared parent, not inside it.
+            QWidget* content = row->parentWidget();
+            centres.push_back(row->mapFrom(content, pattern->mapTo(content, pattern->rect().center())).x());
+            morae.push_back(moraCount(*pattern));
+          }
+          return centres.size() >= 3;
         },
         QStringLiteral("the volume page's phrases"));
-    user_.shot(QStringLiteral("41_volume_page"));
 
     // Above the band is the highest value; the band's middle is the line's own level.
-    const auto centreOf = [&](QWidget* pattern, int y) {
-      return QPoint(pattern->mapTo(row, pattern->rect().center()).x(), y);
-    };
-    const QPoint top = centreOf(patterns[1], 8);
-    const QPoint level = centreOf(patterns[2], 16 + (row->height() - 16 - 40) / 2);
+    const QPoint top(centres[1], 8);
+    const QPoint level(centres[2], 16 + (row->height() - 16 - 40) / 2);
     QTest::mouseMove(row, top);
     QTest::mousePress(row, Qt::LeftButton, Qt::NoModifier, top);
     QTest::mouseMove(row, top + QPoint(6, 0));
     QTest::mouseMove(row, level);
+    if (!row) throw StepFailed("the value bars were made again during the drag");
     user_.shot(QStringLiteral("42_volume_drag"));
+    if (!row) throw StepFailed("the value bars were made again during the drag");
     QTest::mouseRelease(row, Qt::LeftButton, Qt::NoModifier, level);
     QWidget& window = user_.mainWindow();
     user_.waitUntil([&] { return window.windowTitle().contains(QLatin1Char('*')); },
                     QStringLiteral("the edit to mark the project unsaved"));
     user_.shot(QStringLiteral("43_volume_raised"));
-    WindowUser::report(QStringLiteral("e2e volume kept 0 %1").arg(moraCount(*patterns[0])));
-    WindowUser::report(
-        QStringLiteral("e2e volume raised %1 %2").arg(moraCount(*patterns[0])).arg(moraCount(*patterns[1])));
+    WindowUser::report(QStringLiteral("e2e volume kept 0 %1").arg(morae[0]));
+    WindowUser::report(QStringLiteral("e2e volume raised %1 %2").arg(morae[0]).arg(morae[1]));
 
     user_.exportFromTuningBar(QDir(exportFolder_).filePath(QStringLiteral("after")));
     user_.saveAndClose();
