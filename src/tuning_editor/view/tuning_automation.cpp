@@ -1,7 +1,6 @@
 #include "tuning_editor/view/tuning_automation.h"
 
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QStackedLayout>
 
@@ -11,7 +10,7 @@
 #include "tuning_editor/view/automation_bar_between_slider_and_edit_base_hub.h"
 #include "tuning_editor/view/automation_bar_row.h"
 #include "tuning_editor/view/detail_tuning_slider.h"
-#include "tuning_editor/view/tuning_accent.h"
+#include "tuning_editor/view/faded_accent_strip.h"
 #include "tuning_editor/view/tuning_edit_base.h"
 #include "tuning_editor/view/tuning_view_style.h"
 #include "tuning_editor/view/vertical_axis.h"
@@ -51,11 +50,7 @@ TuningAutomation::TuningAutomation(TuningDataEditorController& controller, Clock
   content->setObjectName(QStringLiteral("AutomationContent"));
   auto* stack = new QStackedLayout(content);
   stack->setStackingMode(QStackedLayout::StackAll);
-  fadedAccent_ = new TuningAccent(controller, TuningAccentModeEnum::serifTuning, {});
-  fadedAccent_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  auto* fade = new QGraphicsOpacityEffect(fadedAccent_);
-  fade->setOpacity(fadedAccentOpacity);
-  fadedAccent_->setGraphicsEffect(fade);
+  fadedAccent_ = new FadedAccentStrip(controller);
   barRow_ = new AutomationBarRow(controller, std::move(parameter), options.viewSettings, std::move(options.editUnit));
   stack->addWidget(fadedAccent_);
   stack->addWidget(barRow_);

@@ -17,7 +17,7 @@ class AutomationBarBetweenSliderAndEditBaseHub;
 class AutomationBarRow;
 class Clock;
 class DetailTuningSlider;
-class TuningAccent;
+class FadedAccentStrip;
 class TuningDataEditorController;
 class TuningEditBase;
 
@@ -48,7 +48,7 @@ class TuningAutomation : public QWidget {
 
   TuningEditBase* editBase() const { return editBase_; }
   AutomationBarRow* barRow() const { return barRow_; }
-  TuningAccent* fadedAccent() const { return fadedAccent_; }
+  FadedAccentStrip* fadedAccent() const { return fadedAccent_; }
   // Null while the slider pages are not offered.
   DetailTuningSlider* detailSlider() const { return detailSlider_; }
   AutomationBarBetweenSliderAndEditBaseHub* wholeLineBar() const { return wholeLineBar_; }
@@ -63,7 +63,7 @@ class TuningAutomation : public QWidget {
   QWidget* leftColumn_ = nullptr;
   DetailTuningSlider* detailSlider_ = nullptr;
   AutomationBarBetweenSliderAndEditBaseHub* wholeLineBar_ = nullptr;
-  TuningAccent* fadedAccent_ = nullptr;
+  FadedAccentStrip* fadedAccent_ = nullptr;
   AutomationBarRow* barRow_ = nullptr;
   TuningEditBase* editBase_ = nullptr;
   Subscription changes_;

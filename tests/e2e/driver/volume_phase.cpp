@@ -17,11 +17,12 @@ namespace {
 // Three phrases or more, each with voiced morae.
 const char* const kVolumeLine = "さくらがきれいにさいた。";
 
-// The phrases' accent patterns under the value bars, left to right (faded, but laid out).
+// The phrases' accent patterns under the value bars, left to right: the faded strip draws them from a
+// strip it keeps hidden, so a pattern counts unless it was hidden itself (one that was made again).
 std::vector<QWidget*> patternsUnder(QWidget& row) {
   std::vector<QWidget*> patterns;
   for (QWidget* pattern : row.parentWidget()->findChildren<QWidget*>(QStringLiteral("TuningAccentPattern"))) {
-    if (pattern->isVisible()) patterns.push_back(pattern);
+    if (!pattern->isHidden()) patterns.push_back(pattern);
   }
   std::sort(patterns.begin(), patterns.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
   return patterns;

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -16,13 +16,16 @@
 #include "controls/view/filled_diff_slider.h"
 #include "controls/view/tuning_slider_widget.h"
 #include "controls/view/value_text_filed.h"
+#include "core/tuning/accent_phrase_func.h"
 #include "support/manual_clock.h"
 #include "support/widget_application.h"
 #include "tuning_editor/tuning_data_editor_controller.h"
 #include "tuning_editor/view/automation_bar_between_slider_and_edit_base_hub.h"
 #include "tuning_editor/view/automation_bar_row.h"
 #include "tuning_editor/view/detail_tuning_slider.h"
+#include "tuning_editor/view/faded_accent_strip.h"
 #include "tuning_editor/view/tuning_accent.h"
+#include "tuning_editor/view/tuning_accent_pattern.h"
 #include "tuning_editor/view/tuning_automation.h"
 #include "tuning_editor/view/tuning_data_editor_main.h"
 #include "tuning_editor/view/tuning_edit_base.h"
@@ -223,17 +226,29 @@ TEST_F(AutomationFixture, EachLevelIsDrawnAtItsHeightInTheBand) {
   }
 }
 
-TEST_F(AutomationFixture, TheAccentStripLiesFadedAndDeafUnderTheBars) {
+TEST_F(AutomationFixture, TheAccentStripLiesFadedAndDeafUnderTheBarsAndKeepsItsLayerThroughValueEdits) {
   make();
   openTab(2);
-  TuningAccent* accent = page()->fadedAccent();
-  auto* fade = qobject_cast<QGraphicsOpacityEffect*>(accent->graphicsEffect());
-  ASSERT_NE(fade, nullptr);
-  EXPECT_DOUBLE_EQ(fade->opacity(), 0.3);
-  EXPECT_TRUE(accent->testAttribute(Qt::WA_TransparentForMouseEvents));
-  EXPECT_EQ(accent->geometry(), row()->geometry());
+  FadedAccentStrip* faded = page()->fadedAccent();
+  EXPECT_TRUE(faded->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_EQ(faded->geometry(), row()->geometry());
   const QPoint middle = row()->mapTo(frame.get(), row()->rect().center());
   EXPECT_EQ(frame->childAt(middle), row());
+  // A node of the first phrase, drawn at 30 % over the white box: a light grey.
+  const QImage image = grabOf(*faded);
+  TuningAccentPattern* pattern = faded->strip()->patterns().front();
+  const bool high = AccentPhraseFunc::toAccentPatternData(pattern->phrase())[0];
+  const QPoint node = pattern->mapTo(faded->strip(), pattern->nodeCentre(0, high).toPoint());
+  // Each channel 30 % of the way from the background to the node's grey (ACACAC).
+  const QRgb background = image.pixel(1, 1);
+  const int expected = static_cast<int>(std::lround(qRed(background) * 0.7 + 0xAC * 0.3));
+  EXPECT_NEAR(qRed(image.pixel(node)), expected, 3);
+
+  const int draws = faded->layerCache().drawCount();
+  click(1, 1.5);
+  click(2, 0.5);
+  grabOf(*faded);
+  EXPECT_EQ(faded->layerCache().drawCount(), draws);
 }
 
 TEST_F(AutomationFixture, TheWholeLineSliderMovesTheBarAndEveryLevelTogether) {
@@ -320,6 +335,37 @@ TEST_F(AutomationFixture, VoiceEffectHasASliderPerParameterAndStyleAndADragIsOne
   settle();
   EXPECT_EQ(history.saves, 1);
   EXPECT_GT(controller->diffTuningEditDataProvider().get().sliderParameter().pitch(), 0.0);
+}
+
+// The region each paint event of a widget covers.
+class PaintedRegions : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+  std::vector<QRegion> regions;
+};
+
+TEST_F(AutomationFixture, APointerMoveRepaintsOnlyTheBarsWhoseLookChanged) {
+  make(sentencesOf({sentenceOf({5, 5, 5})}), {}, 900);
+  openTab(2);
+  click(6, 1.5);
+  sendMouse(row(), QEvent::MouseMove, at(2, 1.2), Qt::NoButton, Qt::NoButton);
+  settle();
+  PaintedRegions painted;
+  row()->installEventFilter(&painted);
+  // The preview moves on bar 2: bars 2 to 6 (the run up to the edited bar) look different.
+  sendMouse(row(), QEvent::MouseMove, at(2, 0.6), Qt::NoButton, Qt::NoButton);
+  settle();
+  ASSERT_FALSE(painted.regions.empty());
+  QRegion expected;
+  for (int bar = 2; bar <= 6; ++bar) expected += row()->barRect(bar);
+  QRegion all;
+  for (const QRegion& region : painted.regions) all += region;
+  EXPECT_TRUE(expected.subtracted(all).isEmpty());
+  EXPECT_FALSE(all.intersects(row()->barRect(0)));
+  EXPECT_FALSE(all.intersects(row()->barRect(12)));
 }
 
 // --- pictures ------------------------------------------------------------------------------------
