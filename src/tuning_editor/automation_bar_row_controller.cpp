@@ -136,6 +136,11 @@ double AutomationBarRowController::valueAt(double y, double height) const {
 }
 
 void AutomationBarRowController::hover(int index, double y, double height, bool overDelete) {
+  setHover(index, y, height, overDelete);
+  restyle();
+}
+
+void AutomationBarRowController::setHover(int index, double y, double height, bool overDelete) {
   if (index != hovered_ && hovered_ >= 0) {
     // Leaving a bar drops the candidate; its position stays with the bar left.
     candidateValue_.reset();
@@ -147,13 +152,18 @@ void AutomationBarRowController::hover(int index, double y, double height, bool 
     candidateValue_ = valueAt(y, height);
     candidatePosition_ = row_.bars[static_cast<std::size_t>(index)].start;
   }
-  restyle();
 }
 
 void AutomationBarRowController::pointerMoved(double x, double y, double height) {
   const int index = barAt(x);
-  hover(index, y, height, isOnDeleteMark(index, x, y));
-  if (dragging_ && index >= 0) dragTo(index, valueAt(y, height));
+  if (!dragging_ || index < 0) {
+    hover(index, y, height, isOnDeleteMark(index, x, y));
+    return;
+  }
+  // The write announces the new hover with the values it changed, in one change.
+  setHover(index, y, height, false);
+  dragTo(index, valueAt(y, height));
+  restyle();
 }
 
 void AutomationBarRowController::pointerLeft() { hover(-1, 0, 0, false); }

@@ -107,6 +107,8 @@ class AutomationBarRowController {
   void restyle();
   std::vector<AutomationBarLook> computeLooks() const;
   void hover(int index, double y, double height, bool overDelete);
+  // As `hover`, without announcing the change.
+  void setHover(int index, double y, double height, bool overDelete);
   void write(int index, std::optional<double> shownValue, TuningHistorySink& history);
   void dragTo(int index, double value);
 
