@@ -17,6 +17,7 @@
 #include "core/tuning/accent_phrase_func.h"
 #include "core/tuning/sentence.h"
 #include "platform/qt_clock.h"
+#include "repainted_area.h"
 #include "tuning_editor/tuning_data_editor_controller.h"
 #include "tuning_editor/view/tuning_accent.h"
 #include "tuning_editor/view/tuning_accent_main.h"
@@ -30,28 +31,6 @@ constexpr int kPhrases = 40;
 constexpr int kMoraePerPhrase = 5;
 constexpr int kWidth = 1200;
 constexpr int kHeight = 300;
-
-// The screen area that the paint events of the watched widgets cover, each pixel once per frame.
-class RepaintedArea : public QObject {
- public:
-  explicit RepaintedArea(QWidget* top) : top_(top) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      auto* widget = static_cast<QWidget*>(watched);
-      frame_ += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(top_, QPoint()));
-    }
-    return false;
-  }
-  void endFrame() {
-    for (const QRect& rect : frame_) pixels += static_cast<long>(rect.width()) * rect.height();
-    frame_ = QRegion();
-  }
-  long pixels = 0;
-
- private:
-  QWidget* top_;
-  QRegion frame_;
-};
 
 TuningData longSentence() {
   std::vector<AccentPhrase> phrases;
@@ -87,7 +66,7 @@ struct AccentPage {
   QtClock clock;
   TuningDataEditorController controller;
   TuningAccentMain page;
-  RepaintedArea area{&page};
+  bench::RepaintedArea area{&page};
 };
 
 void send(QWidget* target, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {

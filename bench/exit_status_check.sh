@@ -23,6 +23,7 @@ short_case() {
     playback_bench) echo "BM_PressPlayToFirstSample" ;;
     tuning_edit_base_bench) echo "BM_MarkerDrag quick" ;;
     accent_page_bench) echo "BM_ClickChangesTheAccent quick" ;;
+    automation_drag_bench) echo "BM_DragAcrossEditedBars" ;;
     *) return 1 ;;
   esac
 }

@@ -21,9 +21,9 @@
 #include "tuning_editor/automation_parameter.h"
 #include "tuning_editor/playback_position_layout_func.h"
 #include "tuning_editor/tuning_data_editor_controller.h"
+#include "tuning_editor/view/automation_bar_row.h"
 #include "tuning_editor/view/playback_position_hit_area.h"
 #include "tuning_editor/view/tuning_edit_base.h"
-#include "tuning_editor/view/value_bar_strip.h"
 #include "tuning_editor/view/vertical_axis.h"
 
 namespace {
@@ -80,7 +80,7 @@ struct VolumePage {
   VolumePage()
       : controller(history, TuningDataEditorInit{longSentence()}),
         base(controller, clock,
-             new ValueBarStrip(controller, AutomationParameter::of(TuningPage::volume), AutomationViewSettings{}),
+             new AutomationBarRow(controller, AutomationParameter::of(TuningPage::volume), AutomationViewSettings{}),
              new VerticalAxis(TuningPage::volume, AutomationViewSettings{}),
              TuningEditBaseOptions{TuningEditBaseOptions::LeftInset::none, TuningEditBaseOptions::BottomGap::none}) {
     base.resize(kWidth, kHeight);

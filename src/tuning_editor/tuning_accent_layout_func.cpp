@@ -49,4 +49,16 @@ AccentPatternGeometry TuningAccentLayoutFunc::patternGeometry(double height) {
   return geometry;
 }
 
+Sentence TuningAccentLayoutFunc::shownPartOf(const Sentence& sentence) {
+  std::vector<AccentPhrase> phrases;
+  phrases.reserve(sentence.accentList().size());
+  for (const AccentPhrase& phrase : sentence.accentList()) {
+    std::vector<Mora> morae;
+    morae.reserve(phrase.moraList().size());
+    for (const Mora& mora : phrase.moraList()) morae.push_back(mora.withParameter(MoraParameter()));
+    phrases.push_back(phrase.withMoraList(std::move(morae)));
+  }
+  return sentence.withAccentList(std::move(phrases));
+}
+
 }  // namespace tavrin

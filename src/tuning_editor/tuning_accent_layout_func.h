@@ -35,6 +35,10 @@ inline constexpr double splitterButtonWidth = 32;
 // outside the list gives only the two gaps.
 TuningColumns stripColumns(const SentenceList& sentences, int sentenceIndex, TuningAccentModeEnum mode);
 
+// The sentence as the strip shows it: without its morae's per-mora values, which the strip does not
+// draw (a drag over the value bars changes them at every pointer move, with the strip under the bars).
+Sentence shownPartOf(const Sentence& sentence);
+
 // The pattern of a phrase given `height` in all (top band included). Pattern area H = height − 28;
 // row distance H/3 + 16; the two rows centred in the area.
 AccentPatternGeometry patternGeometry(double height);

@@ -4,6 +4,12 @@ namespace tavrin {
 
 void TuningValueWriterFunc::writeMoraValue(TuningDataEditorController& controller, const AutomationParameter& parameter,
                                            std::optional<double> shownValue, const AutomationBarPosition& position) {
+  writeMoraValue(controller, parameter, shownValue, position, controller.history());
+}
+
+void TuningValueWriterFunc::writeMoraValue(TuningDataEditorController& controller, const AutomationParameter& parameter,
+                                           std::optional<double> shownValue, const AutomationBarPosition& position,
+                                           TuningHistorySink& history) {
   TuningEditDataNotifier& notifier = controller.diffTuningEditDataProvider();
   const double wholeLine = parameter.wholeLineValue(controller.absSliderParameterProvider().get());
   const std::optional<double> stored =
@@ -21,7 +27,7 @@ void TuningValueWriterFunc::writeMoraValue(TuningDataEditorController& controlle
   } catch (const std::out_of_range&) {
     present = stored;
   }
-  if (stored != present) controller.history().saveHistory();
+  if (stored != present) history.saveHistory();
   parameter.write(notifier, stored, position.sentenceIndex, position.accentIndex, position.moraIndex);
 }
 
@@ -29,9 +35,16 @@ void TuningValueWriterFunc::writeWholeLineDifference(TuningDataEditorController&
                                                      const AutomationParameter& parameter, double difference) {
   TuningEditDataNotifier& notifier = controller.diffTuningEditDataProvider();
   const SerifSliderParameter& slider = notifier.get().sliderParameter();
-  // The setter refuses a style the block lacks; that refusal must leave no undo step behind.
-  const bool refused = parameter.page() == TuningPage::style && !slider.styles().contains(parameter.styleKey());
-  if (!refused && parameter.wholeLineValue(slider) != difference) controller.history().saveHistory();
+  if (parameter.wholeLineValue(slider) != difference) controller.history().saveHistory();
+  const std::string& key = parameter.styleKey();
+  if (parameter.page() == TuningPage::style && !slider.styles().contains(key)) {
+    // The whole-line style setter only changes a style the block has: a block made before the
+    // character gained the style gets it here, named as the character names it.
+    const SerifStyle* own = controller.initialSliderParameterProvider().get().styles().find(key);
+    const std::string name = own != nullptr ? own->name() : std::string();
+    notifier.init(std::nullopt, slider.withStyles(slider.styles().withEntry(key, SerifStyle(name, difference))));
+    return;
+  }
   parameter.writeBar(notifier, difference);
 }
 

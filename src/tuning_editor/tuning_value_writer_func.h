@@ -16,8 +16,14 @@ namespace TuningValueWriterFunc {
 // its own value. A position outside the tuning throws the setter's TuningError and saves nothing.
 void writeMoraValue(TuningDataEditorController& controller, const AutomationParameter& parameter,
                     std::optional<double> shownValue, const AutomationBarPosition& position);
+// As above, saving the undo state through `history` (a gesture that must be one undo step passes a
+// sink that lets only its first save through).
+void writeMoraValue(TuningDataEditorController& controller, const AutomationParameter& parameter,
+                    std::optional<double> shownValue, const AutomationBarPosition& position,
+                    TuningHistorySink& history);
 // Stores `difference` (shown value − the character's value) as the block's whole-line difference. A
-// style the block lacks throws the setter's TuningError and saves nothing.
+// style the block lacks is added to it under the character's name for it (empty when the character
+// lacks it too), as if its difference had been 0.
 void writeWholeLineDifference(TuningDataEditorController& controller, const AutomationParameter& parameter,
                               double difference);
 }  // namespace TuningValueWriterFunc

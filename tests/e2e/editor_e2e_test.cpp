@@ -94,6 +94,20 @@ double f0Over(const Wave& wave, const LabelEntry& entry) {
   return standin::test::SpeechMeasure::medianF0(wave.samples, wave.sampleRate, sample(entry.start), sample(entry.end));
 }
 
+// The root mean square of a WAV's samples from the start of mora `first`'s nucleus to the end of mora
+// `last`'s; none when the labels lack one of them.
+std::optional<double> rmsOverMorae(const Wave& wave, const std::vector<LabelEntry>& labels, int first, int last) {
+  const auto from = moraNucleus(labels, first);
+  const auto to = moraNucleus(labels, last);
+  if (!from || !to) return std::nullopt;
+  const auto begin = static_cast<std::size_t>(from->start * wave.sampleRate);
+  const auto end = std::min(wave.samples.size(), static_cast<std::size_t>(to->end * wave.sampleRate));
+  if (begin >= end) return std::nullopt;
+  double sum = 0;
+  for (std::size_t i = begin; i < end; ++i) sum += static_cast<double>(wave.samples[i]) * wave.samples[i];
+  return std::sqrt(sum / static_cast<double>(end - begin));
+}
+
 class EditorEndToEndTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -222,6 +236,16 @@ class EditorEndToEndTest : public testing::Test {
     return files;
   }
 
+  // The one exported file of `suffix` in the export folder's `folder`.
+  fs::path onlyExported(const char* folder, const std::string& suffix) const {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(exportFolder() / folder)) {
+      if (entry.path().extension() == suffix) files.push_back(entry.path());
+    }
+    EXPECT_EQ(files.size(), 1u) << folder << suffix;
+    return files.empty() ? fs::path() : files.front();
+  }
+
   void writeFigures(const ProgramRun& first, const ProgramRun& reopen) const {
     std::ostringstream table;
     const auto row = [&](const char* step, double ms) {
@@ -313,14 +337,7 @@ TEST_F(EditorEndToEndTest, AnAccentClickedOnTheTuningPaneMovesThePitchAtThatMora
   const int mora = chosen.first().section(QLatin1Char(' '), 3, 3).toInt();
   const bool rises = chosen.first().section(QLatin1Char(' '), 4, 4) == QStringLiteral("rise");
 
-  const auto only = [&](const char* folder, const std::string& suffix) {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(exportFolder() / folder)) {
-      if (entry.path().extension() == suffix) files.push_back(entry.path());
-    }
-    EXPECT_EQ(files.size(), 1u) << folder << suffix;
-    return files.empty() ? fs::path() : files.front();
-  };
+  const auto only = [&](const char* folder, const std::string& suffix) { return onlyExported(folder, suffix); };
   std::string error;
   const auto before = SpeechInCapture::readWave(only("before", ".wav"), error);
   ASSERT_TRUE(before) << error;
@@ -383,6 +400,57 @@ TEST_F(EditorEndToEndTest, AWordRegisteredInTheDictionaryDialogGivesTheBlockItsR
   std::ofstream(shots() / "figures.txt") << before.first().toStdString() << "\n"
                                          << registered.first().toStdString() << "\n"
                                          << after.first().toStdString() << "\n";
+}
+
+// A drag over the volume page's bars raises the second phrase to the highest volume and sets the third
+// back to the line's level: the speech exported after it is louder over the second phrase's morae and
+// as loud as before over the first phrase's.
+TEST_F(EditorEndToEndTest, AVolumeRaisedOverOnePhraseIsLouderThereInTheExportedSpeech) {
+  const ProgramRun run = start(QStringLiteral("volume"));
+  expectCleanRun(run);
+  const auto range = [&](const char* prefix) {
+    const QStringList found = run.lines.filter(QString::fromLatin1(prefix));
+    EXPECT_EQ(found.size(), 1) << run.transcript();
+    if (found.isEmpty()) return std::pair{0, 0};
+    return std::pair{found.first().section(QLatin1Char(' '), 3, 3).toInt(),
+                     found.first().section(QLatin1Char(' '), 4, 4).toInt()};
+  };
+  const auto [raisedFirst, raisedCount] = range("e2e volume raised ");
+  const auto [keptFirst, keptCount] = range("e2e volume kept ");
+  ASSERT_GT(raisedCount, 0);
+  ASSERT_GT(keptCount, 0);
+
+  std::string error;
+  const auto before = SpeechInCapture::readWave(onlyExported("before", ".wav"), error);
+  ASSERT_TRUE(before) << error;
+  const auto after = SpeechInCapture::readWave(onlyExported("after", ".wav"), error);
+  ASSERT_TRUE(after) << error;
+  const auto labelsBefore = readLabels(onlyExported("before", ".lab"));
+  const auto labelsAfter = readLabels(onlyExported("after", ".lab"));
+
+  std::ofstream figures(shots() / "figures.txt");
+  figures << "morae " << raisedFirst << ".." << raisedFirst + raisedCount - 1
+          << " raised; RMS of each mora before -> after:\n";
+  for (int m = 0;; ++m) {
+    const auto b = rmsOverMorae(*before, labelsBefore, m, m);
+    const auto a = rmsOverMorae(*after, labelsAfter, m, m);
+    if (!b || !a) break;
+    figures << "  " << m << ": " << *b << " -> " << *a << "\n";
+  }
+  const int raisedLast = raisedFirst + raisedCount - 1;
+  const auto raisedBefore = rmsOverMorae(*before, labelsBefore, raisedFirst, raisedLast);
+  const auto raisedAfter = rmsOverMorae(*after, labelsAfter, raisedFirst, raisedLast);
+  const auto keptBefore = rmsOverMorae(*before, labelsBefore, keptFirst, keptFirst + keptCount - 1);
+  const auto keptAfter = rmsOverMorae(*after, labelsAfter, keptFirst, keptFirst + keptCount - 1);
+  ASSERT_TRUE(raisedBefore && raisedAfter && keptBefore && keptAfter) << "morae missing from the labels";
+  const double raised = *raisedAfter / *raisedBefore;
+  const double kept = *keptAfter / *keptBefore;
+  figures << "raised phrase RMS ratio " << raised << ", first phrase RMS ratio " << kept << "\n";
+  std::cout << "RMS after / before: raised phrase " << raised << ", first phrase " << kept << "\n";
+  // Volume 2 against 1: well above the first phrase's, which stays as it was.
+  EXPECT_GT(raised, 1.5);
+  EXPECT_GT(kept, 0.85);
+  EXPECT_LT(kept, 1.15);
 }
 
 // Fault guarded: Backspace only moved the caret, a letter typed over a selection was lost and Ctrl+X

@@ -255,10 +255,16 @@ TEST_F(WriterFixture, WholeLineSliderStoresTheDifferenceAfterSavingHistory) {
 
 TEST_F(WriterFixture, ARefusedWriteLeavesNoUndoStep) {
   EXPECT_THROW(TuningValueWriterFunc::writeMoraValue(editor, volume, 1.5, {0, 0, 5}), TuningError);
-  EXPECT_THROW(
-      TuningValueWriterFunc::writeWholeLineDifference(editor, AutomationParameter::of(TuningPage::style, "happy"), 0.3),
-      TuningError);
   EXPECT_TRUE(history.saved.empty());
+}
+
+// Fault guarded: a whole-line style the block lacked made the first move of its slider throw.
+TEST_F(WriterFixture, AWholeLineStyleTheBlockLacksIsAddedWithTheValue) {
+  TuningValueWriterFunc::writeWholeLineDifference(editor, AutomationParameter::of(TuningPage::style, "happy"), 0.3);
+  EXPECT_EQ(history.saved.size(), 1U);
+  const SerifStyle* happy = editor.diffTuningEditDataProvider().get().sliderParameter().styles().find("happy");
+  ASSERT_NE(happy, nullptr);
+  EXPECT_EQ(*happy, SerifStyle("", 0.3));
 }
 
 }  // namespace

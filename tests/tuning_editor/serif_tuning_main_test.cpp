@@ -12,6 +12,7 @@
 #include "support/core_application.h"
 #include "support/widget_application.h"
 #include "tuning_editor/serif_tuning_bar_controller.h"
+#include "tuning_editor/view/automation_bar_row.h"
 #include "tuning_editor/view/serif_tuning_bar.h"
 #include "tuning_editor/view/tuning_accent.h"
 #include "tuning_editor/view/tuning_accent_pattern.h"
@@ -164,6 +165,31 @@ TEST_F(PaneWidgetFixture, AnAccentClickOnThePaneIsAStepOfTheSelectedBlock) {
   settle();
   EXPECT_NE(block->state().diffInternalTuning(), before);
   EXPECT_EQ(block->redoCount().get(), 0);
+  click(bar().undoButton());
+  settle();
+  EXPECT_EQ(block->state().diffInternalTuning(), before);
+}
+
+// A drag across the pane's volume bars is one step of the selected block, which the bar's undo takes
+// back whole.
+TEST_F(PaneWidgetFixture, AVolumeDragOnThePaneIsOneStepOfTheSelectedBlock) {
+  main->paneController().editor().tuningPageProvider().set(TuningPage::volume);
+  settle();
+  auto* row = main->editorFrame()->page()->findChild<AutomationBarRow*>();
+  ASSERT_NE(row, nullptr);
+  const std::vector<AutomationBarLayout>& bars = row->rowController().row().bars;
+  ASSERT_GE(bars.size(), 2U);
+  const TuningData before = block->state().diffInternalTuning();
+  const std::size_t steps = block->history().undoHistory().size();
+  const QPoint first(bars[0].x + 8, 20);
+  const QPoint second(bars[1].x + 8, row->height() - 45);
+  QTest::mouseMove(row, first);
+  QTest::mousePress(row, Qt::LeftButton, {}, first);
+  QTest::mouseMove(row, second);
+  QTest::mouseRelease(row, Qt::LeftButton, {}, second);
+  settle();
+  EXPECT_EQ(block->history().undoHistory().size(), steps + 1);
+  EXPECT_NE(block->state().diffInternalTuning(), before);
   click(bar().undoButton());
   settle();
   EXPECT_EQ(block->state().diffInternalTuning(), before);

@@ -35,6 +35,15 @@ inline Sentence withMoraParameter(const Sentence& sentence, int accentIndex, int
       a, phrase.withMoraList(phrase.moraList().withAt(m, phrase.moraList()[m].withParameter(std::move(parameter))))));
 }
 
+// The own volume of mora `moraIndex` of phrase `accentIndex` in the first sentence.
+inline std::optional<double> volumeAt(const SentenceList& sentences, int accentIndex, int moraIndex) {
+  return sentences[0]
+      .accentList()[static_cast<std::size_t>(accentIndex)]
+      .moraList()[static_cast<std::size_t>(moraIndex)]
+      .parameter()
+      .volume();
+}
+
 inline MoraParameter volumeOf(double value) { return MoraParameter(value, std::nullopt, std::nullopt, std::nullopt); }
 
 }  // namespace tavrin::test

@@ -41,6 +41,7 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
       AutomationViewSettings{.displayAutomationNumAsAbsolute = true, .sliderPagesEnabled = true});
   frame_->setEditorEnabled(pane_->isEnabled());
   frame_->setPageBuilder([this](const TuningPageRequest& request) { return buildPage(request); });
+  frame_->setAutomationEditUnit(automationEditUnit_);
   column->addWidget(frame_, 1);
 
   auto* outer = new QVBoxLayout(this);
@@ -69,7 +70,8 @@ TuningEditGestureServices SerifTuningMain::gestureServices() {
   };
 }
 
-// The accent page joins by the tuning settings' unit; the other pages are the frame's own.
+// The accent page joins by the tuning settings' unit; the other pages are the frame's own (the value
+// bars read the same unit through the frame).
 QWidget* SerifTuningMain::buildPage(const TuningPageRequest& request) {
   if (request.page != TuningPage::accent) return nullptr;
   const TuningEditGestureServices gestures = gestureServices();

@@ -76,8 +76,15 @@ QWidget* TuningAccent::makeSentenceColumn(const TuningColumn& column, int senten
 void TuningAccent::rebuild() {
   const SentenceList& sentences = controller_.sentenceListProvider().get();
   const int sentenceIndex = controller_.sentenceIndexProvider().get();
-  columns_ = TuningAccentLayoutFunc::stripColumns(sentences, sentenceIndex, mode_);
+  TuningColumns columns = TuningAccentLayoutFunc::stripColumns(sentences, sentenceIndex, mode_);
   const Sentence* sentence = sentenceAtOrNull(sentences, sentenceIndex);
+  // A change of per-mora values alone leaves the strip as it stands.
+  std::optional<Sentence> shown;
+  if (sentence) shown = TuningAccentLayoutFunc::shownPartOf(*sentence);
+  auto built = std::make_pair(sentenceIndex, std::move(shown));
+  if (built_ && *built_ == built && columns == columns_) return;
+  built_ = std::move(built);
+  columns_ = std::move(columns);
   const std::size_t count = sentence ? sentence->accentList().size() : 0;
 
   while (patterns_.size() > count) {
@@ -128,6 +135,7 @@ void TuningAccent::rebuild() {
   }
   place();
   updateGeometry();
+  rebuilt_.publish();
 }
 
 void TuningAccent::place() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/tuning/tuning_edit_data_notifier.h"
+#include "platform/signal.h"
 #include "platform/subscription.h"
 #include "tuning_editor/tuning_accent_mode.h"
 #include "tuning_editor/tuning_column.h"
@@ -43,6 +44,8 @@ class TuningAccent : public QWidget {
   // The widget of each sentence-start, -end type and -end pause column, in column order.
   const std::vector<QPointer<QWidget>>& sentenceColumns() const { return sentenceColumns_; }
   QSize sizeHint() const override;
+  // Announced after the strip was made again (not when a change left it as it stood).
+  Signal<>& rebuilt() { return rebuilt_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -57,9 +60,12 @@ class TuningAccent : public QWidget {
   std::function<JoinParameterUnit()> joinUnit_;
   std::optional<TuningEditGestureServices> gestures_;
   TuningColumns columns_;
+  // What the strip was last built from; none before the first build.
+  std::optional<std::pair<int, std::optional<Sentence>>> built_;
   std::vector<TuningAccentPattern*> patterns_;
   std::vector<QPointer<TuningAccentPause>> pauses_;
   std::vector<QPointer<QWidget>> sentenceColumns_;
+  Signal<> rebuilt_;
   std::vector<Subscription> subscriptions_;
 };
 

@@ -7,25 +7,21 @@
 
 #include "controls/view/app_theme.h"
 #include "platform/qt_clock.h"
-#include "tuning_editor/automation_parameter.h"
 #include "tuning_editor/tuning_data_editor_controller.h"
 #include "tuning_editor/tuning_page_selector_func.h"
 #include "tuning_editor/view/page_veil.h"
 #include "tuning_editor/view/tuning_accent_main.h"
-#include "tuning_editor/view/tuning_edit_base.h"
+#include "tuning_editor/view/tuning_automation.h"
 #include "tuning_editor/view/tuning_frame_texts.h"
 #include "tuning_editor/view/tuning_page_selector.h"
+#include "tuning_editor/view/tuning_sliders.h"
 #include "tuning_editor/view/tuning_view_style.h"
-#include "tuning_editor/view/value_bar_strip.h"
-#include "tuning_editor/view/vertical_axis.h"
 
 namespace tavrin {
 
 namespace {
 
 using namespace TuningViewStyle;
-
-bool isAutomationPage(TuningPage page) { return page != TuningPage::accent && page != TuningPage::all; }
 
 }  // namespace
 
@@ -99,6 +95,11 @@ void TuningDataEditorMain::setGestures(std::optional<TuningEditGestureServices> 
   rebuildPage();
 }
 
+void TuningDataEditorMain::setAutomationEditUnit(std::function<TuningAutomationEditUnit()> editUnit) {
+  editUnit_ = std::move(editUnit);
+  rebuildPage();
+}
+
 void TuningDataEditorMain::onEditedData(const TuningEditData& data) {
   const bool external = TuningPageSelectorFunc::hasExternalAudio(data.internalTuning());
   if (external != hasExternalAudio_) {
@@ -157,19 +158,14 @@ QWidget* TuningDataEditorMain::defaultPage(const TuningPageRequest& request) {
     options.gestures = gestures_ ? &*gestures_ : nullptr;
     return new TuningAccentMain(controller_, clock_, std::move(options));
   }
-  if (!isAutomationPage(request.page)) {
-    auto* blank = new QWidget;
-    blank->setObjectName(QStringLiteral("TuningBlankPage"));
-    return blank;
-  }
-  const AutomationParameter parameter = AutomationParameter::of(request.page, request.styleKey);
-  TuningEditBaseOptions options;
-  options.leftInset = request.viewSettings.sliderPagesEnabled ? TuningEditBaseOptions::LeftInset::none
-                                                              : TuningEditBaseOptions::LeftInset::margin;
-  options.bottomGap = TuningEditBaseOptions::BottomGap::none;
+  if (request.page == TuningPage::all) return new TuningSliders(controller_);
+  TuningAutomation::Options options;
+  options.page = request.page;
+  options.styleKey = request.styleKey;
+  options.viewSettings = request.viewSettings;
+  options.editUnit = editUnit_;
   options.gestures = gestures_ ? &*gestures_ : nullptr;
-  return new TuningEditBase(controller_, clock_, new ValueBarStrip(controller_, parameter, request.viewSettings),
-                            new VerticalAxis(request.page, request.viewSettings), options);
+  return new TuningAutomation(controller_, clock_, std::move(options));
 }
 
 void TuningDataEditorMain::placePageArea() {

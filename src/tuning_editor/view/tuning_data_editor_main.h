@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app_model/settings/tuning_automation_edit_unit.h"
 #include "core/tuning/tuning_edit_data.h"
 #include "platform/subscription.h"
 #include "tuning_editor/automation_view_settings.h"
@@ -62,6 +63,9 @@ class TuningDataEditorMain : public QWidget {
   // What the pages of the frame's own act through to edit pauses, readings and devoicing in a text
   // block; without it they show them only. Rebuilds the page shown.
   void setGestures(std::optional<TuningEditGestureServices> gestures);
+  // The tuning settings' automation edit unit, read whenever the value bars are laid out
+  // (accentPhrase when empty). Rebuilds the page shown.
+  void setAutomationEditUnit(std::function<TuningAutomationEditUnit()> editUnit);
 
   TuningPageSelector* selector() const { return selector_; }
   // The page area: the page or the fixed text, and the veil over them.
@@ -93,6 +97,7 @@ class TuningDataEditorMain : public QWidget {
   ChangeCallback changeCallback_;
   PageBuilder pageBuilder_;
   std::optional<TuningEditGestureServices> gestures_;
+  std::function<TuningAutomationEditUnit()> editUnit_;
   TuningPageSelector* selector_;
   QWidget* pageArea_;
   QPointer<QWidget> page_;

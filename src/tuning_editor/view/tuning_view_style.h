@@ -101,6 +101,15 @@ inline constexpr double axisLineWidth = 0.5;
 inline constexpr int axisLabelPixelSize = 12;
 inline constexpr Argb axisLabel = theme::grey::shade100;
 
+// Automation pages: the delete mark of an edited bar, the accent strip faded under the bars, the
+// whole-line column at the page's left.
+inline constexpr Argb deleteMarkFill = 0xFFBABABA;
+inline constexpr Argb deleteMarkCross = 0xFFFFFFFF;
+inline constexpr double fadedAccentOpacity = 0.3;
+inline constexpr int wholeLineSliderTop = 7;
+inline constexpr int wholeLineBarWidth = 42;
+inline constexpr int voiceEffectSliderSpacing = 8;
+
 // A wheel notch scrolls the edit area by two mora columns.
 inline constexpr double wheelNotchPixels = 64;
 

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
@@ -89,7 +88,7 @@ class AccentWalk {
         },
         QStringLiteral("the accent page to show a phrase with a fall"));
     user_.shot(QStringLiteral("31_accent_page"));
-    exportInto(QStringLiteral("before"));
+    user_.exportFromTuningBar(QDir(exportFolder_).filePath(QStringLiteral("before")));
 
     QPointer<QWidget> pattern = choice->pattern;
     const bool wasHigh = choice->before[choice->moraIndex] == u'H';
@@ -108,7 +107,7 @@ class AccentWalk {
     WindowUser::report(QStringLiteral("e2e accent mora %1 %2")
                            .arg(choice->sentenceMoraIndex)
                            .arg(choice->rises ? QStringLiteral("rise") : QStringLiteral("fall")));
-    exportInto(QStringLiteral("after"));
+    user_.exportFromTuningBar(QDir(exportFolder_).filePath(QStringLiteral("after")));
 
     // Saved, so that closing asks nothing.
     user_.saveAndClose();
@@ -138,35 +137,6 @@ class AccentWalk {
     const QString text = QString::fromUtf8(kLine);
     user_.commit(*line, text, text);
     user_.waitUntil([&] { return line->toPlainText() == text; }, QStringLiteral("the typed line"));
-  }
-
-  // The tuning bar's export, by the naming rule, into `name` under the export folder.
-  void exportInto(const QString& name) {
-    const QString folderPath = QDir(exportFolder_).filePath(name);
-    QDir().mkpath(folderPath);
-    QWidget* button = user_.waitVisible(QStringLiteral("tuningExportButton"));
-    user_.clickFaceWhenEnabled(*button, QStringLiteral("the tuning bar's export"));
-    QPointer<QWidget> dialog = user_.waitVisible(QStringLiteral("FileSaveDialogByNamingRuleView"));
-    auto* folder = dialog->findChild<QLineEdit*>(QStringLiteral("FolderField"));
-    if (!folder) throw StepFailed("the export dialog has no folder field");
-    user_.click(*folder);
-    folder->selectAll();
-    user_.typeLatin(*folder, QDir::toNativeSeparators(folderPath));
-    user_.keyClick(*folder, Qt::Key_Return);
-    user_.waitUntil([&] { return folder->text() == QDir::toNativeSeparators(folderPath); },
-                    QStringLiteral("the typed folder"));
-    auto* run = dialog->findChild<QWidget*>(QStringLiteral("ExportButton"));
-    if (!run) throw StepFailed("the export dialog has no export button");
-    user_.clickFaceWhenEnabled(*run, QStringLiteral("書き出しを実行"));
-    const auto count = [&](const char* suffix) {
-      return QDir(folderPath).entryList({QString::fromLatin1(suffix)}, QDir::Files).size();
-    };
-    user_.waitUntil([&] { return count("*.wav") == 1 && count("*.lab") == 1; },
-                    QStringLiteral("a WAV and a label file in ") + folderPath);
-    user_.waitUntil([&] { return !dialog || !dialog->isVisible(); }, QStringLiteral("the export dialog to close"));
-    QWidget* again = user_.waitVisible(QStringLiteral("tuningExportButton"));
-    user_.waitUntil([&] { return WindowUser::faceOf(*again) && WindowUser::faceOf(*again)->isEnabled(); },
-                    QStringLiteral("the export to end"));
   }
 
   WindowUser& user_;

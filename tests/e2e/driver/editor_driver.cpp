@@ -6,7 +6,8 @@
 //                      export all by the naming rule, save, close. "reopen": read the blocks back
 //                      and close without changes.
 //                      "correct": see correct_text_phase.h. "accent": see accent_phase.h.
-//                      "pause": see pause_phase.h. "settings-export": see settings_phase.h.
+//                      "pause": see pause_phase.h. "volume": see volume_phase.h.
+//                      "settings-export": see settings_phase.h.
 //                      "character-speed": see character_tuning_phase.h.
 //                      "word-register": see word_register_phase.h.
 //                      The dialog walks: see dialog_phases.h and environment_phases.h.
@@ -39,6 +40,7 @@
 #include "environment_phases.h"
 #include "pause_phase.h"
 #include "settings_phase.h"
+#include "volume_phase.h"
 #include "window_user.h"
 #include "word_register_phase.h"
 
@@ -353,6 +355,8 @@ void run(QWidget& mainWindow) {
       accentPhase(walk.user());
     } else if (phase == QStringLiteral("word-register")) {
       wordRegisterPhase(walk.user());
+    } else if (phase == QStringLiteral("volume")) {
+      volumePhase(walk.user());
     } else if (!runDialogPhase(phase, walk.user()) && !runCharacterTuningPhase(phase, walk.user()) &&
                !runEnvironmentPhase(phase, walk.user())) {
       throw StepFailed(("unknown TAVRIN_E2E_PHASE " + phase).toStdString());

@@ -220,6 +220,31 @@ QTextEdit& WindowUser::focusOnlyBlock() {
   return *field;
 }
 
+void WindowUser::exportFromTuningBar(const QString& folderPath) {
+  QDir().mkpath(folderPath);
+  QWidget* button = waitVisible(QStringLiteral("tuningExportButton"));
+  clickFaceWhenEnabled(*button, QStringLiteral("the tuning bar's export"));
+  QPointer<QWidget> dialog = waitVisible(QStringLiteral("FileSaveDialogByNamingRuleView"));
+  auto* folder = dialog->findChild<QLineEdit*>(QStringLiteral("FolderField"));
+  if (!folder) throw StepFailed("the export dialog has no folder field");
+  click(*folder);
+  folder->selectAll();
+  typeLatin(*folder, QDir::toNativeSeparators(folderPath));
+  keyClick(*folder, Qt::Key_Return);
+  waitUntil([&] { return folder->text() == QDir::toNativeSeparators(folderPath); }, QStringLiteral("the typed folder"));
+  auto* run = dialog->findChild<QWidget*>(QStringLiteral("ExportButton"));
+  if (!run) throw StepFailed("the export dialog has no export button");
+  clickFaceWhenEnabled(*run, QStringLiteral("書き出しを実行"));
+  const auto count = [&](const char* suffix) {
+    return QDir(folderPath).entryList({QString::fromLatin1(suffix)}, QDir::Files).size();
+  };
+  waitUntil([&] { return count("*.wav") == 1 && count("*.lab") == 1; },
+            QStringLiteral("a WAV and a label file in ") + folderPath);
+  waitUntil([&] { return !dialog || !dialog->isVisible(); }, QStringLiteral("the export dialog to close"));
+  QWidget* again = waitVisible(QStringLiteral("tuningExportButton"));
+  waitUntil([&] { return faceOf(*again) && faceOf(*again)->isEnabled(); }, QStringLiteral("the export to end"));
+}
+
 void WindowUser::saveAndClose() {
   clickMenuItem(QStringLiteral("menuFile"), QStringLiteral("menuItemSaveProject"));
   waitUntil([&] { return !mainWindow_.windowTitle().contains(QLatin1Char('*')); },

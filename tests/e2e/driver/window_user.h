@@ -78,6 +78,10 @@ class WindowUser {
   // Once the main page shows the one editable block of a new project, with the window active:
   // clicks the block's field and gives it back once it has the focus.
   QTextEdit& focusOnlyBlock();
+  // The tuning bar's export, by the naming rule, into the folder `folderPath` (made when missing):
+  // the folder typed into the export dialog, then "書き出しを実行"; waits for one WAV and one label file
+  // there and for the export to end.
+  void exportFromTuningBar(const QString& folderPath);
   // File > Save, then closes the window once the title has lost its unsaved mark; a save question
   // at closing is then a fault.
   void saveAndClose();

@@ -26,7 +26,6 @@
 #include "tuning_editor/view/tuning_edit_base.h"
 #include "tuning_editor/view/tuning_page_select_button.h"
 #include "tuning_editor/view/tuning_page_selector.h"
-#include "tuning_editor/view/value_bar_strip.h"
 #include "tuning_editor/view/vertical_axis.h"
 #include "tuning_fixture.h"
 

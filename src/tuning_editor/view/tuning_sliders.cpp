@@ -1,0 +1,43 @@
+#include "tuning_editor/view/tuning_sliders.h"
+
+#include <QHBoxLayout>
+
+#include "controls/view/tuning_slider_widget.h"
+#include "tuning_editor/tuning_data_editor_controller.h"
+#include "tuning_editor/view/serif_tuning_slider.h"
+#include "tuning_editor/view/tuning_view_style.h"
+
+namespace tavrin {
+
+TuningSliders::TuningSliders(TuningDataEditorController& controller, ChangeCallback onChanged, QWidget* parent)
+    : QWidget(parent), controller_(controller), row_(new QHBoxLayout(this)) {
+  setObjectName(QStringLiteral("TuningSliders"));
+  row_->setContentsMargins(TuningViewStyle::editMargin, TuningViewStyle::editMargin, TuningViewStyle::editMargin,
+                           TuningViewStyle::editMargin);
+  row_->setSpacing(TuningViewStyle::voiceEffectSliderSpacing);
+  build();
+  subscriptions_.push_back(
+      controller_.initialSliderParameterProvider().changed().listen([this](const auto&) { build(); }));
+  if (onChanged) {
+    subscriptions_.push_back(controller_.diffTuningEditDataProvider().listen(
+        [callback = std::move(onChanged)](const TuningEditData& data) { callback(data); }));
+  }
+}
+
+void TuningSliders::build() {
+  for (TuningSliderWidget* slider : sliders_) {
+    // The old slider may be the one whose drag led here.
+    slider->hide();
+    slider->deleteLater();
+  }
+  sliders_.clear();
+  while (row_->count() > 0) delete row_->takeAt(0);
+  for (const SerifTuningSliderRow& row : SerifTuningSliderFunc::voiceEffectRows(controller_)) {
+    TuningSliderWidget* slider = SerifTuningSlider::make(controller_, row, this);
+    row_->addWidget(slider);
+    sliders_.push_back(slider);
+  }
+  row_->addStretch(1);
+}
+
+}  // namespace tavrin
