@@ -6,7 +6,7 @@
 namespace tavrin {
 
 std::unique_ptr<DictionaryTabPage> DictionaryTabPages::make(UserDictionaryEditorEnum editor) {
-  if (editor == UserDictionaryEditorEnum::masterWordDictionary) throw UnsupportedError("未サポートです。");
+  UserDictionaryEditorEnumFunc::requireSupported(editor);
   Services& s = services_;
   UserDictionariesManager& managers = s.managers();
   switch (editor) {

@@ -1,5 +1,6 @@
 #include "user_dictionary_editor/user_dictionary_editor_enum.h"
 
+#include "core/app_error.h"
 #include "core/l10n/localized_text.h"
 
 namespace tavrin::UserDictionaryEditorEnumFunc {
@@ -38,6 +39,10 @@ std::string name(UserDictionaryEditorEnum value) {
       return "UserDictionaryEditorEnum.masterWordDictionary";
   }
   return "UserDictionaryEditorEnum.unknown";
+}
+
+void requireSupported(UserDictionaryEditorEnum value) {
+  if (value == UserDictionaryEditorEnum::masterWordDictionary) throw UnsupportedError("未サポートです。");
 }
 
 }  // namespace tavrin::UserDictionaryEditorEnumFunc

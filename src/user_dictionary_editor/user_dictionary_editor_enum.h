@@ -20,6 +20,8 @@ QString text(UserDictionaryEditorEnum value);
 QString text(UserDictionaryEditorEnum value, bool japanese);
 // "UserDictionaryEditorEnum." followed by the value's name.
 std::string name(UserDictionaryEditorEnum value);
+// Throws UnsupportedError ("未サポートです。") for a kind this build has no editor for.
+void requireSupported(UserDictionaryEditorEnum value);
 }  // namespace UserDictionaryEditorEnumFunc
 
 }  // namespace tavrin

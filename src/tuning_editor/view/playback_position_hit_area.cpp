@@ -7,7 +7,7 @@
 #include "controls/view/app_theme.h"
 #include "controls/view/tooltip_bubble.h"
 #include "tuning_editor/tuning_data_editor_controller.h"
-#include "tuning_editor/view/tuning_frame_texts.h"
+#include "tuning_editor/tuning_frame_texts.h"
 #include "tuning_editor/view/tuning_view_style.h"
 
 namespace tavrin {

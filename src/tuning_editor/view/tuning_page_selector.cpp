@@ -7,8 +7,8 @@
 #include "controls/view/app_theme.h"
 #include "tuning_editor/tuning_data_editor_controller.h"
 #include "tuning_editor/tuning_editor_metrics.h"
+#include "tuning_editor/tuning_frame_texts.h"
 #include "tuning_editor/tuning_page_selector_func.h"
-#include "tuning_editor/view/tuning_frame_texts.h"
 #include "tuning_editor/view/tuning_page_select_button.h"
 #include "tuning_editor/view/tuning_view_style.h"
 

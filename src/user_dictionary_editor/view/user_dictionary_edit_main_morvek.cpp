@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "core/app_error.h"
 #include "user_dictionary_editor/view/dictionary_tab_bar.h"
 
 namespace tavrin {
@@ -12,7 +11,7 @@ namespace {
 QStringList labelsOf(const std::vector<UserDictionaryEditorEnum>& editors) {
   QStringList labels;
   for (UserDictionaryEditorEnum editor : editors) {
-    if (editor == UserDictionaryEditorEnum::masterWordDictionary) throw UnsupportedError("未サポートです。");
+    UserDictionaryEditorEnumFunc::requireSupported(editor);
     labels.append(UserDictionaryEditorEnumFunc::text(editor));
   }
   return labels;

@@ -1,4 +1,4 @@
-#include "tuning_editor/view/tuning_frame_texts.h"
+#include "tuning_editor/tuning_frame_texts.h"
 
 #include "core/l10n/localized_text.h"
 
