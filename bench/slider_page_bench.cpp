@@ -1,11 +1,14 @@
 // 1,000 value changes on one of 40 sliders on one page, each followed by the repaint it causes.
 // Reports the time per change beside the 1 ms goal, and how many paints reached the 39 sliders
-// that did not move (the goal is none: a change repaints only its own slider).
+// that did not move (the goal is none: a change repaints only its own slider). The drag begins with
+// a click on the slider, as a user's does, so no other slider's value field holds the focus; paints
+// up to 1.2 s after the last change count.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
+#include <QTest>
 #include <array>
 #include <memory>
 
@@ -47,6 +50,11 @@ void BM_OneSliderOfFortyChanges(benchmark::State& state) {
   page.resize(20 * 90, 2 * 300);
   page.show();
   QApplication::processEvents();
+  // A drag starts with a press on the slider, which takes the focus: the value field that the page
+  // gave it on showing stops blinking its caret, as it does for a user.
+  QWidget* movedSlider = sliders[kMoved]->slider();
+  QTest::mouseClick(movedSlider, Qt::LeftButton, {}, movedSlider->rect().center());
+  QApplication::processEvents();
 
   std::vector<std::unique_ptr<PaintCounter>> counters;
   for (TuningSliderWidget* slider : sliders) {
@@ -69,6 +77,11 @@ void BM_OneSliderOfFortyChanges(benchmark::State& state) {
     elapsedNs += timer.nsecsElapsed();
     changes += kChanges;
   }
+  // Paints that come late count too (a deferred layout, a caret blinking in a field): the page is
+  // left to run for longer than a caret's blink.
+  QElapsedTimer settle;
+  settle.start();
+  while (settle.elapsed() < 1200) QApplication::processEvents(QEventLoop::AllEvents, 50);
 
   long otherPaints = 0;
   for (int i = 0; i < kSliders; ++i) {

@@ -414,7 +414,7 @@ QCoro::Task<void> ProjectController::initTextBlockList() {
                           std::make_shared<FocusHandle>(), std::string());
     }
   }
-  services_.textBlocks.keyList().init(blocks);
+  services_.textBlocks.keyList().init(std::move(blocks));
 }
 
 // --- gathering and saving ------------------------------------------------------------------------
@@ -432,25 +432,33 @@ QCoro::Task<SharedProjectSetting> ProjectController::gatherShared(GatherPaths pa
   const std::vector<int> keys = services_.textBlocks.keys();
   gathered.blocks.reserve(keys.size());
   const CharacterMap& characterMap = services_.characters.characterMap();
-  // Only the blocks gathered now stay in the cache, so deleted blocks do not pile up.
-  TextBlockOutputCache cache;
+  // Only the blocks gathered now stay in the cache, so deleted blocks do not pile up. The entries
+  // found are kept where they are rather than copied: a project of many blocks would otherwise hold
+  // two caches at the end of every open and save.
+  std::vector<const TextEditingController*> kept;
+  kept.reserve(keys.size());
   for (int key : keys) {
     const TextBlock block = services_.textBlocks.blockOf(key);
     auto record = outputCache_.find(block, characterMap);
-    // A block still as read while its character was missing gives back its very record.
-    if (!record && TextBlockFunc::isAsStored(block)) record = block.storedOutput();
-    if (!record) {
-      record = std::make_shared<const TextBlockForOutput>(
-          co_await TextBlockFunc::toOutputData(block, characterMap, services_.engine));
-    }
-    // A record without its intermediate language may come from a passing engine failure: not kept,
-    // so the next save tries again.
-    if (!record->imkana.empty() || !characterMap.find(block.characterKey())) {
-      cache.remember(block, characterMap, record);
+    if (record) {
+      kept.push_back(block.controller().get());
+    } else {
+      // A block still as read while its character was missing gives back its very record.
+      if (TextBlockFunc::isAsStored(block)) record = block.storedOutput();
+      if (!record) {
+        record = std::make_shared<const TextBlockForOutput>(
+            co_await TextBlockFunc::toOutputData(block, characterMap, services_.engine));
+      }
+      // A record without its intermediate language may come from a passing engine failure: not
+      // kept, so the next save tries again.
+      if (!record->imkana.empty() || !characterMap.find(block.characterKey())) {
+        outputCache_.remember(block, characterMap, record);
+        kept.push_back(block.controller().get());
+      }
     }
     gathered.blocks.push_back(std::move(record));
   }
-  outputCache_ = std::move(cache);
+  outputCache_.keepOnly(std::move(kept));
   ProjectSetting& header = gathered.header;
   header.vpcx = pathOf(paths.vpcxPath);
   if (ondrel6) {

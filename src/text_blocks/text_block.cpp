@@ -35,11 +35,17 @@ TextBlock::TextBlock(std::string characterKey, std::shared_ptr<TextEditingContro
 TAVRIN_TEXT_BLOCK_WITH(CharacterKey, characterKey_, std::string)
 TAVRIN_TEXT_BLOCK_WITH(DiffInternalTuning, diffInternalTuning_, TuningData)
 TAVRIN_TEXT_BLOCK_WITH(DiffSliderParameter, diffSliderParameter_, SerifSliderParameter)
-TAVRIN_TEXT_BLOCK_WITH(Key, key_, std::string)
 TAVRIN_TEXT_BLOCK_WITH(WriteOutCheckBoxStatus, writeOutCheckBoxStatus_, bool)
 TAVRIN_TEXT_BLOCK_WITH(StoredOutput, storedOutput_, std::shared_ptr<const TextBlockForOutput>)
 
 #undef TAVRIN_TEXT_BLOCK_WITH
+
+TextBlock TextBlock::withKey(std::string value) const& { return TextBlock(*this).withKey(std::move(value)); }
+
+TextBlock TextBlock::withKey(std::string value) && {
+  key_ = std::move(value);
+  return std::move(*this);
+}
 
 TextBlock TextBlock::withController(std::shared_ptr<TextEditingController> value) const {
   if (!value) throw std::invalid_argument("A text block needs a controller");

@@ -54,7 +54,9 @@ class TextBlock {
   TextBlock withDiffInternalTuning(TuningData value) const;
   TextBlock withDiffSliderParameter(SerifSliderParameter value) const;
   TextBlock withFocusNode(std::shared_ptr<FocusHandle> value) const;
-  TextBlock withKey(std::string value) const;
+  TextBlock withKey(std::string value) const&;
+  // The same, taking this record's parts rather than copying them (a project's blocks being numbered).
+  TextBlock withKey(std::string value) &&;
   TextBlock withWriteOutCheckBoxStatus(bool value) const;
   TextBlock withStoredOutput(std::shared_ptr<const TextBlockForOutput> value) const;
 

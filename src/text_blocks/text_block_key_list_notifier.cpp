@@ -26,17 +26,18 @@ int TextBlockKeyListNotifier::nextKey() const {
   return *std::max_element(keys.begin(), keys.end()) + 1;
 }
 
-void TextBlockKeyListNotifier::init(const std::vector<TextBlock>& blocks) {
+void TextBlockKeyListNotifier::init(std::vector<TextBlock> blocks) {
   std::vector<std::pair<int, TextBlock>> entries;
   List keys;
   entries.reserve(blocks.size());
   keys.reserve(blocks.size());
   int key = nextKey();
-  for (const TextBlock& block : blocks) {
-    entries.emplace_back(key, block.withKey(std::to_string(key)));
+  for (TextBlock& block : blocks) {
+    entries.emplace_back(key, std::move(block).withKey(std::to_string(key)));
     keys.push_back(key);
     ++key;
   }
+  blocks = std::vector<TextBlock>();
   map_.replaceAll(std::move(entries));
   publish(std::move(keys));
 }

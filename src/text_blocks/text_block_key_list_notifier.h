@@ -32,7 +32,7 @@ class TextBlockKeyListNotifier : private ListNotifier<int> {
 
   // Numbers the blocks on from the largest key now listed and replaces the whole list and map. Each
   // block keeps its controller, focus handle, tuning and tick and gets its key as text.
-  void init(const std::vector<TextBlock>& blocks);
+  void init(std::vector<TextBlock> blocks);
   // A new block (new controller with `text`, new focus handle, ticked) at `index`; the length appends.
   // Gives its key.
   int insertNewItem(const std::string& characterKey, int index, const SerifSliderParameter& diffSliderParameter,

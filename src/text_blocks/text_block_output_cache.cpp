@@ -1,5 +1,6 @@
 #include "text_blocks/text_block_output_cache.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tavrin {
@@ -21,7 +22,8 @@ std::shared_ptr<const TextBlockForOutput> TextBlockOutputCache::find(const TextB
   if (entry.characterKey != block.characterKey() || entry.storedOutput != block.storedOutput() ||
       !(entry.diffSliderParameter == block.diffSliderParameter()) ||
       !(entry.diffInternalTuning == block.diffInternalTuning()) ||
-      entry.characterTuning != characterTuningOf(block, characterMap) || entry.text != block.text()) {
+      entry.characterTuning != characterTuningOf(block, characterMap) ||
+      block.text() != (entry.textUnlikeRecord ? *entry.textUnlikeRecord : entry.record->text)) {
     return nullptr;
   }
   return entry.record;
@@ -29,10 +31,20 @@ std::shared_ptr<const TextBlockForOutput> TextBlockOutputCache::find(const TextB
 
 void TextBlockOutputCache::remember(const TextBlock& block, const CharacterMap& characterMap,
                                     std::shared_ptr<const TextBlockForOutput> record) {
+  if (!record) return;
+  std::optional<std::string> text = block.text();
+  if (*text == record->text) text.reset();
   entries_.insert_or_assign(block.controller().get(),
-                            Entry{block.controller(), block.characterKey(), block.text(), block.diffInternalTuning(),
+                            Entry{block.controller(), block.characterKey(), std::move(text), block.diffInternalTuning(),
                                   block.diffSliderParameter(), characterTuningOf(block, characterMap),
                                   block.storedOutput(), std::move(record)});
+}
+
+void TextBlockOutputCache::keepOnly(std::vector<const TextEditingController*> controllers) {
+  std::sort(controllers.begin(), controllers.end());
+  std::erase_if(entries_, [&](const auto& entry) {
+    return !std::binary_search(controllers.begin(), controllers.end(), entry.first);
+  });
 }
 
 }  // namespace tavrin

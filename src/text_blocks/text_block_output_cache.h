@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/tuning/serif_slider_parameter.h"
 #include "core/tuning/tuning_data.h"
@@ -27,6 +28,8 @@ class TextBlockOutputCache {
   // Remembers `record` as what `block` turns into with the character map as it is now.
   void remember(const TextBlock& block, const CharacterMap& characterMap,
                 std::shared_ptr<const TextBlockForOutput> record);
+  // Forgets every block but those with the given controllers (in any order).
+  void keepOnly(std::vector<const TextEditingController*> controllers);
   void clear() { entries_.clear(); }
   std::size_t size() const { return entries_.size(); }
 
@@ -34,7 +37,9 @@ class TextBlockOutputCache {
   struct Entry {
     std::weak_ptr<TextEditingController> controller;
     std::string characterKey;
-    std::string text;
+    // The block's text where it is not the record's own (the record's text went through the field's
+    // UTF-16 and came back changed); the record's text is not held twice.
+    std::optional<std::string> textUnlikeRecord;
     TuningData diffInternalTuning;
     SerifSliderParameter diffSliderParameter;
     std::optional<VoiceTuning> characterTuning;  // none while the character is missing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -229,6 +230,30 @@ TEST_F(ControlsWidgetTest, PressesOnTheFilledSliderJumpAndEndZonesSetTheEnds) {
   QTest::mouseMove(slider, press + QPoint(0, 40));
   QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, press + QPoint(0, 40));
   EXPECT_EQ(f.cell.get().volume, jumped);
+}
+
+// A value field left with the focus keeps blinking its caret, and so repaints its slider while
+// another one is dragged: a press on a slider takes the focus, whatever its style.
+TEST_F(ControlsWidgetTest, PressingASliderTakesTheFocusFromAnotherSlidersValueField) {
+  for (SliderStyle style : {SliderStyle::plain, SliderStyle::filledDifference}) {
+    SliderFixture f;
+    f.cell.set({1, 0});
+    const SliderOrientation orientation =
+        style == SliderStyle::plain ? SliderOrientation::horizontal : SliderOrientation::vertical;
+    auto* pair = new QWidget;
+    auto* row = new QHBoxLayout(pair);
+    TuningSliderWidget* typed = f.make(style, orientation, SliderValueMode::absolute, 0);
+    TuningSliderWidget* dragged = f.make(style, orientation, SliderValueMode::absolute, 0);
+    row->addWidget(typed);
+    row->addWidget(dragged);
+    Page page(pair, {400, 400});
+    QTest::mouseClick(typed->valueField(), Qt::LeftButton);
+    ASSERT_TRUE(typed->valueField()->hasFocus());
+    QTest::mousePress(dragged->slider(), Qt::LeftButton, Qt::NoModifier, dragged->slider()->rect().center());
+    EXPECT_TRUE(dragged->slider()->hasFocus()) << static_cast<int>(style);
+    EXPECT_FALSE(typed->valueField()->hasFocus()) << static_cast<int>(style);
+    QTest::mouseRelease(dragged->slider(), Qt::LeftButton, Qt::NoModifier, dragged->slider()->rect().center());
+  }
 }
 
 TEST_F(ControlsWidgetTest, TableSortsOnHeaderTapsFiltersOnEnterAndSelectsByDataIndex) {

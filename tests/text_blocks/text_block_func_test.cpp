@@ -6,6 +6,7 @@
 #include "support/started_task.h"
 #include "text_block_fakes.h"
 #include "text_blocks/text_block_format_error.h"
+#include "text_blocks/text_block_output_cache.h"
 
 namespace tavrin {
 namespace {
@@ -177,6 +178,39 @@ TEST_F(TextBlockOutputTest, RestoringManyRecordsAtOnceGivesWhatEachRestoreGives)
           << "a block read back holds its per-mora values once: " << s << "/" << p;
     }
   }
+}
+
+// The cache holds no copy of the text its record holds, unless the field changed it: a record read
+// with broken UTF-8 comes back from the field with replacement characters and must still be found.
+TEST_F(TextBlockOutputTest, TheCacheFindsABlockUntilItChangesAndKeepsOnlyTheBlocksGathered) {
+  const TextBlock plain = block("alice", {});
+  const auto record =
+      std::make_shared<const TextBlockForOutput>(test::finish(TextBlockFunc::toOutputData(plain, map, engine)));
+  auto broken = std::make_shared<const TextBlockForOutput>(record->withText("\xE3\x81"));
+  const TextBlock brokenBlock = plain.withController(std::make_shared<TextEditingController>(broken->text));
+  ASSERT_NE(brokenBlock.text(), broken->text);
+
+  TextBlockOutputCache cache;
+  cache.remember(plain, map, record);
+  cache.remember(brokenBlock, map, broken);
+  EXPECT_EQ(cache.find(plain, map), record);
+  EXPECT_EQ(cache.find(brokenBlock, map), broken);
+  EXPECT_EQ(cache.find(plain.withKey("7"), map), record) << "the key is no part of the record";
+
+  plain.controller()->setText(std::string("あいう。"));
+  EXPECT_EQ(cache.find(plain, map), nullptr) << "typed text";
+  plain.controller()->setText(std::string("あい。"));
+  EXPECT_EQ(cache.find(plain, map), record);
+  EXPECT_EQ(cache.find(plain.withCharacterKey("bob"), map), nullptr);
+  EXPECT_EQ(cache.find(plain.withDiffSliderParameter(SerifSliderParameter(0.1, 0, 0, 0)), map), nullptr);
+  CharacterMap louder;
+  louder.set("alice", alice.withTuning(alice.tuning().withVolume(1.0)));
+  EXPECT_EQ(cache.find(plain, louder), nullptr) << "the character's own values changed";
+
+  cache.keepOnly({brokenBlock.controller().get()});
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_EQ(cache.find(plain, map), nullptr);
+  EXPECT_EQ(cache.find(brokenBlock, map), broken);
 }
 
 TEST(TextBlockForOutputTest, JsonKeepsKeyOrderRealsAndTheReadDefaults) {

@@ -243,6 +243,56 @@ TEST(MoraValues, AnEmptyParameterIsTheDefaultOneHoweverItCame) {
   EXPECT_EQ(valued.withParameterOf(plain), Mora("イ", DevoiceTypeEnum::V));
 }
 
+// The common kana are held once for the process and any other text with the mora's values: every
+// kind must keep its text through each copy-with, and compare and hash by text alone.
+TEST(MoraValues, EveryKanaKeepsItsTextThroughEachCopyWith) {
+  const MoraParameter some = MoraParameter().withPitch(0.25);
+  const char* texts[] = {"ア",   "キャ",   "ヴ", "ー", "ッ", "ン",         "ティ", "クヮ",
+                         "ヴュ", "トゥィ", "あ", "キ゚", "a",  "ア\xE3\x82", "",     "ャ"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const Mora plain(text);
+    EXPECT_EQ(plain.mora(), text);
+    EXPECT_TRUE(plain.parameter().isEmpty());
+    const Mora valued = plain.withParameter(some).withDevoice(DevoiceTypeEnum::V);
+    EXPECT_EQ(valued.mora(), text);
+    EXPECT_EQ(valued.parameter(), some);
+    EXPECT_EQ(valued.devoice(), DevoiceTypeEnum::V);
+    EXPECT_EQ(valued.withParameter(MoraParameter()).withDevoice(DevoiceTypeEnum::auto_), plain);
+    EXPECT_EQ(Mora("ン", DevoiceTypeEnum::V, some).withMora(text), valued);
+    EXPECT_EQ(plain.withParameterOf(valued).parameter(), some);
+    EXPECT_EQ(Mora("イ").withParameterOf(valued).parameter(), some);
+    EXPECT_EQ(Mora(std::string(text), DevoiceTypeEnum::V, some).hash(), valued.hash());
+    EXPECT_NE(plain, Mora("イ"));
+    // A copy outlives the mora it was made from.
+    std::vector<Mora> copies;
+    {
+      const Mora original = Mora(std::string(text) + "").withParameter(some);
+      copies = {original, original};
+    }
+    EXPECT_EQ(copies[1].mora(), text);
+    EXPECT_EQ(Mora::fromJson(valued.toJson()), valued.withDevoice(DevoiceTypeEnum::auto_));
+  }
+}
+
+TEST(ImmutableListStorage, CopiesShareAndOutliveTheListTheyCameFrom) {
+  ImmutableList<std::string> copy;
+  {
+    const ImmutableList<std::string> list(std::vector<std::string>{"a long text that is not kept inline", "b"});
+    copy = list;
+    EXPECT_TRUE(copy.sharesStorageWith(list));
+  }
+  ASSERT_EQ(copy.size(), 2u);
+  EXPECT_EQ(copy[0], "a long text that is not kept inline");
+  EXPECT_EQ(copy.withAt(1, "c").toVector(), (std::vector<std::string>{"a long text that is not kept inline", "c"}));
+  EXPECT_EQ(copy.back(), "b") << "an edit leaves the list it came from as it was";
+  ImmutableList<std::string> moved = std::move(copy);
+  EXPECT_EQ(moved.size(), 2u);
+  EXPECT_TRUE(ImmutableList<std::string>(std::vector<std::string>{}).empty());
+  EXPECT_EQ(ImmutableList<std::string>().begin(), ImmutableList<std::string>().end());
+  EXPECT_THROW(moved.at(2), std::out_of_range);
+}
+
 TEST_F(MergeTest, AnyDifferenceOfShapeOrTextFails) {
   const char* cases[] = {
       R"({"sentenceList":[]})",
