@@ -48,20 +48,21 @@ MorphAnalysis MorphAnalyzer::analyze(const std::string& text) const {
         std::memcpy(at, node->surface, node->length);
         m.surface = std::string_view(at, node->length);
         at += node->length;
-        const std::string_view feature = node->feature ? std::string_view(node->feature) : std::string_view();
-        if (!feature.empty()) std::memcpy(at, feature.data(), feature.size());
-        const std::string_view copied(at, feature.size());
-        at += feature.size();
+        // The features are copied and cut at the commas in one pass over their bytes (a search per
+        // field cost more than the copy).
         firstFields.push_back(out.fields_.size());
-        for (size_t from = 0;;) {
-            const size_t comma = copied.find(',', from);
-            if (comma == std::string_view::npos) {
-                out.fields_.push_back(copied.substr(from));
-                break;
+        const char* fieldStart = at;
+        if (node->feature) {
+            for (const char* from = node->feature; *from; ++from) {
+                const char c = *from;
+                *at++ = c;
+                if (c == ',') {
+                    out.fields_.emplace_back(fieldStart, static_cast<size_t>(at - 1 - fieldStart));
+                    fieldStart = at;
+                }
             }
-            out.fields_.push_back(copied.substr(from, comma - from));
-            from = comma + 1;
         }
+        out.fields_.emplace_back(fieldStart, static_cast<size_t>(at - fieldStart));
         out.morphemes_.push_back(m);
     }
     // The views of each word's fields are made once the fields no longer grow.

@@ -49,6 +49,16 @@ void SentenceBuilder::attachPending(Mora& first) {
 
 void SentenceBuilder::addPhrase(const std::vector<std::string>& moras, int accentUp, int accentDown,
                                 const std::vector<bool>& devoiced) {
+    addMoras(std::span<const std::string>(moras), accentUp, accentDown, devoiced);
+}
+
+void SentenceBuilder::addPhrase(std::span<const std::string_view> moras, int accentUp, int accentDown) {
+    addMoras(moras, accentUp, accentDown, {});
+}
+
+template <typename Text>
+void SentenceBuilder::addMoras(std::span<const Text> moras, int accentUp, int accentDown,
+                               const std::vector<bool>& devoiced) {
     if (moras.empty()) return;
     Phrase phrase;
     phrase.moras.reserve(moras.size());

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ public:
     // `devoiced` marks moras the caller fixes as devoiced ("_" of the kana notation).
     void addPhrase(const std::vector<std::string>& moras, int accentUp, int accentDown,
                    const std::vector<bool>& devoiced = {});
+    void addPhrase(std::span<const std::string_view> moras, int accentUp, int accentDown);
     // A pause after the last phrase. A later pause of another kind replaces a shorter one.
     void addPause(PauseKind kind);
     // A free-length silence at this point of the sentence.
@@ -56,6 +58,8 @@ private:
         std::vector<std::string> pauseTags;
     };
 
+    template <typename Text>
+    void addMoras(std::span<const Text> moras, int accentUp, int accentDown, const std::vector<bool>& devoiced);
     void attachPending(Mora& first);
     static void markDevoicing(std::vector<Phrase>& phrases);
 
