@@ -12,7 +12,7 @@
 #include "lang_dictionary.h"
 #include "user_word_dictionary.h"
 
-#include <deque>
+#include <forward_list>
 #include <iterator>
 #include <set>
 
@@ -105,7 +105,7 @@ Token userWordToken(const UserWord& word) {
 
 // The tokens of `text`, appended to `tokens`; `analyses` and `texts` keep what their views show.
 void tokenize(const LangDictionary& lang, const std::u32string& text, std::vector<Token>& tokens,
-              std::vector<MorphAnalysis>& analyses, std::deque<std::string>& texts) {
+              std::vector<MorphAnalysis>& analyses, std::forward_list<std::string>& texts) {
     if (text.empty()) return;
     const MorphAnalysis& analysis = analyses.emplace_back(lang.analyzer().analyze(Utf8::encode(text)));
     Tokenizer::fromMorphemes(analysis.morphemes(), tokens, texts);
@@ -118,7 +118,7 @@ bool isBlankChar(char32_t c) { return c == U'　' || c == U' '; }
 // Drops the blanks between a digit and a counter (３　本 reads as ３本, サンボン), or a word the
 // digit forms with what follows (１　月 is １月, イチガツ; ２　つ is ２つ, フタツ); blanks before any
 // other word stay. Both are the analysis's call, made without the blank.
-std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, const std::u32string& text) {
+std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, std::u32string text) {
     struct Gap {
         size_t begin, end;  // the blanks, in code points of `text`
         size_t joinedAt;    // where the word after them starts once the blanks are gone
@@ -186,7 +186,7 @@ void compileSentence(const LangDictionary& lang, std::u32string text, const Cand
     }
     std::vector<Token> tokens;
     std::vector<MorphAnalysis> analyses;
-    std::deque<std::string> texts;
+    std::forward_list<std::string> texts;
     size_t at = 0;
     for (const Match& match : matches) {
         tokenize(lang, normal.substr(at, match.begin - at), tokens, analyses, texts);

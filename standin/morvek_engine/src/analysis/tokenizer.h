@@ -5,7 +5,7 @@
 #include "analysis/morph_analyzer.h"
 #include "analysis/token.h"
 
-#include <deque>
+#include <forward_list>
 #include <string>
 #include <vector>
 
@@ -15,7 +15,7 @@ struct Tokenizer {
     // Appends the tokens to `out`. Their texts are views into the morphemes' analysis, except those
     // made of several morphemes (a number's digits), which `texts` keeps.
     static void fromMorphemes(const std::vector<Morpheme>& morphemes, std::vector<Token>& out,
-                              std::deque<std::string>& texts);
+                              std::forward_list<std::string>& texts);
 };
 
 } // namespace standin
