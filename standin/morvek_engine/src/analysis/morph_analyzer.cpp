@@ -4,7 +4,34 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace standin {
+
+namespace {
+
+// Calls `found` with each comma of [from, end), in order; sixteen bytes at a time where it can (a
+// word's features are some sixty bytes, and a search per field cost more than their copy).
+template <typename Found>
+void forEachComma(const char* from, const char* end, Found found) {
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    for (; end - from >= 16; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma))); mask != 0;
+             mask &= mask - 1) {
+            found(from + __builtin_ctz(mask));
+        }
+    }
+#endif
+    for (; from != end; ++from) {
+        if (*from == ',') found(from);
+    }
+}
+
+} // namespace
 
 std::shared_ptr<const MorphAnalyzer> MorphAnalyzer::open(const std::filesystem::path& dictionaryDir) {
     // Arguments as a vector, so a folder name with spaces needs no quoting.
@@ -48,20 +75,16 @@ MorphAnalysis MorphAnalyzer::analyze(const std::string& text) const {
         std::memcpy(at, node->surface, node->length);
         m.surface = std::string_view(at, node->length);
         at += node->length;
-        // The features are copied and cut at the commas in one pass over their bytes (a search per
-        // field cost more than the copy).
+        // The features are copied whole and cut at the commas found in the copy.
         firstFields.push_back(out.fields_.size());
+        const size_t length = node->feature ? std::strlen(node->feature) : 0;
+        if (length > 0) std::memcpy(at, node->feature, length);
         const char* fieldStart = at;
-        if (node->feature) {
-            for (const char* from = node->feature; *from; ++from) {
-                const char c = *from;
-                *at++ = c;
-                if (c == ',') {
-                    out.fields_.emplace_back(fieldStart, static_cast<size_t>(at - 1 - fieldStart));
-                    fieldStart = at;
-                }
-            }
-        }
+        forEachComma(at, at + length, [&](const char* comma) {
+            out.fields_.emplace_back(fieldStart, static_cast<size_t>(comma - fieldStart));
+            fieldStart = comma + 1;
+        });
+        at += length;
         out.fields_.emplace_back(fieldStart, static_cast<size_t>(at - fieldStart));
         out.morphemes_.push_back(m);
     }
