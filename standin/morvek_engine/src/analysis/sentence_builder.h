@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <forward_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,7 @@ public:
     // `devoiced` marks moras the caller fixes as devoiced ("_" of the kana notation).
     void addPhrase(const std::vector<std::string>& moras, int accentUp, int accentDown,
                    const std::vector<bool>& devoiced = {});
+    // The same with views of the moras, which must outlive the builder (they are not copied).
     void addPhrase(std::span<const std::string_view> moras, int accentUp, int accentDown);
     // A pause after the last phrase. A later pause of another kind replaces a shorter one.
     void addPause(PauseKind kind);
@@ -43,9 +45,10 @@ public:
     static int standardAccentUp(int accentDown) { return accentDown == 1 ? 1 : 2; }
 
 private:
+    // A mora's texts are views: of the caller's moras, of literals, or of the builder's own copies.
     struct Mora {
-        std::string kana;
-        std::string devoice = "auto";
+        std::string_view kana;
+        std::string_view devoice = "auto";
         bool fixed = false; // devoicing given by the caller or a dictionary, not by the rule
         std::vector<std::string> tags;
     };
@@ -58,13 +61,14 @@ private:
         std::vector<std::string> pauseTags;
     };
 
-    template <typename Text>
-    void addMoras(std::span<const Text> moras, int accentUp, int accentDown, const std::vector<bool>& devoiced);
+    void addMoras(std::span<const std::string_view> moras, int accentUp, int accentDown,
+                  const std::vector<bool>& devoiced);
     void attachPending(Mora& first);
     static void markDevoicing(std::vector<Phrase>& phrases);
 
     std::vector<Phrase> phrases_;
     std::vector<std::string> pending_;
+    std::forward_list<std::string> texts_; // the copies the moras' views show
 };
 
 } // namespace standin
