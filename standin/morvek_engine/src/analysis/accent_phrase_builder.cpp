@@ -206,7 +206,8 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
 }
 
 void AccentPhraseBuilder::build(const std::vector<Token>& tokens, AccentRuleSet rules, SentenceBuilder& out) {
-  std::vector<std::string> moras;
+  // Views of the tokens' moras: the tokens outlive the phrase.
+  std::vector<std::string_view> moras;
   PhraseAccent phrase;
   const Token* previous = nullptr;
   auto flush = [&] {
@@ -218,7 +219,7 @@ void AccentPhraseBuilder::build(const std::vector<Token>& tokens, AccentRuleSet 
       while (down > 1 && (moras[down - 1] == "ン"sv || moras[down - 1] == "ッ"sv || moras[down - 1] == "ー"sv)) --down;
       int up = rules == AccentRuleSet::kansai ? 1 : SentenceBuilder::standardAccentUp(down);
       if (up > count) up = count;
-      out.addPhrase(moras, up, down);
+      out.addPhrase(std::span<const std::string_view>(moras), up, down);
     }
     moras.clear();
     phrase = PhraseAccent{};

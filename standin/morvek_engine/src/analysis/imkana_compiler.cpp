@@ -12,6 +12,7 @@
 #include "lang_dictionary.h"
 #include "user_word_dictionary.h"
 
+#include <forward_list>
 #include <iterator>
 #include <set>
 
@@ -95,16 +96,19 @@ std::vector<Match> findMatches(const std::u32string& text, const Candidates& can
 Token userWordToken(const UserWord& word) {
     Token token;
     token.surface = word.headline;
-    token.pos = word.partOfSpeech.substr(0, word.partOfSpeech.find('-'));
+    token.pos = std::string_view(word.partOfSpeech).substr(0, word.partOfSpeech.find('-'));
     token.pos1 = "ユーザー";
     token.moras = word.moras;
     token.presetPhrases = word.phrases;
     return token;
 }
 
-std::vector<Token> tokenize(const LangDictionary& lang, const std::u32string& text) {
-    if (text.empty()) return {};
-    return Tokenizer::fromMorphemes(lang.analyzer().analyze(Utf8::encode(text)).morphemes());
+// The tokens of `text`, appended to `tokens`; `analyses` and `texts` keep what their views show.
+void tokenize(const LangDictionary& lang, const std::u32string& text, std::vector<Token>& tokens,
+              std::vector<MorphAnalysis>& analyses, std::forward_list<std::string>& texts) {
+    if (text.empty()) return;
+    const MorphAnalysis& analysis = analyses.emplace_back(lang.analyzer().analyze(Utf8::encode(text)));
+    Tokenizer::fromMorphemes(analysis.morphemes(), tokens, texts);
 }
 
 bool isDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
@@ -114,7 +118,7 @@ bool isBlankChar(char32_t c) { return c == U'　' || c == U' '; }
 // Drops the blanks between a digit and a counter (３　本 reads as ３本, サンボン), or a word the
 // digit forms with what follows (１　月 is １月, イチガツ; ２　つ is ２つ, フタツ); blanks before any
 // other word stay. Both are the analysis's call, made without the blank.
-std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, const std::u32string& text) {
+std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, std::u32string text) {
     struct Gap {
         size_t begin, end;  // the blanks, in code points of `text`
         size_t joinedAt;    // where the word after them starts once the blanks are gone
@@ -181,10 +185,11 @@ void compileSentence(const LangDictionary& lang, std::u32string text, const Cand
         matches = findMatches(normal, candidates, wordBoundaries(analysis.morphemes()));
     }
     std::vector<Token> tokens;
+    std::vector<MorphAnalysis> analyses;
+    std::forward_list<std::string> texts;
     size_t at = 0;
     for (const Match& match : matches) {
-        auto before = tokenize(lang, normal.substr(at, match.begin - at));
-        tokens.insert(tokens.end(), std::make_move_iterator(before.begin()), std::make_move_iterator(before.end()));
+        tokenize(lang, normal.substr(at, match.begin - at), tokens, analyses, texts);
         if (match.word) {
             tokens.push_back(userWordToken(*match.word));
         } else {
@@ -195,11 +200,10 @@ void compileSentence(const LangDictionary& lang, std::u32string text, const Cand
         }
         at = match.begin + match.length;
     }
-    if (tokens.empty()) {
-        tokens = at == 0 ? tokenize(lang, normal) : tokenize(lang, normal.substr(at));
+    if (at == 0) {
+        tokenize(lang, normal, tokens, analyses, texts);
     } else {
-        auto rest = tokenize(lang, normal.substr(at));
-        tokens.insert(tokens.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+        tokenize(lang, normal.substr(at), tokens, analyses, texts);
     }
 
     SentenceBuilder builder;

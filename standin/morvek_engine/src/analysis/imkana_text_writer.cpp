@@ -1,6 +1,8 @@
 #include "analysis/imkana_text_writer.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace standin {
 
@@ -24,6 +26,17 @@ std::string ImKanaTextWriter::finish() {
 
 void ImKanaTextWriter::string(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
+    const auto plain = [](unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; };
+    if (std::all_of(text.begin(), text.end(), plain)) {
+        // Almost every string (a mora, a devoicing mark) needs no escape: one append of the whole.
+        const size_t at = out_.size();
+        out_.resize(at + text.size() + 2);
+        char* to = out_.data() + at;
+        *to = '"';
+        if (!text.empty()) std::memcpy(to + 1, text.data(), text.size());
+        to[text.size() + 1] = '"';
+        return;
+    }
     out_.push_back('"');
     size_t plainFrom = 0;
     for (size_t i = 0; i < text.size(); ++i) {

@@ -10,15 +10,18 @@ namespace standin {
 
 namespace {
 
-const std::set<std::u32string>& threeCharMoras() {
-    static const std::set<std::u32string> moras = {U"スゥィ", U"ズゥィ", U"トゥァ", U"トゥィ", U"トゥェ", U"トゥォ",
+// Transparent, so that a mora is looked up as a view of the reading, without a string of its own.
+using MoraSet = std::set<std::u32string, std::less<>>;
+
+const MoraSet& threeCharMoras() {
+    static const MoraSet moras = {U"スゥィ", U"ズゥィ", U"トゥァ", U"トゥィ", U"トゥェ", U"トゥォ",
                                                    U"ドゥァ", U"ドゥィ", U"ドゥェ", U"ドゥォ", U"ティェ", U"ディェ",
                                                    U"フィェ", U"ヴゥァ", U"ヴゥィ", U"ヴゥェ", U"ヴゥォ", U"ヴィェ"};
     return moras;
 }
 
-const std::set<std::u32string>& twoCharMoras() {
-    static const std::set<std::u32string> moras = [] {
+const MoraSet& twoCharMoras() {
+    static const MoraSet moras = [] {
         const std::pair<char32_t, std::u32string> table[] = {
             {U'ヒ', U"ャュェョ"}, {U'フ', U"ァィェォャュョ"}, {U'プ', U"ァィェォ"}, {U'カ', U"゜"}, {U'キ', U"゜ャュェョ"},
             {U'ク', U"゜ァィェォ"}, {U'ケ', U"゜"}, {U'コ', U"゜"}, {U'ピ', U"ャュェョ"}, {U'ブ', U"ァィェォ"},
@@ -27,7 +30,7 @@ const std::set<std::u32string>& twoCharMoras() {
             {U'ギ', U"ャュェョ"}, {U'ス', U"ァィェォ"}, {U'シ', U"ャュェョ"}, {U'ズ', U"ァィェォ"},
             {U'ジ', U"ャュェョ"}, {U'ト', U"ゥ"}, {U'ド', U"ゥ"}, {U'テ', U"ャィュョ"}, {U'ツ', U"ァィェォ"},
             {U'チ', U"ャュェョ"}, {U'デ', U"ャィュョ"}, {U'ヌ', U"ァィェォ"}, {U'ニ', U"ャュェョ"}};
-        std::set<std::u32string> out;
+        MoraSet out;
         for (const auto& [first, seconds] : table) {
             for (const char32_t second : seconds) out.insert(std::u32string{first, second});
         }
@@ -77,9 +80,9 @@ std::optional<std::vector<std::string>> MoraSplitter::split(const std::string& r
         size_t length = 1;
         if (i + 1 < text.size() && continues(text[i + 1])) {
             if (i + 3 <= text.size() && continues(text[i + 2]) &&
-                threeCharMoras().count(std::u32string(text.substr(i, 3)))) {
+                threeCharMoras().contains(text.substr(i, 3))) {
                 length = 3;
-            } else if (twoCharMoras().count(std::u32string(text.substr(i, 2)))) {
+            } else if (twoCharMoras().contains(text.substr(i, 2))) {
                 length = 2;
             }
         }

@@ -4,7 +4,34 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace standin {
+
+namespace {
+
+// Calls `found` with each comma of [from, end), in order; sixteen bytes at a time where it can (a
+// word's features are some sixty bytes, and a search per field cost more than their copy).
+template <typename Found>
+void forEachComma(const char* from, const char* end, Found found) {
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    for (; end - from >= 16; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma))); mask != 0;
+             mask &= mask - 1) {
+            found(from + __builtin_ctz(mask));
+        }
+    }
+#endif
+    for (; from != end; ++from) {
+        if (*from == ',') found(from);
+    }
+}
+
+} // namespace
 
 std::shared_ptr<const MorphAnalyzer> MorphAnalyzer::open(const std::filesystem::path& dictionaryDir) {
     // Arguments as a vector, so a folder name with spaces needs no quoting.
@@ -48,20 +75,17 @@ MorphAnalysis MorphAnalyzer::analyze(const std::string& text) const {
         std::memcpy(at, node->surface, node->length);
         m.surface = std::string_view(at, node->length);
         at += node->length;
-        const std::string_view feature = node->feature ? std::string_view(node->feature) : std::string_view();
-        if (!feature.empty()) std::memcpy(at, feature.data(), feature.size());
-        const std::string_view copied(at, feature.size());
-        at += feature.size();
+        // The features are copied whole and cut at the commas found in the copy.
         firstFields.push_back(out.fields_.size());
-        for (size_t from = 0;;) {
-            const size_t comma = copied.find(',', from);
-            if (comma == std::string_view::npos) {
-                out.fields_.push_back(copied.substr(from));
-                break;
-            }
-            out.fields_.push_back(copied.substr(from, comma - from));
-            from = comma + 1;
-        }
+        const size_t length = node->feature ? std::strlen(node->feature) : 0;
+        if (length > 0) std::memcpy(at, node->feature, length);
+        const char* fieldStart = at;
+        forEachComma(at, at + length, [&](const char* comma) {
+            out.fields_.emplace_back(fieldStart, static_cast<size_t>(comma - fieldStart));
+            fieldStart = comma + 1;
+        });
+        at += length;
+        out.fields_.emplace_back(fieldStart, static_cast<size_t>(at - fieldStart));
         out.morphemes_.push_back(m);
     }
     // The views of each word's fields are made once the fields no longer grow.

@@ -49,6 +49,26 @@ void SentenceBuilder::attachPending(Mora& first) {
 
 void SentenceBuilder::addPhrase(const std::vector<std::string>& moras, int accentUp, int accentDown,
                                 const std::vector<bool>& devoiced) {
+    // The phrase's moras are copied into one text of the builder's, which the moras view.
+    size_t bytes = 0;
+    for (const auto& mora : moras) bytes += mora.size();
+    std::string& text = texts_.emplace_front();
+    text.reserve(bytes);
+    std::vector<std::string_view> views;
+    views.reserve(moras.size());
+    for (const auto& mora : moras) {
+        views.emplace_back(text.data() + text.size(), mora.size());
+        text.append(mora);
+    }
+    addMoras(views, accentUp, accentDown, devoiced);
+}
+
+void SentenceBuilder::addPhrase(std::span<const std::string_view> moras, int accentUp, int accentDown) {
+    addMoras(moras, accentUp, accentDown, {});
+}
+
+void SentenceBuilder::addMoras(std::span<const std::string_view> moras, int accentUp, int accentDown,
+                               const std::vector<bool>& devoiced) {
     if (moras.empty()) return;
     Phrase phrase;
     phrase.moras.reserve(moras.size());
@@ -133,8 +153,8 @@ void SentenceBuilder::splice(const Json& sentence) {
             const std::string type = element.value("type", std::string());
             if (type == "mora"sv) {
                 Mora mora;
-                mora.kana = element.value("mora", std::string());
-                mora.devoice = element.value("devoice", std::string("auto"));
+                mora.kana = texts_.emplace_front(element.value("mora", std::string()));
+                mora.devoice = texts_.emplace_front(element.value("devoice", std::string("auto")));
                 mora.fixed = true;
                 mora.tags = tagsAt[p];
                 phrase.moras.push_back(std::move(mora));

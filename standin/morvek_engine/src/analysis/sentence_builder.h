@@ -5,7 +5,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <forward_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,8 @@ public:
     // `devoiced` marks moras the caller fixes as devoiced ("_" of the kana notation).
     void addPhrase(const std::vector<std::string>& moras, int accentUp, int accentDown,
                    const std::vector<bool>& devoiced = {});
+    // The same with views of the moras, which must outlive the builder (they are not copied).
+    void addPhrase(std::span<const std::string_view> moras, int accentUp, int accentDown);
     // A pause after the last phrase. A later pause of another kind replaces a shorter one.
     void addPause(PauseKind kind);
     // A free-length silence at this point of the sentence.
@@ -41,9 +45,10 @@ public:
     static int standardAccentUp(int accentDown) { return accentDown == 1 ? 1 : 2; }
 
 private:
+    // A mora's texts are views: of the caller's moras, of literals, or of the builder's own copies.
     struct Mora {
-        std::string kana;
-        std::string devoice = "auto";
+        std::string_view kana;
+        std::string_view devoice = "auto";
         bool fixed = false; // devoicing given by the caller or a dictionary, not by the rule
         std::vector<std::string> tags;
     };
@@ -56,11 +61,14 @@ private:
         std::vector<std::string> pauseTags;
     };
 
+    void addMoras(std::span<const std::string_view> moras, int accentUp, int accentDown,
+                  const std::vector<bool>& devoiced);
     void attachPending(Mora& first);
     static void markDevoicing(std::vector<Phrase>& phrases);
 
     std::vector<Phrase> phrases_;
     std::vector<std::string> pending_;
+    std::forward_list<std::string> texts_; // the copies the moras' views show
 };
 
 } // namespace standin

@@ -1,5 +1,7 @@
 // One unit of a sentence on its way to accent phrases: a word with its reading and accent, a
-// pause mark, a boundary, or a dictionary sentence to splice in.
+// pause mark, a boundary, or a dictionary sentence to splice in. Its texts are views: into the
+// analysis it came from, a user dictionary, literals or the tokenizer's made texts, which all
+// outlive the sentence's tokens (a copy of each field was most of a word's cost).
 #pragma once
 
 #include "analysis/sentence_builder.h"
@@ -8,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace standin {
@@ -16,15 +19,15 @@ enum class TokenKind { word, pause, boundary, splice };
 
 struct Token {
     TokenKind kind = TokenKind::word;
-    std::string surface;
-    std::string pos;    // major part of speech: 名詞, 動詞, 助詞 ...
-    std::string pos1;   // first sub-class: 数, 接尾, 非自立 ...
-    std::string baseForm;
-    std::string conjugation; // conjugation type: 特殊・マス, 特殊・ダ, 五段・ラ行 ...
-    std::string form;        // conjugated form: 未然形, 連用タ接続 ...
+    std::string_view surface;
+    std::string_view pos;    // major part of speech: 名詞, 動詞, 助詞 ...
+    std::string_view pos1;   // first sub-class: 数, 接尾, 非自立 ...
+    std::string_view baseForm;
+    std::string_view conjugation; // conjugation type: 特殊・マス, 特殊・ダ, 五段・ラ行 ...
+    std::string_view form;        // conjugated form: 未然形, 連用タ接続 ...
     std::vector<std::string> moras;
     int accent = 0;            // own nucleus, 1-based, 0 flat
-    std::string chainRule;     // how it changes the phrase accent when it joins one ("C1", "名詞%F2@1/...")
+    std::string_view chainRule; // how it changes the phrase accent when it joins one ("C1", "名詞%F2@1/...")
     std::vector<UserWordPhrase> presetPhrases; // a user word's own phrases
     bool startsPhrase = false; // never joins the phrase before it (a month after a year)
     PauseKind pause = PauseKind::none;

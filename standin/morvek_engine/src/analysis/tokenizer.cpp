@@ -203,9 +203,9 @@ Token wordToken(const Morpheme& m, const std::string& reading, int accent, std::
 
 } // namespace
 
-std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes) {
-    std::vector<Token> tokens;
-    tokens.reserve(morphemes.size() + 1);
+void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vector<Token>& tokens,
+                              std::forward_list<std::string>& texts) {
+    tokens.reserve(tokens.size() + morphemes.size() + 1);
     bool pauseDue = false; // a closing parenthesis waits for the particles after it
     for (size_t i = 0; i < morphemes.size(); ++i) {
         const Morpheme& m = morphemes[i];
@@ -227,7 +227,7 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
                     std::string reading;
                     for (const auto& element : digits.elements) reading += element;
                     Token token = wordToken(m, reading, NumberReader::accentOf(digits), "C3");
-                    token.surface = Utf8::encode(telephone->groups[g]);
+                    token.surface = texts.emplace_front(Utf8::encode(telephone->groups[g]));
                     tokens.push_back(std::move(token));
                 }
                 i = telephone->next - 1;
@@ -263,7 +263,7 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
                 std::string reading;
                 for (const auto& element : elements) reading += element;
                 Token token = wordToken(m, reading, NumberReader::accentOf(*number), "C3");
-                token.surface = Utf8::encode(digits);
+                token.surface = texts.emplace_front(Utf8::encode(digits));
                 token.pos1 = "数";
                 if (wholeAccent >= 0 && elements.empty()) {
                     // The pair is one word (ヒトリ, フツカ): the counter carries it all.
@@ -351,7 +351,6 @@ std::vector<Token> Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphem
         }
         tokens.push_back(std::move(token));
     }
-    return tokens;
 }
 
 } // namespace standin

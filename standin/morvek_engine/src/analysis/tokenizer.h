@@ -5,12 +5,17 @@
 #include "analysis/morph_analyzer.h"
 #include "analysis/token.h"
 
+#include <forward_list>
+#include <string>
 #include <vector>
 
 namespace standin {
 
 struct Tokenizer {
-    static std::vector<Token> fromMorphemes(const std::vector<Morpheme>& morphemes);
+    // Appends the tokens to `out`. Their texts are views into the morphemes' analysis, except those
+    // made of several morphemes (a number's digits), which `texts` keeps.
+    static void fromMorphemes(const std::vector<Morpheme>& morphemes, std::vector<Token>& out,
+                              std::forward_list<std::string>& texts);
 };
 
 } // namespace standin
