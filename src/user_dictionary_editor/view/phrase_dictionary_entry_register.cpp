@@ -46,15 +46,9 @@ PhraseDictionaryEntryRegister::PhraseDictionaryEntryRegister(std::unique_ptr<Phr
   });
   editor_->setFixedHeight(editorAreaHeight);
 
-  register_ = new MyIconTextButton(Parts::buttonOptions(registerText(RT::registerButton), IconShape::save, false, {}));
-  register_->setObjectName(QStringLiteral("registerButton"));
-  cancel_ = new MyIconTextButton(
-      Parts::buttonOptions(registerText(RT::cancelButton), IconShape::clear, true, [this] { page_.backToList(); }));
-  cancel_->setObjectName(QStringLiteral("cancelButton"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(register_);
-  buttons->addWidget(cancel_);
+  const Parts::RegisterButtonRow buttons = Parts::registerButtonRow([this] { page_.backToList(); });
+  register_ = buttons.registerButton;
+  cancel_ = buttons.cancelButton;
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(24, 16, 24, 8);
@@ -65,7 +59,7 @@ PhraseDictionaryEntryRegister::PhraseDictionaryEntryRegister(std::unique_ptr<Phr
   if (bar_) column->addWidget(bar_);
   column->addWidget(editor_);
   column->addStretch(1);
-  column->addLayout(buttons);
+  column->addLayout(buttons.layout);
 
   state_->setOnChanged([this] { refresh(); });
   refresh();
@@ -83,8 +77,7 @@ void PhraseDictionaryEntryRegister::refresh() {
   const bool enabled = state_->isRegisterEnabled();
   if (registerEnabled_ != enabled) {
     registerEnabled_ = enabled;
-    register_->setOptions(Parts::buttonOptions(registerText(RT::registerButton), IconShape::save, enabled,
-                                               [this] { state_->registerEntry(); }));
+    Parts::setRegisterEnabled(register_, enabled, [this] { state_->registerEntry(); });
   }
 }
 
