@@ -45,6 +45,24 @@ SerifSliderParameter neutralDifferences(const SerifSliderParameter& initial) {
                                                        initial);
 }
 
+// An engine answer, or the engine's failure as a value: awaited through the page's scope, a failure
+// must not reach the page's code once the page has gone.
+template <typename T>
+struct EngineAnswer {
+  std::optional<T> value;
+  std::string error;
+};
+
+template <typename T>
+QCoro::Task<EngineAnswer<T>> caught(QCoro::Task<T> request) {
+  try {
+    T value = co_await std::move(request);
+    co_return EngineAnswer<T>{std::move(value), {}};
+  } catch (const std::exception& error) {
+    co_return EngineAnswer<T>{std::nullopt, error.what()};
+  }
+}
+
 std::vector<std::string> styleIdsOf(const Character& character) {
   std::vector<std::string> ids;
   for (const auto& [id, style] : VoiceTuningFunc::toSerifStyles(character.tuning())) ids.push_back(id);
@@ -100,14 +118,14 @@ PhraseDictionaryEntryRegisterState::PhraseDictionaryEntryRegisterState(Services 
 
 QCoro::Task<std::optional<std::vector<std::string>>> PhraseDictionaryEntryRegisterState::split(QString text,
                                                                                                int generation) {
-  std::vector<std::string> sentences;
-  try {
-    sentences = co_await tasks_(services_.engine.getSplitTextList(text.toStdString()));
-  } catch (const std::exception& error) {
-    if (generation == generation_) showEngineFailure("split", error);
+  EngineAnswer<std::vector<std::string>> answer =
+      co_await tasks_(caught(services_.engine.getSplitTextList(text.toStdString())));
+  if (generation != generation_) co_return std::nullopt;
+  if (!answer.value) {
+    showEngineFailure("split", answer.error);
     co_return std::nullopt;
   }
-  if (generation != generation_) co_return std::nullopt;
+  std::vector<std::string> sentences = std::move(*answer.value);
   if (sentences.size() > 1) {
     headlineError_ = registerText(RT::sentenceEndInside);
     headlineValid_ = false;
@@ -117,15 +135,14 @@ QCoro::Task<std::optional<std::vector<std::string>>> PhraseDictionaryEntryRegist
 
 QCoro::Task<std::optional<TuningData>> PhraseDictionaryEntryRegisterState::analysis(QString text, Character character,
                                                                                     int generation) {
-  try {
-    std::optional<TuningData> tuning =
-        co_await tasks_(services_.engine.textToTuningData(analysisCharacter(character), text.toStdString()));
-    if (generation != generation_) co_return std::nullopt;
-    co_return tuning.value_or(emptyTuning());
-  } catch (const std::exception& error) {
-    if (generation == generation_) showEngineFailure("analysis", error);
+  EngineAnswer<std::optional<TuningData>> answer =
+      co_await tasks_(caught(services_.engine.textToTuningData(analysisCharacter(character), text.toStdString())));
+  if (generation != generation_) co_return std::nullopt;
+  if (!answer.value) {
+    showEngineFailure("analysis", answer.error);
+    co_return std::nullopt;
   }
-  co_return std::nullopt;
+  co_return answer.value->value_or(emptyTuning());
 }
 
 QCoro::Task<> PhraseDictionaryEntryRegisterState::analyse(QString text, int generation) {
@@ -160,8 +177,8 @@ void PhraseDictionaryEntryRegisterState::showAnalysis(const TuningData& tuning) 
   editor.playbackPositionLineController().setPlaybackPositionIndex(0);
 }
 
-void PhraseDictionaryEntryRegisterState::showEngineFailure(const char* what, const std::exception& error) {
-  services_.log.error(std::string("phrase headline ") + what + " failed: " + error.what());
+void PhraseDictionaryEntryRegisterState::showEngineFailure(const char* what, const std::string& error) {
+  services_.log.error(std::string("phrase headline ") + what + " failed: " + error);
   headlineError_ = registerText(RT::headlineUnanalysable);
   headlineValid_ = false;
   changed();

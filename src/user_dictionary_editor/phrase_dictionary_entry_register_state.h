@@ -77,7 +77,7 @@ class PhraseDictionaryEntryRegisterState {
   QCoro::Task<std::optional<std::vector<std::string>>> split(QString text, int generation);
   QCoro::Task<std::optional<TuningData>> analysis(QString text, Character character, int generation);
   void showAnalysis(const TuningData& tuning);
-  void showEngineFailure(const char* what, const std::exception& error);
+  void showEngineFailure(const char* what, const std::string& error);
   // What the editor reports after each change.
   void onEdited(const TuningEditData& data);
   QCoro::Task<> registerFlow();

@@ -266,6 +266,17 @@ TEST_F(PhraseRegisterTest, AnEngineFailureWhileSplittingShowsTheErrorLineAndBloc
   EXPECT_TRUE(page.isRegisterEnabled());
 }
 
+TEST_F(PhraseRegisterTest, AnEngineFailureAfterThePageHasGoneReachesNothing) {
+  auto& page = open();
+  engine.holdEach = true;
+  page.headlineField().setText(q("アイ"));
+  ASSERT_EQ(engine.held(), 1u);
+  state.reset();
+  engine.failSplit = true;
+  engine.release(0);
+  EXPECT_FALSE(world.log.containsText("phrase headline split failed"));
+}
+
 TEST_F(PhraseRegisterTest, ANewHeadlineIsAppendedAndTheLastEntryOfTheSameHeadlineReplaced) {
   auto& page = open();
   page.headlineField().setText(q("アメ"));
