@@ -447,6 +447,10 @@ TEST_F(PhrasePageWidgetTest, TheBarResetsTheVolumeFromItsMenuAndDeletesPauses) {
     EXPECT_EQ(phrase.pause(), Pause(PauseTypeEnum::none, 0));
   }
   save(QStringLiteral("phrase_register_reset"));
+
+  // The main part of "初期化" analyses the headline again: the split phrase is one again.
+  clickButton(bar->resetButton());
+  EXPECT_EQ(page.state().tuningDataEditorController().sentenceListProvider().get()[0].accentList().size(), 1u);
 }
 
 }  // namespace
