@@ -30,6 +30,31 @@ LocalizedText entryOf(DictionaryRegisterText id) {
       return {"設定できる読みは最大30文字です。", "設定できる読みは最大30文字です。"};
     case RT::readingUnreadable:
       return {"不正な読みです。", "不正な読みです。"};
+    case RT::phraseTitle:
+      return {"フレーズ編集", "フレーズ編集"};
+    case RT::phraseHeadlineLabel:
+      return {"見出し", "見出し"};
+    case RT::sentenceEndInside:
+      return {"文末記号(。！？等) は見出しの後端にしか含めることができません。",
+              "文末記号(。！？等) は見出しの後端にしか含めることができません。"};
+    case RT::headlineUnanalysable:
+      return {"見出しを解析できませんでした。", "The headline could not be analysed."};
+    case RT::initializeButton:
+      return {"初期化", "初期化"};
+    case RT::initializeAll:
+      return {"すべて初期化", "すべて初期化"};
+    case RT::initializeVolume:
+      return {"音量を初期化", "音量を初期化"};
+    case RT::initializeSpeed:
+      return {"話速を初期化", "話速を初期化"};
+    case RT::initializePitch:
+      return {"高さを初期化", "高さを初期化"};
+    case RT::initializeEmph:
+      return {"抑揚を初期化", "抑揚を初期化"};
+    case RT::initializeStyleSuffix:
+      return {"を初期化", "を初期化"};
+    case RT::deletePauses:
+      return {"ポーズ\n削除", "ポーズ\n削除"};
     case RT::symbolTitle:
       return {"記号ポーズ編集", "記号ポーズ編集"};
     case RT::symbolLabel:
@@ -52,6 +77,8 @@ LocalizedText entryOf(DictionaryRegisterText id) {
       return {"停止", "停止"};
     case RT::wordWriteFailed:
       return {"単語を登録できませんでした。", "The word could not be registered."};
+    case RT::phraseWriteFailed:
+      return {"フレーズを登録できませんでした。", "The phrase could not be registered."};
     case RT::symbolPauseWriteFailed:
       return {"記号ポーズを登録できませんでした。", "The symbol pause could not be registered."};
     case RT::writeFailedDetail:

@@ -6,7 +6,7 @@
 
 namespace tavrin {
 
-// The texts of the word and symbol-pause register pages, Japanese and English side by side.
+// The texts of the word, phrase and symbol-pause register pages, Japanese and English side by side.
 enum class DictionaryRegisterText {
   wordTitle,
   headlineLabel,
@@ -18,6 +18,18 @@ enum class DictionaryRegisterText {
   readingMissing,
   readingTooLong,
   readingUnreadable,
+  phraseTitle,
+  phraseHeadlineLabel,
+  sentenceEndInside,
+  headlineUnanalysable,
+  initializeButton,
+  initializeAll,
+  initializeVolume,
+  initializeSpeed,
+  initializePitch,
+  initializeEmph,
+  initializeStyleSuffix,
+  deletePauses,
   symbolTitle,
   symbolLabel,
   pauseLengthLabel,
@@ -29,6 +41,7 @@ enum class DictionaryRegisterText {
   playButton,
   stopButton,
   wordWriteFailed,
+  phraseWriteFailed,
   symbolPauseWriteFailed,
   writeFailedDetail,
   reloadFailed,

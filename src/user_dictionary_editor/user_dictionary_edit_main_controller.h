@@ -6,6 +6,7 @@
 #include "user_dictionary/phrase_dictionary_manager.h"
 #include "user_dictionary/symbol_pause_dictionary_manager.h"
 #include "user_dictionary/word_dictionary_manager.h"
+#include "user_dictionary_editor/phrase_dictionary_edit_register_controller.h"
 #include "user_dictionary_editor/symbol_pause_dictionary_edit_register_controller.h"
 #include "user_dictionary_editor/user_dictionary_edit_controller.h"
 #include "user_dictionary_editor/word_dictionary_edit_register_controller.h"
@@ -41,6 +42,7 @@ class UserDictionaryEditMainController {
   SymbolPauseDictionaryEditController& symbolPause() { return symbolPause_; }
   // The register pages' controllers, kept from one opening of a page to the next.
   WordDictionaryEditRegisterController& wordRegister() { return wordRegister_; }
+  PhraseDictionaryEditRegisterController& phraseRegister() { return phraseRegister_; }
   SymbolPauseDictionaryEditRegisterController& symbolPauseRegister() { return symbolPauseRegister_; }
 
  private:
@@ -48,6 +50,7 @@ class UserDictionaryEditMainController {
   PhraseDictionaryEditController phrase_;
   SymbolPauseDictionaryEditController symbolPause_;
   WordDictionaryEditRegisterController wordRegister_;
+  PhraseDictionaryEditRegisterController phraseRegister_;
   SymbolPauseDictionaryEditRegisterController symbolPauseRegister_;
 };
 

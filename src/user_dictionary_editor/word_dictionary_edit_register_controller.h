@@ -3,6 +3,7 @@
 #include "core/tuning/tuning_edit_data.h"
 #include "tuning_editor/tuning_data_editor_controller.h"
 #include "tuning_editor/tuning_history_sink.h"
+#include "user_dictionary_editor/register_tuning_source.h"
 
 namespace tavrin {
 
@@ -10,19 +11,16 @@ namespace tavrin {
 // scroll position and playback start, and the tuning the editor reported last. Made with the dialog's
 // controller and kept for the whole run. The accent edits of a word are not part of any text block's
 // history, so the editor saves its undo state into a sink of its own. UI thread only.
-class WordDictionaryEditRegisterController {
+class WordDictionaryEditRegisterController final : public RegisterTuningSource {
  public:
   WordDictionaryEditRegisterController() = default;
   WordDictionaryEditRegisterController(const WordDictionaryEditRegisterController&) = delete;
   WordDictionaryEditRegisterController& operator=(const WordDictionaryEditRegisterController&) = delete;
 
-  TuningDataEditorController& tuningDataEditorController() { return editor_; }
+  TuningDataEditorController& tuningDataEditorController() override { return editor_; }
 
-  const TuningEditData& tuningEditData() const { return tuningEditData_; }
+  const TuningEditData& tuningEditData() const override { return tuningEditData_; }
   void setTuningEditData(TuningEditData data) { tuningEditData_ = std::move(data); }
-
-  // Whether there is something to play: a first sentence with at least one accent phrase.
-  bool isTuningEditDataPlayable() const;
 
  private:
   NoTuningHistory history_;

@@ -6,7 +6,7 @@
 
 #include "app_model/playing_state_type.h"
 #include "core/tuning/tuning_data.h"
-#include "user_dictionary_editor/word_dictionary_edit_register_controller.h"
+#include "user_dictionary_editor/register_tuning_source.h"
 #include "voice/character/character.h"
 
 namespace tavrin {
@@ -20,13 +20,13 @@ struct WordTuningBarFace {
   bool operator==(const WordTuningBarFace&) const = default;
 };
 
-// The play/stop button above the word's accent editor: plays the word as the accent editor last
-// reported it, with the character selected in the character list, from the editor's playback start.
+// The play/stop button above a register page's tuning editor (word and phrase): plays the entry as the
+// editor last reported it, with the character selected in the character list, from the editor's playback start.
 // UI thread only.
 class WordTuningBarController {
  public:
   struct Services {
-    WordDictionaryEditRegisterController& controller;
+    RegisterTuningSource& controller;
     // The character whose key the character list has selected; none when the key names none.
     std::function<std::optional<Character>()> selectedCharacter;
     std::function<bool(const Character&)> isAvailable;

@@ -402,6 +402,36 @@ TEST_F(EditorEndToEndTest, AWordRegisteredInTheDictionaryDialogGivesTheBlockItsR
                                          << after.first().toStdString() << "\n";
 }
 
+// A phrase registered through the dictionary dialog with one mora's accent changed by the mouse is how
+// the block speaks it once edited; the block's redo step survives the edits made on the phrase page.
+TEST_F(EditorEndToEndTest, APhraseRegisteredWithAChangedAccentIsWhatTheBlockTakes) {
+  const ProgramRun run = start(QStringLiteral("phrase-register"));
+  expectCleanRun(run);
+  const auto only = [&](const char* prefix) {
+    const QStringList lines = run.lines.filter(QString::fromUtf8(prefix));
+    EXPECT_EQ(lines.size(), 1) << prefix << "\n" << run.transcript();
+    if (lines.isEmpty()) return QString();
+    const QString& line = lines.first();
+    return line.mid(line.indexOf(QString::fromUtf8(prefix)) + QString::fromUtf8(prefix).size()).trimmed();
+  };
+  const QString before = only("e2e phrase block before ");
+  const QString pattern = only("e2e phrase pattern ");
+  const QString registered = only("e2e phrase registered ");
+  const QString redoKept = only("e2e phrase redo kept ");
+  const QString after = only("e2e phrase block after ");
+  const QString changed = pattern.section(QLatin1Char(' '), 1);
+  ASSERT_EQ(changed.size(), 3) << pattern.toStdString();
+  EXPECT_NE(changed, pattern.section(QLatin1Char(' '), 0, 0));
+  EXPECT_TRUE(registered.contains(QStringLiteral("さくら"))) << registered.toStdString();
+  EXPECT_EQ(redoKept, QStringLiteral("yes"));
+  EXPECT_NE(before, changed);
+  EXPECT_EQ(after, changed);
+  std::ofstream(shots() / "figures.txt") << before.toStdString() << "\n"
+                                         << pattern.toStdString() << "\n"
+                                         << redoKept.toStdString() << "\n"
+                                         << after.toStdString() << "\n";
+}
+
 // A drag over the volume page's bars raises the second phrase to the highest volume and sets the third
 // back to the line's level: the speech exported after it is louder over the second phrase's morae and
 // as loud as before over the first phrase's.

@@ -1,4 +1,4 @@
-// The word and symbol-pause register pages in the dictionary dialog, offscreen: typed into with keys,
+// The word, phrase and symbol-pause register pages in the dictionary dialog, offscreen: typed into with keys,
 // worked with the mouse, over real files with a fake engine; pictures go to
 // build/screenshots/user_dictionary_editor/.
 #include <gtest/gtest.h>
@@ -14,11 +14,15 @@
 #include "controls/view/custom_dialog_frame.h"
 #include "controls/view/dropdown_menu_overlay.h"
 #include "controls/view/loading_spinner.h"
+#include "controls/view/menu_arrow_area.h"
+#include "controls/view/menu_item_row.h"
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/num_edit_form.h"
 #include "controls/view/selectable_table.h"
 #include "dictionary_editor_world.h"
+#include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "support/simulated_full_disk.h"
+#include "text_block_fakes.h"
 #include "tuning_editor/view/tuning_accent.h"
 #include "tuning_editor/view/tuning_accent_main.h"
 #include "tuning_editor/view/tuning_accent_pattern.h"
@@ -26,6 +30,8 @@
 #include "user_dictionary_editor/view/dictionary_list_button.h"
 #include "user_dictionary_editor/view/dictionary_register_pages.h"
 #include "user_dictionary_editor/view/dictionary_tab_bar.h"
+#include "user_dictionary_editor/view/phrase_dictionary_entry_register.h"
+#include "user_dictionary_editor/view/phrase_tuning_bar.h"
 #include "user_dictionary_editor/view/symbol_pause_dictionary_entry_register.h"
 #include "user_dictionary_editor/view/user_dictionary_dialog.h"
 #include "user_dictionary_editor/view/word_dictionary_entry_register.h"
@@ -39,6 +45,12 @@ using test::TempDir;
 using test::wordLine;
 
 QString q(const char* text) { return QString::fromUtf8(text); }
+
+// Speaks at volume 1.2 with one style.
+Character speaker() {
+  return Character("ずんだ", "zunda", false, {},
+                   VoiceTuning(1.2, 1.0, 1.0, 1.0, 150, 370, 800, {VoiceStyle("明るい", "a", {}, 0.4)}), nullptr);
+}
 
 class RegisterPageWidgetTest : public test::WidgetFixture {
  protected:
@@ -61,20 +73,24 @@ class RegisterPageWidgetTest : public test::WidgetFixture {
             {.controller = world.controller,
              .log = world.log,
              .clock = clock,
-             .playback = DictionaryRegisterPages::Playback{
-                 .states = &states,
-                 .selectedCharacter = []() -> std::optional<Character> { return Character().withName("ずんだ"); },
-                 .isAvailable = [](const Character&) { return true; },
-                 .playByTuningData = [this](int position, Character character, TuningData data) -> QCoro::Task<void> {
-                   played.push_back("play " + std::to_string(position) + " " + character.name() + " " +
-                                    std::to_string(data.sentenceList().at(0).accentList().at(0).moraList().size()));
-                   co_return;
-                 },
-                 .playStop = [this]() -> QCoro::Task<void> {
-                   played.push_back("stop");
-                   co_return;
-                 },
-             }}),
+             .engine = [this]() -> TextBlockEngine* { return &engine; },
+             .selectedCharacter = [] { return std::optional<Character>(speaker()); },
+             .playback =
+                 DictionaryRegisterPages::Playback{
+                     .states = &states,
+                     .selectedCharacter = []() -> std::optional<Character> { return Character().withName("ずんだ"); },
+                     .isAvailable = [](const Character&) { return true; },
+                     .playByTuningData = [this](int position, Character character,
+                                                TuningData data) -> QCoro::Task<void> {
+                       played.push_back("play " + std::to_string(position) + " " + character.name() + " " +
+                                        std::to_string(data.sentenceList().at(0).accentList().at(0).moraList().size()));
+                       co_return;
+                     },
+                     .playStop = [this]() -> QCoro::Task<void> {
+                       played.push_back("stop");
+                       co_return;
+                     },
+                 }}),
     });
     shown = std::make_unique<test::StartedTask<void>>(dialog->show(740));
     EXPECT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
@@ -147,6 +163,7 @@ class RegisterPageWidgetTest : public test::WidgetFixture {
   }
 
   test::DictionaryEditorWorld world;
+  test::FakeTextBlockEngine engine;
   PlayingStateSubject states;
   std::vector<std::string> played;
   std::unique_ptr<UserDictionaryDialog> dialog;
@@ -315,6 +332,125 @@ TEST_F(RegisterPageWidgetTest, CancelReturnsToTheListWithoutWriting) {
   clickButton(page.cancelButton());
   ASSERT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
   EXPECT_EQ(TempDir::readFile(world.symbolPath()), before);
+}
+
+}  // namespace
+}  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Sentence readSentence(const Json& stored) {
+  Json copy = stored;
+  return TuningDataFromJsonConverter::sentenceFromJson(copy, std::nullopt);
+}
+
+class PhrasePageWidgetTest : public RegisterPageWidgetTest {
+ protected:
+  PhraseDictionaryEntryRegister& openPhraseTab() {
+    clickTab(1);
+    return openNewRegistration<PhraseDictionaryEntryRegister>();
+  }
+
+  std::vector<PhraseEntry> phrases() {
+    return test::finish(world.managers.phraseDictionaryManager().dictionary()->readContents()).entryList;
+  }
+
+  static std::vector<QWidget*> patterns(QWidget& page) {
+    std::vector<QWidget*> shown;
+    for (auto* pattern : page.findChildren<TuningAccentPattern*>()) {
+      if (pattern->isVisible()) shown.push_back(pattern);
+    }
+    return shown;
+  }
+};
+
+TEST_F(PhrasePageWidgetTest, AHeadlineTypedWithKeysIsSplitCheckedAnalysedAndRegistered) {
+  auto& page = openPhraseTab();
+  EXPECT_FALSE(page.registerButton()->mainButton()->isEnabled());
+  EXPECT_EQ(page.headlineError()->text(), QString());
+  commit(page.headlineField(), q("あめ。ふる"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.headlineError()->text().isEmpty(); }));
+  EXPECT_EQ(page.headlineError()->text(), q("文末記号(。！？等) は見出しの後端にしか含めることができません。"));
+  EXPECT_FALSE(page.registerButton()->mainButton()->isEnabled());
+  save(QStringLiteral("phrase_register_two_sentences"));
+  // Two backspaces leave one sentence ending in "。".
+  QTest::keyClick(page.headlineField(), Qt::Key_End);
+  QTest::keyClick(page.headlineField(), Qt::Key_Backspace);
+  QTest::keyClick(page.headlineField(), Qt::Key_Backspace);
+  settle();
+  EXPECT_EQ(page.headlineField()->text(), q("あめ。"));
+  EXPECT_EQ(page.headlineError()->text(), QString());
+  ASSERT_TRUE(page.registerButton()->mainButton()->isEnabled());
+  ASSERT_EQ(patterns(page).size(), 1u);
+  EXPECT_EQ(patterns(page)[0]->accessibleName(), q("あめ。"));
+  save(QStringLiteral("phrase_register_typed"));
+  clickButton(page.registerButton());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
+  settle();
+  const auto entries = phrases();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].headline, "あめ。");
+  EXPECT_EQ(readSentence(entries[0].sentence()).accentList()[0].moraList().size(), 3u);
+  save(QStringLiteral("phrase_register_done_list"));
+}
+
+TEST_F(PhrasePageWidgetTest, AHeadlineLongerThanThirtyCharactersIsTaken) {
+  auto& page = openPhraseTab();
+  commit(page.headlineField(), q("あ").repeated(35));
+  settle();
+  EXPECT_EQ(page.headlineField()->text().size(), 35);
+  EXPECT_TRUE(page.registerButton()->mainButton()->isEnabled());
+}
+
+// The fault: an engine failure while splitting escaped; now the line says so and "登録" stays off.
+TEST_F(PhrasePageWidgetTest, AnEngineFailureShowsTheErrorLine) {
+  auto& page = openPhraseTab();
+  engine.failSplit = true;
+  commit(page.headlineField(), q("あめ"));
+  settle();
+  EXPECT_EQ(page.headlineError()->text(), q("見出しを解析できませんでした。"));
+  EXPECT_FALSE(page.registerButton()->mainButton()->isEnabled());
+  save(QStringLiteral("phrase_register_engine_failed"));
+}
+
+TEST_F(PhrasePageWidgetTest, TheBarResetsTheVolumeFromItsMenuAndDeletesPauses) {
+  auto& page = openPhraseTab();
+  commit(page.headlineField(), q("あめ、ふる"));
+  settle();
+  auto& notifier = page.state().tuningDataEditorController().diffTuningEditDataProvider();
+  notifier.splitAccent(0, 0, 2, PatternRegulationEnum::standard);
+  notifier.setPause(0, 0, PauseTypeEnum::long_, 400);
+  notifier.setVolume(0.3, 0, 0, 1);
+  notifier.setVolumeBar(0.5);
+  settle();
+  PhraseTuningBar* bar = page.tuningBar();
+  ASSERT_NE(bar, nullptr);
+  QTest::mousePress(bar->resetButton()->arrow(), Qt::LeftButton);
+  ASSERT_NE(bar->resetButton()->menu(), nullptr);
+  const auto rows = bar->resetButton()->menu()->findChildren<MenuItemRow*>();
+  QStringList labels;
+  for (auto* row : rows) labels << row->findChildren<QLabel*>().at(0)->text();
+  EXPECT_EQ(labels, (QStringList{q("すべて初期化"), q("音量を初期化"), q("話速を初期化"), q("高さを初期化"),
+                                 q("抑揚を初期化"), q("明るいを初期化")}));
+  save(QStringLiteral("phrase_register_reset_menu"));
+  QTest::mouseClick(rows[1], Qt::LeftButton);
+  settle();
+  EXPECT_EQ(page.state().tuningDataEditorController().absSliderParameterProvider().get().volume(), 1.2);
+  const Sentence reset = readSentence(page.state().editingPhraseEntry().sentence());
+  EXPECT_EQ(reset.accentList()[0].moraList()[1].parameter().volume(), std::nullopt);
+
+  clickButton(bar->deletePausesButton());
+  for (const auto& phrase : page.state().tuningDataEditorController().sentenceListProvider().get()[0].accentList()) {
+    EXPECT_EQ(phrase.pause(), Pause(PauseTypeEnum::none, 0));
+  }
+  save(QStringLiteral("phrase_register_reset"));
+
+  // The main part of "初期化" analyses the headline again: the split phrase is one again.
+  clickButton(bar->resetButton());
+  EXPECT_EQ(page.state().tuningDataEditorController().sentenceListProvider().get()[0].accentList().size(), 1u);
 }
 
 }  // namespace

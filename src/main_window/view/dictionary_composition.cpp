@@ -18,6 +18,10 @@ void MainPageComposition::createUserDictionaryEditor() {
       return o.commandDictionaries ? ((*o.commandDictionaries).*step)() : []() -> QCoro::Task<void> { co_return; }();
     };
   };
+  auto selectedCharacter = [&o]() -> std::optional<Character> {
+    const Character* character = o.characters->characterMap().find(o.characterList->getSelectedCharacterKey());
+    return character ? std::optional<Character>(*character) : std::nullopt;
+  };
   o.dictionaryDialog = std::make_unique<UserDictionaryDialog>(UserDictionaryDialog::Services{
       .navigator = o.navigator,
       .clock = o.clock,
@@ -30,13 +34,11 @@ void MainPageComposition::createUserDictionaryEditor() {
           {.controller = *o.dictionaryEditor,
            .log = *o.log,
            .clock = o.clock,
+           .engine = [&o]() -> TextBlockEngine* { return o.engine.get(); },
+           .selectedCharacter = selectedCharacter,
            .playback = DictionaryRegisterPages::Playback{
                .states = &o.appModel->playingStateSubject(),
-               .selectedCharacter = [&o]() -> std::optional<Character> {
-                 const Character* character =
-                     o.characters->characterMap().find(o.characterList->getSelectedCharacterKey());
-                 return character ? std::optional<Character>(*character) : std::nullopt;
-               },
+               .selectedCharacter = selectedCharacter,
                .isAvailable =
                    [&o](const Character& character) {
                      return CharacterFunc::isAvailable(character, o.voices(), o.langs());

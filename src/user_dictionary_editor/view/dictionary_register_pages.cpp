@@ -1,6 +1,8 @@
 #include "user_dictionary_editor/view/dictionary_register_pages.h"
 
 #include "user_dictionary_editor/dictionary_tab_page_controller.h"
+#include "user_dictionary_editor/view/phrase_dictionary_entry_register.h"
+#include "user_dictionary_editor/view/phrase_tuning_bar.h"
 #include "user_dictionary_editor/view/symbol_pause_dictionary_entry_register.h"
 #include "user_dictionary_editor/view/word_dictionary_entry_register.h"
 #include "user_dictionary_editor/view/word_tuning_bar.h"
@@ -9,6 +11,15 @@ namespace tavrin::DictionaryRegisterPages {
 
 namespace {
 
+WordTuningBar* playBar(const Services& services, RegisterTuningSource& source) {
+  const auto& playback = services.playback;
+  if (!playback || !playback->states) return nullptr;
+  return new WordTuningBar(
+      std::make_unique<WordTuningBarController>(WordTuningBarController::Services{
+          source, playback->selectedCharacter, playback->isAvailable, playback->playByTuningData, playback->playStop}),
+      *playback->states);
+}
+
 QWidget* wordPage(const Services& services, DictionaryTabPage& page, QWidget* parent) {
   auto* tab = dynamic_cast<WordDictionaryEditMainController*>(&page);
   if (!tab || !tab->entries()) return nullptr;
@@ -16,14 +27,21 @@ QWidget* wordPage(const Services& services, DictionaryTabPage& page, QWidget* pa
       WordDictionaryEntryRegisterState::Services{tab->manager(), services.controller.wordRegister(), page,
                                                  services.log},
       *tab->entries(), page.selectedIndex());
-  WordTuningBar* bar = nullptr;
-  if (const auto& playback = services.playback; playback && playback->states) {
-    bar = new WordTuningBar(std::make_unique<WordTuningBarController>(WordTuningBarController::Services{
-                                services.controller.wordRegister(), playback->selectedCharacter, playback->isAvailable,
-                                playback->playByTuningData, playback->playStop}),
-                            *playback->states);
-  }
-  return new WordDictionaryEntryRegister(std::move(state), page, services.clock, bar, parent);
+  return new WordDictionaryEntryRegister(std::move(state), page, services.clock,
+                                         playBar(services, services.controller.wordRegister()), parent);
+}
+
+QWidget* phrasePage(const Services& services, DictionaryTabPage& page, QWidget* parent) {
+  auto* tab = dynamic_cast<PhraseDictionaryEditMainController*>(&page);
+  TextBlockEngine* engine = services.engine ? services.engine() : nullptr;
+  if (!tab || !tab->entries() || !engine) return nullptr;
+  auto state = std::make_unique<PhraseDictionaryEntryRegisterState>(
+      PhraseDictionaryEntryRegisterState::Services{tab->manager(), services.controller.phraseRegister(), page,
+                                                   services.log, *engine, services.selectedCharacter},
+      *tab->entries(), page.selectedIndex());
+  auto* bar =
+      new PhraseTuningBar(*state, services.selectedCharacter, playBar(services, services.controller.phraseRegister()));
+  return new PhraseDictionaryEntryRegister(std::move(state), page, services.clock, bar, parent);
 }
 
 QWidget* symbolPausePage(const Services& services, DictionaryTabPage& page, QWidget* parent) {
@@ -46,6 +64,7 @@ RegisterPageFactory factory(Services services) {
       case UserDictionaryEditorEnum::symbolPauseDictionary:
         return symbolPausePage(services, page, parent);
       case UserDictionaryEditorEnum::phraseDictionary:
+        return phrasePage(services, page, parent);
       case UserDictionaryEditorEnum::masterWordDictionary:
         break;
     }

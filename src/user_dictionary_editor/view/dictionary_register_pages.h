@@ -7,14 +7,14 @@
 #include "core/log/log_sink.h"
 #include "core/tuning/tuning_data.h"
 #include "platform/clock.h"
+#include "text_blocks/text_block_engine.h"
 #include "user_dictionary_editor/user_dictionary_edit_main_controller.h"
 #include "user_dictionary_editor/view/dictionary_edit_main.h"
 #include "voice/character/character.h"
 
 namespace tavrin {
 
-// The register pages of the dictionary dialog's tabs: the word and symbol-pause pages; none (the
-// tab's note) for the phrase tab.
+// The register pages of the dictionary dialog's tabs: the word, phrase and symbol-pause pages.
 namespace DictionaryRegisterPages {
 
 // What the word page's play button plays through.
@@ -30,7 +30,12 @@ struct Services {
   UserDictionaryEditMainController& controller;
   LogSink& log;
   Clock& clock;
-  // None leaves the play button out.
+  // What analyses the phrase page's headline; none (or a null answer) leaves the phrase tab without its
+  // register page.
+  std::function<TextBlockEngine*()> engine = {};
+  // The character the character list has selected now; none when its key names none.
+  std::function<std::optional<Character>()> selectedCharacter = [] { return std::optional<Character>(); };
+  // None leaves the play buttons out.
   std::optional<Playback> playback = std::nullopt;
 };
 

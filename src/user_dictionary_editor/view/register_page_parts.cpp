@@ -6,6 +6,7 @@
 
 #include "controls/theme.h"
 #include "controls/view/control_palette.h"
+#include "user_dictionary_editor/dictionary_register_texts.h"
 
 namespace tavrin::RegisterPageParts {
 
@@ -75,6 +76,25 @@ MyIconTextButton::Options buttonOptions(const QString& text, IconShape icon, boo
   options.enabled = enabled;
   options.onPressed = std::move(onPressed);
   return options;
+}
+
+RegisterButtonRow registerButtonRow(std::function<void()> onCancel) {
+  auto* registerButton = new MyIconTextButton(
+      buttonOptions(registerText(DictionaryRegisterText::registerButton), IconShape::save, false, {}));
+  registerButton->setObjectName(QStringLiteral("registerButton"));
+  auto* cancel = new MyIconTextButton(
+      buttonOptions(registerText(DictionaryRegisterText::cancelButton), IconShape::clear, true, std::move(onCancel)));
+  cancel->setObjectName(QStringLiteral("cancelButton"));
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(registerButton);
+  row->addWidget(cancel);
+  return {row, registerButton, cancel};
+}
+
+void setRegisterEnabled(MyIconTextButton* registerButton, bool enabled, std::function<void()> onPressed) {
+  registerButton->setOptions(buttonOptions(registerText(DictionaryRegisterText::registerButton), IconShape::save,
+                                           enabled, std::move(onPressed)));
 }
 
 void onFocusLost(QLineEdit* edit, std::function<void()> onFocusLost) {

@@ -8,6 +8,7 @@
 #include "controls/view/icon_factory.h"
 #include "controls/view/my_icon_text_button.h"
 
+class QHBoxLayout;
 class QLineEdit;
 
 namespace tavrin {
@@ -24,6 +25,15 @@ QLabel* errorLabel(const QString& objectName);
 // "登録" (save icon) or "キャンセル" (cancel icon), 120 by 46.
 MyIconTextButton::Options buttonOptions(const QString& text, IconShape icon, bool enabled,
                                         std::function<void()> onPressed);
+// The bottom row of a page: "登録", made disabled (see `setRegisterEnabled`), and "キャンセル", which
+// runs `onCancel`.
+struct RegisterButtonRow {
+  QHBoxLayout* layout;
+  MyIconTextButton* registerButton;
+  MyIconTextButton* cancelButton;
+};
+RegisterButtonRow registerButtonRow(std::function<void()> onCancel);
+void setRegisterEnabled(MyIconTextButton* registerButton, bool enabled, std::function<void()> onPressed);
 // Runs `onFocusLost` whenever `edit` loses the focus; the filter lives with `edit`.
 void onFocusLost(QLineEdit* edit, std::function<void()> onFocusLost);
 

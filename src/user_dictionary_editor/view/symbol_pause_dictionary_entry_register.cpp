@@ -48,15 +48,9 @@ SymbolPauseDictionaryEntryRegister::SymbolPauseDictionaryEntryRegister(
   pauseRow->addWidget(Parts::label(registerText(RT::pauseLengthRange)));
   pauseRow->addStretch(1);
 
-  register_ = new MyIconTextButton(Parts::buttonOptions(registerText(RT::registerButton), IconShape::save, false, {}));
-  register_->setObjectName(QStringLiteral("registerButton"));
-  cancel_ = new MyIconTextButton(
-      Parts::buttonOptions(registerText(RT::cancelButton), IconShape::clear, true, [this] { page_.backToList(); }));
-  cancel_->setObjectName(QStringLiteral("cancelButton"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(register_);
-  buttons->addWidget(cancel_);
+  const Parts::RegisterButtonRow buttons = Parts::registerButtonRow([this] { page_.backToList(); });
+  register_ = buttons.registerButton;
+  cancel_ = buttons.cancelButton;
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(24, 16, 24, 8);
@@ -67,7 +61,7 @@ SymbolPauseDictionaryEntryRegister::SymbolPauseDictionaryEntryRegister(
   column->addWidget(Parts::label(registerText(RT::pauseLengthLabel)));
   column->addLayout(pauseRow);
   column->addStretch(1);
-  column->addLayout(buttons);
+  column->addLayout(buttons.layout);
 
   state_->setOnChanged([this] { refresh(); });
   refresh();
@@ -84,8 +78,7 @@ void SymbolPauseDictionaryEntryRegister::refresh() {
   const bool enabled = state_->isRegisterEnabled();
   if (registerEnabled_ != enabled) {
     registerEnabled_ = enabled;
-    register_->setOptions(Parts::buttonOptions(registerText(RT::registerButton), IconShape::save, enabled,
-                                               [this] { onRegisterPressed(); }));
+    Parts::setRegisterEnabled(register_, enabled, [this] { onRegisterPressed(); });
   }
 }
 

@@ -105,15 +105,9 @@ WordDictionaryEntryRegister::WordDictionaryEntryRegister(std::unique_ptr<WordDic
   accent_ = new TuningAccentMain(state_->tuningDataEditorController(), clock, std::move(accentOptions));
   accent_->setFixedHeight(accentAreaHeight);
 
-  register_ = new MyIconTextButton(Parts::buttonOptions(registerText(RT::registerButton), IconShape::save, false, {}));
-  register_->setObjectName(QStringLiteral("registerButton"));
-  cancel_ = new MyIconTextButton(
-      Parts::buttonOptions(registerText(RT::cancelButton), IconShape::clear, true, [this] { page_.backToList(); }));
-  cancel_->setObjectName(QStringLiteral("cancelButton"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(register_);
-  buttons->addWidget(cancel_);
+  const Parts::RegisterButtonRow buttons = Parts::registerButtonRow([this] { page_.backToList(); });
+  register_ = buttons.registerButton;
+  cancel_ = buttons.cancelButton;
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(24, 16, 24, 8);
@@ -122,7 +116,7 @@ WordDictionaryEntryRegister::WordDictionaryEntryRegister(std::unique_ptr<WordDic
   if (bar_) column->addWidget(bar_);
   column->addWidget(accent_);
   column->addStretch(1);
-  column->addLayout(buttons);
+  column->addLayout(buttons.layout);
 
   state_->setOnChanged([this] { refresh(); });
   refresh();
@@ -153,8 +147,7 @@ void WordDictionaryEntryRegister::refresh() {
   const bool enabled = state_->isRegisterEnabled();
   if (registerEnabled_ != enabled) {
     registerEnabled_ = enabled;
-    register_->setOptions(Parts::buttonOptions(registerText(RT::registerButton), IconShape::save, enabled,
-                                               [this] { onRegisterPressed(); }));
+    Parts::setRegisterEnabled(register_, enabled, [this] { onRegisterPressed(); });
   }
 }
 

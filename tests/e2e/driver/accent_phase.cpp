@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "accent_clicks.h"
 #include "window_user.h"
 
 namespace tavrin::e2e {
@@ -19,58 +20,6 @@ namespace {
 // A line whose phrases have a fall or a run of high morae in them, so that one mora can be raised or
 // lowered alone. It starts with a consonant: the label file leaves out the first phoneme.
 const char* const kLine = "さくらがきれいにさいた。";
-
-struct Choice {
-  QWidget* pattern = nullptr;
-  int moraIndex = 0;
-  // The mora's index among all morae of the sentence.
-  int sentenceMoraIndex = 0;
-  bool rises = false;
-  QString before;
-  QString after;
-};
-
-std::vector<QWidget*> patternsOf(QWidget& pane) {
-  std::vector<QWidget*> patterns;
-  for (QWidget* pattern : pane.findChildren<QWidget*>(QStringLiteral("TuningAccentPattern"))) {
-    if (pattern->isVisible()) patterns.push_back(pattern);
-  }
-  std::sort(patterns.begin(), patterns.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
-  return patterns;
-}
-
-// A click that changes exactly one mora under the text block's rules: the first low mora after a
-// fall rises (the fall moves one on), or the last high mora of a run of two or more falls.
-std::optional<Choice> chooseMora(const std::vector<QWidget*>& patterns) {
-  int before = 0;
-  for (QWidget* pattern : patterns) {
-    const QString levels = pattern->accessibleDescription();
-    const int n = static_cast<int>(levels.size());
-    const int firstHigh = static_cast<int>(levels.indexOf(u'H'));
-    const int lastHigh = static_cast<int>(levels.lastIndexOf(u'H'));
-    if (firstHigh >= 0 && lastHigh + 1 < n) {
-      QString after = levels;
-      after[lastHigh + 1] = u'H';
-      return Choice{pattern, lastHigh + 1, before + lastHigh + 1, true, levels, after};
-    }
-    if (firstHigh >= 0 && lastHigh > firstHigh) {
-      QString after = levels;
-      after[lastHigh] = u'L';
-      return Choice{pattern, lastHigh, before + lastHigh, false, levels, after};
-    }
-    before += n;
-  }
-  return std::nullopt;
-}
-
-// Node k's centre in its pattern: 32 per mora, the two rows centred in the pattern area under the
-// 28-high splitter band, the last 34 pixels lying over the kana row.
-QPoint nodeCentre(const QWidget& pattern, int moraIndex, bool high) {
-  const double area = pattern.height() - 34 - 28;
-  const double distance = area / 3 + 16;
-  const double highY = 28 + (area - (distance + 16)) / 2 + 8;
-  return QPoint(32 * moraIndex + 16, static_cast<int>(high ? highY : highY + distance));
-}
 
 class AccentWalk {
  public:

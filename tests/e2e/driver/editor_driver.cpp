@@ -10,6 +10,7 @@
 //                      "settings-export": see settings_phase.h.
 //                      "character-speed": see character_tuning_phase.h.
 //                      "word-register": see word_register_phase.h.
+//                      "phrase-register": see phrase_register_phase.h.
 //                      The dialog walks: see dialog_phases.h and environment_phases.h.
 // TAVRIN_E2E_SHOTS     folder of the screenshots taken at each step
 // TAVRIN_E2E_CAPTURE   the file the audio device writes what it plays to
@@ -39,6 +40,7 @@
 #include "dialog_phases.h"
 #include "environment_phases.h"
 #include "pause_phase.h"
+#include "phrase_register_phase.h"
 #include "settings_phase.h"
 #include "volume_phase.h"
 #include "window_user.h"
@@ -355,6 +357,8 @@ void run(QWidget& mainWindow) {
       accentPhase(walk.user());
     } else if (phase == QStringLiteral("word-register")) {
       wordRegisterPhase(walk.user());
+    } else if (phase == QStringLiteral("phrase-register")) {
+      phraseRegisterPhase(walk.user());
     } else if (phase == QStringLiteral("volume")) {
       volumePhase(walk.user());
     } else if (!runDialogPhase(phase, walk.user()) && !runCharacterTuningPhase(phase, walk.user()) &&

@@ -115,6 +115,17 @@ void WindowUser::clickFaceWhenEnabled(QWidget& iconTextButton, const QString& wh
   click(*face);
 }
 
+void WindowUser::closeUserDictionaryDialog() {
+  QWidget* bar = waitVisible(QStringLiteral("CustomDialogBar"));
+  QAbstractButton* close = nullptr;
+  for (auto* button : bar->findChildren<QAbstractButton*>()) {
+    if (button->isVisible() && button->inherits("tavrin::TooltipIconButton")) close = button;
+  }
+  click(*required(close, QStringLiteral("closing the dictionary dialog")));
+  waitUntil([] { return visible(QStringLiteral("userDictionaryDialog")) == nullptr; },
+            QStringLiteral("the dictionary dialog to close"));
+}
+
 void WindowUser::commit(QWidget& field, const QString& reading, const QString& converted) {
   QInputMethodEvent preedit(reading, {});
   QApplication::sendEvent(&field, &preedit);

@@ -63,6 +63,9 @@ class WindowUser {
   // is enabled, taking the screenshot "menu_<itemName>" of the open menu first.
   void clickMenuItem(const QString& menuName, const QString& itemName);
 
+  // Closes the user dictionary dialog with its bar's close button and waits for it to go.
+  void closeUserDictionaryDialog();
+
   // Saves a picture of the whole X screen as `name`.png in the screenshot folder.
   void shot(const QString& name);
 

@@ -48,7 +48,7 @@ class WordRegisterWalk {
     user_.shot(QStringLiteral("51_block_before"));
 
     registerWord();
-    closeDialog();
+    user_.closeUserDictionaryDialog();
 
     // An edit of the block has it analysed again, now with the registered word.
     QPointer<QTextEdit> field = &block;
@@ -102,17 +102,6 @@ class WordRegisterWalk {
       if (text.contains(QLatin1Char(';') + kHeadline + QLatin1Char(';'))) return text;
     }
     return {};
-  }
-
-  void closeDialog() {
-    QWidget* bar = user_.waitVisible(QStringLiteral("CustomDialogBar"));
-    QAbstractButton* close = nullptr;
-    for (auto* button : bar->findChildren<QAbstractButton*>()) {
-      if (button->isVisible() && button->inherits("tavrin::TooltipIconButton")) close = button;
-    }
-    user_.click(*WindowUser::required(close, QStringLiteral("closing the dictionary dialog")));
-    user_.waitUntil([] { return WindowUser::visible(QStringLiteral("userDictionaryDialog")) == nullptr; },
-                    QStringLiteral("the dictionary dialog to close"));
   }
 
   WindowUser& user_;
