@@ -162,6 +162,19 @@ TEST_F(ControlsWidgetTest, SliderFieldTakesTypedValuesAndLeavingUneditedWritesNo
   EXPECT_NEAR(f.writes.back(), 1.6, 1e-12);
 }
 
+// A panel closed while a value field holds the focus: the field loses it as it goes, which must
+// not reach its own focus state, already gone by then (the sanitizer build checks the memory).
+TEST_F(ControlsWidgetTest, ASliderDestroyedWhileItsFieldHasTheFocusGoesQuietly) {
+  SliderFixture f;
+  f.cell.set({0.2, 0});
+  TuningSliderWidget* widget = f.make(SliderStyle::plain, SliderOrientation::horizontal, SliderValueMode::absolute, 0);
+  Page page(widget);
+  QTest::mouseClick(widget->valueField(), Qt::LeftButton);
+  ASSERT_TRUE(widget->valueField()->hasFocus());
+  delete widget;
+  EXPECT_TRUE(f.writes.empty());
+}
+
 TEST_F(ControlsWidgetTest, WheelOverTheSliderStepsAndSidewaysScrollingIsIgnored) {
   SliderFixture f;
   f.cell.set({0.3, 0});

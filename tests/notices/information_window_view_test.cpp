@@ -127,6 +127,10 @@ TEST_F(InformationWindowViewTest, ClosedWhileCheckingStoresNothing) {
   click(overlay->topLayer(), QPoint(5, 5));
   ASSERT_TRUE(CoreApplication::processUntil([&] { return shown->done(); }));
   EXPECT_EQ(store.writes, 0);
+  // The fetch of the closed window still ends at its time limit, and stores nothing either.
+  clock.advance(5s);
+  settle();
+  EXPECT_EQ(store.writes, 0);
 }
 
 TEST_F(InformationWindowViewTest, ClicksOpenOnlyHttpsLinksAndClosingStoresWhatWasShown) {

@@ -16,8 +16,14 @@ ValueTextFiled::ValueTextFiled(TuningSliderModel& model, QWidget* parent) : QLin
   setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; border: none;"
                                " border-bottom: 1px solid %2; padding: 0px; }")
                     .arg(palette.text.name(QColor::HexArgb), palette.fieldBorder.name(QColor::HexArgb)));
-  new LineEditBinding(this, model_.textController(), &focus_, &SliderController::filterInput);
+  binding_ = new LineEditBinding(this, model_.textController(), &focus_, &SliderController::filterInput);
   connect(this, &QLineEdit::returnPressed, this, [this] { model_.controller().loadTextFieldParam(text()); });
+}
+
+ValueTextFiled::~ValueTextFiled() {
+  // A focused field loses its focus in QWidget's destructor, after `focus_` is gone: the binding
+  // that would report it goes first.
+  delete binding_;
 }
 
 void ValueTextFiled::keyPressEvent(QKeyEvent* event) {

@@ -14,6 +14,7 @@ class ValueTextFiled : public QLineEdit {
  public:
   // `model` must outlive the field.
   explicit ValueTextFiled(TuningSliderModel& model, QWidget* parent = nullptr);
+  ~ValueTextFiled() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -22,6 +23,8 @@ class ValueTextFiled : public QLineEdit {
  private:
   TuningSliderModel& model_;
   FocusNode focus_;
+  // Reports the field's focus to `focus_`; goes before it (see the destructor).
+  QObject* binding_ = nullptr;
 };
 
 }  // namespace tavrin
