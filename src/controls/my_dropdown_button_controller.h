@@ -21,7 +21,7 @@ struct MyDropdownMenuItem {
   QString text;
   bool enabled = true;
   DropdownItemAlignment alignment = DropdownItemAlignment::start;
-  QString tooltip;
+  QString tooltip = {};
 
   bool operator==(const MyDropdownMenuItem&) const = default;
 };

@@ -154,7 +154,9 @@ TEST_F(CharacterTuningTest, RenameEndsForBlankOrSameNamesAndKeepsEditingOnADupli
     EXPECT_EQ(plate.isEditing(), c.editing);
     EXPECT_EQ(plate.pendingName(), c.pending);
     EXPECT_EQ(fresh.keys(), c.keys);
-    if (c.pending) EXPECT_EQ(plate.startingText(), *c.pending);
+    if (c.pending) {
+      EXPECT_EQ(plate.startingText(), *c.pending);
+    }
   }
 }
 

@@ -16,9 +16,9 @@ class MyDropdownButton : public DropdownButtonView {
     bool isExpanded = false;
     // Space before each entry's text, in the button and in the menu.
     int itemIndent = 0;
-    std::optional<QColor> focusColor;
+    std::optional<QColor> focusColor = std::nullopt;
     // What the closed button shows, one per entry in menu order; none: the entries' texts.
-    std::function<std::vector<MyDropdownSelectedItem>()> selectedItemBuilder;
+    std::function<std::vector<MyDropdownSelectedItem>()> selectedItemBuilder = {};
   };
 
   MyDropdownButton(std::vector<MyDropdownMenuItem<T>> items,

@@ -13,12 +13,12 @@ namespace tavrin {
 // block sets them all, the word register page's row none.
 struct MoraBoxHandlers {
   // The pointer came onto (true) or left (false) the box.
-  std::function<void(bool)> hover;
-  std::function<void()> click;
-  std::function<void()> altClick;
+  std::function<void(bool)> hover = {};
+  std::function<void()> click = {};
+  std::function<void()> altClick = {};
   // A secondary click at `globalPos`. The box shows its hover colour until `setMenuShown(false)`
   // once the handler set it true.
-  std::function<void(QPoint globalPos)> secondaryClick;
+  std::function<void(QPoint globalPos)> secondaryClick = {};
 };
 
 // The kana of one mora, 32 by 24, centred at 14 pixels (10 for a text of more than two characters).

@@ -30,7 +30,7 @@ class TuningAccentMain : public QWidget {
     // Empty when the host takes the edits back by itself (the frame reports them).
     ChangeCallback onChanged;
     // The tuning settings' automation edit unit, read at each join; accentPhrase when empty.
-    std::function<JoinParameterUnit()> joinUnit;
+    std::function<JoinParameterUnit()> joinUnit = {};
     // What the pause controls and the kana row edit through in a text block (copied when the page
     // is made); without it they only show the pauses and the kana.
     const TuningEditGestureServices* gestures = nullptr;
