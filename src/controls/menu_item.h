@@ -9,12 +9,14 @@
 namespace tavrin {
 
 // One entry of a drop-down or popup menu: a label, an optional shortcut text shown on the right,
-// the action and an enabled test that is asked each time the menu opens (absent: enabled).
+// the action, an enabled test that is asked each time the menu opens (absent: enabled) and whether
+// a divider follows it.
 struct MenuItem {
   QString label;
   QString shortcutText;
   std::function<void()> action;
   std::function<bool()> isEnabled;
+  bool dividerAfter = false;
 };
 
 // A menu's entries. Buttons compare lists by identity: a new list object is a new menu, an equal

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QLabel>
+#include <QMenu>
 #include <QTest>
+#include <algorithm>
 
 #include "controls/view/composite_button.h"
 #include "controls/view/loading_spinner.h"
+#include "controls/view/menu_arrow_area.h"
+#include "controls/view/menu_item_row.h"
 #include "controls/view/my_icon_text_button.h"
 #include "core/tuning/accent_phrase_func.h"
 #include "serif_tuning_pane_world.h"
@@ -140,6 +145,27 @@ TEST_F(PaneWidgetFixture, ResetButtonResetsEverythingAsOneStep) {
   settle();
   EXPECT_DOUBLE_EQ(block->state().diffSliderParameter().volume(), 0.0);
   EXPECT_EQ(block->history().undoHistory().size(), 1U);
+}
+
+// The reset menu divides "すべて初期化" from the per-slider items; an item resets its own slider.
+TEST_F(PaneWidgetFixture, TheResetMenuDividesResettingAllFromEachSlider) {
+  serifTuning.tuningController().diffTuningEditDataProvider().setVolumeBar(0.4);
+  serifTuning.tuningController().diffTuningEditDataProvider().setSpeedBar(0.2);
+  QTest::mousePress(bar().resetButton()->arrow(), Qt::LeftButton);
+  QMenu* menu = bar().resetButton()->menu();
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_GE(actions.size(), 6);
+  EXPECT_FALSE(actions[0]->isSeparator());
+  EXPECT_TRUE(actions[1]->isSeparator());
+  EXPECT_EQ(std::count_if(actions.begin(), actions.end(), [](QAction* a) { return a->isSeparator(); }), 1);
+  const auto rows = menu->findChildren<MenuItemRow*>();
+  ASSERT_GE(rows.size(), 2);
+  EXPECT_EQ(rows[1]->findChildren<QLabel*>().at(0)->text(), QString::fromUtf8("音量を初期化"));
+  QTest::mouseClick(rows[1], Qt::LeftButton);
+  settle();
+  EXPECT_DOUBLE_EQ(block->state().diffSliderParameter().volume(), 0.0);
+  EXPECT_DOUBLE_EQ(block->state().diffSliderParameter().speed(), 0.2);
 }
 
 // The pane's accent page saves the selected block's history: a click on a node changes the block,

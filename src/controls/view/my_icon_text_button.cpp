@@ -143,6 +143,7 @@ void MyIconTextButton::openMenu() {
         menu->close();
         if (run) run();
       });
+      if (item.dividerAfter) menu_->addSeparator();
     }
   }
   // Anchored at the arrow and laid out leftwards from its right edge.

@@ -101,8 +101,10 @@ void SerifTuningBar::refresh() {
 
   auto items = std::make_shared<std::vector<MenuItem>>();
   for (const SerifTuningResetItem& item : c.resetItems()) {
-    // The shared menu draws no separators.
-    if (item.isSeparator()) continue;
+    if (item.isSeparator()) {
+      if (!items->empty()) items->back().dividerAfter = true;
+      continue;
+    }
     items->push_back(MenuItem{item.label, QString(), [&c, item] { c.runResetItem(item); }, {}});
   }
   MyIconTextButton::Options reset = plainOptions(T::reset(), IconShape::refresh, on.reset, [&c] {

@@ -59,7 +59,8 @@ void PhraseTuningBar::refresh() {
   if (play_) play_->refresh();
   auto& controller = state_.controller();
   auto items = std::make_shared<std::vector<MenuItem>>();
-  items->push_back(MenuItem{registerText(RT::initializeAll), QString(), [this] { state_.initializeTuningData(); }, {}});
+  items->push_back(
+      MenuItem{registerText(RT::initializeAll), QString(), [this] { state_.initializeTuningData(); }, {}, true});
   items->push_back(
       MenuItem{registerText(RT::initializeVolume), QString(), [&controller] { controller.initializeVolume(); }, {}});
   items->push_back(
