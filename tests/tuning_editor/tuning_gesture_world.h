@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "fake_gesture_player.h"
 #include "platform/callback_awaiter.h"
 #include "serif_tuning_pane_world.h"
 #include "support/recording_log.h"
@@ -13,25 +14,6 @@
 #include "tuning_editor/yomi_edit_dialog_controller.h"
 
 namespace tavrin::test {
-
-// The player as the pause controls and the kana row see it.
-class FakeGesturePlayer : public PlayerActivity, public PlaybackControl {
- public:
-  bool isPlaying() const override { return playing; }
-  bool isPlayingOrReady() const override { return playing || ready; }
-  Signal<bool>& playingChanged() override { return changed; }
-  QCoro::Task<void> playStop() override {
-    ++stops;
-    playing = false;
-    ready = false;
-    co_return;
-  }
-
-  bool playing = false;
-  bool ready = false;
-  int stops = 0;
-  Signal<bool> changed;
-};
 
 // Menus and dialogs that stay open until the test answers them, as a user would; each notes what
 // the text blocks' enabled cell held while it was open. `failNext` makes the next one fail.

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "controls/view/composite_button.h"
@@ -23,9 +24,16 @@
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "support/simulated_full_disk.h"
 #include "text_block_fakes.h"
+#include "tuning_editor/fake_gesture_player.h"
+#include "tuning_editor/view/accent_phrase_box.h"
+#include "tuning_editor/view/kana_box.h"
+#include "tuning_editor/view/mora_box.h"
 #include "tuning_editor/view/tuning_accent.h"
+#include "tuning_editor/view/tuning_accent_eos.h"
 #include "tuning_editor/view/tuning_accent_main.h"
 #include "tuning_editor/view/tuning_accent_pattern.h"
+#include "tuning_editor/view/tuning_accent_pause.h"
+#include "tuning_editor/view/tuning_accent_pause_area.h"
 #include "user_dictionary_editor/view/dictionary_entry_list.h"
 #include "user_dictionary_editor/view/dictionary_list_button.h"
 #include "user_dictionary_editor/view/dictionary_register_pages.h"
@@ -90,6 +98,15 @@ class RegisterPageWidgetTest : public test::WidgetFixture {
                        played.push_back("stop");
                        co_return;
                      },
+                 },
+             .gestures =
+                 [this] {
+                   return std::optional<TuningGestureHost::Services>(
+                       TuningGestureHost::Services{.textEntryEnabled = textEntry,
+                                                   .player = gesturePlayer,
+                                                   .playback = gesturePlayer,
+                                                   .navigator = navigator,
+                                                   .log = world.log});
                  }}),
     });
     shown = std::make_unique<test::StartedTask<void>>(dialog->show(740));
@@ -151,6 +168,30 @@ class RegisterPageWidgetTest : public test::WidgetFixture {
     QApplication::sendEvent(field, &done);
   }
 
+  // Picks `text` in the menu that a right-click opened.
+  static void chooseFromMenu(const QString& text) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text() != text) continue;
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      settle();
+      return;
+    }
+    FAIL() << "no menu item " << text.toStdString();
+  }
+  static void rightClick(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::RightButton, {}, widget->rect().center());
+    settle();
+  }
+  template <typename W>
+  static W* visibleIn(QWidget& page, const QString& name = {}) {
+    for (W* widget : page.findChildren<W*>(name)) {
+      if (widget->isVisible()) return widget;
+    }
+    return nullptr;
+  }
+
   static void clickButton(MyIconTextButton* button) {
     QTest::mouseClick(button->mainButton(), Qt::LeftButton);
     settle();
@@ -166,6 +207,8 @@ class RegisterPageWidgetTest : public test::WidgetFixture {
   test::FakeTextBlockEngine engine;
   PlayingStateSubject states;
   std::vector<std::string> played;
+  Cell<bool> textEntry{true};
+  test::FakeGesturePlayer gesturePlayer;
   std::unique_ptr<UserDictionaryDialog> dialog;
   std::unique_ptr<test::StartedTask<void>> shown;
 };
@@ -192,6 +235,34 @@ TEST_F(RegisterPageWidgetTest, AWordTypedAndRegisteredWithTheMouseIsListedAndSel
   EXPECT_EQ(entries[2].getWdicLine(), "名詞-一般;ガギ　ａｂｃ;2000;ガギ;1-2:*");
   EXPECT_TRUE(entryList()->editButton()->isEnabled());
   save(QStringLiteral("word_register_done_list"));
+}
+
+// The word's pause column takes the word page's three-item menu, and the pause goes into the entry.
+TEST_F(RegisterPageWidgetTest, TheWordsPauseColumnTakesItsMenu) {
+  auto& page = openNewRegistration<WordDictionaryEntryRegister>();
+  type(page.headlineField(), q("ガギ"));
+  commit(page.readingField(), q("がぎ"));
+  settle();
+  auto* column = visibleIn<TuningAccentPauseArea>(page);
+  ASSERT_NE(column, nullptr);
+  rightClick(column);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QStringList texts;
+  for (QAction* action : menu->actions()) texts << action->text();
+  EXPECT_EQ(texts, (QStringList{q("短ポーズ"), q("長ポーズ"), q("ポーズなし")}));
+  EXPECT_FALSE(textEntry.get());
+  chooseFromMenu(q("長ポーズ"));
+  EXPECT_TRUE(textEntry.get());
+  EXPECT_EQ(page.state().tuningDataEditorController().sentenceListProvider().get()[0].accentList()[0].pause(),
+            Pause(PauseTypeEnum::long_, 0));
+  save(QStringLiteral("word_register_long_pause"));
+  clickButton(page.registerButton());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return entryList() != nullptr; }));
+  settle();
+  const auto entries = world.managers.wordDictionaryManager().dictionary()->readContents().entryList;
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[2].getWdicLine(), "名詞-一般;ガギ;2000;ガギ;1-2,s2:*");
 }
 
 TEST_F(RegisterPageWidgetTest, AHeadlineOfSentenceEndsOnlyIsRefusedWithItsMessage) {
@@ -416,6 +487,29 @@ TEST_F(PhrasePageWidgetTest, AnEngineFailureShowsTheErrorLine) {
   save(QStringLiteral("phrase_register_engine_failed"));
 }
 
+// The embedded editor's sentence end and kana take their clicks, and the entry follows them.
+TEST_F(PhrasePageWidgetTest, TheSentenceEndAndTheKanaTakeTheirClicksIntoTheEntry) {
+  auto& page = openPhraseTab();
+  commit(page.headlineField(), q("あめ、ふる"));
+  settle();
+  const auto stored = [&] { return readSentence(page.state().editingPhraseEntry().sentence()); };
+  auto* type = visibleIn<TuningAccentEos>(page, QStringLiteral("TuningAccentEos"));
+  ASSERT_NE(type, nullptr);
+  rightClick(type);
+  chooseFromMenu(q("断定"));
+  EXPECT_EQ(stored().eos().eosType(), EosEnum::A);
+
+  auto* kana = visibleIn<KanaBox>(page);
+  ASSERT_NE(kana, nullptr);
+  ASSERT_FALSE(kana->phraseBoxes().empty());
+  MoraBox* mora = kana->phraseBoxes()[0]->moraBoxes().at(1);
+  QTest::mouseClick(mora, Qt::LeftButton, Qt::AltModifier, mora->rect().center());
+  settle();
+  EXPECT_EQ(stored().accentList()[0].moraList()[1].devoice(), DevoiceTypeEnum::V);
+  save(QStringLiteral("phrase_register_end_and_kana"));
+  EXPECT_TRUE(page.registerButton()->mainButton()->isEnabled());
+}
+
 TEST_F(PhrasePageWidgetTest, TheBarResetsTheVolumeFromItsMenuAndDeletesPauses) {
   auto& page = openPhraseTab();
   commit(page.headlineField(), q("あめ、ふる"));
@@ -430,6 +524,9 @@ TEST_F(PhrasePageWidgetTest, TheBarResetsTheVolumeFromItsMenuAndDeletesPauses) {
   ASSERT_NE(bar, nullptr);
   QTest::mousePress(bar->resetButton()->arrow(), Qt::LeftButton);
   ASSERT_NE(bar->resetButton()->menu(), nullptr);
+  const QList<QAction*> actions = bar->resetButton()->menu()->actions();
+  ASSERT_GE(actions.size(), 2);
+  EXPECT_TRUE(actions[1]->isSeparator());  // after "すべて初期化"
   const auto rows = bar->resetButton()->menu()->findChildren<MenuItemRow*>();
   QStringList labels;
   for (auto* row : rows) labels << row->findChildren<QLabel*>().at(0)->text();

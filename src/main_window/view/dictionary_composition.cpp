@@ -36,18 +36,27 @@ void MainPageComposition::createUserDictionaryEditor() {
            .clock = o.clock,
            .engine = [&o]() -> TextBlockEngine* { return o.engine.get(); },
            .selectedCharacter = selectedCharacter,
-           .playback = DictionaryRegisterPages::Playback{
-               .states = &o.appModel->playingStateSubject(),
-               .selectedCharacter = selectedCharacter,
-               .isAvailable =
-                   [&o](const Character& character) {
-                     return CharacterFunc::isAvailable(character, o.voices(), o.langs());
-                   },
-               .playByTuningData =
-                   [&o](int position, Character character, TuningData tuningData) {
-                     return o.appModel->playByTuningData(position, std::move(character), std::move(tuningData));
-                   },
-               .playStop = [&o] { return o.appModel->playStop(); },
+           .playback =
+               DictionaryRegisterPages::Playback{
+                   .states = &o.appModel->playingStateSubject(),
+                   .selectedCharacter = selectedCharacter,
+                   .isAvailable =
+                       [&o](const Character& character) {
+                         return CharacterFunc::isAvailable(character, o.voices(), o.langs());
+                       },
+                   .playByTuningData =
+                       [&o](int position, Character character, TuningData tuningData) {
+                         return o.appModel->playByTuningData(position, std::move(character), std::move(tuningData));
+                       },
+                   .playStop = [&o] { return o.appModel->playStop(); },
+               },
+           .gestures = [&o]() -> std::optional<TuningGestureHost::Services> {
+             if (!o.textBlocks || !o.playback) return std::nullopt;
+             return TuningGestureHost::Services{.textEntryEnabled = o.textBlocks->isEnabledProvider(),
+                                                .player = *o.playback,
+                                                .playback = *o.playback,
+                                                .navigator = o.navigator,
+                                                .log = *o.log};
            }}),
   });
   o.dialogs->setUserDictionaryDialog([&o, view = host_.view] {

@@ -9,7 +9,6 @@
 #include "tuning_editor/view/serif_tuning_bar.h"
 #include "tuning_editor/view/tuning_accent_main.h"
 #include "tuning_editor/view/tuning_data_editor_main.h"
-#include "tuning_editor/view/widget_tuning_edit_prompts.h"
 
 namespace tavrin {
 
@@ -23,8 +22,8 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
           .clock = services.clock,
       })),
       clock_(services.clock),
-      gestures_(services.gestures),
-      automationEditUnit_(std::move(services.automationEditUnit)) {
+      automationEditUnit_(std::move(services.automationEditUnit)),
+      gestureHost_(this, services.gestures, services.clock) {
   setObjectName(QStringLiteral("SerifTuning"));
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
@@ -34,9 +33,7 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
   column->addWidget(barView_);
   // Edits reach the block through the pane's own watch of the editor: no change callback.
   frame_ = new TuningDataEditorMain(pane_->editor(), services.clock, content);
-  // The pause and kana menus belong to the pane, so that they outlive a rebuilt page.
-  prompts_ = std::make_unique<WidgetTuningEditPrompts>(this, gestures_.navigator, clock_);
-  frame_->setGestures(gestureServices());
+  frame_->setGestures(gestureHost_.servicesFor(pane_->editor()));
   frame_->setAutomationViewSettings(
       AutomationViewSettings{.displayAutomationNumAsAbsolute = true, .sliderPagesEnabled = true});
   frame_->setEditorEnabled(pane_->isEnabled());
@@ -59,22 +56,11 @@ SerifTuningMain::~SerifTuningMain() {
   qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
-TuningEditGestureServices SerifTuningMain::gestureServices() {
-  return TuningEditGestureServices{
-      .editor = pane_->editor(),
-      .textEntryEnabled = gestures_.textEntryEnabled,
-      .player = gestures_.player,
-      .playback = gestures_.playback,
-      .prompts = *prompts_,
-      .log = gestures_.log,
-  };
-}
-
 // The accent page joins by the tuning settings' unit; the other pages are the frame's own (the value
 // bars read the same unit through the frame).
 QWidget* SerifTuningMain::buildPage(const TuningPageRequest& request) {
   if (request.page != TuningPage::accent) return nullptr;
-  const TuningEditGestureServices gestures = gestureServices();
+  const TuningEditGestureServices gestures = gestureHost_.servicesFor(pane_->editor());
   TuningAccentMain::Options options;
   options.joinUnit = [unit = automationEditUnit_] {
     return TuningAccentEditFunc::joinParameterUnitOf(unit ? unit() : TuningAutomationEditUnit::accentPhrase);

@@ -7,15 +7,10 @@
 #include <QWidget>
 
 #include "app_model/settings/tuning_automation_edit_unit.h"
-#include "core/log/log_sink.h"
-#include "platform/cell.h"
 #include "platform/clock.h"
-#include "platform/navigator.h"
-#include "text_blocks/playback_control.h"
-#include "text_blocks/text_editor_services.h"
 #include "tuning_editor/serif_tuning_bar_commands.h"
 #include "tuning_editor/serif_tuning_pane_controller.h"
-#include "tuning_editor/tuning_edit_gesture_services.h"
+#include "tuning_editor/view/tuning_gesture_host.h"
 
 namespace tavrin {
 
@@ -23,7 +18,6 @@ class PlayingStateSubject;
 class SerifTuningBar;
 class SerifTuningBarController;
 class TuningDataEditorMain;
-class WidgetTuningEditPrompts;
 struct TuningPageRequest;
 
 // The main tuning pane: the tuning bar over the editor frame, laid out at no less than 560 by 220
@@ -37,16 +31,8 @@ class SerifTuningMain : public QWidget {
   static constexpr int minimumPaneWidth = 560;
   static constexpr int minimumPaneHeight = 220;
 
-  // What the pause controls and the kana row act through besides the editor: the text blocks'
-  // enabled cell (false while their menus and dialogs are open), the player, the window's dialog
-  // stack and the log.
-  struct Gestures {
-    Cell<bool>& textEntryEnabled;
-    PlayerActivity& player;
-    PlaybackControl& playback;
-    Navigator& navigator;
-    LogSink& log;
-  };
+  // What the pause controls and the kana row act through besides the editor.
+  using Gestures = TuningGestureHost::Services;
 
   struct Services {
     SerifTuningPaneController::Services pane;
@@ -70,15 +56,14 @@ class SerifTuningMain : public QWidget {
 
  private:
   void scheduleRebuild();
-  TuningEditGestureServices gestureServices();
   QWidget* buildPage(const TuningPageRequest& request);
 
   std::unique_ptr<SerifTuningPaneController> pane_;
   std::unique_ptr<SerifTuningBarController> bar_;
   Clock& clock_;
-  Gestures gestures_;
   std::function<TuningAutomationEditUnit()> automationEditUnit_;
-  std::unique_ptr<WidgetTuningEditPrompts> prompts_;
+  // The pause and kana menus belong to the pane, so that they outlive a rebuilt page.
+  TuningGestureHost gestureHost_;
   SerifTuningBar* barView_ = nullptr;
   TuningDataEditorMain* frame_ = nullptr;
   bool rebuildPending_ = false;

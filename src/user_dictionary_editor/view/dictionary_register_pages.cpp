@@ -20,6 +20,10 @@ WordTuningBar* playBar(const Services& services, RegisterTuningSource& source) {
       *playback->states);
 }
 
+std::optional<TuningGestureHost::Services> gesturesOf(const Services& services) {
+  return services.gestures ? services.gestures() : std::nullopt;
+}
+
 QWidget* wordPage(const Services& services, DictionaryTabPage& page, QWidget* parent) {
   auto* tab = dynamic_cast<WordDictionaryEditMainController*>(&page);
   if (!tab || !tab->entries()) return nullptr;
@@ -28,7 +32,8 @@ QWidget* wordPage(const Services& services, DictionaryTabPage& page, QWidget* pa
                                                  services.log},
       *tab->entries(), page.selectedIndex());
   return new WordDictionaryEntryRegister(std::move(state), page, services.clock,
-                                         playBar(services, services.controller.wordRegister()), parent);
+                                         playBar(services, services.controller.wordRegister()), gesturesOf(services),
+                                         parent);
 }
 
 QWidget* phrasePage(const Services& services, DictionaryTabPage& page, QWidget* parent) {
@@ -41,7 +46,7 @@ QWidget* phrasePage(const Services& services, DictionaryTabPage& page, QWidget* 
       *tab->entries(), page.selectedIndex());
   auto* bar =
       new PhraseTuningBar(*state, services.selectedCharacter, playBar(services, services.controller.phraseRegister()));
-  return new PhraseDictionaryEntryRegister(std::move(state), page, services.clock, bar, parent);
+  return new PhraseDictionaryEntryRegister(std::move(state), page, services.clock, bar, gesturesOf(services), parent);
 }
 
 QWidget* symbolPausePage(const Services& services, DictionaryTabPage& page, QWidget* parent) {

@@ -8,6 +8,7 @@
 #include "core/tuning/tuning_data.h"
 #include "platform/clock.h"
 #include "text_blocks/text_block_engine.h"
+#include "tuning_editor/view/tuning_gesture_host.h"
 #include "user_dictionary_editor/user_dictionary_edit_main_controller.h"
 #include "user_dictionary_editor/view/dictionary_edit_main.h"
 #include "voice/character/character.h"
@@ -37,6 +38,11 @@ struct Services {
   std::function<std::optional<Character>()> selectedCharacter = [] { return std::optional<Character>(); };
   // None leaves the play buttons out.
   std::optional<Playback> playback = std::nullopt;
+  // What the pause controls and the kana row of the word and phrase pages' editors act through, asked
+  // at each opening; none leaves them showing what they hold without taking clicks.
+  std::function<std::optional<TuningGestureHost::Services>()> gestures = [] {
+    return std::optional<TuningGestureHost::Services>();
+  };
 };
 
 // The services outlive every page made.

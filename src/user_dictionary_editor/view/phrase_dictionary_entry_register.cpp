@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "controls/view/line_edit_binding.h"
-#include "tuning_editor/view/tuning_accent_main.h"
 #include "tuning_editor/view/tuning_data_editor_main.h"
 #include "user_dictionary_editor/dictionary_register_texts.h"
 #include "user_dictionary_editor/view/phrase_tuning_bar.h"
@@ -26,7 +25,9 @@ constexpr int editorAreaHeight = 200;
 
 PhraseDictionaryEntryRegister::PhraseDictionaryEntryRegister(std::unique_ptr<PhraseDictionaryEntryRegisterState> state,
                                                              DictionaryTabPage& page, Clock& clock,
-                                                             PhraseTuningBar* bar, QWidget* parent)
+                                                             PhraseTuningBar* bar,
+                                                             std::optional<TuningGestureHost::Services> gestures,
+                                                             QWidget* parent)
     : QWidget(parent), state_(std::move(state)), page_(page), bar_(bar) {
   setObjectName(QStringLiteral("phraseDictionaryEntryRegister"));
   headline_ = new QLineEdit;
@@ -40,10 +41,10 @@ PhraseDictionaryEntryRegister::PhraseDictionaryEntryRegister(std::unique_ptr<Phr
   editor_->setAutomationViewSettings(
       AutomationViewSettings{.displayAutomationNumAsAbsolute = true, .sliderPagesEnabled = true});
   // Edits reach the entry through the state's own watch of the editor: no change callback.
-  editor_->setPageBuilder([this, &clock](const TuningPageRequest& request) -> QWidget* {
-    if (request.page != TuningPage::accent) return nullptr;
-    return new TuningAccentMain(state_->tuningDataEditorController(), clock, TuningAccentMain::Options{});
-  });
+  if (gestures) {
+    gestureHost_ = std::make_unique<TuningGestureHost>(this, *gestures, clock);
+    editor_->setGestures(gestureHost_->servicesFor(state_->tuningDataEditorController()));
+  }
   editor_->setFixedHeight(editorAreaHeight);
 
   const Parts::RegisterButtonRow buttons = Parts::registerButtonRow([this] { page_.backToList(); });

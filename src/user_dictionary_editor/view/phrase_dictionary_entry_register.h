@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "tuning_editor/view/tuning_gesture_host.h"
 #include "user_dictionary_editor/phrase_dictionary_entry_register_state.h"
 
 class QLabel;
@@ -18,13 +19,15 @@ class TuningDataEditorMain;
 
 // The phrase register page: the headline with its message, the phrase tuning bar over the full tuning
 // editor (accent, value pages and whole-line sliders) and "登録" / "キャンセル". A thin view of its state,
-// which it owns.
+// which it owns. Without `gestures` the pause controls and the kana row only show what they hold.
 class PhraseDictionaryEntryRegister : public QWidget {
   Q_OBJECT
  public:
   // `clock` must outlive the widget. `bar` may be null.
   PhraseDictionaryEntryRegister(std::unique_ptr<PhraseDictionaryEntryRegisterState> state, DictionaryTabPage& page,
-                                Clock& clock, PhraseTuningBar* bar = nullptr, QWidget* parent = nullptr);
+                                Clock& clock, PhraseTuningBar* bar = nullptr,
+                                std::optional<TuningGestureHost::Services> gestures = std::nullopt,
+                                QWidget* parent = nullptr);
   ~PhraseDictionaryEntryRegister() override;
 
   PhraseDictionaryEntryRegisterState& state() { return *state_; }
@@ -39,6 +42,7 @@ class PhraseDictionaryEntryRegister : public QWidget {
   void refresh();
 
   std::unique_ptr<PhraseDictionaryEntryRegisterState> state_;
+  std::unique_ptr<TuningGestureHost> gestureHost_;
   DictionaryTabPage& page_;
   QLineEdit* headline_;
   QLabel* headlineError_;

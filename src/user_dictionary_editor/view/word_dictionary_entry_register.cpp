@@ -68,6 +68,7 @@ MyDropdownButton<V>* dropdown(const QString& objectName, std::vector<MyDropdownM
 
 WordDictionaryEntryRegister::WordDictionaryEntryRegister(std::unique_ptr<WordDictionaryEntryRegisterState> state,
                                                          DictionaryTabPage& page, Clock& clock, WordTuningBar* bar,
+                                                         std::optional<TuningGestureHost::Services> gestures,
                                                          QWidget* parent)
     : QWidget(parent), state_(std::move(state)), page_(page), bar_(bar) {
   setObjectName(QStringLiteral("wordDictionaryEntryRegister"));
@@ -102,6 +103,12 @@ WordDictionaryEntryRegister::WordDictionaryEntryRegister(std::unique_ptr<WordDic
   TuningAccentMain::Options accentOptions;
   accentOptions.mode = TuningAccentModeEnum::wdic;
   accentOptions.onChanged = [this](const TuningEditData& data) { state_->onAccentChanged(data); };
+  std::optional<TuningEditGestureServices> gestureServices;
+  if (gestures) {
+    gestureHost_ = std::make_unique<TuningGestureHost>(this, *gestures, clock);
+    gestureServices.emplace(gestureHost_->servicesFor(state_->tuningDataEditorController()));
+    accentOptions.gestures = &*gestureServices;
+  }
   accent_ = new TuningAccentMain(state_->tuningDataEditorController(), clock, std::move(accentOptions));
   accent_->setFixedHeight(accentAreaHeight);
 

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "controls/view/my_dropdown_button.h"
+#include "tuning_editor/view/tuning_gesture_host.h"
 #include "user_dictionary/word_type_enum.h"
 #include "user_dictionary_editor/word_dictionary_entry_register_state.h"
 
@@ -18,13 +20,16 @@ class TuningAccentMain;
 class WordTuningBar;
 
 // The word register page: headline and reading with their messages, part of speech and priority, the
-// accent editor of the word, and "登録" / "キャンセル". A thin view of its state, which it owns.
+// accent editor of the word, and "登録" / "キャンセル". A thin view of its state, which it owns. Without
+// `gestures` the accent editor's pause controls only show the pauses.
 class WordDictionaryEntryRegister : public QWidget {
   Q_OBJECT
  public:
   // `clock` must outlive the widget. `bar`, the play button over the accent editor, may be null.
   WordDictionaryEntryRegister(std::unique_ptr<WordDictionaryEntryRegisterState> state, DictionaryTabPage& page,
-                              Clock& clock, WordTuningBar* bar = nullptr, QWidget* parent = nullptr);
+                              Clock& clock, WordTuningBar* bar = nullptr,
+                              std::optional<TuningGestureHost::Services> gestures = std::nullopt,
+                              QWidget* parent = nullptr);
   ~WordDictionaryEntryRegister() override;
 
   WordDictionaryEntryRegisterState& state() { return *state_; }
@@ -44,6 +49,7 @@ class WordDictionaryEntryRegister : public QWidget {
   void onRegisterPressed();
 
   std::unique_ptr<WordDictionaryEntryRegisterState> state_;
+  std::unique_ptr<TuningGestureHost> gestureHost_;
   DictionaryTabPage& page_;
   QLineEdit* headline_;
   QLineEdit* reading_;
