@@ -3,11 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QVariantAnimation>
 
 #include "window_user.h"
 
@@ -86,9 +86,13 @@ class SettingsWalk {
         },
         QStringLiteral("the format menu to open"));
     QWidget* menu = QApplication::focusWidget();
-    QElapsedTimer opening;
-    opening.start();
-    user_.waitUntil([&] { return opening.elapsed() > 400; }, QStringLiteral("the menu's opening to end"));
+    // Its rows fade in one after another; the picture waits for the last one.
+    user_.waitUntil(
+        [&] {
+          const auto* fade = menu->findChild<QVariantAnimation*>();
+          return !fade || fade->state() == QAbstractAnimation::Stopped;
+        },
+        QStringLiteral("the menu's opening to end"));
     user_.shot(QStringLiteral("52_format_menu"));
     for (int i = 0; i < 3; ++i) user_.keyClick(*menu, Qt::Key_Down);
     user_.keyClick(*menu, Qt::Key_Return);
