@@ -64,11 +64,7 @@ class AccentWalk {
 
  private:
   void openMainPage() {
-    user_.waitVisible(QStringLiteral("MainEditor"));
-    QWidget& window = user_.mainWindow();
-    window.activateWindow();
-    user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
-    editor_ = user_.waitVisible(QStringLiteral("textEditorMain"));
+    editor_ = &user_.openMainPage();
     user_.waitUntil([&] { return field() != nullptr; }, QStringLiteral("a block"));
   }
 

@@ -72,11 +72,7 @@ class CharacterSpeedWalk {
 
  private:
   void openMainPage() {
-    user_.waitVisible(QStringLiteral("MainEditor"));
-    QWidget& window = user_.mainWindow();
-    window.activateWindow();
-    user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
-    editor_ = user_.waitVisible(QStringLiteral("textEditorMain"));
+    editor_ = &user_.openMainPage();
     characters_ = user_.waitVisible(QStringLiteral("characterListMain"));
     user_.waitUntil([&] { return firstTypedBlock(*editor_) != nullptr; }, QStringLiteral("a block"));
     user_.waitUntil([&] { return !speakerOfBlock(*firstTypedBlock(*editor_)).isEmpty(); },

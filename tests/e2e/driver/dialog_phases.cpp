@@ -122,12 +122,8 @@ class DialogWalk {
 
  private:
   void openMainPage() {
-    user_.waitVisible(QStringLiteral("MainEditor"));
-    QWidget& window = user_.mainWindow();
-    window.activateWindow();
-    user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
-    QWidget* editor = user_.waitVisible(QStringLiteral("textEditorMain"));
-    user_.waitUntil([&] { return hasBlockField(*editor); }, QStringLiteral("a block"));
+    QWidget& editor = user_.openMainPage();
+    user_.waitUntil([&] { return hasBlockField(editor); }, QStringLiteral("a block"));
   }
 
   QWidget* openExportProjectDialog() {

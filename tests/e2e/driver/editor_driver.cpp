@@ -164,11 +164,7 @@ class Walk {
  private:
   void openMainPage() {
     sinceLoad_.start();
-    user_.waitVisible(QStringLiteral("MainEditor"));
-    QWidget& window = user_.mainWindow();
-    window.activateWindow();
-    user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
-    editor_ = user_.waitVisible(QStringLiteral("textEditorMain"));
+    editor_ = &user_.openMainPage();
     QWidget* characters = user_.waitVisible(QStringLiteral("characterListMain"));
     user_.waitUntil([&] { return characterCardCount(*characters) >= 3; }, QStringLiteral("the three stand-in voices"));
     user_.waitUntil([&] { return !blockFields(*editor_).empty(); }, QStringLiteral("a block"));
@@ -275,14 +271,7 @@ class Walk {
     auto* pattern = dialog->findChild<QLineEdit*>(QStringLiteral("PatternField"));
     user_.waitUntil([&] { return pattern->text() == expectedRule; },
                     QStringLiteral("the export dialog to show the rule"));
-    auto* folder = dialog->findChild<QLineEdit*>(QStringLiteral("FolderField"));
-    if (!folder) throw StepFailed("the export dialog has no folder field");
-    user_.click(*folder);
-    folder->selectAll();
-    user_.typeLatin(*folder, QDir::toNativeSeparators(exportFolder_));
-    user_.keyClick(*folder, Qt::Key_Return);
-    user_.waitUntil([&] { return folder->text() == QDir::toNativeSeparators(exportFolder_); },
-                    QStringLiteral("the typed folder in the folder field"));
+    user_.typeExportFolder(*dialog, exportFolder_);
     user_.shot(QStringLiteral("06_export_dialog"));
 
     auto* run = dialog->findChild<QWidget*>(QStringLiteral("ExportButton"));

@@ -77,12 +77,7 @@ class EnvironmentWalk {
   }
 
  private:
-  void openMainPage() {
-    user_.waitVisible(QStringLiteral("MainEditor"));
-    QWidget& window = user_.mainWindow();
-    window.activateWindow();
-    user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
-  }
+  void openMainPage() { user_.openMainPage(); }
 
   // The result dialog with `message`, its OK, and the dialog closed after it.
   void finish(const QPointer<QWidget>& dialog, const QString& message, const QString& shot) {

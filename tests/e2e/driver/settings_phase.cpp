@@ -53,11 +53,7 @@ class SettingsWalk {
 
  private:
   void openMainPage() {
-    user_.waitVisible(QStringLiteral("MainEditor"));
-    QWidget& window = user_.mainWindow();
-    window.activateWindow();
-    user_.waitUntil([&] { return QApplication::activeWindow() == &window; }, QStringLiteral("the window to be active"));
-    editor_ = user_.waitVisible(QStringLiteral("textEditorMain"));
+    editor_ = &user_.openMainPage();
     user_.waitUntil([&] { return firstBlockField(*editor_) != nullptr; }, QStringLiteral("a block"));
   }
 
@@ -112,14 +108,7 @@ class SettingsWalk {
     user_.click(*firstBlockField(*editor_)->viewport());
     user_.clickMenuItem(QStringLiteral("menuTuning"), QStringLiteral("menuItemExport"));
     QPointer<QWidget> dialog = user_.waitVisible(QStringLiteral("FileSaveDialogByNamingRuleView"));
-    auto* folder = dialog->findChild<QLineEdit*>(QStringLiteral("FolderField"));
-    if (!folder) throw StepFailed("the export dialog has no folder field");
-    user_.click(*folder);
-    folder->selectAll();
-    user_.typeLatin(*folder, QDir::toNativeSeparators(exportFolder_));
-    user_.keyClick(*folder, Qt::Key_Return);
-    user_.waitUntil([&] { return folder->text() == QDir::toNativeSeparators(exportFolder_); },
-                    QStringLiteral("the typed folder in the folder field"));
+    user_.typeExportFolder(*dialog, exportFolder_);
     auto* run = dialog->findChild<QWidget*>(QStringLiteral("ExportButton"));
     if (!run) throw StepFailed("the export dialog has no button 書き出しを実行");
     user_.clickFaceWhenEnabled(*run, QStringLiteral("書き出しを実行"));

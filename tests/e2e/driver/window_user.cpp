@@ -210,6 +210,24 @@ void WindowUser::clickMenuItem(const QString& menuName, const QString& itemName)
   QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
 }
 
+QWidget& WindowUser::openMainPage() {
+  waitVisible(QStringLiteral("MainEditor"));
+  mainWindow_.activateWindow();
+  waitUntil([&] { return QApplication::activeWindow() == &mainWindow_; }, QStringLiteral("the window to be active"));
+  return *waitVisible(QStringLiteral("textEditorMain"));
+}
+
+void WindowUser::typeExportFolder(QWidget& dialog, const QString& folderPath) {
+  auto* folder = dialog.findChild<QLineEdit*>(QStringLiteral("FolderField"));
+  if (!folder) throw StepFailed("the export dialog has no folder field");
+  click(*folder);
+  folder->selectAll();
+  typeLatin(*folder, QDir::toNativeSeparators(folderPath));
+  keyClick(*folder, Qt::Key_Return);
+  waitUntil([&] { return folder->text() == QDir::toNativeSeparators(folderPath); },
+            QStringLiteral("the typed folder in the folder field"));
+}
+
 QTextEdit& WindowUser::focusOnlyBlock() {
   waitVisible(QStringLiteral("MainEditor"));
   mainWindow_.activateWindow();
@@ -236,13 +254,7 @@ void WindowUser::exportFromTuningBar(const QString& folderPath) {
   QWidget* button = waitVisible(QStringLiteral("tuningExportButton"));
   clickFaceWhenEnabled(*button, QStringLiteral("the tuning bar's export"));
   QPointer<QWidget> dialog = waitVisible(QStringLiteral("FileSaveDialogByNamingRuleView"));
-  auto* folder = dialog->findChild<QLineEdit*>(QStringLiteral("FolderField"));
-  if (!folder) throw StepFailed("the export dialog has no folder field");
-  click(*folder);
-  folder->selectAll();
-  typeLatin(*folder, QDir::toNativeSeparators(folderPath));
-  keyClick(*folder, Qt::Key_Return);
-  waitUntil([&] { return folder->text() == QDir::toNativeSeparators(folderPath); }, QStringLiteral("the typed folder"));
+  typeExportFolder(*dialog, folderPath);
   auto* run = dialog->findChild<QWidget*>(QStringLiteral("ExportButton"));
   if (!run) throw StepFailed("the export dialog has no export button");
   clickFaceWhenEnabled(*run, QStringLiteral("書き出しを実行"));

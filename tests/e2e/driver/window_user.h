@@ -78,6 +78,11 @@ class WindowUser {
   // From now on a save question (a fault after a save) is reported and answered with discard.
   void answerSaveQuestionsWithDiscard();
 
+  // Waits for the main page with the window active and gives back the text editor.
+  QWidget& openMainPage();
+  // Types `folderPath` into the folder field of the export dialog `dialog` and confirms it with Return.
+  void typeExportFolder(QWidget& dialog, const QString& folderPath);
+
   // Once the main page shows the one editable block of a new project, with the window active:
   // clicks the block's field and gives it back once it has the focus.
   QTextEdit& focusOnlyBlock();
