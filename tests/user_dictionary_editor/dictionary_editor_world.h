@@ -101,6 +101,18 @@ struct DictionaryEditorWorld {
     TempDir::writeFile(symbolPath(), text);
   }
 
+  // A tab of `kind` on its register page, for a new entry or for the one at `position`.
+  std::unique_ptr<DictionaryTabPage> registerPage(UserDictionaryEditorEnum kind, std::optional<int> position) {
+    std::unique_ptr<DictionaryTabPage> page = pages.make(kind);
+    if (position) {
+      page->setSelection(*position);
+      page->edit();
+    } else {
+      page->newRegistration();
+    }
+    return page;
+  }
+
   void loadAll() {
     finish(managers.wordDictionaryManager().load(wordPath()));
     finish(managers.phraseDictionaryManager().load(phrasePath()));

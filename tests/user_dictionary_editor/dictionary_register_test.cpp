@@ -32,14 +32,8 @@ class RegisterTest : public testing::Test {
 
   // The word tab on its register page, for a new entry or the one at `position`.
   WordDictionaryEntryRegisterState& openWord(std::optional<int> position = std::nullopt) {
-    page = world.pages.make(E::wordDictionary);
+    page = world.registerPage(E::wordDictionary, position);
     auto& typed = dynamic_cast<WordDictionaryEditMainController&>(*page);
-    if (position) {
-      page->setSelection(*position);
-      page->edit();
-    } else {
-      page->newRegistration();
-    }
     EXPECT_EQ(page->content(), C::registerPage);
     word = std::make_unique<WordDictionaryEntryRegisterState>(
         WordDictionaryEntryRegisterState::Services{typed.manager(), world.controller.wordRegister(), *page, world.log},
@@ -48,9 +42,8 @@ class RegisterTest : public testing::Test {
   }
 
   SymbolPauseDictionaryEntryRegisterState& openSymbol(std::optional<int> position = std::nullopt) {
-    page = world.pages.make(E::symbolPauseDictionary);
+    page = world.registerPage(E::symbolPauseDictionary, std::nullopt);
     auto& typed = dynamic_cast<SymbolPauseDictionaryEditMainController&>(*page);
-    page->newRegistration();
     symbol = std::make_unique<SymbolPauseDictionaryEntryRegisterState>(
         SymbolPauseDictionaryEntryRegisterState::Services{typed.manager(), world.controller.symbolPauseRegister(),
                                                           *page, world.log},

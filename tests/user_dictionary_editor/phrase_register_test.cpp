@@ -88,14 +88,8 @@ class PhraseRegisterTest : public testing::Test {
 
   PhraseDictionaryEntryRegisterState& open(std::optional<int> position = std::nullopt) {
     state.reset();
-    page = world.pages.make(E::phraseDictionary);
+    page = world.registerPage(E::phraseDictionary, position);
     auto& typed = dynamic_cast<PhraseDictionaryEditMainController&>(*page);
-    if (position) {
-      page->setSelection(*position);
-      page->edit();
-    } else {
-      page->newRegistration();
-    }
     EXPECT_EQ(page->content(), C::registerPage);
     state = std::make_unique<PhraseDictionaryEntryRegisterState>(
         PhraseDictionaryEntryRegisterState::Services{typed.manager(), world.controller.phraseRegister(), *page,
