@@ -83,23 +83,20 @@ void toBytesOneByOne(const double* samples, size_t count, uint8_t* bytes) {
 void AudioDataConverter::toBytes(const double* samples, size_t count, uint8_t* bytes) {
   size_t done = 0;
 #if defined(__SSE2__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  // The same steps as one by one, on two samples per instruction: a block of speech at 48000 Hz has
-  // hundreds of thousands of samples. Little-endian 16-bit integers are the file's bytes.
+  // Two samples per instruction: a block of speech at 48000 Hz has hundreds of thousands of samples.
+  // After the clamp, adding the largest double below one half with the sample's sign and cutting
+  // off the fraction gives what one by one gives: a half sums to the next integer (the sum rounds
+  // up to it), anything below a half stays under it. Little-endian 16-bit integers are the file's
+  // bytes.
   const __m128d scale = _mm_set1_pd(32768.0);
   const __m128d lowest = _mm_set1_pd(-32768.0);
   const __m128d highest = _mm_set1_pd(32767.0);
-  const __m128d shift = _mm_set1_pd(kRoundingShift);
-  const __m128d half = _mm_set1_pd(0.5);
-  const __m128d minusHalf = _mm_set1_pd(-0.5);
-  const __m128d zero = _mm_setzero_pd();
-  const __m128d one = _mm_set1_pd(1.0);
+  const __m128d signBit = _mm_set1_pd(-0.0);
+  const __m128d belowHalf = _mm_set1_pd(0.49999999999999994);
   const auto round = [&](__m128d value) {
     const __m128d scaled = _mm_min_pd(_mm_max_pd(_mm_mul_pd(value, scale), lowest), highest);
-    const __m128d nearest = _mm_sub_pd(_mm_add_pd(scaled, shift), shift);
-    const __m128d rest = _mm_sub_pd(scaled, nearest);
-    const __m128d up = _mm_and_pd(_mm_and_pd(_mm_cmpeq_pd(rest, half), _mm_cmpgt_pd(scaled, zero)), one);
-    const __m128d down = _mm_and_pd(_mm_and_pd(_mm_cmpeq_pd(rest, minusHalf), _mm_cmplt_pd(scaled, zero)), one);
-    return _mm_cvtpd_epi32(_mm_sub_pd(_mm_add_pd(nearest, up), down));
+    const __m128d towardTheSign = _mm_or_pd(_mm_and_pd(scaled, signBit), belowHalf);
+    return _mm_cvttpd_epi32(_mm_add_pd(scaled, towardTheSign));
   };
   for (; done + 4 <= count; done += 4) {
     const __m128i four =

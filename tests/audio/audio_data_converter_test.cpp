@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "audio/internal/resampler_library.h"
 
@@ -38,6 +39,25 @@ TEST(AudioDataConverterTest, SamplesToBytesRoundsAsTheNearestIntegerAwayFromZero
   samples.insert(samples.end(), {0.49999999999999994 / 32768, -0.49999999999999994 / 32768, 5e-324, -5e-324});
   const auto bytes = AudioDataConverter::toBytes(samples.data(), samples.size());
   ASSERT_EQ(bytes.size(), samples.size() * 2);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const auto expected = static_cast<int16_t>(std::clamp(std::round(samples[i] * 32768.0), -32768.0, 32767.0));
+    const auto actual = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+    ASSERT_EQ(actual, expected) << "sample " << samples[i] * 32768.0;
+  }
+}
+
+// The rounding several samples at a time against std::round: every half step of the 16-bit range
+// and the doubles right beside it, and random samples in and a little beyond the range.
+TEST(AudioDataConverterTest, SamplesToBytesMatchStdRoundOnEveryHalfStep) {
+  std::vector<double> samples;
+  for (int step = -32770; step <= 32769; ++step) {
+    const double half = (step + 0.5) / 32768.0;
+    samples.insert(samples.end(), {half, std::nextafter(half, -2.0), std::nextafter(half, 2.0)});
+  }
+  std::mt19937_64 random(65);
+  std::uniform_real_distribution<double> anywhere(-1.01, 1.01);
+  for (int i = 0; i < 100000; ++i) samples.push_back(anywhere(random));
+  const auto bytes = AudioDataConverter::toBytes(samples.data(), samples.size());
   for (size_t i = 0; i < samples.size(); ++i) {
     const auto expected = static_cast<int16_t>(std::clamp(std::round(samples[i] * 32768.0), -32768.0, 32767.0));
     const auto actual = static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
