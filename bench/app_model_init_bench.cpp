@@ -106,12 +106,16 @@ void BM_AppModelInit(benchmark::State& state) {
     NoAlerts alerts;
     NoProject project;
     AppLocalizationsJa texts;
+    CharacterState characters(log);
+    Late<PlayTextBlocks> playBlocks("The text blocks");
     AppModel::Services services{log,
                                 clock,
                                 alerts,
                                 project,
                                 texts,
                                 keys,
+                                characters,
+                                playBlocks,
                                 [&](std::shared_ptr<EngineOperatorSettings> settings) {
                                   auto engineLog = std::make_shared<test::SilentLog>();
                                   return std::make_unique<OperatorAppEngine>(std::make_shared<EngineOperator>(

@@ -171,6 +171,8 @@ struct World {
         quiet,
         texts,
         keys,
+        characters,
+        playBlocks,
         [this](std::shared_ptr<EngineOperatorSettings> settings) {
           return std::make_unique<TimedEngine>(
               std::make_shared<EngineOperator>(std::make_shared<SilentLog>(), settings, bench::engineLibrary(), clock),
@@ -192,14 +194,12 @@ struct World {
     while (!model->areVoicesLoaded()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 
     const Character character{"ハナ", "hana", false, Fusion(), VoiceTuning(), Character::emptyIllust()};
-    auto characters = std::make_shared<CharacterState>(log);
-    characters->characterKeyListProvider().init({character});
+    characters.characterKeyListProvider().init({character});
     auto block = std::make_shared<OneBlock>();
     const auto speaker =
         EngineCharacterFunc::fromCharacter(character, model->dictionary().voiceDictionaryManager().voiceAssetManager());
     block->tuning = *test::runToEnd(model->engine().engineOperator()->textToTuningData(speaker, kText));
-    Registry::put<PlayTextBlocks>(block);
-    Registry::put<CharacterState>(characters);
+    playBlocks.bind(block);
   }
 
   // One press of play, until the first sample has been written; then stop.
@@ -222,6 +222,8 @@ struct World {
   const AudioDataConverter converter{TAVRIN_RESAMPLER};
   Marks marks;
   Clock::time_point pressed;
+  CharacterState characters{log};
+  Late<PlayTextBlocks> playBlocks{"The text blocks"};
   std::unique_ptr<AppModel> model;
 };
 

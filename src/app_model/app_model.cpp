@@ -66,7 +66,7 @@ SynthesisSettings AppModel::synthesisSettings() const {
                            settings_.engineSpecific.morvek.masterVolume};
 }
 
-QCoro::Task<void> AppModel::init() {
+QCoro::Task<AppBackend> AppModel::init() {
   LogSink& log = services_.log;
   log.info("TAVRIN2 Editor Initialize.");
   log.info(std::string("TAVRIN2 Editor Version: ") + kVersion);
@@ -74,7 +74,6 @@ QCoro::Task<void> AppModel::init() {
   // The engine reads the settings through this model, which outlives it.
   std::shared_ptr<EngineOperatorSettings> settingsView(std::shared_ptr<void>(), this);
   setOnce(engine_, services_.makeEngine(settingsView), "engineOperator");
-  Registry::put<AppEngine>(engine_);
   if (auto engineOperator = engine_->engineOperator()) Registry::put<EngineOperator>(engineOperator);
   co_await engine_->init();
 
@@ -95,7 +94,6 @@ QCoro::Task<void> AppModel::init() {
         return engine.listenSynthesizedData(std::move(callback));
       },
       services_.openResample, std::make_shared<ControllerAudioPlayer>(*player_), lipSync_);
-  Registry::put<PipelineEngineToAudioAndLipSync>(pipeline_);
 
   setOnce(tts_,
           std::make_unique<AppModelTTS>(
@@ -111,7 +109,6 @@ QCoro::Task<void> AppModel::init() {
           std::make_unique<AppModelDictionary>(AppModelDictionary::Services{
               engine, log, services_.project, services_.infoKeys, services_.alerts, services_.texts, *loadedDicNames_}),
           "dictionary");
-  Registry::put<LoadedDicNameListNotifier>(loadedDicNames_);
   playback_ = std::make_unique<AppModelPlayback>(AppModelPlayback::Services{
       log, playingStateManager_, [this](PlayingStateSetType type) { changePlayingState(type); },
       [this]() -> const AppSettings& { return settings_; }, *player_, *lipSync_, *pipeline_, *tts_, engine,
@@ -155,7 +152,6 @@ QCoro::Task<void> AppModel::init() {
       externalAudio_,
       std::make_unique<ExternalAudioManager>(engine.externalAudioEngine(), log, AppVariousPath::externalAudioEkdic()),
       "externalAudioManager");
-  Registry::put<ExternalAudioManager>(externalAudio_);
   co_await externalAudio_->load(AppVariousPath::defaultExternalAudioSettingsJson());
 
   voiceLoading_.emplace(loadVoices(voiceAssets));
@@ -171,6 +167,9 @@ QCoro::Task<void> AppModel::init() {
     if (playback_ && playback_->isStopping()) return;
     changePlayingState(playing ? PlayingStateSetType::audioPlay : PlayingStateSetType::audioStop);
   }));
+  co_return AppBackend{engine_, engine_->engineOperator(), player_,
+                       dictionary_->voiceDictionaryManager().sharedVoiceAssetManager(),
+                       dictionary_->langDictionaryManager().sharedLangAssetManager()};
 }
 
 QCoro::Task<void> AppModel::loadVoices(std::vector<VoiceAsset> assets) {
@@ -216,10 +215,7 @@ void AppModel::changePlayingState(PlayingStateSetType type) {
 
 QCoro::Task<void> AppModel::play(PlayRequest request) {
   if (!playback_) co_return;
-  // Registered after this model by the start-up; looked up for each run.
-  PlayTextBlocks& blocks = Registry::get<PlayTextBlocks>();
-  CharacterState& characters = Registry::get<CharacterState>();
-  co_await playback_->play(blocks, characters, request);
+  co_await playback_->play(services_.playBlocks.get(), services_.characters, request);
 }
 
 QCoro::Task<void> AppModel::playByTuningData(int playbackPosition, Character character, TuningData tuningData) {

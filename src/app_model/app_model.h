@@ -8,11 +8,13 @@
 #include <QCoro/QCoroTask>
 
 #include "app_model/app_alerts.h"
+#include "app_model/app_backend.h"
 #include "app_model/app_engine.h"
 #include "app_model/app_model_dictionary.h"
 #include "app_model/app_model_playback.h"
 #include "app_model/app_model_tts.h"
 #include "app_model/play_request.h"
+#include "app_model/play_text_blocks.h"
 #include "app_model/playing_state_manager.h"
 #include "app_model/playing_state_subject.h"
 #include "app_model/project_state.h"
@@ -27,17 +29,19 @@
 #include "core/log/log_sink.h"
 #include "engine/operator/engine_operator_settings.h"
 #include "platform/clock.h"
+#include "platform/late.h"
+#include "voice/character/character_state.h"
 #include "voice/info_key_source.h"
 #include "voice/loaded_dic_name_list_notifier.h"
 
 namespace tavrin {
 
-// The application model and the program's composition root: it builds, owns and registers the
-// engine, the audio player, the synthesis pipeline, the dictionaries, the external audio items and
-// the playing state in start-up order, and shuts them down in reverse. The main page constructs it
-// with the freshly loaded settings and the host's services, awaits `init` once, and awaits
-// `dispose` at window close. The standard paths (AppVariousPath) must be set before `init`. UI
-// thread only.
+// The application model: it builds and owns the engine, the audio player, the synthesis pipeline,
+// the dictionaries, the external audio items and the playing state in start-up order, and shuts
+// them down in reverse. The main page's composition constructs it with the freshly loaded settings
+// and the host's services, awaits `init` once, which hands the backend over as one value, and
+// awaits `dispose` at window close. The standard paths (AppVariousPath) must be set before `init`.
+// UI thread only.
 class AppModel : public EngineOperatorSettings {
  public:
   struct Services {
@@ -47,6 +51,10 @@ class AppModel : public EngineOperatorSettings {
     ProjectState& project;
     const AppLocalizations& texts;
     const InfoKeySource& infoKeys;
+    // What `play` reads: the characters, and the text blocks, which the page binds once its text
+    // pane exists (after this model is made).
+    CharacterState& characters;
+    const Late<PlayTextBlocks>& playBlocks;
     // Makes the engine; its settings are this model's current settings.
     std::function<std::unique_ptr<AppEngine>(std::shared_ptr<EngineOperatorSettings>)> makeEngine;
     std::function<std::unique_ptr<AudioWorkerStarter>()> makeAudioWorkerStarter;
@@ -68,9 +76,10 @@ class AppModel : public EngineOperatorSettings {
   AppModel(const AppModel&) = delete;
   AppModel& operator=(const AppModel&) = delete;
 
-  // Starts everything in order; voices go on loading after it returns. Runs once: a second call
-  // fails with a StateError naming the field already set. Errors of the engine's start end it.
-  QCoro::Task<void> init();
+  // Starts everything in order and gives the backend it built; voices go on loading after it
+  // returns. Runs once: a second call fails with a StateError naming the field already set. Errors
+  // of the engine's start end it.
+  QCoro::Task<AppBackend> init();
   // Writes the settings file, then takes what it reads back as the current settings.
   QCoro::Task<void> updateAppSettings(AppSettings settings);
   // Shuts down in reverse; a second call does nothing.
@@ -79,9 +88,9 @@ class AppModel : public EngineOperatorSettings {
   // Feeds the playing state and publishes the new state (also when unchanged).
   void changePlayingState(PlayingStateSetType type);
 
-  // Plays a range of blocks, or one sentence of a block (see PlayRequest), reading the blocks and
-  // characters registered as PlayTextBlocks and CharacterState. Completes once the synthesis is
-  // queued; while a run is in progress it only logs.
+  // Plays a range of blocks, or one sentence of a block (see PlayRequest), reading the services'
+  // text blocks and characters. Completes once the synthesis is queued; while a run is in progress
+  // it only logs.
   QCoro::Task<void> play(PlayRequest request);
   // A preview of the dictionary editors; does nothing while a run is in progress.
   QCoro::Task<void> playByTuningData(int playbackPosition, Character character, TuningData tuningData);

@@ -26,7 +26,10 @@ using test::CoreApplication;
 using test::inOrder;
 using Level = LogSink::Level;
 
-void runTask(QCoro::Task<void> task) { QCoro::waitFor(std::move(task)); }
+template <typename T>
+T runTask(QCoro::Task<T> task) {
+  return QCoro::waitFor(std::move(task));
+}
 
 // The text blocks as playing reads them: keys 10, 11, … in display order.
 class FakePlayTextBlocks : public PlayTextBlocks {
@@ -99,6 +102,8 @@ class AppModelPlayTest : public ::testing::Test {
                                 project,
                                 texts,
                                 keys,
+                                characters,
+                                playBlocks,
                                 [this](std::shared_ptr<EngineOperatorSettings>) {
                                   auto made = std::make_unique<test::FakeAppEngine>(trace);
                                   engine = made.get();
@@ -119,8 +124,7 @@ class AppModelPlayTest : public ::testing::Test {
 
     characters.characterKeyListProvider().init(
         {character("ハナ", "hana"), character("ハナX", "hanax"), character("カン", "kan")});
-    Registry::put<PlayTextBlocks>(blocks);
-    Registry::put<CharacterState>(characterState);
+    playBlocks.bind(blocks);
     watching = model->playingStateSubject().listen([this](const PlayingStateType& state) { states.push_back(state); });
     trace.clear();
     log.entries.clear();
@@ -191,6 +195,7 @@ class AppModelPlayTest : public ::testing::Test {
   test::TraceLog characterLog{trace};
   std::shared_ptr<CharacterState> characterState = std::make_shared<CharacterState>(characterLog);
   CharacterState& characters = *characterState;
+  Late<PlayTextBlocks> playBlocks{"The text blocks"};
   std::vector<PlayingStateType> states;
   Subscription watching;
   std::unique_ptr<AppModel> model;

@@ -73,6 +73,8 @@ class AppModelStandinTest : public ::testing::Test {
                                 project,
                                 texts,
                                 keys,
+                                characters,
+                                playBlocks,
                                 [this](std::shared_ptr<EngineOperatorSettings> settings) {
                                   engineLog = std::make_shared<test::TraceLog>(trace);
                                   auto engineOperator = std::make_shared<EngineOperator>(
@@ -105,6 +107,8 @@ class AppModelStandinTest : public ::testing::Test {
   FileInfoKeySource keys{TAVRIN_TEST_VOICE_INFO_KEY_FILE};
   const AudioDataConverter converter{TAVRIN_RESAMPLER};
   std::shared_ptr<PlaybackLipSync> lipSync;
+  CharacterState characters{log};
+  Late<PlayTextBlocks> playBlocks{"The text blocks"};
 };
 
 TEST_F(AppModelStandinTest, InitSpeaksOneTextIntoTheDeviceAndDisposeLeavesNothingRunning) {
@@ -196,8 +200,7 @@ TEST_F(AppModelStandinTest, ThreeBlocksAreSpokenInOrderWithTheirMouthShapes) {
                                             std::chrono::seconds(60)));
 
   const Character character{"ハナ", "hana", false, Fusion(), VoiceTuning(), Character::emptyIllust()};
-  auto characters = std::make_shared<CharacterState>(log);
-  characters->characterKeyListProvider().init({character});
+  characters.characterKeyListProvider().init({character});
   auto blocks = std::make_shared<StandinBlocks>();
   const auto speaker =
       EngineCharacterFunc::fromCharacter(character, model->dictionary().voiceDictionaryManager().voiceAssetManager());
@@ -206,8 +209,7 @@ TEST_F(AppModelStandinTest, ThreeBlocksAreSpokenInOrderWithTheirMouthShapes) {
     ASSERT_TRUE(tuning && !tuning->sentenceList().empty());
     blocks->blocks.push_back(PlayBlock{text, "ハナ", *tuning});
   }
-  Registry::put<PlayTextBlocks>(blocks);
-  Registry::put<CharacterState>(characters);
+  playBlocks.bind(blocks);
 
   std::vector<BlockSpeech> speech(3);
   for (int index = 0; index < 3; ++index) {

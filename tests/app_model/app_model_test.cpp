@@ -26,12 +26,16 @@ using test::CoreApplication;
 using test::inOrder;
 using Level = LogSink::Level;
 
-void run(QCoro::Task<void> task) { QCoro::waitFor(std::move(task)); }
+template <typename T>
+T run(QCoro::Task<T> task) {
+  return QCoro::waitFor(std::move(task));
+}
 
 // The task's failure, caught inside a coroutine (waitFor does not return one that failed at once).
-std::exception_ptr failureOf(QCoro::Task<void> task) {
+template <typename T>
+std::exception_ptr failureOf(QCoro::Task<T> task) {
   std::exception_ptr failure;
-  auto catching = [](QCoro::Task<void> inner, std::exception_ptr& out) -> QCoro::Task<void> {
+  auto catching = [](QCoro::Task<T> inner, std::exception_ptr& out) -> QCoro::Task<void> {
     try {
       co_await std::move(inner);
     } catch (...) {
@@ -65,6 +69,8 @@ class AppModelTest : public ::testing::Test {
                                 project,
                                 texts,
                                 keys,
+                                characters,
+                                playBlocks,
                                 [this](std::shared_ptr<EngineOperatorSettings> settingsView) {
                                   engineSettings = settingsView;
                                   auto made = std::make_unique<test::FakeAppEngine>(trace);
@@ -115,6 +121,9 @@ class AppModelTest : public ::testing::Test {
   std::vector<std::shared_ptr<test::ScriptedAudioWorker>> workers;
   test::FakeAppEngine* engine = nullptr;
   std::shared_ptr<EngineOperatorSettings> engineSettings;
+  test::SilentLog characterLog;
+  CharacterState characters{characterLog};
+  Late<PlayTextBlocks> playBlocks{"The text blocks"};
   std::unique_ptr<AppModel> model;
 };
 
@@ -133,21 +142,41 @@ TEST_F(AppModelTest, InitStartsEverythingInStartUpOrder) {
   EXPECT_TRUE(log.containsText(Level::warning, "Voice folder is not exist."));
 }
 
-TEST_F(AppModelTest, InitRegistersTheLongLivedObjectsAndRunsOnce) {
+TEST_F(AppModelTest, InitHandsTheBackendOverRegistersTheSingleInstancesAndRunsOnce) {
   AppModel& appModel = make();
-  run(appModel.init());
+  const AppBackend backend = run(appModel.init());
+  EXPECT_EQ(backend.engine.get(), &appModel.engine());
+  EXPECT_EQ(backend.engineOperator, nullptr);  // the fake engine has none
+  EXPECT_EQ(backend.player.get(), &appModel.audioPlayerController());
+  EXPECT_EQ(backend.voices.get(), &appModel.dictionary().voiceDictionaryManager().voiceAssetManager());
+  EXPECT_EQ(backend.langs.get(), &appModel.dictionary().langDictionaryManager().langAssetManager());
   EXPECT_EQ(&Registry::get<AudioPlayerController>(), &appModel.audioPlayerController());
-  EXPECT_EQ(&Registry::get<AppEngine>(), &appModel.engine());
   EXPECT_EQ(&Registry::get<VoiceAssetManager>(), &appModel.dictionary().voiceDictionaryManager().voiceAssetManager());
   EXPECT_EQ(&Registry::get<LangAssetManager>(), &appModel.dictionary().langDictionaryManager().langAssetManager());
-  EXPECT_EQ(&Registry::get<LoadedDicNameListNotifier>(), &appModel.loadedDicNameList());
-  EXPECT_EQ(&Registry::get<ExternalAudioManager>(), &appModel.externalAudioManager());
+  // The model's own parts are reached through the model, not looked up.
+  EXPECT_FALSE(Registry::contains<AppEngine>());
+  EXPECT_FALSE(Registry::contains<LoadedDicNameListNotifier>());
+  EXPECT_FALSE(Registry::contains<ExternalAudioManager>());
+  EXPECT_FALSE(Registry::contains<PipelineEngineToAudioAndLipSync>());
   const std::exception_ptr failure = failureOf(appModel.init());
   ASSERT_TRUE(failure) << "a second init must fail";
   try {
     std::rethrow_exception(failure);
   } catch (const StateError& error) {
     EXPECT_NE(std::string(error.what()).find("engineOperator"), std::string::npos);
+  }
+}
+
+// The page binds its text blocks after the model is made; a run asked for before then is a fault
+// of the start-up order and says what was missing.
+TEST_F(AppModelTest, PlayingBeforeTheTextBlocksAreBoundFailsNamingThem) {
+  run(make().init());
+  const std::exception_ptr failure = failureOf(model->play(PlayRequest{0, 0, 0, std::nullopt}));
+  ASSERT_TRUE(failure) << "a run without text blocks must fail";
+  try {
+    std::rethrow_exception(failure);
+  } catch (const LateBindingError& error) {
+    EXPECT_NE(std::string(error.what()).find("The text blocks"), std::string::npos) << error.what();
   }
 }
 

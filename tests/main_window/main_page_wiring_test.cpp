@@ -37,6 +37,7 @@
 #include "tuning_editor/serif_tuning_controller.h"
 #include "tuning_editor/view/serif_tuning_bar.h"
 #include "tuning_editor/view/serif_tuning_main.h"
+#include "voice/character/character_state.h"
 
 namespace tavrin::test {
 namespace {
@@ -112,13 +113,57 @@ TEST_F(MainPageWiringTest, TheAppBarHoldsThePlayerWithItsPlayStopButtonUnderItsG
 }
 
 TEST_F(MainPageWiringTest, PlayingReadsTheTextBlocksAndLipSyncReachesTheIllustration) {
-  auto blocks = Registry::find<PlayTextBlocks>();
-  ASSERT_NE(blocks, nullptr);
-  EXPECT_EQ(blocks->keyList().size(), Registry::get<TextBlockController>().keyListProvider().get().size());
+  auto& blocks = Registry::get<TextBlockController>();
+  const auto keys = blocks.keyListProvider().get();
+  ASSERT_FALSE(keys.empty());
+  auto first = blocks.itemProvider(keys.front());
+  first->state().controller()->setText(std::string("こんにちは。"));
+  QCoro::waitFor(first->reanalyze());
 
-  auto* lipSync = dynamic_cast<LateLipSync*>(&Registry::get<AppModel>().lipSync());
+  auto& model = Registry::get<AppModel>();
+  auto* lipSync = dynamic_cast<LateLipSync*>(&model.lipSync());
   ASSERT_NE(lipSync, nullptr);
   EXPECT_NE(lipSync->target(), nullptr);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.loadedDicNameList().value().size() > 0; }, 20000))
+      << "the voices never loaded";
+  // The range over every block queues the one with text: the model plays the page's blocks.
+  QCoro::waitFor(model.play(PlayRequest{0, 0, static_cast<int>(keys.size()) - 1, std::nullopt}));
+  EXPECT_EQ(model.audioPlayerController().playList(), (std::vector<int>{0}));
+  QCoro::waitFor(model.playStop());
+}
+
+// The page hands the model its text blocks and characters, and the screens the model's backend, as
+// values: none of them is looked up, so the instances the registry also keeps can go.
+TEST_F(MainPageWiringTest, TheModelAndTheScreensReachTheBackendWithoutTheRegistry) {
+  EXPECT_FALSE(Registry::contains<PlayTextBlocks>());
+  EXPECT_FALSE(Registry::contains<CharacterState>());
+  EXPECT_FALSE(Registry::contains<AppEngine>());
+  Registry::remove<EngineOperator>();
+  Registry::remove<AudioPlayerController>();
+  Registry::remove<VoiceAssetManager>();
+  Registry::remove<LangAssetManager>();
+
+  auto& blocks = Registry::get<TextBlockController>();
+  const auto keys = blocks.keyListProvider().get();
+  ASSERT_FALSE(keys.empty());
+  auto first = blocks.itemProvider(keys.front());
+  first->state().controller()->setText(std::string("こんにちは。また明日。"));
+  QCoro::waitFor(first->reanalyze());
+  EXPECT_EQ(first->state().diffInternalTuning().sentenceList().size(), 2U);
+
+  auto* player = page->editor()->findChild<AudioPlayerButton*>();
+  ASSERT_NE(player, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return player->playStopButton()->button() && player->playStopButton()->button()->isEnabled(); }, 20000))
+      << "the play button never became enabled";
+  std::vector<PlayingStateType> states;
+  auto& model = Registry::get<AppModel>();
+  Subscription watching = model.playingStateSubject().listen([&](PlayingStateType state) { states.push_back(state); });
+  QTest::mouseClick(player->playStopButton()->button(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !states.empty(); }, 20000)) << "the click did not reach the model's play";
+  EXPECT_EQ(model.audioPlayerController().playList(), (std::vector<int>{0}));
+  QCoro::waitFor(model.playStop());
 }
 
 TEST_F(MainPageWiringTest, TheAppBarsPlayButtonStartsARunOfTheApplicationModel) {

@@ -6,7 +6,6 @@
 #include "core/app_error.h"
 #include "main_window/main_window_texts.h"
 #include "platform/detached_task.h"
-#include "platform/registry.h"
 #include "project/character_settings_project_file.h"
 #include "project/operator_export_synthesizer.h"
 #include "text_blocks/operator_text_block_engine.h"
@@ -19,56 +18,50 @@ namespace fs = std::filesystem;
 
 // --- LateTextBlockEngine ---
 
-TextBlockEngine* LateTextBlockEngine::current() {
-  if (engine_) return engine_.get();
-  // Both are registered by the application model's start.
-  engineOperator_ = Registry::find<EngineOperator>();
-  voices_ = Registry::find<VoiceAssetManager>();
-  if (!engineOperator_ || !voices_) return nullptr;
-  engine_ = std::make_unique<OperatorTextBlockEngine>(*engineOperator_, *voices_);
-  return engine_.get();
+namespace {
+
+EngineOperator& engineOperatorOf(const AppBackend& backend) {
+  if (!backend.engineOperator) throw StateError("The engine has no engine operator.");
+  return *backend.engineOperator;
+}
+
+}  // namespace
+
+TextBlockEngine& LateTextBlockEngine::current() {
+  if (!engine_) {
+    const AppBackend& backend = backend_.get();
+    engine_ = std::make_unique<OperatorTextBlockEngine>(engineOperatorOf(backend), *backend.voices);
+  }
+  return *engine_;
 }
 
 QCoro::Task<std::optional<TuningData>> LateTextBlockEngine::textToTuningData(Character character, std::string text) {
-  TextBlockEngine* engine = current();
-  if (engine == nullptr) co_return std::nullopt;
-  co_return co_await engine->textToTuningData(std::move(character), std::move(text));
+  co_return co_await current().textToTuningData(std::move(character), std::move(text));
 }
 
 QCoro::Task<std::vector<std::string>> LateTextBlockEngine::getSplitTextList(std::string text) {
-  TextBlockEngine* engine = current();
-  if (engine == nullptr) co_return std::vector<std::string>{text};
-  co_return co_await engine->getSplitTextList(std::move(text));
+  co_return co_await current().getSplitTextList(std::move(text));
 }
 
 QCoro::Task<std::string> LateTextBlockEngine::tuningDataToJsonImStr(TuningData tuningData) {
-  TextBlockEngine* engine = current();
-  if (engine == nullptr) throw StateError("The engine has not started.");
-  co_return co_await engine->tuningDataToJsonImStr(std::move(tuningData));
+  co_return co_await current().tuningDataToJsonImStr(std::move(tuningData));
 }
 
 QCoro::Task<TuningData> LateTextBlockEngine::jsonImStrToTuningData(std::string stored, Character character) {
-  TextBlockEngine* engine = current();
-  if (engine == nullptr) throw StateError("The engine has not started.");
-  co_return co_await engine->jsonImStrToTuningData(std::move(stored), std::move(character));
+  co_return co_await current().jsonImStrToTuningData(std::move(stored), std::move(character));
 }
 
 QCoro::Task<std::vector<std::optional<TuningData>>> LateTextBlockEngine::jsonImStrListToTuningData(
     std::vector<std::string> storedList, std::vector<Character> characters) {
-  TextBlockEngine* engine = current();
-  if (engine == nullptr) co_return std::vector<std::optional<TuningData>>(storedList.size());
-  co_return co_await engine->jsonImStrListToTuningData(std::move(storedList), std::move(characters));
+  co_return co_await current().jsonImStrListToTuningData(std::move(storedList), std::move(characters));
 }
 
 // --- PlaybackAdapter ---
 
 PlaybackAdapter::PlaybackAdapter(AppModelGetter model) : model_(std::move(model)) {}
 
-void PlaybackAdapter::attach() {
-  // The player exists once the application model has started.
-  auto player = Registry::find<AudioPlayerController>();
-  if (!player) return;
-  subscription_ = player->playerPlayingStateSubject().listen([this](bool playing) {
+void PlaybackAdapter::attach(AudioPlayerController& player) {
+  subscription_ = player.playerPlayingStateSubject().listen([this](bool playing) {
     playing_ = playing;
     playingChanged_.publish(playing);
   });
@@ -93,13 +86,11 @@ QCoro::Task<void> LateLipSync::ready() {
 
 QCoro::Task<ExportSynthesizer::Result> LateExportSynthesizer::synthesize(Character character, TuningData tuningData) {
   if (!synthesizer_) {
-    // Both are registered by the application model's start.
-    auto engineOperator = Registry::find<EngineOperator>();
-    auto voices = Registry::find<VoiceAssetManager>();
-    if (!engineOperator || !voices) throw StateError("The engine has not started.");
-    synthesizer_ = std::make_unique<OperatorExportSynthesizer>(*engineOperator, [voices](const Character& c) {
-      return OperatorTextBlockEngine::toEngineCharacter(c, *voices);
-    });
+    const AppBackend& backend = backend_.get();
+    synthesizer_ = std::make_unique<OperatorExportSynthesizer>(
+        engineOperatorOf(backend), [voices = backend.voices](const Character& c) {
+          return OperatorTextBlockEngine::toEngineCharacter(c, *voices);
+        });
   }
   co_return co_await synthesizer_->synthesize(std::move(character), std::move(tuningData));
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The small adapters through which the main page hands its real objects to the subsystems' service
-// interfaces. Each forwards only; none holds state beyond the references it was given. Objects that
-// exist only once the application model has started (engine, player, voices) are reached through a
-// getter and answered conservatively before then. UI thread only.
+// interfaces. Each forwards only; none holds state beyond the references it was given. What exists
+// only once the application model has started (engine, player, voices, languages) is reached
+// through the one late-bound backend, which fails loudly when asked for before then. UI thread
+// only.
 
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "main_window/command_dictionaries.h"
 #include "main_window/command_export.h"
 #include "main_window/command_text_pane.h"
+#include "platform/late.h"
 #include "project/app_model_export.h"
 #include "project/export_progress.h"
 #include "project/export_synthesizer.h"
@@ -38,10 +40,11 @@ namespace tavrin {
 
 using AppModelGetter = std::function<AppModel*()>;
 
-// The engine's analysis for the text blocks; before the engine runs, nothing is analysed.
+// The engine's analysis for the text blocks, on the backend that the application model's start
+// binds; the text blocks are made before it.
 class LateTextBlockEngine : public TextBlockEngine {
  public:
-  explicit LateTextBlockEngine(AppModelGetter model) : model_(std::move(model)) {}
+  explicit LateTextBlockEngine(const Late<AppBackend>& backend) : backend_(backend) {}
   QCoro::Task<std::optional<TuningData>> textToTuningData(Character character, std::string text) override;
   QCoro::Task<std::vector<std::string>> getSplitTextList(std::string text) override;
   QCoro::Task<std::string> tuningDataToJsonImStr(TuningData tuningData) override;
@@ -50,10 +53,8 @@ class LateTextBlockEngine : public TextBlockEngine {
       std::vector<std::string> storedList, std::vector<Character> characters) override;
 
  private:
-  TextBlockEngine* current();
-  AppModelGetter model_;
-  std::shared_ptr<EngineOperator> engineOperator_;
-  std::shared_ptr<VoiceAssetManager> voices_;
+  TextBlockEngine& current();
+  const Late<AppBackend>& backend_;
   std::unique_ptr<TextBlockEngine> engine_;
 };
 
@@ -63,7 +64,7 @@ class PlaybackAdapter : public PlaybackControl, public CharacterPanePlayback, pu
  public:
   explicit PlaybackAdapter(AppModelGetter model);
   // Follows the player's playing reports once the model has started.
-  void attach();
+  void attach(AudioPlayerController& player);
 
   bool isPlaying() const override { return playing_; }
   QCoro::Task<void> playStop() override;
@@ -80,7 +81,8 @@ class PlaybackAdapter : public PlaybackControl, public CharacterPanePlayback, pu
 
 // The application model's lip sync before the illustration exists: the model is made before the
 // illustration's image state, so runs reach the lip-sync controller once it is attached. Until
-// then a run plays with a still mouth.
+// then a run plays with a still mouth, and once detached (the page going) the calls of the model's
+// shutdown reach nothing: kept so on purpose, unlike the backend, which fails loudly.
 class LateLipSync : public PlaybackLipSync {
  public:
   void attach(std::unique_ptr<PlaybackLipSync> target) { target_ = std::move(target); }
@@ -107,13 +109,15 @@ class LateLipSync : public PlaybackLipSync {
   std::unique_ptr<PlaybackLipSync> target_;
 };
 
-// An export's synthesis on the engine operator, which exists once the application model has
-// started; before then a synthesis fails with a StateError.
+// An export's synthesis on the engine operator of the backend that the application model's start
+// binds.
 class LateExportSynthesizer : public ExportSynthesizer {
  public:
+  explicit LateExportSynthesizer(const Late<AppBackend>& backend) : backend_(backend) {}
   QCoro::Task<Result> synthesize(Character character, TuningData tuningData) override;
 
  private:
+  const Late<AppBackend>& backend_;
   std::unique_ptr<ExportSynthesizer> synthesizer_;
 };
 

@@ -31,7 +31,6 @@ MainPageComposition::~MainPageComposition() {
   // Lip sync sets the illustration's image state, which goes with the illustration controller.
   objects_->lipSync->attach(nullptr);
   // What was registered refers to objects that go now.
-  Registry::remove<PlayTextBlocks>();
   Registry::remove<SerifTuningController>();
   if (objects_->store) objects_->store->setTuningPane(nullptr);
   Registry::remove<MainEditorController>();
@@ -40,16 +39,12 @@ MainPageComposition::~MainPageComposition() {
   Registry::remove<TextBlockController>();
   Registry::remove<CharacterListController>();
   Registry::remove<ProjectController>();
-  Registry::remove<CharacterState>();
   Registry::remove<LoadingController>();
   Registry::remove<UserDictionaryEditMainController>();
   Registry::remove<AppModel>();
   // Registered by the application model's start; they refer to this page's log and services.
-  Registry::remove<AppEngine>();
   Registry::remove<EngineOperator>();
   Registry::remove<AudioPlayerController>();
-  Registry::remove<PipelineEngineToAudioAndLipSync>();
-  Registry::remove<LoadedDicNameListNotifier>();
   Registry::remove<VoiceAssetManager>();
   Registry::remove<LangAssetManager>();
   objects_->subscriptions.clear();
@@ -80,6 +75,8 @@ void MainPageComposition::createAppModel(const AppSettings& settings) {
                     .project = *o.projectState,
                     .texts = AppLocalizations::of(),
                     .infoKeys = *o.infoKeys,
+                    .characters = *o.characters,
+                    .playBlocks = o.playBlocks,
                     .makeEngine =
                         [&log, &clock](std::shared_ptr<EngineOperatorSettings> engineSettings) {
                           std::shared_ptr<LogSink> engineLog(std::shared_ptr<void>(), &log);
@@ -107,9 +104,8 @@ void MainPageComposition::createAppModel(const AppSettings& settings) {
                 });
   Registry::put<AppModel>(o.appModel);
   createUserDictionaryEditor();
-  Registry::put<CharacterState>(std::shared_ptr<CharacterState>(std::shared_ptr<void>(), o.characters.get()));
   Registry::put<LoadingController>(std::shared_ptr<LoadingController>(std::shared_ptr<void>(), o.loading.get()));
-  o.engine = std::make_unique<LateTextBlockEngine>(o.model);
+  o.engine = std::make_unique<LateTextBlockEngine>(o.backend);
   o.store = std::make_unique<TextBlockStore>(TextBlockStore::Services{
       .log = log,
       .characters = *o.characters,
@@ -188,7 +184,7 @@ void MainPageComposition::createTextBlockController() {
   o.selectedBlock = std::make_unique<SelectedBlockCharacterAdapter>(*o.textBlocks, *o.store);
   // What the application model's play reads.
   o.playSource = std::make_unique<TextBlockPlaySource>(*o.textBlocks, *o.characters);
-  Registry::put<PlayTextBlocks>(std::shared_ptr<PlayTextBlocks>(std::shared_ptr<void>(), o.playSource.get()));
+  o.playBlocks.bind(*o.playSource);
 }
 
 // The illustration controller needs the installed voices, which the application model lists only
@@ -256,8 +252,8 @@ void MainPageComposition::restoreWindowFrame(const AppSettings& settings) {
 
 QCoro::Task<void> MainPageComposition::initAppModel() {
   Objects& o = *objects_;
-  co_await o.appModel->init();
-  o.playback->attach();
+  o.backend.bind(std::make_shared<AppBackend>(co_await o.appModel->init()));
+  o.playback->attach(*o.backend->player);
   o.illust = std::make_shared<IllustController>(*o.selectedBlock, *o.characters, o.voices(), o.clock, o.random);
   Registry::put<IllustController>(o.illust);
   o.illustStyle.setController(o.illust.get());

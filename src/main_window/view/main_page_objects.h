@@ -59,6 +59,7 @@
 #include "notices/view/notification_composition.h"
 #include "platform/detached_task.h"
 #include "platform/host/host_services.h"
+#include "platform/late.h"
 #include "platform/qt_clock.h"
 #include "platform/random_source.h"
 #include "platform/registry.h"
@@ -180,8 +181,12 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<InstalledInfoKeySource> infoKeys;
   // Joined to the illustration's image state once the illustration controller exists.
   std::shared_ptr<LateLipSync> lipSync = std::make_shared<LateLipSync>();
+  // Bound once the text pane exists, after the application model that plays them.
+  Late<PlayTextBlocks> playBlocks{"The text blocks that playing reads"};
   std::shared_ptr<AppModel> appModel;
   AppModelGetter model = [this]() -> AppModel* { return appModel.get(); };
+  // Bound by the application model's start.
+  Late<AppBackend> backend{"The application model's backend (engine, player, voices, languages)"};
   std::unique_ptr<LateTextBlockEngine> engine;
   std::unique_ptr<TextBlockStore> store;
   std::shared_ptr<ProjectController> project;
@@ -191,7 +196,7 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<PlaybackAdapter> playback;
   std::unique_ptr<AppModelCommandPlayback> commandPlayback;
   std::unique_ptr<AudioDataConverter> converter;
-  LateExportSynthesizer exportSynthesizer;
+  LateExportSynthesizer exportSynthesizer{backend};
   std::unique_ptr<AppModelTtsExport> exportTts;
   std::unique_ptr<CombinedExportFile> combiner;
   std::unique_ptr<AppModelNamingRuleStore> namingRules;
@@ -240,8 +245,8 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<UserDictionaryDialog> dictionaryDialog;
 
   const AppLocalizations& texts() const { return AppLocalizations::of(); }
-  const VoiceAssetManager& voices() { return appModel->dictionary().voiceDictionaryManager().voiceAssetManager(); }
-  const LangAssetManager& langs() { return appModel->dictionary().langDictionaryManager().langAssetManager(); }
+  const VoiceAssetManager& voices() { return *backend->voices; }
+  const LangAssetManager& langs() { return *backend->langs; }
 
   // The menu's commands (main_page_menu_commands.cpp).
   MenuEnablingInputs menuInputs();
