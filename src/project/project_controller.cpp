@@ -14,7 +14,6 @@
 #include "core/files/file_byte_stream.h"
 #include "core/files/file_bytes.h"
 #include "core/files/file_failure.h"
-#include "core/l10n/localized_text.h"
 #include "core/paths/stored_path_check.h"
 #include "core/tuning/serif_styles_func.h"
 #include "platform/background_call.h"
@@ -123,8 +122,8 @@ std::optional<std::filesystem::path> ProjectController::projectFilePath() const 
 
 QString ProjectController::windowTitle() const {
   QString title = QString::fromUtf8(appTitle) + QStringLiteral(" - ");
-  title += projectFilePath_ ? QString::fromStdString(*projectFilePath_)
-                            : ProjectTexts::text(ProjectText::newProjectTitle, japanese());
+  title +=
+      projectFilePath_ ? QString::fromStdString(*projectFilePath_) : ProjectTexts::text(ProjectText::newProjectTitle);
   if (!isProjectSaved_) title += QStringLiteral("*");
   return title;
 }
@@ -219,7 +218,7 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
   try {
     if (!first && characterSettings_) characterSettings_->save();
 
-    const QString failedPrefix = ProjectTexts::text(ProjectText::loadFailed, japanese()) + QStringLiteral("\n");
+    const QString failedPrefix = ProjectTexts::text(ProjectText::loadFailed) + QStringLiteral("\n");
     std::optional<std::string> absolute;
     std::optional<ReadProjectFile> file;
     if (path && !path->empty()) {
@@ -270,14 +269,14 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
         } else {
           services_.log.error("Cannot set the broken project aside: " + copyError);
         }
-        readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
+        readFailure = ProjectTexts::text(ProjectText::loadFailed).toStdString();
       }
       if (setting) {
         bool supported = false;
         try {
           supported = ProjectFileFunc::isSupportedVersion(setting->version);
         } catch (const std::exception&) {
-          readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
+          readFailure = ProjectTexts::text(ProjectText::loadFailed).toStdString();
           setting.reset();
         }
         if (setting && supported) {
@@ -478,7 +477,7 @@ QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
-      throw AppError(ProjectTexts::text(ProjectText::saveFolderMissing, japanese()).toStdString());
+      throw AppError(ProjectTexts::text(ProjectText::saveFolderMissing).toStdString());
     }
   }
   if (characterSettings_) characterSettings_->save();
@@ -524,8 +523,7 @@ QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
   if (written->failed()) {
     // The log keeps the system's text; the user reads the file's own name and a plain reason.
     services_.log.error("Save Project Failed.\n    " + written->error());
-    throw AppError(
-        FileFailureFunc::saveFailedText(path, FileFailureFunc::of(*written), LocalizedTextFunc::screensAreJapanese()));
+    throw AppError(FileFailureFunc::saveFailedText(path, FileFailureFunc::of(*written)));
   }
 
   savedProjectSetting_ = std::move(setting);
@@ -631,7 +629,7 @@ QCoro::Task<FileAction> ProjectController::askFileAction() {
   FileAction answer = FileAction::cancel;
   std::exception_ptr failure;
   try {
-    answer = co_await services_.screen.showConfirmSave(ProjectTexts::text(ProjectText::fileActionSubject, japanese()));
+    answer = co_await services_.screen.showConfirmSave(ProjectTexts::text(ProjectText::fileActionSubject));
   } catch (...) {
     failure = std::current_exception();
   }

@@ -50,7 +50,6 @@ class ProjectController : public ProjectFilePathSource {
     TextBlockEngine& engine;
     ProjectDictionaries& dictionaries;
     ProjectCharacterFileFactory makeCharacterFile;
-    std::function<bool()> isJapanese;
     std::function<std::chrono::system_clock::time_point()> now;
   };
   struct Config {
@@ -137,7 +136,6 @@ class ProjectController : public ProjectFilePathSource {
   void showSavedMark(bool saved);
   std::string withExtension(std::string path) const;
   FileTypeGroup fileType() const;
-  bool japanese() const { return services_.isJapanese ? services_.isJapanese() : true; }
 
   Services services_;
   Config config_;

@@ -4,7 +4,6 @@
 
 #include "audio/audio_data_converter.h"
 #include "core/files/file_failure.h"
-#include "core/l10n/localized_text.h"
 #include "export_fakes.h"
 #include "project/project_texts.h"
 #include "support/core_application.h"
@@ -299,7 +298,7 @@ TEST(AppModelExport, ABulkRunOnAFullDiskTellsHowManyFilesWereNotWritten) {
   }
   EXPECT_TRUE(w.writtenFiles().empty());
   EXPECT_TRUE(w.alerts.overrideMessages.empty());
-  const std::string reason = FileFailureFunc::reason(FileFailure::diskFull, LocalizedTextFunc::screensAreJapanese());
+  const std::string reason = FileFailureFunc::reason(FileFailure::diskFull);
   EXPECT_EQ(w.alerts.failures, std::vector<std::string>{ProjectTexts::text(ProjectText::exportFilesNotWritten)
                                                             .arg("3", QString::fromStdString(reason))
                                                             .toStdString()});
