@@ -5,6 +5,7 @@
 #include "audio/audio_data_converter.h"
 #include "core/files/file_failure.h"
 #include "export_fakes.h"
+#include "fake_playback.h"
 #include "project/project_texts.h"
 #include "support/core_application.h"
 #include "support/fake_host_services.h"
@@ -18,17 +19,8 @@ namespace tavrin {
 namespace {
 
 using namespace std::chrono_literals;
+using test::FakePlayback;
 using test::TempDir;
-
-class FakePlayback : public PlaybackControl {
- public:
-  bool isPlaying() const override { return playing; }
-  QCoro::Task<void> playStop() override {
-    playing = false;
-    co_return;
-  }
-  bool playing = false;
-};
 
 // The exporter over the text blocks' fakes, writing real files into a temporary folder. The
 // synthesis answers 100 ms of audio at 48000 Hz with one pair of markers.
