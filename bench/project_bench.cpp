@@ -105,7 +105,7 @@ struct World {
         controller(ProjectController::Services{
                        log, screen, window, dialogs, store, characters, *standin.engine, dictionaries,
                        [](const std::string&, const std::string&) { return std::make_unique<NoCharacterFile>(); },
-                       [] { return true; }, [] { return std::chrono::system_clock::now(); }},
+                       [] { return std::chrono::system_clock::now(); }},
                    ProjectController::Config{AppType::tavrin, "vaxoeprojx"}) {
     characters.characterMap().set("alice", Character().withName("alice").withVoiceName("voiceA"));
     dialogs.path =

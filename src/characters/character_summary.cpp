@@ -10,13 +10,13 @@ QString line(const QString& label, double value) {
 }
 }  // namespace
 
-CharacterSummary CharacterSummary::of(const Character& character, bool japanese) {
+CharacterSummary CharacterSummary::of(const Character& character) {
   const VoiceTuning& tuning = character.tuning();
   CharacterSummary summary;
-  summary.volume = line(CharacterPaneTexts::text(CharacterPaneText::volume, japanese), tuning.volume());
-  summary.speed = line(CharacterPaneTexts::text(CharacterPaneText::speed, japanese), tuning.speed());
-  summary.pitch = line(CharacterPaneTexts::text(CharacterPaneText::pitch, japanese), tuning.pitch());
-  summary.emphasis = line(CharacterPaneTexts::text(CharacterPaneText::emphasis, japanese), tuning.emph());
+  summary.volume = line(CharacterPaneTexts::text(CharacterPaneText::volume), tuning.volume());
+  summary.speed = line(CharacterPaneTexts::text(CharacterPaneText::speed), tuning.speed());
+  summary.pitch = line(CharacterPaneTexts::text(CharacterPaneText::pitch), tuning.pitch());
+  summary.emphasis = line(CharacterPaneTexts::text(CharacterPaneText::emphasis), tuning.emph());
   for (const auto& style : tuning.styles()) {
     summary.styles.push_back(line(QString::fromStdString(style.name()), style.value()));
   }

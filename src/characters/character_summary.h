@@ -16,7 +16,8 @@ struct CharacterSummary {
   QString emphasis;
   std::vector<QString> styles;
 
-  static CharacterSummary of(const Character& character, bool japanese);
+  // In the language of the screens.
+  static CharacterSummary of(const Character& character);
 
   bool operator==(const CharacterSummary&) const = default;
 };

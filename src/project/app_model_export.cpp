@@ -9,7 +9,6 @@
 #include "app_model/settings/general_save_wave_format.h"
 #include "core/files/atomic_file_batch.h"
 #include "core/files/file_failure.h"
-#include "core/l10n/localized_text.h"
 #include "core/record/record_func.h"
 #include "platform/delay.h"
 #include "project/combined_audio_stream.h"
@@ -302,12 +301,10 @@ QCoro::Task<void> AppModelExport::runAll(std::optional<std::vector<int>> selecte
   const AppModelTtsExport::NotWritten notWritten = services_.tts.takeNotWritten();
   if (notWritten.count > 0) {
     services_.log.error("Bulk save audio: " + std::to_string(notWritten.count) + " file(s) were not written.");
-    const bool japanese = LocalizedTextFunc::screensAreJapanese();
     co_await services_.alerts.showFailureDialog(
         ProjectTexts::text(ProjectText::exportFilesNotWritten)
             .arg(QString::number(notWritten.count),
-                 QString::fromStdString(
-                     FileFailureFunc::reason(notWritten.firstReason.value_or(FileFailure::other), japanese))));
+                 QString::fromStdString(FileFailureFunc::reason(notWritten.firstReason.value_or(FileFailure::other)))));
   }
   if (joined) {
     co_await services_.combiner.combineExportAudio(*exportDirectory, *joined, std::move(texts));

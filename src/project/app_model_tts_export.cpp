@@ -6,7 +6,6 @@
 
 #include "core/files/atomic_file.h"
 #include "core/files/atomic_file_batch.h"
-#include "core/l10n/localized_text.h"
 #include "project/export_audio_data.h"
 #include "project/export_block_writer.h"
 #include "project/export_label_data.h"
@@ -140,8 +139,7 @@ QCoro::Task<bool> AppModelTtsExport::settleFile(const ExportBlockFiles::File& fi
     if (!isBulkMode) {
       co_await alerts.showFailureDialog(
           ProjectTexts::text(ProjectText::exportFileNotWritten)
-              .arg(toQString(target.filename().string()),
-                   toQString(FileFailureFunc::reason(file.failure, LocalizedTextFunc::screensAreJapanese()))));
+              .arg(toQString(target.filename().string()), toQString(FileFailureFunc::reason(file.failure))));
     }
     co_return false;
   }

@@ -59,11 +59,10 @@ const std::vector<EditNamingRuleDialogController::Preset>& EditNamingRuleDialogC
 }
 
 std::vector<EditNamingRuleDialogController::Token> EditNamingRuleDialogController::fixedTokens() const {
-  const bool japanese = services_.isJapanese ? services_.isJapanese() : true;
   return {
       {QStringLiteral("年月日"), QStringLiteral("{yyyyMMdd}")},
       {QStringLiteral("時分秒"), QStringLiteral("{HHmmss}")},
-      {ProjectTexts::text(ProjectText::namingTokenCharacter, japanese), QStringLiteral("{Character}")},
+      {ProjectTexts::text(ProjectText::namingTokenCharacter), QStringLiteral("{Character}")},
       {QStringLiteral("プロジェクト名"), QStringLiteral("{Project}")},
   };
 }

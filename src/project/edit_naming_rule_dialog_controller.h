@@ -27,7 +27,6 @@ class EditNamingRuleDialogController {
     NamingRuleStore& store;
     Clock& clock;
     LogSink& log;
-    std::function<bool()> isJapanese;
   };
   struct Preset {
     QString label;

@@ -37,8 +37,7 @@ QString ExportProjectDialogController::overwriteMessage(const QString& projectNa
 }
 
 QString ExportProjectDialogController::descriptionText() const {
-  const bool japanese = services_.isJapanese ? services_.isJapanese() : true;
-  return ProjectTexts::text(ProjectText::exportProjectDescription, japanese);
+  return ProjectTexts::text(ProjectText::exportProjectDescription);
 }
 
 bool ExportProjectDialogController::canExport() const {
@@ -123,8 +122,7 @@ QCoro::Task<void> ExportProjectDialogController::exportSteps() {
     co_return;
   }
   if (!isShown()) co_return;
-  const bool japanese = services_.isJapanese ? services_.isJapanese() : true;
-  co_await presenter_->showResultDialog(ExportProjectFolderErrorCodeFunc::resultText(result, japanese));
+  co_await presenter_->showResultDialog(ExportProjectFolderErrorCodeFunc::resultText(result));
   if (!*alive || !isShown()) co_return;
   // Last: closing ends the showing, and with it this controller.
   presenter_->closeDialog(CustomDialogResult::ok);

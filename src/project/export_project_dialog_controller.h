@@ -50,7 +50,6 @@ class ExportProjectDialogController {
     ExportFolder exportProjectFolder;
     // The relative paths of the copies the exported record names.
     std::function<ProjectController::GatherPaths()> relativePaths;
-    std::function<bool()> isJapanese;
   };
   struct Config {
     // The open project's file; none for a new project.

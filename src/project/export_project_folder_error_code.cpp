@@ -41,9 +41,9 @@ QString toString(ExportProjectFolderErrorCode code) {
   return QStringLiteral("ExportProjectFolderErrorCode.") + QString::fromLatin1(name);
 }
 
-QString resultText(ExportProjectFolderErrorCode code, bool isJapanese) {
+QString resultText(ExportProjectFolderErrorCode code) {
   using enum ExportProjectFolderErrorCode;
-  auto text = [isJapanese](ProjectText id) { return ProjectTexts::text(id, isJapanese); };
+  using ProjectTexts::text;
   switch (code) {
     case success:
       return text(ProjectText::exportProjectSucceeded);

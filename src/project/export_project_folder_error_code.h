@@ -23,9 +23,9 @@ enum class ExportProjectFolderErrorCode {
 namespace ExportProjectFolderErrorCodeFunc {
 // "ExportProjectFolderErrorCode.success" and so on.
 QString toString(ExportProjectFolderErrorCode code);
-// The text of the result dialog; empty for `failedDueToAlreadyExist`, which has the overwrite alert
-// instead.
-QString resultText(ExportProjectFolderErrorCode code, bool isJapanese);
+// The text of the result dialog, in the language of the screens; empty for `failedDueToAlreadyExist`, which has the
+// overwrite alert instead.
+QString resultText(ExportProjectFolderErrorCode code);
 }  // namespace ExportProjectFolderErrorCodeFunc
 
 }  // namespace tavrin

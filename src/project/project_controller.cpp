@@ -1,31 +1,18 @@
 #include "project/project_controller.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <exception>
-#include <iterator>
-#include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "core/app_error.h"
 #include "core/files/broken_file.h"
-#include "core/files/file_byte_stream.h"
-#include "core/files/file_bytes.h"
 #include "core/files/file_failure.h"
-#include "core/l10n/localized_text.h"
-#include "core/paths/stored_path_check.h"
-#include "core/tuning/serif_styles_func.h"
 #include "platform/background_call.h"
-#include "platform/callback_awaiter.h"
 #include "platform/detached_task.h"
-#include "project/project_file.h"
+#include "project/internal/read_project_file.h"
 #include "project/project_file_func.h"
-#include "project/project_setting_format_error.h"
 #include "project/project_texts.h"
-#include "text_blocks/text_block_func.h"
-#include "voice/character/voice_tuning_func.h"
 
 namespace tavrin {
 
@@ -33,78 +20,15 @@ namespace {
 
 using Kind = ProjectDictionaries::Kind;
 
-const char* keyOf(Kind kind) {
-  switch (kind) {
-    case Kind::word:
-      return "wdic";
-    case Kind::phrase:
-      return "pdic";
-    case Kind::symbolPause:
-      return "sdic";
-  }
-  return "";
-}
-
-const char* extensionOf(Kind kind) {
-  switch (kind) {
-    case Kind::word:
-      return ".wdic";
-    case Kind::phrase:
-      return ".pdic";
-    case Kind::symbolPause:
-      return ".sdic";
-  }
-  return "";
-}
-
-// A project file as read off the UI thread.
-struct ReadProjectFile {
-  // False when the file could not be read at all (`error` says why).
-  bool readable = false;
-  // Absent when the text is no project file: `error` says why and `content` holds the text.
-  std::optional<ProjectSetting> setting;
-  std::string error;
-  std::string content;
-};
-
-ReadProjectFile readProjectFile(const std::string& path) {
-  ReadProjectFile file;
-  auto in = FileByteStream::open(path, file.error);
-  if (!in) return file;
-  try {
-    file.setting = ProjectSetting::decode(in->stream());
-  } catch (const ProjectSettingFormatError& formatError) {
-    // A file that could not be read to its end is no broken file.
-    if (in->failed()) {
-      file.error = in->error();
-      return file;
-    }
-    file.error = formatError.what();
-    // The text is set aside as it is: only now is it read whole.
-    std::string readError;
-    auto content = FileBytes::read(path, readError);
-    if (!content) {
-      file.error = readError;
-      return file;
-    }
-    file.content = std::move(*content);
-  }
-  file.readable = !in->failed();
-  if (!file.readable) {
-    file.error = in->error();
-    file.setting.reset();
-  }
-  return file;
-}
-
 UserDataPath pathOf(const std::optional<std::string>& path) { return path ? UserDataPath{*path} : UserDataPath{}; }
-
-std::string textOf(const UserDataPath& path) { return path.path.value_or(std::string()); }
 
 }  // namespace
 
 ProjectController::ProjectController(Services services, Config config)
-    : services_(std::move(services)), config_(std::move(config)) {
+    : services_(std::move(services)),
+      config_(std::move(config)),
+      blockRecords_({services_.textBlocks, services_.characters, services_.engine}),
+      dictionaryLoader_(services_.dictionaries, services_.log) {
   blockEdits_ = services_.textBlocks.edited().listen([this](const TextBlockEdit&) { checkSavedMarkSoon(); });
 }
 
@@ -123,8 +47,8 @@ std::optional<std::filesystem::path> ProjectController::projectFilePath() const 
 
 QString ProjectController::windowTitle() const {
   QString title = QString::fromUtf8(appTitle) + QStringLiteral(" - ");
-  title += projectFilePath_ ? QString::fromStdString(*projectFilePath_)
-                            : ProjectTexts::text(ProjectText::newProjectTitle, japanese());
+  title +=
+      projectFilePath_ ? QString::fromStdString(*projectFilePath_) : ProjectTexts::text(ProjectText::newProjectTitle);
   if (!isProjectSaved_) title += QStringLiteral("*");
   return title;
 }
@@ -197,7 +121,7 @@ QCoro::Task<void> ProjectController::showFailure(QString message) {
 
 void ProjectController::initProjectSetting() {
   savedProjectSetting_ = SharedProjectSetting{};
-  outputCache_.clear();
+  blockRecords_.clear();
   projectFilePath_.reset();
 }
 
@@ -219,7 +143,7 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
   try {
     if (!first && characterSettings_) characterSettings_->save();
 
-    const QString failedPrefix = ProjectTexts::text(ProjectText::loadFailed, japanese()) + QStringLiteral("\n");
+    const QString failedPrefix = ProjectTexts::text(ProjectText::loadFailed) + QStringLiteral("\n");
     std::optional<std::string> absolute;
     std::optional<ReadProjectFile> file;
     if (path && !path->empty()) {
@@ -228,14 +152,12 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
       std::error_code error;
       const bool exists = std::filesystem::exists(*absolute, error);
       if (error) {
-        file = ReadProjectFile{};
-        file->error = error.message();
+        file = ReadProjectFile::unreadable(error.message());
       } else if (exists && std::filesystem::is_directory(*absolute, error)) {
-        file = ReadProjectFile{};
-        file->error = std::make_error_code(std::errc::is_a_directory).message();
+        file = ReadProjectFile::unreadable(std::make_error_code(std::errc::is_a_directory).message());
       } else if (exists) {
         // Reading and parsing a large file takes long: it is done off the UI thread.
-        std::function<ReadProjectFile()> read = [path = *absolute] { return readProjectFile(path); };
+        std::function<ReadProjectFile()> read = [path = *absolute] { return ReadProjectFile::read(path); };
         auto readTask = runInBackground<ReadProjectFile>(std::move(read));
         file = co_await std::move(readTask);
       }
@@ -270,14 +192,14 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
         } else {
           services_.log.error("Cannot set the broken project aside: " + copyError);
         }
-        readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
+        readFailure = ProjectTexts::text(ProjectText::loadFailed).toStdString();
       }
       if (setting) {
         bool supported = false;
         try {
           supported = ProjectFileFunc::isSupportedVersion(setting->version);
         } catch (const std::exception&) {
-          readFailure = ProjectTexts::text(ProjectText::loadFailed, japanese()).toStdString();
+          readFailure = ProjectTexts::text(ProjectText::loadFailed).toStdString();
           setting.reset();
         }
         if (setting && supported) {
@@ -321,100 +243,16 @@ QCoro::Task<void> ProjectController::loadProject(std::optional<std::string> path
 }
 
 QCoro::Task<void> ProjectController::applyProjectSetting() {
-  std::string storedVpcx = textOf(savedProjectSetting_.header.vpcx);
+  const std::string storedVpcx = savedProjectSetting_.header.vpcx.path.value_or(std::string());
   characterSettings_ = services_.makeCharacterFile(projectFilePath_.value_or(std::string()), storedVpcx);
   characterSettings_->load();
-
-  for (Kind kind : {Kind::word, Kind::phrase, Kind::symbolPause}) {
-    try {
-      co_await applyDictionary(kind);
-    } catch (const std::exception& error) {
-      services_.log.error(std::string("Exception occurred in ProjectController::applyProjectSetting ") + keyOf(kind) +
-                          " \n " + error.what());
-    }
-  }
-  co_await initTextBlockList();
-}
-
-QCoro::Task<void> ProjectController::applyDictionary(Kind kind) {
-  const ProjectSetting& saved = savedProjectSetting_.header;
-  const UserDataPath& storedPath = kind == Kind::word ? saved.wdic : kind == Kind::phrase ? saved.pdic : saved.sdic;
-  const std::string stored = textOf(storedPath);
-  std::string path = services_.dictionaries.settingsPath(kind);
-  std::filesystem::path folder;
-  if (projectFilePath_) folder = std::filesystem::path(*projectFilePath_).parent_path();
-  if (!stored.empty() && projectFilePath_) {
-    if (StoredPathCheck::isAcceptable(stored, folder, extensionOf(kind))) {
-      path = stored;
-    } else {
-      // A received project must not make the editor create or write dictionaries anywhere else.
-      services_.log.warning(std::string("The project's ") + keyOf(kind) + " is not a " + extensionOf(kind) +
-                            " file inside the project folder; the dictionary of the settings is used.\n    " + stored);
-    }
-  }
-  // Two exported projects record the same relative text for different files: compare the files.
-  std::filesystem::path resolved(path);
-  if (resolved.is_relative()) resolved = (folder.empty() ? std::filesystem::current_path() : folder) / resolved;
-  const std::string absolute = resolved.lexically_normal().string();
-  if (absolute == services_.dictionaries.loadedAbsolutePath(kind)) co_return;
-
-  if (kind == Kind::word) {
-    co_await services_.dictionaries.load(kind, path);
-    co_return;
-  }
-  // The phrase and symbol-pause dictionaries load on alongside the rest of the project.
-  startDetached([](ProjectController* self, Kind kind, std::string path) -> QCoro::Task<void> {
-    try {
-      co_await self->services_.dictionaries.load(kind, std::move(path));
-    } catch (const std::exception& error) {
-      self->services_.log.error(std::string("Exception occurred in ProjectController::applyProjectSetting ") +
-                                keyOf(kind) + " \n " + error.what());
-    }
-  }(this, kind, path));
-}
-
-QCoro::Task<void> ProjectController::initTextBlockList() {
-  // Blocks are rebuilt a slice at a time: one engine request per slice instead of one per block,
-  // while the intermediate language in flight stays a small part of the project.
-  constexpr std::size_t kSlice = 256;
-  outputCache_.clear();
-  std::vector<TextBlock> blocks;
-  const CharacterMap& characterMap = services_.characters.characterMap();
-  // Each record read from the file is let go once its block is made: the gather after the load
-  // takes the records the blocks turn back into.
-  auto records = std::move(savedProjectSetting_.blocks);
-  savedProjectSetting_.blocks.clear();
-  if (!records.empty()) {
-    blocks.reserve(records.size());
-    const auto restoreSlice = [&](std::size_t start) {
-      const auto first = records.begin() + static_cast<std::ptrdiff_t>(start);
-      const auto last = records.begin() + static_cast<std::ptrdiff_t>(std::min(records.size(), start + kSlice));
-      std::vector<std::shared_ptr<const TextBlockForOutput>> slice(std::make_move_iterator(first),
-                                                                   std::make_move_iterator(last));
-      return TextBlockFunc::restoreAll(std::move(slice), characterMap, services_.engine);
-    };
-    // The next slice is asked for before this one is taken in, so the engine works on it meanwhile.
-    auto next = restoreSlice(0);
-    for (std::size_t start = 0; start < records.size(); start += kSlice) {
-      auto current = std::move(next);
-      if (start + kSlice < records.size()) next = restoreSlice(start + kSlice);
-      auto restored = co_await std::move(current);
-      for (auto& one : restored) {
-        if (one.readBack) outputCache_.remember(one.block, characterMap, std::move(one.record));
-        blocks.push_back(std::move(one.block));
-      }
-    }
-  } else {
-    const auto& keys = services_.characters.characterKeyListProvider().get();
-    if (!keys.empty()) {
-      const Character character = services_.characters.characterProvider(keys.front())->value();
-      const SerifSliderParameter slider(
-          0.0, 0.0, 0.0, 0.0, SerifStylesFunc::toInitStyles(VoiceTuningFunc::toSerifStyles(character.tuning())));
-      blocks.emplace_back(keys.front(), std::make_shared<TextEditingController>(), TuningData(), slider,
-                          std::make_shared<FocusHandle>(), std::string());
-    }
-  }
-  services_.textBlocks.keyList().init(std::move(blocks));
+  // Tasks are built outside the awaited expression: a temporary there is destroyed twice by GCC.
+  auto dictionaries = dictionaryLoader_.loadAll(savedProjectSetting_.header, projectFilePath_);
+  co_await std::move(dictionaries);
+  // The records read from the file go to the blocks: the gather after the load takes the records the
+  // blocks turn back into.
+  auto restore = blockRecords_.restore(std::exchange(savedProjectSetting_.blocks, {}));
+  co_await std::move(restore);
 }
 
 // --- gathering and saving ------------------------------------------------------------------------
@@ -429,36 +267,7 @@ QCoro::Task<SharedProjectSetting> ProjectController::gatherShared(GatherPaths pa
   SharedProjectSetting gathered;
   if (config_.appType != AppType::tavrin && !ondrel6) co_return gathered;
 
-  const std::vector<int> keys = services_.textBlocks.keys();
-  gathered.blocks.reserve(keys.size());
-  const CharacterMap& characterMap = services_.characters.characterMap();
-  // Only the blocks gathered now stay in the cache, so deleted blocks do not pile up. The entries
-  // found are kept where they are rather than copied: a project of many blocks would otherwise hold
-  // two caches at the end of every open and save.
-  std::vector<const TextEditingController*> kept;
-  kept.reserve(keys.size());
-  for (int key : keys) {
-    const TextBlock block = services_.textBlocks.blockOf(key);
-    auto record = outputCache_.find(block, characterMap);
-    if (record) {
-      kept.push_back(block.controller().get());
-    } else {
-      // A block still as read while its character was missing gives back its very record.
-      if (TextBlockFunc::isAsStored(block)) record = block.storedOutput();
-      if (!record) {
-        record = std::make_shared<const TextBlockForOutput>(
-            co_await TextBlockFunc::toOutputData(block, characterMap, services_.engine));
-      }
-      // A record without its intermediate language may come from a passing engine failure: not
-      // kept, so the next save tries again.
-      if (!record->imkana.empty() || !characterMap.find(block.characterKey())) {
-        outputCache_.remember(block, characterMap, record);
-        kept.push_back(block.controller().get());
-      }
-    }
-    gathered.blocks.push_back(std::move(record));
-  }
-  outputCache_.keepOnly(std::move(kept));
+  gathered.blocks = co_await blockRecords_.gather();
   ProjectSetting& header = gathered.header;
   header.vpcx = pathOf(paths.vpcxPath);
   if (ondrel6) {
@@ -478,7 +287,7 @@ QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
-      throw AppError(ProjectTexts::text(ProjectText::saveFolderMissing, japanese()).toStdString());
+      throw AppError(ProjectTexts::text(ProjectText::saveFolderMissing).toStdString());
     }
   }
   if (characterSettings_) characterSettings_->save();
@@ -496,36 +305,13 @@ QCoro::Task<void> ProjectController::saveProjectSetting(std::string path) {
     }
   }
   SharedProjectSetting setting = co_await gatherShared(paths);
-  // The file is written off the UI thread from the immutable shared records; saves still write one
-  // after the other, so an earlier save never lands over a later one.
-  // Awaited values are built outside the awaited expression: a temporary there is destroyed twice by GCC.
-  if (writing_) {
-    CallbackAwaiter<bool> turn([this](CallbackAwaiter<bool>::Complete done) { waitingWrites_.push_back(done); });
-    co_await turn;
-  }
-  writing_ = true;
-  std::optional<Outcome> written;
-  std::exception_ptr writeFailure;
-  try {
-    std::function<Outcome()> write = [setting, path] { return ProjectFile::write(path, setting); };
-    auto writeTask = runInBackground<Outcome>(std::move(write));
-    written = co_await std::move(writeTask);
-  } catch (...) {
-    writeFailure = std::current_exception();
-  }
-  if (waitingWrites_.empty()) {
-    writing_ = false;
-  } else {
-    auto next = std::move(waitingWrites_.front());
-    waitingWrites_.pop_front();
-    next(true);
-  }
-  if (writeFailure) std::rethrow_exception(writeFailure);
-  if (written->failed()) {
+  // The file is written off the UI thread; saves write one after the other.
+  auto write = writer_.write(path, setting);
+  const Outcome written = co_await std::move(write);
+  if (written.failed()) {
     // The log keeps the system's text; the user reads the file's own name and a plain reason.
-    services_.log.error("Save Project Failed.\n    " + written->error());
-    throw AppError(
-        FileFailureFunc::saveFailedText(path, FileFailureFunc::of(*written), LocalizedTextFunc::screensAreJapanese()));
+    services_.log.error("Save Project Failed.\n    " + written.error());
+    throw AppError(FileFailureFunc::saveFailedText(path, FileFailureFunc::of(written)));
   }
 
   savedProjectSetting_ = std::move(setting);
@@ -596,33 +382,8 @@ QCoro::Task<bool> ProjectController::isProjectDetailEdited() {
 }
 
 QCoro::Task<bool> ProjectController::compareWithSaved() {
-  const std::vector<TextBlock> current = services_.textBlocks.itemList();
-  const auto records = savedProjectSetting_.blocks;
-  const CharacterMap& characterMap = services_.characters.characterMap();
-  bool edited = current.size() != records.size();
-  std::exception_ptr failure;
-  try {
-    for (std::size_t i = 0; !edited && i < current.size(); ++i) {
-      const TextBlock& a = current[i];
-      // A rebuilt block keeps its record's character and text: a difference there needs no engine.
-      if (a.characterKey() != records[i]->character || a.text() != records[i]->text) {
-        edited = true;
-        break;
-      }
-      // A block still as it was when its saved record was read or made needs no reading back.
-      if (auto cached = outputCache_.find(a, characterMap);
-          cached && (cached == records[i] || *cached == *records[i])) {
-        continue;
-      }
-      const TextBlock b = co_await TextBlockFunc::fromForOutput(*records[i], characterMap, services_.engine);
-      edited = a.characterKey() != b.characterKey() || a.text() != b.text() ||
-               !(a.diffInternalTuning() == b.diffInternalTuning()) ||
-               !(a.diffSliderParameter() == b.diffSliderParameter());
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) std::rethrow_exception(failure);
+  auto differ = blockRecords_.differ(savedProjectSetting_.blocks);
+  const bool edited = co_await std::move(differ);
   co_return edited;
 }
 
@@ -631,7 +392,7 @@ QCoro::Task<FileAction> ProjectController::askFileAction() {
   FileAction answer = FileAction::cancel;
   std::exception_ptr failure;
   try {
-    answer = co_await services_.screen.showConfirmSave(ProjectTexts::text(ProjectText::fileActionSubject, japanese()));
+    answer = co_await services_.screen.showConfirmSave(ProjectTexts::text(ProjectText::fileActionSubject));
   } catch (...) {
     failure = std::current_exception();
   }

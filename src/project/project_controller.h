@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,13 +16,15 @@
 #include "platform/host/host_window.h"
 #include "platform/subscription.h"
 #include "project/file_action.h"
+#include "project/project_block_records.h"
 #include "project/project_character_file.h"
 #include "project/project_dictionaries.h"
+#include "project/project_dictionary_loader.h"
+#include "project/project_file_writer.h"
 #include "project/project_screen.h"
 #include "project/project_setting.h"
 #include "project/shared_project_setting.h"
 #include "text_blocks/text_block_engine.h"
-#include "text_blocks/text_block_output_cache.h"
 #include "text_blocks/text_block_store.h"
 #include "user_dictionary/project_file_path_source.h"
 #include "voice/character/character_state.h"
@@ -50,7 +51,6 @@ class ProjectController : public ProjectFilePathSource {
     TextBlockEngine& engine;
     ProjectDictionaries& dictionaries;
     ProjectCharacterFileFactory makeCharacterFile;
-    std::function<bool()> isJapanese;
     std::function<std::chrono::system_clock::time_point()> now;
   };
   struct Config {
@@ -121,9 +121,8 @@ class ProjectController : public ProjectFilePathSource {
   QCoro::Task<std::optional<QString>> chooseSavePath();
   // False when the user cancelled or saving failed.
   QCoro::Task<bool> confirmDiscardOrSave();
+  // The character settings, the dictionaries and the blocks of the record just read.
   QCoro::Task<void> applyProjectSetting();
-  QCoro::Task<void> applyDictionary(ProjectDictionaries::Kind kind);
-  QCoro::Task<void> initTextBlockList();
   // gatherProjectSettingData with the blocks' records shared with the output cache.
   QCoro::Task<SharedProjectSetting> gatherShared(GatherPaths paths);
   void initProjectSetting();
@@ -137,7 +136,6 @@ class ProjectController : public ProjectFilePathSource {
   void showSavedMark(bool saved);
   std::string withExtension(std::string path) const;
   FileTypeGroup fileType() const;
-  bool japanese() const { return services_.isJapanese ? services_.isJapanese() : true; }
 
   Services services_;
   Config config_;
@@ -146,12 +144,10 @@ class ProjectController : public ProjectFilePathSource {
   bool isAskingFileAction_ = false;
   // Its block records are the ones the output cache holds: each block's stored text is kept once.
   SharedProjectSetting savedProjectSetting_;
-  // What each block was last read from or saved as, so unchanged blocks skip the engine.
-  TextBlockOutputCache outputCache_;
+  ProjectBlockRecords blockRecords_;
+  ProjectDictionaryLoader dictionaryLoader_;
+  ProjectFileWriter writer_;
   std::unique_ptr<ProjectCharacterFile> characterSettings_;
-  // Whether a save is writing its file; the saves waiting for it, in order.
-  bool writing_ = false;
-  std::deque<std::function<void(bool)>> waitingWrites_;
   // The saved-mark check: a change came after the running check began; one runs; the state it
   // compared (a load or save makes its answer stale).
   bool loading_ = false;

@@ -123,7 +123,8 @@ QString text(ProjectText id, bool japanese) { return QString::fromUtf8(entryOf(i
 
 QString text(ProjectText id) { return text(id, LocalizedTextFunc::screensAreJapanese()); }
 
-QString confirmSaveTitle(const QString& subject, bool japanese) {
+QString confirmSaveTitle(const QString& subject) {
+  const bool japanese = LocalizedTextFunc::screensAreJapanese();
   return subject + QString::fromUtf8(japanese ? "が編集されています。\n編集内容を保存しますか？"
                                               : " has been edited. \n Do you want to save edits?");
 }

@@ -66,7 +66,7 @@ QString text(ProjectText id, bool japanese);
 QString text(ProjectText id);
 
 // The question's title: the subject, then "が編集されています。\n編集内容を保存しますか？" in Japanese.
-QString confirmSaveTitle(const QString& subject, bool japanese);
+QString confirmSaveTitle(const QString& subject);
 
 }  // namespace ProjectTexts
 

@@ -3,6 +3,7 @@
 #include "character_pane_world.h"
 #include "characters/character_icon_func.h"
 #include "characters/character_summary.h"
+#include "support/screen_language.h"
 #include "support/started_task.h"
 
 namespace tavrin {
@@ -98,10 +99,14 @@ TEST(CharacterIconFuncTest, AvailabilityNeedsAListedKeyAndAnInstalledDialect) {
 TEST(CharacterSummaryTest, ValuesHaveTwoDecimalsInTheScreenLanguage) {
   const Character character("c", "v", true, {}, VoiceTuning().withVolume(1.256).withEmph(0.5),
                             Character::emptyIllust());
-  const CharacterSummary japanese = CharacterSummary::of(character, true);
-  EXPECT_EQ(japanese.volume, QStringLiteral("音量 : 1.26"));
-  EXPECT_EQ(japanese.emphasis, QStringLiteral("抑揚 : 0.50"));
-  EXPECT_EQ(CharacterSummary::of(character, false).speed, QStringLiteral("Speed : 1.00"));
+  {
+    test::ScopedScreenLanguage japanese(QLocale::Japanese);
+    const CharacterSummary summary = CharacterSummary::of(character);
+    EXPECT_EQ(summary.volume, QStringLiteral("音量 : 1.26"));
+    EXPECT_EQ(summary.emphasis, QStringLiteral("抑揚 : 0.50"));
+  }
+  test::ScopedScreenLanguage english(QLocale::English);
+  EXPECT_EQ(CharacterSummary::of(character).speed, QStringLiteral("Speed : 1.00"));
 }
 
 }  // namespace

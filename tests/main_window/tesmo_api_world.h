@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "fake_panes.h"
+#include "fake_tuning_pane.h"
 #include "main_window/tesmo_api.h"
 #include "support/coroutine_gate.h"
 #include "support/manual_clock.h"
@@ -48,23 +50,6 @@ class FakeTextPane : public CommandTextPane {
   bool blockSelectMode = false;
   bool operationRunning = false;
   bool failReading = false;
-};
-
-class FakeTuningPane : public TuningPaneLink {
- public:
-  void rebuildWidgets() override {}
-  int currentSentenceIndex() const override { return sentenceIndex; }
-  int playbackStartPosition() const override { return startPosition; }
-  void setPlaybackStartPosition(int value) override { startPosition = value; }
-  int sentenceIndex = 0;
-  int startPosition = 0;
-};
-
-class FakePanes : public PaneSwitch {
- public:
-  void switchOffAllButTextEditor() override { othersEnabled = false; }
-  void switchOnAllPanes() override { othersEnabled = true; }
-  bool othersEnabled = true;
 };
 
 // Plays until stopped; `play` ends (the run queued) when its gate opens, `playStop` when its own does.

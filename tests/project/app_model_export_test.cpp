@@ -4,8 +4,8 @@
 
 #include "audio/audio_data_converter.h"
 #include "core/files/file_failure.h"
-#include "core/l10n/localized_text.h"
 #include "export_fakes.h"
+#include "fake_playback.h"
 #include "project/project_texts.h"
 #include "support/core_application.h"
 #include "support/fake_host_services.h"
@@ -19,17 +19,8 @@ namespace tavrin {
 namespace {
 
 using namespace std::chrono_literals;
+using test::FakePlayback;
 using test::TempDir;
-
-class FakePlayback : public PlaybackControl {
- public:
-  bool isPlaying() const override { return playing; }
-  QCoro::Task<void> playStop() override {
-    playing = false;
-    co_return;
-  }
-  bool playing = false;
-};
 
 // The exporter over the text blocks' fakes, writing real files into a temporary folder. The
 // synthesis answers 100 ms of audio at 48000 Hz with one pair of markers.
@@ -299,7 +290,7 @@ TEST(AppModelExport, ABulkRunOnAFullDiskTellsHowManyFilesWereNotWritten) {
   }
   EXPECT_TRUE(w.writtenFiles().empty());
   EXPECT_TRUE(w.alerts.overrideMessages.empty());
-  const std::string reason = FileFailureFunc::reason(FileFailure::diskFull, LocalizedTextFunc::screensAreJapanese());
+  const std::string reason = FileFailureFunc::reason(FileFailure::diskFull);
   EXPECT_EQ(w.alerts.failures, std::vector<std::string>{ProjectTexts::text(ProjectText::exportFilesNotWritten)
                                                             .arg("3", QString::fromStdString(reason))
                                                             .toStdString()});

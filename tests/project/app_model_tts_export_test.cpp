@@ -7,7 +7,6 @@
 #include "audio/audio_data_converter.h"
 #include "core/files/atomic_file_batch.h"
 #include "core/files/file_failure.h"
-#include "core/l10n/localized_text.h"
 #include "export_fakes.h"
 #include "project/export_block_writer.h"
 #include "project/project_texts.h"
@@ -168,7 +167,7 @@ TEST(AppModelTtsExport, AFullDiskIsToldWithItsReasonAndNoOtherNameIsOffered) {
     w.exportBlock(w.dir / "take.wav");
   }
   EXPECT_TRUE(w.alerts.overrideMessages.empty());
-  const std::string reason = FileFailureFunc::reason(FileFailure::diskFull, LocalizedTextFunc::screensAreJapanese());
+  const std::string reason = FileFailureFunc::reason(FileFailure::diskFull);
   ASSERT_EQ(w.alerts.failures.size(), 1u);
   EXPECT_EQ(w.alerts.failures[0], ProjectTexts::text(ProjectText::exportFileNotWritten)
                                       .arg("take.wav", QString::fromStdString(reason))

@@ -13,6 +13,7 @@
 #include "support/fake_host_file_dialogs.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
+#include "support/screen_language.h"
 #include "support/started_task.h"
 
 namespace tavrin {
@@ -162,8 +163,7 @@ struct EditorWorld {
   test::FakeNamingRuleStore store;
   test::ManualClock clock;
   test::RecordingLog log;
-  bool japanese = true;
-  EditNamingRuleDialogController controller{{store, clock, log, [this] { return japanese; }}};
+  EditNamingRuleDialogController controller{{store, clock, log}};
 
   // The user clicks into the rule field at `offset`, then elsewhere.
   void clickRuleAt(int offset) {
@@ -333,8 +333,11 @@ TEST(EditNamingRuleDialogTest, OkStoresTheCleanedPatternAndTheCounts) {
 
 TEST(EditNamingRuleDialogTest, TheCharacterTokenIsNamedInTheScreensLanguage) {
   EditorWorld w;
-  EXPECT_EQ(w.controller.fixedTokens()[2].label, QStringLiteral("キャラクター名"));
-  w.japanese = false;
+  {
+    test::ScopedScreenLanguage japanese(QLocale::Japanese);
+    EXPECT_EQ(w.controller.fixedTokens()[2].label, QStringLiteral("キャラクター名"));
+  }
+  test::ScopedScreenLanguage english(QLocale::English);
   EXPECT_EQ(w.controller.fixedTokens()[2].label, "Character name");
   EXPECT_EQ(w.controller.fixedTokens()[2].text, "{Character}");
 }

@@ -25,8 +25,8 @@ class ExportDialogsScreenshotTest : public test::WidgetFixture {
     editor->setText(QStringLiteral("こんにちは。今日はいい天気ですね。"));
     store.stored = AppSettingsSaveWaveNamingRule{.directory = "/home/user/Documents/TAVRIN2/書き出し",
                                                  .file = "{Project}_{Number=3}_{Text=10}"};
-    dialogs = makeExportDialogs({clock, navigator, fileDialogs, store, log,
-                                 [] { return QStringLiteral("/home/user/Documents"); }, [] { return true; }});
+    dialogs = makeExportDialogs(
+        {clock, navigator, fileDialogs, store, log, [] { return QStringLiteral("/home/user/Documents"); }});
   }
   void TearDown() override {
     while (navigator.canPop()) navigator.pop();
@@ -100,8 +100,7 @@ TEST_F(ExportDialogsScreenshotTest, ProjectFolderExport) {
       [](std::filesystem::path, ProjectSetting, std::string) -> QCoro::Task<ExportProjectFolderErrorCode> {
         co_return ExportProjectFolderErrorCode::success;
       },
-      {},
-      [] { return true; }};
+      {}};
   StartedTask<std::optional<CustomDialogResult>> shown(dialogs->exportProjectDialog().showDialog(
       services, {std::string("/home/user/Documents/scene1.vaxoeprojx"), "vaxoeprojx"}));
   dialogs->exportProjectDialog().controller()->projectDirectoryPathController.setPathString(
@@ -116,7 +115,7 @@ TEST_F(ExportDialogsScreenshotTest, ProjectFolderExport) {
   navigator.pop();
   StartedTask<bool> result([](ExportProjectDialog& dialog) -> QCoro::Task<bool> {
     co_await dialog.showResultDialog(
-        ExportProjectFolderErrorCodeFunc::resultText(ExportProjectFolderErrorCode::failedToSavePdic, true));
+        ExportProjectFolderErrorCodeFunc::resultText(ExportProjectFolderErrorCode::failedToSavePdic));
     co_return true;
   }(dialogs->exportProjectDialog()));
   save(QStringLiteral("project_export_result"));

@@ -37,8 +37,8 @@ class ExportDialogsViewTest : public test::WidgetFixture {
  public:
   void SetUp() override {
     WidgetFixture::SetUp();
-    dialogs = makeExportDialogs({clock, navigator, fileDialogs, store, log,
-                                 [] { return QStringLiteral("/home/u/Documents"); }, [] { return true; }});
+    dialogs = makeExportDialogs(
+        {clock, navigator, fileDialogs, store, log, [] { return QStringLiteral("/home/u/Documents"); }});
   }
   void TearDown() override {
     while (navigator.canPop()) navigator.pop();
@@ -245,8 +245,7 @@ TEST_F(ExportDialogsViewTest, ExportsTheProjectFolderAndShowsTheResult) {
         ProjectController::GatherPaths paths;
         paths.vpcxPath = "2.0/characters.vpcx";
         return paths;
-      },
-      [] { return true; }};
+      }};
   StartedTask<std::optional<CustomDialogResult>> shown(
       dialogs->exportProjectDialog().showDialog(services, {std::nullopt, "vaxoeprojx"}));
   auto* view = topContent<ExportProjectDialogView>();

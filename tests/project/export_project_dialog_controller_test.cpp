@@ -10,6 +10,7 @@
 #include "support/fake_host_file_dialogs.h"
 #include "support/manual_clock.h"
 #include "support/recording_log.h"
+#include "support/screen_language.h"
 #include "support/started_task.h"
 
 namespace tavrin {
@@ -66,8 +67,7 @@ struct World {
                ProjectController::GatherPaths paths;
                paths.vpcxPath = "2.0/characters.vpcx";
                return paths;
-             },
-             [this] { return japanese; }},
+             }},
             {std::move(projectFile), "vaxoeprojx"}) {
     CoreApplication::ensure();
     controller.setPresenter(&presenter);
@@ -103,7 +103,6 @@ struct World {
   std::deque<Code> answers;
   test::CoroutineGate exportGate;
   bool failGather = false;
-  bool japanese = true;
   int refreshes = 0;
   ExportProjectDialogController controller;
 };
@@ -174,15 +173,15 @@ TEST(ExportProjectDialogControllerTest, AnExistingFolderShowsTheOverwriteAlertAn
 
 struct ResultCase {
   Code code;
-  bool japanese;
+  QLocale::Language language;
   const char* text;
 };
 
 class ExportProjectResultTextTest : public testing::TestWithParam<ResultCase> {};
 
 TEST_P(ExportProjectResultTextTest, ShowsTheTextOfTheResult) {
+  test::ScopedScreenLanguage language(GetParam().language);
   World w;
-  w.japanese = GetParam().japanese;
   w.chooseFolder(QStringLiteral("/out"));
   w.answers = {GetParam().code};
   w.run(w.controller.onExportButtonPressed());
@@ -192,19 +191,19 @@ TEST_P(ExportProjectResultTextTest, ShowsTheTextOfTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ExportProjectResultTextTest,
-    testing::Values(ResultCase{Code::success, false, "エクスポートが完了しました。"},
-                    ResultCase{Code::failedDueToOnProcess, true, "エクスポートに失敗しました。"},
-                    ResultCase{Code::failedToSaveWdic, true,
+    testing::Values(ResultCase{Code::success, QLocale::English, "エクスポートが完了しました。"},
+                    ResultCase{Code::failedDueToOnProcess, QLocale::Japanese, "エクスポートに失敗しました。"},
+                    ResultCase{Code::failedToSaveWdic, QLocale::Japanese,
                                "エクスポートに失敗しました。\n単語辞書のエクスポートに失敗しました。"},
-                    ResultCase{Code::failedToSavePdic, true,
+                    ResultCase{Code::failedToSavePdic, QLocale::Japanese,
                                "エクスポートに失敗しました。\nフレーズ辞書のエクスポートに失敗しました。"},
-                    ResultCase{Code::failedToSaveSdic, false,
+                    ResultCase{Code::failedToSaveSdic, QLocale::English,
                                "エクスポートに失敗しました。\n記号ポーズ辞書のエクスポートに失敗しました。"},
-                    ResultCase{Code::failedToSaveCharacterSettings, true,
+                    ResultCase{Code::failedToSaveCharacterSettings, QLocale::Japanese,
                                "エクスポートに失敗しました。\nキャラクター設定のエクスポートに失敗しました。"},
-                    ResultCase{Code::failedToSaveCharacterSettings, false,
+                    ResultCase{Code::failedToSaveCharacterSettings, QLocale::English,
                                "Export failed.\nFailed to export Character settings."},
-                    ResultCase{Code::failedUnknown, false, "エクスポートに失敗しました。"}));
+                    ResultCase{Code::failedUnknown, QLocale::English, "エクスポートに失敗しました。"}));
 
 TEST(ExportProjectDialogControllerTest, ASecondPressWhileExportingStartsNothing) {
   World w;

@@ -124,7 +124,7 @@ struct World {
                                                  return std::make_unique<FakeCharacterFile>(characterLog,
                                                                                             blocks.characters, stored);
                                                },
-                                               [] { return true; }, [] { return std::chrono::system_clock::now(); }},
+                                               [] { return std::chrono::system_clock::now(); }},
                    ProjectController::Config{AppType::tavrin, "vaxoeprojx"}) {
     CoreApplication::ensure();
     dictionaries.project = &controller;
@@ -788,13 +788,13 @@ TEST(ProjectControllerTest, ADialogWithoutItsScreenFailsTheLoad) {
 
 TEST(ProjectControllerTest, OnlyTheProductTypesWriteBlocks) {
   World w;
-  ProjectController tool(ProjectController::Services{
-                             w.blocks.log, w.screen, w.window, w.dialogs, w.blocks.store, w.blocks.characters,
-                             w.blocks.engine, w.dictionaries,
-                             [&](const std::string&, const std::string& stored) {
-                               return std::make_unique<FakeCharacterFile>(w.characterLog, w.blocks.characters, stored);
-                             },
-                             [] { return false; }, [] { return std::chrono::system_clock::now(); }},
+  ProjectController tool(ProjectController::Services{w.blocks.log, w.screen, w.window, w.dialogs, w.blocks.store,
+                                                     w.blocks.characters, w.blocks.engine, w.dictionaries,
+                                                     [&](const std::string&, const std::string& stored) {
+                                                       return std::make_unique<FakeCharacterFile>(
+                                                           w.characterLog, w.blocks.characters, stored);
+                                                     },
+                                                     [] { return std::chrono::system_clock::now(); }},
                          ProjectController::Config{AppType::tuningTool, "vaxoeprojx"});
   w.run(w.controller.loadProject(std::nullopt, ProjectLoadKind::first));
   EXPECT_EQ(w.run(w.controller.gatherProjectSettingData()).textblocks.size(), 1u);

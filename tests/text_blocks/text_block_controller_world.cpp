@@ -2,11 +2,6 @@
 
 namespace tavrin::test {
 
-QCoro::Task<void> FakePlayback::playStop() {
-  co_await stopGate.wait();
-  playing = false;
-}
-
 QCoro::Task<void> FakeExport::exportAudioAll(std::optional<std::vector<int>> keys) {
   calls.push_back(Call{std::move(keys), busy_.isBusy(), playback_.isPlaying()});
   co_await gate.wait();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "fake_panes.h"
+#include "fake_playback.h"
 #include "support/coroutine_gate.h"
 #include "support/manual_clock.h"
 #include "support/started_task.h"
@@ -15,8 +17,6 @@
 #include "text_blocks/block_export.h"
 #include "text_blocks/command_busy_flag.h"
 #include "text_blocks/frame_scheduler.h"
-#include "text_blocks/pane_switch.h"
-#include "text_blocks/playback_control.h"
 #include "text_blocks/project_saved_mark.h"
 #include "text_blocks/text_block_controller.h"
 
@@ -40,24 +40,6 @@ class FakeProject : public ProjectSavedMark {
   bool saved = true;
 };
 
-class FakePanes : public PaneSwitch {
- public:
-  void switchOffAllButTextEditor() override { othersEnabled = false; }
-  void switchOnAllPanes() override { othersEnabled = true; }
-  bool othersEnabled = true;
-};
-
-using FakeGate = CoroutineGate;
-
-// Playback that is playing until stopped; the stop ends when its gate opens.
-class FakePlayback : public PlaybackControl {
- public:
-  bool isPlaying() const override { return playing; }
-  QCoro::Task<void> playStop() override;
-  bool playing = false;
-  FakeGate stopGate;
-};
-
 // Records each export with the blocks asked for and what held at its start; ends when its gate opens.
 class FakeExport : public BlockExport {
  public:
@@ -69,7 +51,7 @@ class FakeExport : public BlockExport {
   FakeExport(const CommandBusyFlag& busy, const FakePlayback& playback) : busy_(busy), playback_(playback) {}
   QCoro::Task<void> exportAudioAll(std::optional<std::vector<int>> keys) override;
   std::vector<Call> calls;
-  FakeGate gate;
+  CoroutineGate gate;
   bool fail = false;
 
  private:

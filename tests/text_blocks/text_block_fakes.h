@@ -10,10 +10,10 @@
 #include <QCoro/QCoroTask>
 
 #include "core/tuning/tuning_data.h"
+#include "fake_tuning_pane.h"
 #include "support/recording_log.h"
 #include "text_blocks/text_block_engine.h"
 #include "text_blocks/text_block_store.h"
-#include "text_blocks/tuning_pane_link.h"
 #include "voice/character/character.h"
 #include "voice/character/character_state.h"
 
@@ -61,18 +61,6 @@ class FakeTextBlockEngine : public TextBlockEngine {
   };
   bool gateClosed_ = false;
   std::vector<std::coroutine_handle<>> waiting_;
-};
-
-class FakeTuningPane : public TuningPaneLink {
- public:
-  void rebuildWidgets() override { ++rebuilds; }
-  int currentSentenceIndex() const override { return sentenceIndex; }
-  int playbackStartPosition() const override { return startPosition; }
-  void setPlaybackStartPosition(int value) override { startPosition = value; }
-
-  int rebuilds = 0;
-  int sentenceIndex = 0;
-  int startPosition = 0;
 };
 
 // A character of `voice` with the given whole-line values and styles (id, display name, weight).

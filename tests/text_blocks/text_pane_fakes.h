@@ -2,10 +2,10 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "fake_readiness.h"
 #include "text_blocks/text_editor_services.h"
 
 namespace tavrin::test {
@@ -51,20 +51,6 @@ class FakeCharacterList : public CharacterListLink {
   }
   std::vector<std::string> showing{"alice", "bob", "carol"};
   std::optional<std::string> selected;
-
- private:
-  Signal<> changed_;
-};
-
-// Every character is available and ready unless listed otherwise.
-class FakeReadiness : public CharacterReadiness {
- public:
-  bool isAvailable(const std::string& key) const override { return !unavailable.contains(key); }
-  bool isReady(const std::string& key) const override { return !loading.contains(key); }
-  Signal<>& changed() override { return changed_; }
-  void publish() { changed_.publish(); }
-  std::set<std::string> unavailable;
-  std::set<std::string> loading;
 
  private:
   Signal<> changed_;

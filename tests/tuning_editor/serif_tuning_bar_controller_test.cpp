@@ -154,14 +154,14 @@ TEST_F(BarFixture, ASentenceWithoutPhrasesOffersNoPlayback) {
 }
 
 TEST_F(BarFixture, AnUnloadedVoiceOffersNoPlayback) {
-  readiness.ready.erase("alice");
+  readiness.loading.insert("alice");
   EXPECT_FALSE(enabling().play);
   EXPECT_FALSE(enabling().exportAudio);
   EXPECT_TRUE(enabling().reset);
 }
 
 TEST_F(BarFixture, ADeletedCharacterOffersNoPlayback) {
-  readiness.available.erase("alice");
+  readiness.unavailable.insert("alice");
   EXPECT_FALSE(enabling().play);
   EXPECT_FALSE(enabling().exportAudio);
 }

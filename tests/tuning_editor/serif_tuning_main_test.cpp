@@ -128,8 +128,8 @@ TEST_F(PaneWidgetFixture, PlayBecomesStopWhilePlayingAndShowsProgressWhileWaitin
 
 TEST_F(PaneWidgetFixture, ADeletedCharacterDisablesPlay) {
   ASSERT_TRUE(isEnabled(bar().playButton()));
-  readiness.available.erase("alice");
-  readiness.changed_.publish();
+  readiness.unavailable.insert("alice");
+  readiness.publish();
   settle();
   EXPECT_FALSE(main->paneController().isEnabled());
   EXPECT_FALSE(main->editorFrame()->isEditorEnabled());

@@ -156,8 +156,8 @@ TEST_F(PaneFixture, SentenceMovesResetTheStartAndTheScroll) {
 }
 
 TEST_F(PaneFixture, ADeletedCharacterDisablesThePane) {
-  readiness.available.erase("alice");
-  readiness.changed_.publish();
+  readiness.unavailable.insert("alice");
+  readiness.publish();
   EXPECT_FALSE(pane.isEnabled());
   EXPECT_EQ(rebuilds, 1);
 }

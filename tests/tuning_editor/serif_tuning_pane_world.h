@@ -2,29 +2,17 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app_model/playing_state_subject.h"
+#include "fake_readiness.h"
 #include "support/manual_clock.h"
 #include "text_block_fakes.h"
 #include "tuning_editor/serif_tuning_bar_commands.h"
 #include "tuning_editor/serif_tuning_pane_controller.h"
 
 namespace tavrin::test {
-
-// The characters' readiness as a test sets it.
-class FakeReadiness : public CharacterReadiness {
- public:
-  bool isAvailable(const std::string& key) const override { return available.contains(key); }
-  bool isReady(const std::string& key) const override { return ready.contains(key); }
-  Signal<>& changed() override { return changed_; }
-
-  std::set<std::string> available{"alice", "bob", "carol"};
-  std::set<std::string> ready{"alice", "bob", "carol"};
-  Signal<> changed_;
-};
 
 // Records the commands in the order they came; undo and redo act on `block`.
 class FakeBarCommands : public SerifTuningBarCommands {

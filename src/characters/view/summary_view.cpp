@@ -12,8 +12,6 @@
 #include "characters/view/character_tile.h"
 #include "controls/view/app_theme.h"
 #include "controls/view/my_card.h"
-#include "core/l10n/app_localizations.h"
-#include "platform/registry.h"
 
 namespace tavrin {
 
@@ -47,8 +45,7 @@ void SummaryView::buildCard() {
   const std::string key = services_.list.getSelectedCharacterKey();
   const Character* character = services_.list.characters().characterMap().find(key);
   if (!character) return;
-  const auto texts = Registry::find<const AppLocalizations>();
-  const CharacterSummary summary = CharacterSummary::of(*character, !texts || texts->isJapanese());
+  const CharacterSummary summary = CharacterSummary::of(*character);
 
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);

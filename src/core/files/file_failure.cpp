@@ -49,10 +49,16 @@ std::string reason(FileFailure failure, bool japanese) {
   return kOther.in(japanese);
 }
 
+std::string reason(FileFailure failure) { return reason(failure, LocalizedTextFunc::screensAreJapanese()); }
+
 std::string saveFailedText(const std::filesystem::path& file, FileFailure failure, bool japanese) {
   const std::string name = file.filename().string();
   if (japanese) return "「" + name + "」を保存できませんでした。\n" + reason(failure, true);
   return "\"" + name + "\" could not be saved.\n" + reason(failure, false);
+}
+
+std::string saveFailedText(const std::filesystem::path& file, FileFailure failure) {
+  return saveFailedText(file, failure, LocalizedTextFunc::screensAreJapanese());
 }
 
 }  // namespace tavrin::FileFailureFunc

@@ -26,9 +26,13 @@ inline FileFailure of(const Outcome& outcome) { return of(outcome.code()); }
 
 // One plain sentence for the user.
 std::string reason(FileFailure failure, bool japanese);
+// In the language of the screens.
+std::string reason(FileFailure failure);
 
 // The failure of a save for the user: the file's own name (never a temporary one) and the reason.
 std::string saveFailedText(const std::filesystem::path& file, FileFailure failure, bool japanese);
+// In the language of the screens.
+std::string saveFailedText(const std::filesystem::path& file, FileFailure failure);
 
 }  // namespace FileFailureFunc
 

@@ -23,7 +23,6 @@ void MainPageComposition::createExport() {
       .namingRules = *o.namingRules,
       .log = log,
       .documentsFolder = [&host = host_] { return host.folders.documents().value_or(QString()); },
-      .isJapanese = [] { return LocalizedTextFunc::screensAreJapanese(); },
   });
   o.converter = std::make_unique<AudioDataConverter>(AppVariousPath::defaultResamplerDynamicLibrary());
   o.exportTts = std::make_unique<AppModelTtsExport>(

@@ -134,7 +134,6 @@ void MainPageComposition::createProjectController() {
                                                           *o.characterFiles},
                     *o.dialogs, projectFilePath, storedPath);
               },
-          .isJapanese = [] { return LocalizedTextFunc::screensAreJapanese(); },
           .now = [] { return std::chrono::system_clock::now(); },
       },
       ProjectController::Config{Environment::appType(), Environment::projectFileConfig().extension()});

@@ -10,7 +10,6 @@
 #include "controls/view/custom_dialog_frame.h"
 #include "controls/view/loading_widget.h"
 #include "core/l10n/app_localizations.h"
-#include "core/l10n/localized_text.h"
 #include "main_window/main_window_texts.h"
 #include "platform/detached_task.h"
 #include "project/project_texts.h"
@@ -58,8 +57,6 @@ QWidget* choiceContent(const std::shared_ptr<CustomDialog>& dialog, const QStrin
 
 }  // namespace
 
-bool MainPageDialogs::isJapanese() const { return LocalizedTextFunc::screensAreJapanese(); }
-
 MainPageDialogs::MainPageDialogs(Navigator& navigator, LoadingController& loading, Clock& clock)
     : navigator_(navigator), loading_(loading), clock_(clock) {}
 
@@ -92,8 +89,7 @@ void MainPageDialogs::hideLoading() {
 QCoro::Task<void> MainPageDialogs::showFailureDialog(QString message) {
   auto dialog = std::make_shared<CustomDialog>(clock_);
   QWidget* content = choiceContent(
-      dialog, message,
-      {{ProjectTexts::text(ProjectText::failureDialogYes, isJapanese()), "failureDialogOkButton", nullptr}});
+      dialog, message, {{ProjectTexts::text(ProjectText::failureDialogYes), "failureDialogOkButton", nullptr}});
   content->setObjectName(QStringLiteral("failureDialog"));
   co_await dialog->showCustomDialog(content, navigator_, std::nullopt);
 }
@@ -101,14 +97,13 @@ QCoro::Task<void> MainPageDialogs::showFailureDialog(QString message) {
 QCoro::Task<FileAction> MainPageDialogs::showConfirmSave(QString subject) {
   auto dialog = std::make_shared<CustomDialog>(clock_);
   auto answer = std::make_shared<FileAction>(FileAction::cancel);
-  const bool japanese = isJapanese();
-  QWidget* content = choiceContent(dialog, ProjectTexts::confirmSaveTitle(subject, japanese),
-                                   {{ProjectTexts::text(ProjectText::fileActionSave, japanese), "confirmSaveButton",
-                                     [answer] { *answer = FileAction::save; }},
-                                    {ProjectTexts::text(ProjectText::fileActionDiscard, japanese),
-                                     "confirmDiscardButton", [answer] { *answer = FileAction::discard; }},
-                                    {ProjectTexts::text(ProjectText::fileActionCancel, japanese), "confirmCancelButton",
-                                     [answer] { *answer = FileAction::cancel; }}});
+  QWidget* content = choiceContent(
+      dialog, ProjectTexts::confirmSaveTitle(subject),
+      {{ProjectTexts::text(ProjectText::fileActionSave), "confirmSaveButton", [answer] { *answer = FileAction::save; }},
+       {ProjectTexts::text(ProjectText::fileActionDiscard), "confirmDiscardButton",
+        [answer] { *answer = FileAction::discard; }},
+       {ProjectTexts::text(ProjectText::fileActionCancel), "confirmCancelButton",
+        [answer] { *answer = FileAction::cancel; }}});
   content->setObjectName(QStringLiteral("confirmSaveDialog"));
   CustomDialogOptions options;
   options.closeByTapOutside = false;

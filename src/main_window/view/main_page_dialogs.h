@@ -45,7 +45,6 @@ class MainPageDialogs : public AppAlerts,
   // FailureAlert
   void showFailure(const QString& message) override;
   // InfoAlertContext
-  bool isJapanese() const override;
   void showInfoAlertDialog(const std::string& message) override;
   // ProjectScreen
   bool isMounted() const override { return !anchor_.isNull() || !page_.isNull(); }

@@ -26,7 +26,6 @@
 #include "controls/view/navigator_overlay.h"
 #include "core/environment.h"
 #include "core/l10n/app_localizations.h"
-#include "core/l10n/localized_text.h"
 #include "core/log/my_logger.h"
 #include "core/log/my_logger_log_sink.h"
 #include "core/paths/app_various_path.h"

@@ -7,7 +7,7 @@ namespace tavrin {
 ExportDialogs::ExportDialogs(Services services)
     : services_(std::move(services)),
       namingRuleController_({services_.namingRules, services_.fileDialogs, services_.documentsFolder}),
-      namingRuleEditorController_({services_.namingRules, services_.clock, services_.log, services_.isJapanese}),
+      namingRuleEditorController_({services_.namingRules, services_.clock, services_.log}),
       namingRuleEditor_(namingRuleEditorController_, services_.clock, services_.navigator),
       namingRuleDialog_(namingRuleController_, services_.clock, services_.navigator,
                         [this] { return namingRuleEditor_.showDialog(); }),
@@ -55,7 +55,6 @@ QCoro::Task<void> ExportDialogs::exportProjectAs(ProjectExport target) {
         sources.sdicPath = dictionaries->loadedPath(Kind::symbolPause);
         return ProjectFolderLayout::relativePaths(appType, sources);
       },
-      services_.isJapanese,
   };
   // A named value, not a braced temporary: see CoroutineArguments in the platform tests.
   ExportProjectDialogController::Config config{project->currentProjectFilePath(), target.extension};

@@ -42,7 +42,6 @@ class ExportDialogs : public ExportPathDialogs {
     LogSink& log;
     // The user's documents folder.
     std::function<QString()> documentsFolder;
-    std::function<bool()> isJapanese;
   };
 
   // What the project-folder export works on.

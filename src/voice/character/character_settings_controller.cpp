@@ -92,12 +92,10 @@ void CharacterSettingsController::addCharacterSettingsMap(const Character& chara
     characterSettingsMap_.remove(name);
     characterSettingsMap_.set(name, character);
   }
-  const bool japanese = context.isJapanese();
   using CharacterTexts::text;
-  const std::string message = text(CharacterText::nameDuplicated, japanese) + "\n" +
-                              text(CharacterText::userCharacterRenamed, japanese) + "\n    " +
-                              text(CharacterText::renamedFrom, japanese) + name + "\n    " +
-                              text(CharacterText::renamedTo, japanese) + freeName;
+  const std::string message = text(CharacterText::nameDuplicated) + "\n" + text(CharacterText::userCharacterRenamed) +
+                              "\n    " + text(CharacterText::renamedFrom) + name + "\n    " +
+                              text(CharacterText::renamedTo) + freeName;
   context.showInfoAlertDialog(message);
 }
 

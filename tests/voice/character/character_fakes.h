@@ -72,14 +72,9 @@ class FakeTextBlocks : public TextBlockCharacters {
 
 class FakeInfoAlertContext : public InfoAlertContext {
  public:
-  explicit FakeInfoAlertContext(bool japanese = false) : japanese_(japanese) {}
-  bool isJapanese() const override { return japanese_; }
   void showInfoAlertDialog(const std::string& message) override { alerts.push_back(message); }
 
   std::vector<std::string> alerts;
-
- private:
-  bool japanese_;
 };
 
 class FakeProject : public ProjectCharacterSettings {

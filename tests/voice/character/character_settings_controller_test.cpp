@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "character_fakes.h"
+#include "support/screen_language.h"
 #include "support/temp_dir.h"
 #include "voice/character/character_settings_controller.h"
 #include "voice/character/character_settings_file_error.h"
@@ -80,6 +81,7 @@ class CharacterSettingsControllerTest : public ::testing::Test {
 };
 
 TEST_F(CharacterSettingsControllerTest, AUserCharacterNamedLikeAStandardOneIsRenamedWithAnAlert) {
+  test::ScopedScreenLanguage english(QLocale::English);
   voices.add(test::makeVoice("V", "A"));
   struct Case {
     bool standardFirst;
@@ -105,11 +107,11 @@ TEST_F(CharacterSettingsControllerTest, AUserCharacterNamedLikeAStandardOneIsRen
 TEST_F(CharacterSettingsControllerTest, AlertIsJapaneseOnAJapaneseScreen) {
   voices.add(test::makeVoice("V", "Std"));
   writeFile({stored("B", "V", true), stored("B", "V", true), stored("B", "V", true)});
-  test::FakeInfoAlertContext japanese(true);
-  controller->load(japanese);
+  test::ScopedScreenLanguage japanese(QLocale::Japanese);
+  controller->load(alerts);
   EXPECT_EQ(keys(), (Strings{"B", "B(1)", "B(2)", "Std"}));
-  ASSERT_EQ(japanese.alerts.size(), 2u);
-  EXPECT_EQ(japanese.alerts[1],
+  ASSERT_EQ(alerts.alerts.size(), 2u);
+  EXPECT_EQ(alerts.alerts[1],
             "キャラクター名が重複しています。\nユーザーキャラクターの名称を変更しました。\n"
             "    変更前: B\n    変更後: B(2)");
 }
