@@ -184,4 +184,65 @@ inline std::vector<ReadingCase> numberSoundCases() {
   };
 }
 
+// Verbs after verbal nouns, demonstratives, counters and particles: which words join a phrase.
+inline std::vector<ReadingCase> phraseJoinCases() {
+  return {
+      // できる and the humble いたす join a verbal noun as する does; after a flat noun できる
+      // brings its own nucleus, which polite endings move.
+      ReadingCase{"この機能は使用できません", "コノキ'ノーワ シヨーデキマセ'ン"},
+      ReadingCase{"使用できる", "シヨーデキ'ル"},
+      ReadingCase{"削除できる", "サ'クジョデキル"},
+      ReadingCase{"ご連絡いたします", "ゴレンラクイタシマ'ス*"},
+      // A loan word written as a plain noun is a verbal noun before する.
+      ReadingCase{"タイムアウトしました", "タイムア'ウトシマシ*タ"},
+      ReadingCase{"インストールされていません", "インス*ト'ールサレテイマセン"},
+      // する after the quoting と.
+      ReadingCase{"管理者として", "カンリ'シャトシ*テ"},
+      // A demonstrative leans on its noun, which keeps its own accent.
+      ReadingCase{"この操作は", "コノソ'ーサワ"},
+      ReadingCase{"その製品", "ソノセーヒン"},
+      // ある after は or も, and なる after ば, start a phrase of their own.
+      ReadingCase{"必要ではありません", "ヒ*ツヨーデワ アリマセ'ン"},
+      ReadingCase{"時間もあります", "ジカンモ アリマ'ス*"},
+      ReadingCase{"使わなければなりません", "ツ*カワナ'ケレバ ナリマセ'ン"},
+      // かもしれない joins the word before it.
+      ReadingCase{"遅れるかもしれません", "オクレルカモシレマセ'ン"},
+      ReadingCase{"遅れるかもしれない", "オクレルカモシレ'ナイ"},
+      ReadingCase{"書くかもしれない", "カ'ク*カモシレナイ"},
+      // A verbal noun after a counter, and any noun after a formal noun, start a new phrase.
+      ReadingCase{"1週間保存されます", "イッシュ'ーカン ホゾンサレマ'ス*"},
+      ReadingCase{"3つのうち1つ", "ミッツノウチ* ヒト'ツ"},
+  };
+}
+
+// Accent rules of verb forms, nouns before の and person nouns with 者.
+inline std::vector<ReadingCase> wordFormAccentCases() {
+  return {
+      // ない in every form: an accented verb falls on its mora before ない, a flat verb stays
+      // flat, but for the conditional.
+      ReadingCase{"触らないでください", "サワラナイデクダサ'イ"},
+      ReadingCase{"変更しないでください", "ヘンコーシナイデクダサ'イ"},
+      ReadingCase{"立たないでください", "タタ'ナイデクダサイ"},
+      ReadingCase{"書かなければ", "カカ'ナケレバ"},
+      ReadingCase{"できない", "デキ'ナイ"},
+      // The て- and た-forms of an accented one-row verb fall one mora earlier.
+      ReadingCase{"閉じてください", "ト'ジテクダサイ"},
+      ReadingCase{"食べた", "タ'ベタ"},
+      ReadingCase{"調べている", "シラ'ベテイル"},
+      ReadingCase{"見てください", "ミ'テクダサイ"},
+      // An odaka noun loses its nucleus before の; other nouns keep theirs.
+      ReadingCase{"2つのファイル", "フ*タツノ ファ'イル"},
+      ReadingCase{"明日の朝", "アシ*タノ ア'サ"},
+      ReadingCase{"次の駅", "ツギノ エ'キ"},
+      ReadingCase{"彼の本", "カ'レノ ホ'ン"},
+      // Person nouns with 者 fall on the mora before it.
+      ReadingCase{"管理者に", "カンリ'シャニ"},
+      ReadingCase{"担当者から", "タント'ーシャカラ"},
+      ReadingCase{"責任者", "セキニ'ンシャ"},
+      // A flat verb's past before the noun it modifies stays flat.
+      ReadingCase{"濡れた手で", "ヌレタ テ'デ"},
+      ReadingCase{"表示された場合は", "ヒョージサレタ バアイワ"},
+  };
+}
+
 }  // namespace tavrin::test

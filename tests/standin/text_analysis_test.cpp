@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(MixedText, TextAnalysisTest, ::testing::ValuesIn(mixedT
 INSTANTIATE_TEST_SUITE_P(PoliteEndings, TextAnalysisTest, ::testing::ValuesIn(politeEndingCases()));
 INSTANTIATE_TEST_SUITE_P(AuxiliaryChains, TextAnalysisTest, ::testing::ValuesIn(auxiliaryChainCases()));
 INSTANTIATE_TEST_SUITE_P(NumberSounds, TextAnalysisTest, ::testing::ValuesIn(numberSoundCases()));
+INSTANTIATE_TEST_SUITE_P(PhraseJoins, TextAnalysisTest, ::testing::ValuesIn(phraseJoinCases()));
+INSTANTIATE_TEST_SUITE_P(WordFormAccents, TextAnalysisTest, ::testing::ValuesIn(wordFormAccentCases()));
 
 TEST_F(EngineFixture, SentencesAreSplitWithUtf8ByteOffsets) {
   // The editor reads the block by byte offsets: count at 0, elements at 8; each element is a

@@ -19,9 +19,11 @@ namespace {
 
 // Pitch falls gently through a sentence, in semitones from its first mora to its last.
 constexpr double kDeclinationSemitones = 1.5;
-// Silence before a sentence's first sound, and the fade-in of that sound.
+// Silence before a sentence's first sound, and the fades of speech at silence: in after it, out
+// before it, so that no sound starts or stops with a step (a click).
 constexpr int kLeadInMs = 40;
 constexpr int kFadeInMs = 5;
+constexpr int kFadeOutMs = 5;
 
 double semitones(double st) { return std::pow(2.0, st / 12.0); }
 
@@ -78,6 +80,16 @@ void fadeIn(std::vector<int16_t>& pcm, size_t length) {
   }
 }
 
+// A raised-cosine fall over the last `length` samples.
+void fadeOut(std::vector<int16_t>& pcm, size_t length) {
+  length = std::min(length, pcm.size());
+  const size_t from = pcm.size() - length;
+  for (size_t i = 0; i < length; ++i) {
+    const double gain = 0.5 + 0.5 * std::cos(M_PI * static_cast<double>(i + 1) / static_cast<double>(length));
+    pcm[from + i] = toPcm(pcm[from + i] * gain);
+  }
+}
+
 std::vector<float> resampleFloat(const std::vector<float>& in, int from, int to) {
   if (from == to || in.empty()) return in;
   std::vector<float> out(static_cast<size_t>(std::ceil(double(in.size()) * to / from)) + 1);
@@ -116,7 +128,9 @@ struct Synthesizer::Run {
   std::vector<MoraSound> sounds;
   int sentence = 0;
   bool endsSentence = false;    // holds the sentence's last mora
-  bool startsSentence = false;  // the sentence's first sound: it fades in
+  bool startsSentence = false;  // the sentence's first sound: it follows the lead-in
+  bool afterQuiet = false;      // no speech just before: it fades in
+  bool beforeQuiet = false;     // no speech just after: it fades out
   SentenceEnd end = SentenceEnd::normal;
   std::vector<double> progress;  // each mora's place in its sentence, 0 … 1
 };
@@ -186,11 +200,21 @@ SpeakResult Synthesizer::speak(const ProsodyUtterance& utterance, SynthOutput& o
     size_t moraSeen = 0;
     std::string previousVowel;
     bool sounded = false;  // the sentence's first speech is out
-    auto flush = [&]() -> bool {
+    // Whether speech follows item `i` at once (bookmarks take no time).
+    auto speechAt = [&](size_t i) {
+      while (i < sentence.items.size() && sentence.items[i].kind == ProsodyItemKind::bookmark) ++i;
+      return i < sentence.items.size() && sentence.items[i].kind == ProsodyItemKind::mora;
+    };
+    bool speechBefore = false;  // the last sound out was speech
+    // Flushes the run; `next` is the item after it.
+    auto flush = [&](size_t next) -> bool {
       if (run.moras.empty()) return true;
       run.sentence = sentenceNo;
       run.end = sentence.end;
       run.startsSentence = !sounded;
+      run.afterQuiet = !sounded || !speechBefore;
+      run.beforeQuiet = !speechAt(next);
+      speechBefore = true;
       sounded = true;
       const bool ok = (!run.startsSentence || leadIn(out)) && speakRun(run, out) && out.unitDone();
       run = Run{};
@@ -199,7 +223,7 @@ SpeakResult Synthesizer::speak(const ProsodyUtterance& utterance, SynthOutput& o
     for (size_t i = 0; i < sentence.items.size(); ++i) {
       const ProsodyItem& item = sentence.items[i];
       if (item.kind == ProsodyItemKind::mora) {
-        if (!run.moras.empty() && run.moras.back()->mora.phraseIndex != item.mora.phraseIndex && !flush()) {
+        if (!run.moras.empty() && run.moras.back()->mora.phraseIndex != item.mora.phraseIndex && !flush(i)) {
           return engineFailed_ ? SpeakResult::engineUnavailable : SpeakResult::stopped;
         }
         auto sound = MoraSoundFunc::find(item.mora.kana, previousVowel).value_or(MoraSound{});
@@ -211,7 +235,8 @@ SpeakResult Synthesizer::speak(const ProsodyUtterance& utterance, SynthOutput& o
         ++moraSeen;
         continue;
       }
-      if (!flush()) return engineFailed_ ? SpeakResult::engineUnavailable : SpeakResult::stopped;
+      if (!flush(i)) return engineFailed_ ? SpeakResult::engineUnavailable : SpeakResult::stopped;
+      if (item.kind != ProsodyItemKind::bookmark) speechBefore = false;
       bool ok = true;
       switch (item.kind) {
         case ProsodyItemKind::silence:
@@ -266,7 +291,7 @@ SpeakResult Synthesizer::speak(const ProsodyUtterance& utterance, SynthOutput& o
       }
       if (!ok) return SpeakResult::stopped;
     }
-    if (!flush()) return engineFailed_ ? SpeakResult::engineUnavailable : SpeakResult::stopped;
+    if (!flush(sentence.items.size())) return engineFailed_ ? SpeakResult::engineUnavailable : SpeakResult::stopped;
   }
   return SpeakResult::ok;
 }
@@ -463,7 +488,8 @@ bool Synthesizer::speakRun(const Run& run, SynthOutput& out) {
   if (srcRate != voice_.sampleRate) shaped = resampleFloat(shaped, srcRate, voice_.sampleRate);
   std::vector<int16_t> pcm(shaped.size());
   for (size_t i = 0; i < shaped.size(); ++i) pcm[i] = toPcm(shaped[i]);
-  if (run.startsSentence) fadeIn(pcm, static_cast<size_t>(kFadeInMs * voice_.sampleRate / 1000));
+  if (run.afterQuiet) fadeIn(pcm, static_cast<size_t>(kFadeInMs * voice_.sampleRate / 1000));
+  if (run.beforeQuiet) fadeOut(pcm, static_cast<size_t>(kFadeOutMs * voice_.sampleRate / 1000));
 
   std::vector<SynthMarker> markers;
   auto at = [&](double srcPos) {

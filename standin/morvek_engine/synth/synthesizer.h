@@ -21,8 +21,9 @@ using AudioPathLookup = std::function<std::optional<std::string>(const std::stri
 // silences are exact runs of zero samples; external audio is inserted at the voice's rate.
 // Markers (lip-sync phonemes, bookmarks, accents, phrases, as the settings ask) are reported at
 // their true sample positions. A sentence's first speech follows a short lead-in silence (the
-// silence before it counts towards it) and fades in over a few milliseconds, so no sentence starts
-// with a click; inserted audio plays as its file has it. The same input always gives the same samples.
+// silence before it counts towards it); speech fades in over a few milliseconds after any silence
+// and out before one, so no sound starts or stops with a click; inserted audio plays as its file
+// has it. The same input always gives the same samples.
 class Synthesizer {
  public:
   Synthesizer(VoiceParameters voice, SynthSettings settings, AudioPathLookup audioLookup);

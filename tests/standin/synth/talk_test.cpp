@@ -480,6 +480,52 @@ TEST_F(TalkTest, SentencesStartWithALeadInAndAFadeIn) {
   }
 }
 
+// Guards against clicks where speech meets silence: at the sentence's start, and on both sides
+// of every pause inside it, the sound rises from and falls to nothing within a millisecond's
+// bounded steps instead of jumping.
+TEST_F(TalkTest, SpeechRisesFromAndFallsIntoEverySilence) {
+  constexpr size_t kPause = 22050 * 90 / 1000;  // longer than any stop closure of the voice
+  constexpr size_t kMs = 22050 / 1000;
+  const char* const texts[] = {"はい、そうです。", "さあ、行こう。", "しかし、それは違う。",
+                               "本体（別売り）を接続する。", "彼は「はい」と答えた。"};
+  for (const char* text : texts) {
+    Recorder r;
+    ASSERT_EQ(talk(r, compileText(text)), VAXO_OK) << text;
+    const auto& pcm = r.pcm;
+    int peak = 1;
+    for (const int16_t v : pcm) peak = std::max(peak, std::abs(int(v)));
+    // Every edge between sound and a silence: the sentence's start and end, and each pause.
+    std::vector<std::pair<size_t, bool>> edges;  // sample, rising
+    size_t zeros = 0;
+    for (size_t i = 0; i < pcm.size(); ++i) {
+      if (pcm[i] == 0) {
+        ++zeros;
+        continue;
+      }
+      if (zeros == i || zeros >= kPause) {
+        edges.emplace_back(i, true);
+        if (zeros != i) edges.emplace_back(i - zeros - 1, false);
+      }
+      zeros = 0;
+    }
+    size_t last = pcm.size();
+    while (last > 0 && pcm[last - 1] == 0) --last;
+    ASSERT_GT(last, 0u) << text;
+    edges.emplace_back(last - 1, false);
+    EXPECT_GE(edges.size(), 4u) << text << ": start, end and a pause's two edges";
+    for (const auto& [at, rising] : edges) {
+      EXPECT_LE(std::abs(int(pcm[at])), peak / 100) << text << " at " << at;
+      int step = 0;
+      for (size_t k = 1; k < kMs; ++k) {
+        const size_t i = rising ? at + k : at - k;
+        if (i >= pcm.size()) break;
+        step = std::max(step, std::abs(int(pcm[i]) - int(pcm[rising ? i - 1 : i + 1])));
+      }
+      EXPECT_LE(step, peak / 12) << text << " at " << at << (rising ? ": onset" : ": end") << " steps too far";
+    }
+  }
+}
+
 TEST_F(TalkTest, EverySentenceHasItsLeadInAndKeepsItsPause) {
   constexpr size_t kLeadIn = 22050 * 40 / 1000;
   struct Case {

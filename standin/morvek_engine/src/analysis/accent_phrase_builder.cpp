@@ -78,6 +78,38 @@ bool isAdjectivalPastStem(const Token& token) {
          token.form == "連用タ接続"sv;
 }
 
+// Verbs that make a verb of the verbal noun before them: する, its humble いたす, and できる.
+bool isVerbalNounVerb(const Token& token) {
+  return token.pos == "動詞"sv &&
+         (token.baseForm == "する"sv || token.baseForm == "いたす"sv || token.baseForm == "致す"sv ||
+          token.baseForm == "できる"sv || token.baseForm == "出来る"sv);
+}
+
+// A noun such a verb turns into a verb: a verbal noun (確認), or a loan word written as a plain
+// noun (タイムアウト, クリック).
+bool takesVerbalNounVerb(const Token& noun) {
+  return noun.pos == "名詞"sv && (noun.pos1 == "サ変接続"sv || noun.pos1 == "一般"sv);
+}
+
+bool isParticle(const Token& token, std::string_view pos1, std::string_view surface) {
+  return token.pos == "助詞"sv && token.pos1 == pos1 && token.surface == surface;
+}
+
+// The demonstratives この, その, あの, どの lean on the noun after them (コノソ'ーサワ).
+bool isDemonstrative(const Token& token) {
+  return token.pos == "連体詞"sv &&
+         (token.surface == "この"sv || token.surface == "その"sv || token.surface == "あの"sv || token.surface == "どの"sv);
+}
+
+// Words that start a phrase of their own although they attach by their class: ある after は or
+// も (ヒツヨーデワ アリマセ'ン), and a dependent verb after ば (ツカワナ'ケレバ ナリマセ'ン).
+bool startsOwnPhrase(const Token& previous, const Token& token) {
+  if (token.baseForm == "ある"sv && (token.pos == "助動詞"sv || token.pos == "動詞"sv) &&
+      (isParticle(previous, "係助詞"sv, "は"sv) || isParticle(previous, "係助詞"sv, "も"sv)))
+    return true;
+  return token.pos == "動詞"sv && token.pos1 == "非自立"sv && isParticle(previous, "接続助詞"sv, "ば"sv);
+}
+
 bool isAttached(const Token& token) {
   if (token.pos == "助詞"sv || token.pos == "助動詞"sv) return true;
   if ((token.pos == "名詞"sv || token.pos == "動詞"sv || token.pos == "形容詞"sv) &&
@@ -91,15 +123,26 @@ bool isAttached(const Token& token) {
 bool AccentPhraseBuilder::joins(const Token& previous, const Token& token) {
   if (previous.kind != TokenKind::word || token.kind != TokenKind::word) return false;
   if (!token.presetPhrases.empty() || token.startsPhrase) return false;
+  if (startsOwnPhrase(previous, token)) return false;
   if (isAttached(token)) return true;
   if (previous.pos == "接頭詞"sv) return true;
   // Compound nouns (東京タワー); a number starts its own phrase, pronouns and adverb-like nouns
-  // stand alone.
+  // stand alone, and neither a formal noun (のうち) nor a counter before a verbal noun
+  // (一週間 保存) heads a compound.
   if (token.pos == "名詞"sv && previous.pos == "名詞"sv && token.pos1 != "数"sv && previous.pos1 != "代名詞"sv &&
-      previous.pos1 != "副詞可能"sv && token.pos1 != "代名詞"sv && previous.presetPhrases.empty())
+      previous.pos1 != "副詞可能"sv && previous.pos1 != "非自立"sv && token.pos1 != "代名詞"sv &&
+      !(previous.pos2 == "助数詞"sv && token.pos1 == "サ変接続"sv) && previous.presetPhrases.empty())
     return true;
-  // する after a verbal noun (研究する).
-  if (token.pos == "動詞"sv && token.baseForm == "する"sv && previous.pos == "名詞"sv && previous.pos1 == "サ変接続"sv)
+  // する, いたす and できる after a verbal noun (研究する, 使用できる, タイムアウトする).
+  if (isVerbalNounVerb(token) && takesVerbalNounVerb(previous)) return true;
+  // する after the quoting と (カンリ'シャトシテ, イコ'ートスル).
+  if (token.pos == "動詞"sv && token.baseForm == "する"sv && previous.pos == "助詞"sv && previous.surface == "と"sv)
+    return true;
+  // A demonstrative before its noun (この操作).
+  if (isDemonstrative(previous) && token.pos == "名詞"sv && token.pos1 != "数"sv) return true;
+  // かもしれない (遅れるかもしれません).
+  if (token.pos == "動詞"sv && (token.baseForm == "しれる"sv || token.baseForm == "知れる"sv) &&
+      previous.surface == "かも"sv)
     return true;
   return false;
 }
@@ -162,9 +205,32 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
     out.held = true;
     return out;
   }
-  // A verbal noun with する (チュ'ーイスル).
-  if (token.pos == "動詞"sv && token.baseForm == "する"sv && previous.pos == "名詞"sv && previous.pos1 == "サ変接続"sv) {
-    out.held = true;
+  // A verbal noun with する or いたす (チュ'ーイスル, ゴレンラクイタシマ'ス) or できる: an accented
+  // noun keeps its nucleus; after a flat one できる brings its own (シヨーデキ'ル, シヨーデキマセ'ン).
+  if (isVerbalNounVerb(token) && takesVerbalNounVerb(previous)) {
+    const bool dekiru = token.baseForm == "できる"sv || token.baseForm == "出来る"sv;
+    if (accented) {
+      out.held = true;
+    } else if (dekiru) {
+      out.nucleus = ownNucleus(phrase, token);
+    } else {
+      out.held = true;
+    }
+    return out;
+  }
+  // A demonstrative before its noun: the noun's own nucleus (コノソ'ーサワ, コノセーヒンワ).
+  if (isDemonstrative(previous) && token.pos == "名詞"sv) {
+    out.nucleus = ownNucleus(phrase, token);
+    return out;
+  }
+  // かもしれない: an accented verb keeps its nucleus (カ'クカモシレナイ); after a flat one the
+  // nucleus falls on しれ (オクレルカモシレ'ナイ), which the endings after it may move.
+  if (token.pos == "動詞"sv && previous.surface == "かも"sv) {
+    if (accented) {
+      out.held = true;
+    } else {
+      out.nucleus = phrase.moraCount + 2;
+    }
     return out;
   }
   // A て-form with いる, みる, しまう, ください, はならない, もいい ...: an accented verb keeps its
@@ -189,6 +255,35 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
     return out;
   }
   if (phrase.held && accented) return out;
+  // The negative ない in every form after a verb: an accented verb falls on its last mora before
+  // ない (カカ'ナイ, タタ'ナイデ), a flat verb stays flat (サワラナイデ) but for the conditional,
+  // which falls as a flat adjective's does (ツカワナ'ケレバ); the dictionary's rules for its
+  // forms disagree.
+  if (token.pos == "助動詞"sv && token.conjugation == "特殊・ナイ"sv && previous.pos == "動詞"sv) {
+    out.nucleus = accented ? phrase.moraCount : token.form == "仮定形"sv ? phrase.moraCount + 1 : 0;
+    return out;
+  }
+  // The て- and た-forms of an accented one-row verb fall one mora earlier than its stem's
+  // nucleus (ト'ジテ, タ'ベタ, but ミ'テ).
+  if (accented && previous.pos == "動詞"sv && previous.conjugation == "一段"sv && previous.form == "連用形"sv &&
+      phrase.nucleus == phrase.moraCount && previous.moras.size() >= 2 &&
+      (isTeForm(token) || (token.pos == "助動詞"sv && token.baseForm == "た"sv))) {
+    out.nucleus = phrase.nucleus - 1;
+    return out;
+  }
+  // An odaka noun loses its nucleus before の (フタツノ, アシタノ, オトコノ).
+  if (token.pos == "助詞"sv && token.pos1 == "連体化"sv && previous.pos == "名詞"sv && accented &&
+      phrase.nucleus == phrase.moraCount && previous.moras.size() >= 2) {
+    out.nucleus = 0;
+    return out;
+  }
+  // A person noun made with 者 falls on the last mora before it (カンリ'シャ, タント'ーシャ,
+  // セキニ'ンシャ), whatever the word's own accent; the dictionary leaves such compounds flat.
+  if (token.pos == "名詞"sv && token.pos1 == "接尾"sv && token.surface == "者"sv && token.moras.size() == 1 &&
+      token.moras.front() == "シャ"sv && phrase.moraCount >= 2) {
+    out.nucleus = phrase.moraCount;
+    return out;
+  }
   out.nucleus = byChainRule(phrase.nucleus, phrase.moraCount, previous, token);
   // The polite negative ません falls on セ (ミツカリマセ'ン, カキマセ'ン).
   if (token.pos == "助動詞"sv && token.baseForm == "ん"sv && previous.baseForm == "ます"sv) out.nucleus = phrase.moraCount;
@@ -266,6 +361,11 @@ void AccentPhraseBuilder::build(const std::vector<Token>& tokens, AccentRuleSet 
       phrase.moraCount = static_cast<int>(moras.size());
       phrase = combine(phrase, *previous, token);
     } else {
+      // A flat verb's past before the noun it modifies stays flat (ヌレタ テ'デ): the rule of た
+      // has put the nucleus on た itself, which only a flat phrase lets it do.
+      if (previous && previous->pos == "助動詞"sv && previous->baseForm == "た"sv && token.pos == "名詞"sv &&
+          phrase.nucleus == static_cast<int>(moras.size()))
+        phrase.nucleus = 0;
       flush();
       phrase.nucleus = token.accent;
     }

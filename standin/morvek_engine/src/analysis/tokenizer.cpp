@@ -191,6 +191,7 @@ Token wordToken(const Morpheme& m, const std::string& reading, int accent, std::
     token.surface = m.surface;
     token.pos = field(m, 0);
     token.pos1 = field(m, 1);
+    token.pos2 = field(m, 2);
     token.baseForm = field(m, 6);
     token.conjugation = field(m, 4);
     token.form = field(m, 5);
