@@ -165,7 +165,7 @@ void BM_OpenAndSave(benchmark::State& state) {
   blocks.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     blocks.push_back(TextBlock("alice", std::make_shared<TextEditingController>(kText), tuning, SerifSliderParameter(),
-                               std::make_shared<FocusHandle>(), ""));
+                               std::make_shared<FocusNode>(), ""));
   }
   world.store.keyList().init(blocks);
   blocks.clear();

@@ -86,7 +86,7 @@ struct World {
     blocks.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
       blocks.push_back(TextBlock("alice", std::make_shared<TextEditingController>(kTexts[0]), tuning,
-                                 SerifSliderParameter(), std::make_shared<FocusHandle>(), ""));
+                                 SerifSliderParameter(), std::make_shared<FocusNode>(), ""));
     }
     store.keyList().init(blocks);
   }

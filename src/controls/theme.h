@@ -90,6 +90,38 @@ inline constexpr Argb listDivider = 0xFFE0E0E0;
 // The information window: the light grey card of the versions and the text of linked notices.
 inline constexpr Argb informationCard = 0xFFEEEEEE;
 inline constexpr Argb linkText = 0xFF1E88E5;  // blue
+// Input controls: text fields, drop-down buttons and menus, tables, sliders and switches.
+inline constexpr Argb controlText = 0xFF212121;
+inline constexpr Argb controlDisabledText = 0x61000000;
+inline constexpr Argb controlHint = 0xFF9E9E9E;
+inline constexpr Argb controlTriangle = 0xFF616161;
+inline constexpr Argb controlTriangleDisabled = 0xFFBDBDBD;
+inline constexpr Argb controlUnderline = 0xFFBDBDBD;
+inline constexpr Argb controlFocus = 0x1F000000;
+inline constexpr Argb controlCanvas = 0xFFFFFFFF;
+inline constexpr Argb controlShadow = 0x40000000;
+inline constexpr Argb controlRowHover = 0x0A000000;
+inline constexpr Argb controlRowFocus = 0x1F000000;
+inline constexpr Argb fieldBackground = 0xFFFFFFFF;
+inline constexpr Argb fieldBorder = 0xFF9E9E9E;
+inline constexpr Argb pathFieldBorder = 0xFF000000;
+inline constexpr Argb readOnlyFieldBackground = 0x1F000000;
+inline constexpr Argb controlButtonIcon = 0xFF616161;
+inline constexpr Argb controlButtonPressed = 0x1F000000;
+inline constexpr Argb tableHeaderBackground = 0xFFF5F5F5;
+inline constexpr Argb controlDivider = 0xFFE0E0E0;
+inline constexpr Argb selectedRow = 0xFFDDEAFA;
+inline constexpr Argb sortArrowActive = 0xFF424242;
+inline constexpr Argb sortArrowInactive = 0xFFD6D6D6;
+inline constexpr Argb sliderTrack = 0xFFE0E0E0;
+inline constexpr Argb sliderTrackOutline = 0xFFBDBDBD;
+inline constexpr Argb sliderTrackOutlineFocused = 0xFF616161;
+inline constexpr Argb sliderThumb = 0xFFFFFFFF;
+inline constexpr Argb sliderThumbOutline = 0xFF9E9E9E;
+inline constexpr Argb sliderThumbOutlineFocused = 0xFF424242;
+inline constexpr Argb sliderBar = 0xFF4A90E2;
+inline constexpr Argb browseButton = 0xFF616161;
+inline constexpr Argb browseButtonText = 0xFFFFFFFF;
 }  // namespace colour
 
 namespace font {

@@ -45,7 +45,7 @@ QCoro::Task<void> ProjectBlockRecords::restore(Records records) {
       const SerifSliderParameter slider(
           0.0, 0.0, 0.0, 0.0, SerifStylesFunc::toInitStyles(VoiceTuningFunc::toSerifStyles(character.tuning())));
       blocks.emplace_back(keys.front(), std::make_shared<TextEditingController>(), TuningData(), slider,
-                          std::make_shared<FocusHandle>(), std::string());
+                          std::make_shared<FocusNode>(), std::string());
     }
   }
   services_.textBlocks.keyList().init(std::move(blocks));

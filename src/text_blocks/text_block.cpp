@@ -10,11 +10,11 @@
 namespace tavrin {
 
 TextBlock::TextBlock()
-    : controller_(std::make_shared<TextEditingController>()), focusNode_(std::make_shared<FocusHandle>()) {}
+    : controller_(std::make_shared<TextEditingController>()), focusNode_(std::make_shared<FocusNode>()) {}
 
 TextBlock::TextBlock(std::string characterKey, std::shared_ptr<TextEditingController> controller,
                      TuningData diffInternalTuning, SerifSliderParameter diffSliderParameter,
-                     std::shared_ptr<FocusHandle> focusNode, std::string key, bool writeOutCheckBoxStatus)
+                     std::shared_ptr<FocusNode> focusNode, std::string key, bool writeOutCheckBoxStatus)
     : characterKey_(std::move(characterKey)),
       controller_(std::move(controller)),
       focusNode_(std::move(focusNode)),
@@ -22,7 +22,7 @@ TextBlock::TextBlock(std::string characterKey, std::shared_ptr<TextEditingContro
       key_(std::move(key)),
       diffInternalTuning_(std::move(diffInternalTuning)),
       diffSliderParameter_(std::move(diffSliderParameter)) {
-  if (!controller_ || !focusNode_) throw std::invalid_argument("A text block needs a controller and a focus handle");
+  if (!controller_ || !focusNode_) throw std::invalid_argument("A text block needs a controller and a focus node");
 }
 
 #define TAVRIN_TEXT_BLOCK_WITH(Name, field, Type)     \
@@ -54,8 +54,8 @@ TextBlock TextBlock::withController(std::shared_ptr<TextEditingController> value
   return copy;
 }
 
-TextBlock TextBlock::withFocusNode(std::shared_ptr<FocusHandle> value) const {
-  if (!value) throw std::invalid_argument("A text block needs a focus handle");
+TextBlock TextBlock::withFocusNode(std::shared_ptr<FocusNode> value) const {
+  if (!value) throw std::invalid_argument("A text block needs a focus node");
   TextBlock copy = *this;
   copy.focusNode_ = std::move(value);
   return copy;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "controls/focus_node.h"
 #include "controls/text_editing_controller.h"
 #include "core/tuning/serif_slider_parameter.h"
 #include "core/tuning/tuning_data.h"
-#include "text_blocks/focus_handle.h"
 #include "text_blocks/serif_tuning_type.h"
 #include "text_blocks/text_block_for_output.h"
 #include "voice/character/character_map.h"
@@ -17,22 +17,22 @@ namespace tavrin {
 // absolute values: `diffSliderParameter` is the difference from its character's values and every
 // per-mora value of `diffInternalTuning` a difference from the block's whole-line values.
 //
-// An immutable value, except for the text-editing controller and the focus handle, which every
+// An immutable value, except for the text-editing controller and the focus node, which every
 // record of one block shares with the block's text field (so the text is always the field's text of
 // the moment). Equality compares those two by identity and everything else by value.
 class TextBlock {
  public:
-  // An empty block: no character, a new empty controller and focus handle, the empty tuning, all-zero
+  // An empty block: no character, a new empty controller and focus node, the empty tuning, all-zero
   // slider differences without styles, ticked for export.
   TextBlock();
   TextBlock(std::string characterKey, std::shared_ptr<TextEditingController> controller, TuningData diffInternalTuning,
-            SerifSliderParameter diffSliderParameter, std::shared_ptr<FocusHandle> focusNode, std::string key,
+            SerifSliderParameter diffSliderParameter, std::shared_ptr<FocusNode> focusNode, std::string key,
             bool writeOutCheckBoxStatus = true);
 
   const std::string& characterKey() const { return characterKey_; }
   // Never null.
   const std::shared_ptr<TextEditingController>& controller() const { return controller_; }
-  const std::shared_ptr<FocusHandle>& focusNode() const { return focusNode_; }
+  const std::shared_ptr<FocusNode>& focusNode() const { return focusNode_; }
   bool writeOutCheckBoxStatus() const { return writeOutCheckBoxStatus_; }
   // The key the key list gave the block, as decimal text; "" until it numbers the block. The key
   // list's integer key identifies the block, not this text.
@@ -47,13 +47,13 @@ class TextBlock {
   // The text of the moment, in UTF-8.
   std::string text() const { return controller_->text(); }
 
-  // Copy-with: every record made from this one shares its controller and focus handle unless given
+  // Copy-with: every record made from this one shares its controller and focus node unless given
   // new ones.
   TextBlock withCharacterKey(std::string value) const;
   TextBlock withController(std::shared_ptr<TextEditingController> value) const;
   TextBlock withDiffInternalTuning(TuningData value) const;
   TextBlock withDiffSliderParameter(SerifSliderParameter value) const;
-  TextBlock withFocusNode(std::shared_ptr<FocusHandle> value) const;
+  TextBlock withFocusNode(std::shared_ptr<FocusNode> value) const;
   TextBlock withKey(std::string value) const&;
   // The same, taking this record's parts rather than copying them (a project's blocks being numbered).
   TextBlock withKey(std::string value) &&;
@@ -74,7 +74,7 @@ class TextBlock {
  private:
   std::string characterKey_;
   std::shared_ptr<TextEditingController> controller_;
-  std::shared_ptr<FocusHandle> focusNode_;
+  std::shared_ptr<FocusNode> focusNode_;
   bool writeOutCheckBoxStatus_ = true;
   std::string key_;
   TuningData diffInternalTuning_;

@@ -52,7 +52,7 @@ Cell<TextBlock>& TextBlockController::copiedItemProvider() {
     const SerifSliderParameter slider(
         0.0, 0.0, 0.0, 0.0, SerifStylesFunc::toInitStyles(VoiceTuningFunc::toSerifStyles(character.tuning())));
     copiedItem_ = std::make_unique<Cell<TextBlock>>(TextBlock(characterKey, std::make_shared<TextEditingController>(),
-                                                              TuningData(), slider, std::make_shared<FocusHandle>(),
+                                                              TuningData(), slider, std::make_shared<FocusNode>(),
                                                               characterKey, true));
   }
   return *copiedItem_;

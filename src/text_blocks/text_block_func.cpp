@@ -41,7 +41,7 @@ TextBlockFunc::Restored build(std::shared_ptr<const TextBlockForOutput> record, 
     }
   }
   TextBlock block(record->character, std::make_shared<TextEditingController>(record->text), std::move(tuning),
-                  std::move(slider), std::make_shared<FocusHandle>(), "", true);
+                  std::move(slider), std::make_shared<FocusNode>(), "", true);
   // A block whose tuning did not read back takes the record's slider values as they stand, which for
   // an installed character are absolute values read as differences: until the block is changed it is
   // written back as the record itself, so an open that failed to read it (a passing engine failure

@@ -24,7 +24,7 @@ namespace TextBlockFunc {
 QCoro::Task<TextBlockForOutput> toOutputData(TextBlock block, const CharacterMap& characterMap,
                                              TextBlockEngine& engine);
 
-// A new block (new controller and focus handle, key "", ticked) from a record: the tuning read back
+// A new block (new controller and focus node, key "", ticked) from a record: the tuning read back
 // from the intermediate language with the stored per-mora differences laid over it, and the slider
 // values less the character's. When the character is missing, or the record does not read back,
 // the empty tuning and the slider values taken as they stand; such a block keeps the record (see

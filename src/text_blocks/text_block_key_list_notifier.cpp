@@ -48,7 +48,7 @@ int TextBlockKeyListNotifier::insertNewItem(const std::string& characterKey, int
   checkInsertIndex(index, get().size());
   const int key = nextKey();
   map_.put(key, TextBlock(characterKey, std::make_shared<TextEditingController>(text.value_or(std::string())),
-                          tuning.value_or(TuningData()), diffSliderParameter, std::make_shared<FocusHandle>(),
+                          tuning.value_or(TuningData()), diffSliderParameter, std::make_shared<FocusNode>(),
                           std::to_string(key), true));
   insert(index, key);
   return key;
@@ -68,7 +68,7 @@ int TextBlockKeyListNotifier::addNewItem(const std::string& characterKey) {
   const SerifSliderParameter slider(0.0, 0.0, 0.0, 0.0,
                                     SerifStylesFunc::toInitStyles(VoiceTuningFunc::toSerifStyles(character.tuning())));
   map_.put(key, TextBlock(characterKey, std::make_shared<TextEditingController>(), TuningData(), slider,
-                          std::make_shared<FocusHandle>(), std::to_string(key), true));
+                          std::make_shared<FocusNode>(), std::to_string(key), true));
   add(key);
   return key;
 }

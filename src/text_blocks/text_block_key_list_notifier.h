@@ -31,9 +31,9 @@ class TextBlockKeyListNotifier : private ListNotifier<int> {
   Signal<List>& changed() { return cell().changed(); }
 
   // Numbers the blocks on from the largest key now listed and replaces the whole list and map. Each
-  // block keeps its controller, focus handle, tuning and tick and gets its key as text.
+  // block keeps its controller, focus node, tuning and tick and gets its key as text.
   void init(std::vector<TextBlock> blocks);
-  // A new block (new controller with `text`, new focus handle, ticked) at `index`; the length appends.
+  // A new block (new controller with `text`, new focus node, ticked) at `index`; the length appends.
   // Gives its key.
   int insertNewItem(const std::string& characterKey, int index, const SerifSliderParameter& diffSliderParameter,
                     std::optional<std::string> text = std::nullopt, std::optional<TuningData> tuning = std::nullopt);

@@ -229,7 +229,7 @@ void TextBlockOperations::copy(int index) {
     const TextBlock& block = controller_.services().store.blockOf(controller_.keyAt(index));
     controller_.copiedItemProvider().set(
         block.withController(std::make_shared<TextEditingController>(block.controller()->qText()))
-            .withFocusNode(std::make_shared<FocusHandle>()));
+            .withFocusNode(std::make_shared<FocusNode>()));
     controller_.isCopiedProvider().set(true);
     controller_.services().log.info("index: " + std::to_string(index) + "\nid: " + block.characterKey() +
                                     "\ntext: " + block.text());

@@ -29,7 +29,7 @@ class TextBlockOperations {
   // Removes the block; the following block gets the focus 500 ms later, or, when the last block
   // went, the new last block at once with the caret at its end.
   QCoro::Task<void> deleteItem(int index);
-  // The block goes to the copied-block cell with a text and focus handle of its own.
+  // The block goes to the copied-block cell with a text and focus node of its own.
   void copy(int index);
   // A new block made from the copied one under `index`.
   void paste(int index);

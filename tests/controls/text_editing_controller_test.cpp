@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "controls/focus_node.h"
 #include "core/app_error.h"
-#include "text_blocks/focus_handle.h"
 
 namespace tavrin {
 namespace {
@@ -72,20 +74,21 @@ TEST(TextEditingControllerTest, SelectAllOfAnEmptyFieldIsACaretAtZero) {
   EXPECT_EQ(text.selection(), (TextSelection{0, 3}));
 }
 
-TEST(FocusHandleTest, AReleasedHandleIgnoresRequestsAndLosesTheFocus) {
-  FocusHandle handle;
-  int requests = 0;
-  auto subscription = handle.focusRequested().listen([&] { ++requests; });
-  handle.requestFocus();
-  handle.setHasFocus(true);
-  EXPECT_EQ(requests, 1);
-  EXPECT_TRUE(handle.hasFocus());
+TEST(FocusNodeTest, AReleasedNodeIgnoresRequestsAndLosesTheFocus) {
+  FocusNode node;
+  std::vector<FocusNode::Request> requests;
+  auto subscription = node.requested().listen([&](FocusNode::Request request) { requests.push_back(request); });
+  node.requestFocus();
+  EXPECT_TRUE(node.hasFocus());
 
-  handle.release();
-  handle.requestFocus();
-  handle.setHasFocus(true);
-  EXPECT_EQ(requests, 1);
-  EXPECT_FALSE(handle.hasFocus());
+  node.release();
+  EXPECT_FALSE(node.hasFocus());
+  node.requestFocus();
+  node.unfocus();
+  node.setHasFocus(true);
+  EXPECT_EQ(requests, std::vector<FocusNode::Request>{FocusNode::Request::focus});
+  EXPECT_FALSE(node.hasFocus());
+  EXPECT_TRUE(node.isReleased());
 }
 
 }  // namespace

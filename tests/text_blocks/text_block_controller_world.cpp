@@ -17,7 +17,9 @@ void ControllerWorld::followFocus() {
   for (int key : store.keys()) {
     if (focusSubscriptions_.contains(key)) continue;
     focusSubscriptions_[key] =
-        store.blockOf(key).focusNode()->focusRequested().listen([this, key] { focusedKey = key; });
+        store.blockOf(key).focusNode()->requested().listen([this, key](FocusNode::Request request) {
+          if (request == FocusNode::Request::focus) focusedKey = key;
+        });
   }
 }
 

@@ -30,7 +30,7 @@ class TextBlockOutputTest : public ::testing::Test {
 
   TextBlock block(std::string character, SerifSliderParameter slider) {
     return TextBlock(std::move(character), std::make_shared<TextEditingController>(std::string("あい。")),
-                     tunedDifferences(), std::move(slider), std::make_shared<FocusHandle>(), "4");
+                     tunedDifferences(), std::move(slider), std::make_shared<FocusNode>(), "4");
   }
 
   Character alice = makeCharacter("alice", 1.5, 1.0, 1.0, 1.0, {{"happy", "Happy", 0.2}});

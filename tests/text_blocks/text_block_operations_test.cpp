@@ -329,7 +329,7 @@ TEST_P(SplitDuringOpenTest, LeavesTheNewProjectUntouched) {
   world.store.keyList().init({});
   const auto newBlock = [](const std::string& text) {
     return TextBlock("bob", std::make_shared<TextEditingController>(text), TuningData(), SerifSliderParameter(),
-                     std::make_shared<FocusHandle>(), std::string());
+                     std::make_shared<FocusNode>(), std::string());
   };
   world.store.keyList().init({newBlock("NEW A"), newBlock("NEW B"), newBlock("NEW C")});
   const std::vector<int> keysBefore = world.store.keys();
@@ -449,7 +449,7 @@ TEST(DeleteTest, HoldsTheBusyFlagThroughTheWaitAndFocusesTheNextBlockAfterIt) {
   EXPECT_FALSE(world.controller.isProcessing());
 }
 
-TEST(DeleteTest, ReleasesTheFocusHandleOfTheDeletedBlock) {
+TEST(DeleteTest, ReleasesTheFocusNodeOfTheDeletedBlock) {
   ControllerWorld world;
   world.addBlocks({"A", "B"});
   const auto focus = world.store.blockOf(world.store.keys()[0]).focusNode();

@@ -24,7 +24,7 @@ const MoraParameter& moraAt(const TuningData& tuning, std::size_t index) {
 
 TextBlock blockOf(std::string character, TuningData tuning, SerifSliderParameter slider) {
   return TextBlock(std::move(character), std::make_shared<TextEditingController>(std::string("テスト")),
-                   std::move(tuning), std::move(slider), std::make_shared<FocusHandle>(), "0");
+                   std::move(tuning), std::move(slider), std::make_shared<FocusNode>(), "0");
 }
 
 class TuningForSynthesisTest : public ::testing::Test {
@@ -94,7 +94,7 @@ TEST_F(TuningForSynthesisTest, StylesOfOneKeyWithDifferentNamesCannotFormWholeLi
   }
 }
 
-TEST(TextBlockTest, CopiesShareTheControllerAndFocusHandleUnlessGivenNewOnes) {
+TEST(TextBlockTest, CopiesShareTheControllerAndFocusNodeUnlessGivenNewOnes) {
   const TextBlock block;
   const TextBlock copy = block.withCharacterKey("bob").withKey("3").withWriteOutCheckBoxStatus(false);
   EXPECT_EQ(copy.controller(), block.controller());

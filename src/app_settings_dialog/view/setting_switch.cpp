@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 
 namespace tavrin {
 
@@ -22,17 +22,16 @@ SettingSwitch::SettingSwitch(QWidget* parent) : QAbstractButton(parent) {
 QSize SettingSwitch::sizeHint() const { return {kWidth, kHeight}; }
 
 void SettingSwitch::paintEvent(QPaintEvent*) {
-  const ControlPalette& palette = ControlPalette::current();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF track(0.5, 0.5, kWidth - 1, kHeight - 1);
-  painter.setPen(hasFocus() ? QPen(palette.sliderTrackOutlineFocused, 1) : Qt::NoPen);
-  painter.setBrush(isChecked() ? palette.sliderBar : palette.sliderTrackOutline);
+  painter.setPen(hasFocus() ? QPen(themeColor(theme::colour::sliderTrackOutlineFocused), 1) : Qt::NoPen);
+  painter.setBrush(isChecked() ? themeColor(theme::colour::sliderBar) : themeColor(theme::colour::sliderTrackOutline));
   painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
   const double diameter = kHeight - 2 * kThumbInset;
   const double left = isChecked() ? kWidth - kThumbInset - diameter : kThumbInset;
   painter.setPen(Qt::NoPen);
-  painter.setBrush(palette.sliderThumb);
+  painter.setBrush(themeColor(theme::colour::sliderThumb));
   painter.drawEllipse(QRectF(left, kThumbInset, diameter, diameter));
 }
 

@@ -5,13 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 
 namespace tavrin::SettingsWidgets {
 
 QLabel* text(const QString& text, int size, QWidget* parent) {
   auto* label = new QLabel(text, parent);
-  label->setFont(ControlPalette::font(size));
+  label->setFont(themePixelFont(size));
   return label;
 }
 
@@ -37,7 +37,7 @@ QWidget* trailing(QWidget* control) {
 QWidget* divider() {
   auto* line = new QFrame;
   line->setFixedHeight(1);
-  line->setStyleSheet(QStringLiteral("background: %1;").arg(ControlPalette::current().divider.name()));
+  line->setStyleSheet(QStringLiteral("background: %1;").arg(themeColor(theme::colour::controlDivider).name()));
   return line;
 }
 

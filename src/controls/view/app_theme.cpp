@@ -46,6 +46,12 @@ QFont themeFont(int pointSize) {
   return font;
 }
 
+QFont themePixelFont(int pixelSize) {
+  QFont font(QString::fromLatin1(theme::font::family));
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
 QString appStyleSheet() {
   using namespace theme;
   return QStringLiteral(

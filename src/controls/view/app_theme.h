@@ -24,4 +24,7 @@ QString styleSheetColor(theme::Argb argb);
 // The theme's font at `pointSize` (the base size when 0 or less).
 QFont themeFont(int pointSize = 0);
 
+// The theme's font, `pixelSize` logical pixels high (the sizes of the screen descriptions).
+QFont themePixelFont(int pixelSize);
+
 }  // namespace tavrin

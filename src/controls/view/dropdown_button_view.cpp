@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "controls/dropdown_menu_layout.h"
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 #include "controls/view/dropdown_menu_overlay.h"
 #include "controls/view/route_layer.h"
 
@@ -16,7 +16,7 @@ namespace tavrin {
 namespace {
 
 QFont faceFont() {
-  QFont font = ControlPalette::font(14);
+  QFont font = themePixelFont(14);
   font.setWeight(QFont::Medium);
   return font;
 }
@@ -68,10 +68,9 @@ QSize DropdownButtonView::sizeHint() const {
 }
 
 void DropdownButtonView::paintEvent(QPaintEvent*) {
-  const ControlPalette& palette = ControlPalette::current();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (hasFocus()) painter.fillRect(rect(), face_.focusColor.value_or(palette.focus));
+  if (hasFocus()) painter.fillRect(rect(), face_.focusColor.value_or(themeColor(theme::colour::controlFocus)));
 
   const double triangle = DropdownMenuLayout::triangleSize;
   const bool rtl = layoutDirection() == Qt::RightToLeft;
@@ -88,10 +87,11 @@ void DropdownButtonView::paintEvent(QPaintEvent*) {
     const Qt::Alignment alignment = selected < static_cast<int>(face_.rows.size())
                                         ? dropdownAlignment(face_.rows[static_cast<std::size_t>(selected)].alignment)
                                         : Qt::AlignLeading | Qt::AlignVCenter;
-    painter.setPen(face_.enabled ? palette.text : palette.disabledText);
+    painter.setPen(face_.enabled ? themeColor(theme::colour::controlText)
+                                 : themeColor(theme::colour::controlDisabledText));
     painter.drawText(box, alignment, painter.fontMetrics().elidedText(shown.text, Qt::ElideRight, box.width()));
   } else if (face_.hint) {
-    painter.setPen(palette.hint);
+    painter.setPen(themeColor(theme::colour::controlHint));
     painter.drawText(faceRect, Qt::AlignVCenter | Qt::AlignLeading, *face_.hint);
   }
 
@@ -103,10 +103,11 @@ void DropdownButtonView::paintEvent(QPaintEvent*) {
   path.lineTo(icon.center().x() + 5, icon.center().y() - 2.5);
   path.lineTo(icon.center().x(), icon.center().y() + 2.5);
   path.closeSubpath();
-  painter.fillPath(path, face_.enabled ? palette.triangleEnabled : palette.triangleDisabled);
+  painter.fillPath(path, face_.enabled ? themeColor(theme::colour::controlTriangle)
+                                       : themeColor(theme::colour::controlTriangleDisabled));
 
   painter.fillRect(QRectF(0, DropdownMenuLayout::underlineY(face_.itemHeight, height()), width(), 1),
-                   palette.underline);
+                   themeColor(theme::colour::controlUnderline));
 }
 
 void DropdownButtonView::mousePressEvent(QMouseEvent* event) {

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "controls/dropdown_menu_layout.h"
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 
 namespace tavrin {
 
@@ -126,7 +126,6 @@ void DropdownMenuOverlay::focusRow(int index) {
 }
 
 void DropdownMenuOverlay::paintEvent(QPaintEvent*) {
-  const ControlPalette& palette = ControlPalette::current();
   const double t = opening_->currentValue().toDouble();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -143,19 +142,19 @@ void DropdownMenuOverlay::paintEvent(QPaintEvent*) {
   const QRectF background(menuRect_.left(), menuRect_.top() + top, menuRect_.width(), bottom - top);
 
   for (int i = 4; i >= 1; --i) {
-    QColor shadow = palette.shadow;
+    QColor shadow = themeColor(theme::colour::controlShadow);
     shadow.setAlphaF(shadow.alphaF() / (i * 2.0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(shadow);
     painter.drawRoundedRect(background.adjusted(-i / 2.0, i / 2.0, i / 2.0, i), L::cornerRadius + i,
                             L::cornerRadius + i);
   }
-  painter.setBrush(palette.canvas);
+  painter.setBrush(themeColor(theme::colour::controlCanvas));
   painter.drawRoundedRect(background, L::cornerRadius, L::cornerRadius);
 
   painter.save();
   painter.setClipRect(menuRect_);
-  painter.setFont(ControlPalette::font(14));
+  painter.setFont(themePixelFont(14));
   const double baseOpacity = painter.opacity();
   for (int i = 0; i < rowCount(); ++i) {
     const L::FadeInterval fade = L::itemFadeInterval(i, static_cast<int>(rows_.size()), selected_);
@@ -166,10 +165,11 @@ void DropdownMenuOverlay::paintEvent(QPaintEvent*) {
     painter.setOpacity(baseOpacity * shown);
     const DropdownMenuRow& entry = rows_[static_cast<std::size_t>(i)];
     if (i == focused_ && hasFocus() && entry.enabled)
-      painter.fillRect(row, palette.rowFocus);
+      painter.fillRect(row, themeColor(theme::colour::controlRowFocus));
     else if (hovered_ && i == *hovered_ && entry.enabled)
-      painter.fillRect(row, palette.rowHover);
-    painter.setPen(entry.enabled ? palette.text : palette.disabledText);
+      painter.fillRect(row, themeColor(theme::colour::controlRowHover));
+    painter.setPen(entry.enabled ? themeColor(theme::colour::controlText)
+                                 : themeColor(theme::colour::controlDisabledText));
     const QRectF textRect = row.adjusted(L::menuHorizontalPadding + indent_, 0, -L::menuHorizontalPadding, 0);
     painter.drawText(textRect, dropdownAlignment(entry.alignment),
                      painter.fontMetrics().elidedText(entry.text, Qt::ElideRight, textRect.width()));

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 
 namespace tavrin {
 
@@ -34,28 +34,31 @@ void FilledDiffSlider::setValue(double value) {
 }
 
 void FilledDiffSlider::paint(QPainter& painter, QSizeF size, const Look& look) {
-  const ControlPalette& palette = ControlPalette::current();
   const FilledDiffSliderGeometry geometry(size.height(), look.min, look.max);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillRect(QRectF(QPointF(0, 0), size), palette.canvas);
+  painter.fillRect(QRectF(QPointF(0, 0), size), themeColor(theme::colour::controlCanvas));
 
   const double centreX = size.width() / 2;
   const double end = FilledDiffSliderGeometry::endZone;
   const QRectF track(centreX - 3, end, 6, geometry.trackHeight());
-  painter.setPen(QPen(look.focused ? palette.sliderTrackOutlineFocused : palette.sliderTrackOutline, 1));
-  painter.setBrush(palette.sliderTrack);
+  painter.setPen(QPen(look.focused ? themeColor(theme::colour::sliderTrackOutlineFocused)
+                                   : themeColor(theme::colour::sliderTrackOutline),
+                      1));
+  painter.setBrush(themeColor(theme::colour::sliderTrack));
   painter.drawRoundedRect(track, 3, 3);
 
   const FilledDiffSliderGeometry::Bar bar = geometry.rangeBar(look.value, look.baseValue);
   const double barHalf = FilledDiffSliderGeometry::barWidth / 2;
   painter.setPen(Qt::NoPen);
-  painter.setBrush(palette.sliderBar);
+  painter.setBrush(themeColor(theme::colour::sliderBar));
   painter.drawRect(QRectF(centreX - barHalf, bar.top, 2 * barHalf, bar.bottom - bar.top));
 
   const double thumb = FilledDiffSliderGeometry::thumbSize;
   const double thumbCentre = end + geometry.valueToLocalPosition(std::clamp(look.value, look.min, look.max));
-  painter.setPen(QPen(look.focused ? palette.sliderThumbOutlineFocused : palette.sliderThumbOutline, 1));
-  painter.setBrush(palette.sliderThumb);
+  painter.setPen(QPen(look.focused ? themeColor(theme::colour::sliderThumbOutlineFocused)
+                                   : themeColor(theme::colour::sliderThumbOutline),
+                      1));
+  painter.setBrush(themeColor(theme::colour::sliderThumb));
   painter.drawEllipse(QRectF(centreX - thumb / 2, thumbCentre - thumb / 2, thumb, thumb));
 }
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 #include "controls/view/line_edit_binding.h"
 #include "controls/view/step_button.h"
 #include "controls/view/tap_outside_watcher.h"
@@ -14,13 +14,13 @@ namespace tavrin {
 
 NumEditForm::NumEditForm(NumEditFormController& controller, Options options, QWidget* parent)
     : QWidget(parent), controller_(controller), options_(std::move(options)), edit_(new QLineEdit(this)) {
-  const ControlPalette& palette = ControlPalette::current();
-  edit_->setFont(ControlPalette::font(options_.textSize));
+  edit_->setFont(themePixelFont(options_.textSize));
   edit_->setFixedWidth(static_cast<int>(options_.width));
   edit_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 4px;"
                                       " padding: 1px 4px; color: %3; }")
-                           .arg(palette.fieldBackground.name(QColor::HexArgb),
-                                palette.fieldBorder.name(QColor::HexArgb), palette.text.name(QColor::HexArgb)));
+                           .arg(themeColor(theme::colour::fieldBackground).name(QColor::HexArgb),
+                                themeColor(theme::colour::fieldBorder).name(QColor::HexArgb),
+                                themeColor(theme::colour::controlText).name(QColor::HexArgb)));
   FocusNode* focus = options_.focusNode != nullptr ? options_.focusNode : &ownFocus_;
   new LineEditBinding(edit_, controller_.textController(), focus, &NumEditFormController::filterInput);
   edit_->installEventFilter(this);

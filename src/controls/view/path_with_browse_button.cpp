@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 #include "controls/view/path_text_field.h"
 #include "core/l10n/app_localizations.h"
 
@@ -11,17 +11,17 @@ namespace tavrin {
 
 PathWithBrowseButton::PathWithBrowseButton(PathWithBrowseButtonController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
-  const ControlPalette& palette = ControlPalette::current();
   field_ = new PathTextField(controller_.pathText(), PathFieldAccess::readOnly, {}, nullptr, this);
   button_ = new QPushButton(AppLocalizations::of().buttonLabelBrowse(), this);
-  button_->setFont(ControlPalette::font(14));
+  button_->setFont(themePixelFont(14));
   button_->setFixedWidth(58);
   button_->setCursor(Qt::PointingHandCursor);
   button_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
                                         " padding: 2px 0px; min-height: 18px; }"
                                         "QPushButton:pressed { background: %3; }")
-                             .arg(palette.browseButton.name(QColor::HexArgb),
-                                  palette.browseButtonText.name(QColor::HexArgb), palette.text.name(QColor::HexArgb)));
+                             .arg(themeColor(theme::colour::browseButton).name(QColor::HexArgb),
+                                  themeColor(theme::colour::browseButtonText).name(QColor::HexArgb),
+                                  themeColor(theme::colour::controlText).name(QColor::HexArgb)));
   // The dialog runs without blocking the event loop; the controller outlives the widget.
   connect(button_, &QPushButton::clicked, this, [this] { controller_.onReferenceButtonPressed(); });
 

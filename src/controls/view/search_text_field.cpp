@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QToolButton>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 #include "controls/view/line_edit_binding.h"
 #include "controls/view/tap_outside_watcher.h"
 #include "core/l10n/app_localizations.h"
@@ -28,7 +28,7 @@ class SuffixIcon : public QWidget {
 
   static void paint(QPainter& painter, QRectF box, Shape shape) {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ControlPalette::current().hint, 1.8, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(themeColor(theme::colour::controlHint), 1.8, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     const QPointF c = box.center();
     if (shape == Shape::magnifier) {
@@ -60,7 +60,7 @@ class ClearButton : public QToolButton {
     painter.setRenderHint(QPainter::Antialiasing);
     if (isDown() || underMouse()) {
       painter.setPen(Qt::NoPen);
-      painter.setBrush(ControlPalette::current().buttonPressed);
+      painter.setBrush(themeColor(theme::colour::controlButtonPressed));
       painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
     SuffixIcon::paint(painter, rect(), SuffixIcon::Shape::close);
@@ -76,14 +76,13 @@ SearchTextField::SearchTextField(TextEditingController& controller, FocusNode& f
       edit_(new QLineEdit(this)),
       clear_(new ClearButton(this)),
       magnifier_(new SuffixIcon(SuffixIcon::Shape::magnifier, this)) {
-  const ControlPalette& palette = ControlPalette::current();
-  edit_->setFont(ControlPalette::font(14));
+  edit_->setFont(themePixelFont(14));
   edit_->setPlaceholderText(hintText);
   edit_->setFrame(false);
   edit_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
-                           .arg(palette.text.name(QColor::HexArgb)));
+                           .arg(themeColor(theme::colour::controlText).name(QColor::HexArgb)));
   QPalette editPalette = edit_->palette();
-  editPalette.setColor(QPalette::PlaceholderText, palette.hint);
+  editPalette.setColor(QPalette::PlaceholderText, themeColor(theme::colour::controlHint));
   edit_->setPalette(editPalette);
   new LineEditBinding(edit_, controller_, &focusNode);
 
@@ -118,11 +117,10 @@ void SearchTextField::updateSuffixIcon() {
 }
 
 void SearchTextField::paintEvent(QPaintEvent*) {
-  const ControlPalette& palette = ControlPalette::current();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(palette.fieldBorder, 1));
-  painter.setBrush(palette.fieldBackground);
+  painter.setPen(QPen(themeColor(theme::colour::fieldBorder), 1));
+  painter.setBrush(themeColor(theme::colour::fieldBackground));
   painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <numeric>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 #include "controls/view/search_text_field.h"
 
 namespace tavrin {
@@ -46,11 +46,10 @@ class HeaderRow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    const ControlPalette& palette = ControlPalette::current();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(rect());
-    painter.setFont(ControlPalette::font(16));
+    painter.setFont(themePixelFont(16));
     const TableColumnSortStatus& status = controller_.sortStatus();
     for (int column = 0;
          column < controller_.headerNames().size() && column < static_cast<int>(controller_.columnWidths().size());
@@ -58,13 +57,14 @@ class HeaderRow : public QWidget {
       const QRect box = columnRect(column);
       const QString& name = controller_.headerNames()[column];
       const int textWidth = painter.fontMetrics().horizontalAdvance(name);
-      painter.setPen(palette.text);
+      painter.setPen(themeColor(theme::colour::controlText));
       painter.drawText(QRect(box.left() + textInset, box.top(), textWidth + 2, box.height()),
                        Qt::AlignVCenter | Qt::AlignLeft, name);
       const bool sorted = status.column == column;
       drawSortArrow(painter,
                     QRectF(box.left() + textInset + textWidth + 2, (height() - arrowSize) / 2.0, arrowSize, arrowSize),
-                    !sorted || status.isAscending, sorted ? palette.sortArrowActive : palette.sortArrowInactive);
+                    !sorted || status.isAscending,
+                    sorted ? themeColor(theme::colour::sortArrowActive) : themeColor(theme::colour::sortArrowInactive));
     }
   }
 
@@ -94,9 +94,8 @@ class RowList : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    const ControlPalette& palette = ControlPalette::current();
     QPainter painter(this);
-    painter.setFont(ControlPalette::font(14));
+    painter.setFont(themePixelFont(14));
     const auto rows = controller_.displayTableData();
     const auto selected = controller_.displaySelectedIndex();
     const int stride = SelectableTable::rowHeight + 1;
@@ -104,17 +103,18 @@ class RowList : public QWidget {
     const int last = std::min(static_cast<int>(rows.size()) - 1, event->rect().bottom() / stride);
     for (int i = first; i <= last; ++i) {
       const QRect row(0, i * stride, width(), SelectableTable::rowHeight);
-      painter.fillRect(row, selected == i ? palette.selectedRow : palette.canvas);
+      painter.fillRect(
+          row, selected == i ? themeColor(theme::colour::selectedRow) : themeColor(theme::colour::controlCanvas));
       double left = 0;
       for (std::size_t column = 0; column < controller_.columnWidths().size(); ++column) {
         const double w = controller_.columnWidths()[column];
-        painter.setPen(palette.text);
+        painter.setPen(themeColor(theme::colour::controlText));
         painter.drawText(QRectF(left + textInset, row.top(), w - textInset, row.height()),
                          Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                          rows[static_cast<std::size_t>(i)].value(static_cast<qsizetype>(column)));
         left += w;
       }
-      painter.fillRect(QRect(0, row.bottom() + 1, width(), 1), palette.divider);
+      painter.fillRect(QRect(0, row.bottom() + 1, width(), 1), themeColor(theme::colour::controlDivider));
     }
   }
 
@@ -136,7 +136,7 @@ class HeaderArea : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ControlPalette::current().headerBackground);
+    painter.setBrush(themeColor(theme::colour::tableHeaderBackground));
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 6, 6);
     painter.drawPath(path);
@@ -158,7 +158,7 @@ SelectableTable::SelectableTable(SelectableTableController& controller, const QS
   divider->setFixedHeight(1);
   divider->setAutoFillBackground(true);
   QPalette dividerPalette = divider->palette();
-  dividerPalette.setColor(QPalette::Window, ControlPalette::current().divider);
+  dividerPalette.setColor(QPalette::Window, themeColor(theme::colour::controlDivider));
   divider->setPalette(dividerPalette);
   header_ = new HeaderRow(controller_, headerArea);
 
@@ -179,7 +179,7 @@ SelectableTable::SelectableTable(SelectableTableController& controller, const QS
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   scroll_->setWidgetResizable(false);
   scroll_->setStyleSheet(QStringLiteral("QScrollArea, QWidget#qt_scrollarea_viewport { background: %1; }")
-                             .arg(ControlPalette::current().canvas.name(QColor::HexArgb)));
+                             .arg(themeColor(theme::colour::controlCanvas).name(QColor::HexArgb)));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

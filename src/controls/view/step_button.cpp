@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 
 namespace tavrin {
 
@@ -14,10 +14,9 @@ StepButton::StepButton(Direction direction, QWidget* parent) : QWidget(parent), 
 }
 
 void StepButton::paintEvent(QPaintEvent*) {
-  const ControlPalette& palette = ControlPalette::current();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (down_) painter.fillRect(rect(), palette.buttonPressed);
+  if (down_) painter.fillRect(rect(), themeColor(theme::colour::controlButtonPressed));
   // A 16-pixel chevron icon, centred.
   const QPointF centre = QRectF(rect()).center();
   const double half = 4;
@@ -26,7 +25,7 @@ void StepButton::paintEvent(QPaintEvent*) {
   chevron.moveTo(centre.x() - half, centre.y() - rise);
   chevron.lineTo(centre.x(), centre.y() + rise);
   chevron.lineTo(centre.x() + half, centre.y() - rise);
-  painter.setPen(QPen(palette.buttonIcon, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(QPen(themeColor(theme::colour::controlButtonIcon), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPath(chevron);
 }
 

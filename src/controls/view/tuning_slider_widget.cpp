@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "controls/view/app_theme.h"
 #include "controls/view/basic_slider.h"
-#include "controls/view/control_palette.h"
 #include "controls/view/filled_diff_slider.h"
 #include "controls/view/scroll_detector.h"
 #include "controls/view/value_text_filed.h"
@@ -18,7 +18,7 @@ namespace {
 
 QLabel* makeLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
-  label->setFont(ControlPalette::font(12));
+  label->setFont(themePixelFont(12));
   label->setAlignment(Qt::AlignCenter);
   return label;
 }

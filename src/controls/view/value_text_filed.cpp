@@ -2,20 +2,20 @@
 
 #include <QKeyEvent>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 #include "controls/view/line_edit_binding.h"
 
 namespace tavrin {
 
 ValueTextFiled::ValueTextFiled(TuningSliderModel& model, QWidget* parent) : QLineEdit(parent), model_(model) {
-  const ControlPalette& palette = ControlPalette::current();
-  setFont(ControlPalette::font(12));
+  setFont(themePixelFont(12));
   setFixedWidth(40);
   setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   setFrame(false);
   setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; border: none;"
                                " border-bottom: 1px solid %2; padding: 0px; }")
-                    .arg(palette.text.name(QColor::HexArgb), palette.fieldBorder.name(QColor::HexArgb)));
+                    .arg(themeColor(theme::colour::controlText).name(QColor::HexArgb),
+                         themeColor(theme::colour::fieldBorder).name(QColor::HexArgb)));
   binding_ = new LineEditBinding(this, model_.textController(), &focus_, &SliderController::filterInput);
   connect(this, &QLineEdit::returnPressed, this, [this] { model_.controller().loadTextFieldParam(text()); });
 }

@@ -8,9 +8,9 @@
 #include <QMimeData>
 #include <QTextBlock>
 
+#include "controls/focus_node.h"
 #include "controls/text_editing_controller.h"
 #include "controls/theme.h"
-#include "text_blocks/focus_handle.h"
 #include "text_blocks/text_block_controller.h"
 #include "text_blocks/text_field_shortcuts.h"
 #include "text_blocks/view/character_drop.h"
@@ -57,7 +57,13 @@ TextBlockTextField::TextBlockTextField(const TextEditorServices& services, std::
 
   showValue();
   textSubscription_ = text_->listen([this](const TextEditingValue&) { showValue(); });
-  focusSubscription_ = focus_->focusRequested().listen([this] { setFocus(Qt::OtherFocusReason); });
+  focusSubscription_ = focus_->requested().listen([this](FocusNode::Request request) {
+    if (request == FocusNode::Request::focus) {
+      setFocus(Qt::OtherFocusReason);
+    } else if (hasFocus()) {
+      clearFocus();
+    }
+  });
   // An edit that moves the caret (Backspace, typing over or cutting a selection) reports the moved
   // caret before the changed text; each report takes both, so the block never pairs its old text
   // with the new caret and hands that back to the field.

@@ -14,10 +14,10 @@ namespace tavrin {
 
 class TextEditingController;
 class TextBlockNotifier;
-class FocusHandle;
+class FocusNode;
 
 // The multi-line text field of one block card. It edits the block's own text-editing controller and
-// focus handle, grows with its text instead of scrolling, takes the editor's key bindings before any
+// focus node, grows with its text instead of scrolling, takes the editor's key bindings before any
 // menu shortcut can (so an action never runs twice), and sets off the debounced re-analysis on every
 // change of the text.
 class TextBlockTextField : public QTextEdit {
@@ -51,7 +51,7 @@ class TextBlockTextField : public QTextEdit {
   TextEditorServices services_;
   std::shared_ptr<TextBlockNotifier> notifier_;
   std::shared_ptr<TextEditingController> text_;
-  std::shared_ptr<FocusHandle> focus_;
+  std::shared_ptr<FocusNode> focus_;
   TextBlockFieldKeys keys_;
   TextBlockTyping typing_;
   FieldPlace place_;

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 #include "controls/view/path_text_field.h"
 #include "user_dictionary_editor/user_dictionary_editor_texts.h"
 #include "user_dictionary_editor/view/dictionary_entry_list.h"
@@ -22,7 +22,7 @@ QWidget* insetText(const QString& text, const char* objectName) {
   column->setContentsMargins(24, 24, 24, 24);
   auto* label = new QLabel(text, box);
   label->setWordWrap(true);
-  label->setFont(ControlPalette::font(16));
+  label->setFont(themePixelFont(16));
   column->addWidget(label);
   column->addStretch(1);
   return box;

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 #include "controls/view/selectable_table.h"
 #include "user_dictionary_editor/user_dictionary_editor_texts.h"
 #include "user_dictionary_editor/view/dictionary_list_button.h"
@@ -34,7 +34,7 @@ DictionaryEntryList::DictionaryEntryList(DictionaryTabPage& page, QWidget* paren
   line->setFixedHeight(1);
   line->setAutoFillBackground(true);
   QPalette linePalette = line->palette();
-  linePalette.setColor(QPalette::Window, ControlPalette::current().divider);
+  linePalette.setColor(QPalette::Window, themeColor(theme::colour::controlDivider));
   line->setPalette(linePalette);
 
   delete_ = new DictionaryListButton(IconShape::deleteBin, UserDictionaryEditorTexts::text(T::deleteButton),

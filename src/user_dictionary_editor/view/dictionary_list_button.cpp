@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 
 namespace tavrin {
 
@@ -21,17 +21,16 @@ DictionaryListButton::DictionaryListButton(IconShape icon, const QString& label,
 }
 
 QColor DictionaryListButton::foreground() const {
-  const ControlPalette& palette = ControlPalette::current();
-  if (!isEnabled()) return palette.disabledText;
-  return hovered_ ? hoverColour_ : palette.text;
+  if (!isEnabled()) return themeColor(theme::colour::controlDisabledText);
+  return hovered_ ? hoverColour_ : themeColor(theme::colour::controlText);
 }
 
 void DictionaryListButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QColor colour = foreground();
-  if (isDown()) painter.fillRect(rect(), ControlPalette::current().buttonPressed);
-  painter.setFont(ControlPalette::font(16));
+  if (isDown()) painter.fillRect(rect(), themeColor(theme::colour::controlButtonPressed));
+  painter.setFont(themePixelFont(16));
   const int textWidth = painter.fontMetrics().horizontalAdvance(text());
   const int left = (width() - iconPixels - 6 - textWidth) / 2;
   painter.drawPixmap(left, (height() - iconPixels) / 2,

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 
 namespace tavrin {
 
@@ -35,14 +35,13 @@ QRect DictionaryTabBar::tabRect(int index) const {
 }
 
 void DictionaryTabBar::paintEvent(QPaintEvent*) {
-  const ControlPalette& palette = ControlPalette::current();
   QPainter painter(this);
-  painter.fillRect(QRect(0, height() - 1, width(), 1), palette.divider);
-  painter.setFont(ControlPalette::font(16));
+  painter.fillRect(QRect(0, height() - 1, width(), 1), themeColor(theme::colour::controlDivider));
+  painter.setFont(themePixelFont(16));
   for (int i = 0; i < labels_.size(); ++i) {
     const QRect box = tabRect(i);
     const bool selected = i == current_;
-    painter.setPen(selected ? palette.text : unselectedText);
+    painter.setPen(selected ? themeColor(theme::colour::controlText) : unselectedText);
     painter.drawText(box.adjusted(0, 0, 0, -underlineHeight), Qt::AlignCenter, labels_[i]);
     if (selected) {
       painter.fillRect(QRect(box.left(), box.bottom() - underlineHeight + 1, box.width(), underlineHeight),

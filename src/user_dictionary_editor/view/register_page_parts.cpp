@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "controls/theme.h"
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 #include "user_dictionary_editor/dictionary_register_texts.h"
 
 namespace tavrin::RegisterPageParts {
@@ -39,9 +39,10 @@ QWidget* titleRow(IconShape icon, const QString& title) {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* mark = new QLabel(row);
-  mark->setPixmap(IconFactory::pixmap(icon, ControlPalette::current().text, titleIconSize, row->devicePixelRatioF()));
+  mark->setPixmap(
+      IconFactory::pixmap(icon, themeColor(theme::colour::controlText), titleIconSize, row->devicePixelRatioF()));
   auto* text = new QLabel(title, row);
-  text->setFont(ControlPalette::font(titleTextSize));
+  text->setFont(themePixelFont(titleTextSize));
   layout->addWidget(mark);
   layout->addWidget(text);
   layout->addStretch(1);
@@ -50,14 +51,14 @@ QWidget* titleRow(IconShape icon, const QString& title) {
 
 QLabel* label(const QString& text) {
   auto* shown = new QLabel(text);
-  shown->setFont(ControlPalette::font(labelTextSize));
+  shown->setFont(themePixelFont(labelTextSize));
   return shown;
 }
 
 QLabel* errorLabel(const QString& objectName) {
   auto* shown = new QLabel;
   shown->setObjectName(objectName);
-  shown->setFont(ControlPalette::font(errorTextSize));
+  shown->setFont(themePixelFont(errorTextSize));
   QPalette palette = shown->palette();
   palette.setColor(QPalette::WindowText, QColor::fromRgba(theme::colour::errorText));
   shown->setPalette(palette);

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "controls/view/control_palette.h"
+#include "controls/view/app_theme.h"
 #include "controls/view/custom_alert_dialog.h"
 #include "controls/view/custom_dialog.h"
 #include "controls/view/icon_factory.h"
@@ -54,7 +54,7 @@ QCoro::Task<void> UserDictionaryDialog::show(int windowHeight) {
       true, services_.registerPage, content));
   CustomDialogOptions options;
   options.closeByTapOutside = false;
-  options.titleIcon = IconFactory::icon(IconShape::menuBook, ControlPalette::current().text, titleIconSize);
+  options.titleIcon = IconFactory::icon(IconShape::menuBook, themeColor(theme::colour::controlText), titleIconSize);
   auto dialog = std::make_shared<CustomDialog>(services_.clock);
   co_await dialog->showCustomDialog(content, services_.navigator,
                                     UserDictionaryEditorTexts::text(UserDictionaryEditorText::dialogTitle),
