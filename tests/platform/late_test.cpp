@@ -7,11 +7,11 @@
 namespace tavrin {
 namespace {
 
-struct Greeter {
-  virtual ~Greeter() = default;
+struct Announcer {
+  virtual ~Announcer() = default;
   virtual std::string greet() const = 0;
 };
-struct EnglishGreeter : Greeter {
+struct EnglishAnnouncer : Announcer {
   std::string greet() const override { return "hello"; }
 };
 
@@ -27,24 +27,24 @@ std::string failureOf(F use) {
 }
 
 TEST(LateTest, FailsLoudlyNamingWhatWasAskedForUntilItIsBound) {
-  Late<Greeter> greeter("the greeter");
+  Late<Announcer> greeter("the greeter");
   EXPECT_FALSE(greeter.isBound());
   EXPECT_EQ(failureOf([&] { greeter.get(); }), "the greeter was asked for before it was bound.");
   EXPECT_EQ(failureOf([&] { greeter->greet(); }), "the greeter was asked for before it was bound.");
 
-  greeter.bind(std::make_shared<EnglishGreeter>());
+  greeter.bind(std::make_shared<EnglishAnnouncer>());
   EXPECT_TRUE(greeter.isBound());
   EXPECT_EQ(greeter->greet(), "hello");
   EXPECT_EQ((*greeter).greet(), "hello");
 }
 
 TEST(LateTest, BindsOnceAndNeverToNothing) {
-  Late<Greeter> greeter("the greeter");
-  EXPECT_EQ(failureOf([&] { greeter.bind(std::shared_ptr<Greeter>()); }), "the greeter cannot be bound to nothing.");
+  Late<Announcer> greeter("the greeter");
+  EXPECT_EQ(failureOf([&] { greeter.bind(std::shared_ptr<Announcer>()); }), "the greeter cannot be bound to nothing.");
   EXPECT_FALSE(greeter.isBound());
-  EnglishGreeter first;
+  EnglishAnnouncer first;
   greeter.bind(first);
-  EXPECT_EQ(failureOf([&] { greeter.bind(std::make_shared<EnglishGreeter>()); }),
+  EXPECT_EQ(failureOf([&] { greeter.bind(std::make_shared<EnglishAnnouncer>()); }),
             "the greeter has already been bound.");
   EXPECT_EQ(&greeter.get(), &first);
 }

@@ -182,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BarWheel,
 
 // --- Writing what the user set --------------------------------------------------------------------
 
-class CountingHistory : public TuningHistorySink {
+class RecordingHistory : public TuningHistorySink {
  public:
-  explicit CountingHistory(TuningDataEditorController*& controller) : controller_(controller) {}
+  explicit RecordingHistory(TuningDataEditorController*& controller) : controller_(controller) {}
   void saveHistory() override {
     // The state is saved before the edit: what the history receives is the unchanged data.
     saved.push_back(controller_->diffTuningEditDataProvider().get());
@@ -208,7 +208,7 @@ struct WriterFixture : ::testing::Test {
   }
 
   TuningDataEditorController* controller = nullptr;
-  CountingHistory history{controller};
+  RecordingHistory history{controller};
   TuningDataEditorController editor{history,
                                     {.diffInternalTuning = TuningData(sentencesOf({sentenceOf({2})})),
                                      .diffSliderParameter = SerifSliderParameter(0.2, 0, 0, 0),
