@@ -86,8 +86,13 @@ QPlainTextEdit* detailArea(const QString& text, QWidget* parent) {
   area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   area->setFixedHeight(kDetailHeight);
   area->setFont(pixelFont(kDetailPixelSize));
+  // A thin scroll bar inside the rounded border, without arrow buttons.
   area->setStyleSheet(
-      QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: %3px; }")
+      QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: %3px; padding-right: 2px; }"
+                     "QScrollBar:vertical { width: 6px; margin: %3px 2px %3px 0px; background: transparent; }"
+                     "QScrollBar::handle:vertical { background: %2; border-radius: 3px; min-height: 12px; }"
+                     "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
+                     "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
           .arg(styleSheetColor(theme::colour::alertDetailBackground), styleSheetColor(theme::colour::alertDetailBorder))
           .arg(kDetailRadius));
   return area;
