@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/app_error.h"
+#include "core/environment.h"
 #include "core/l10n/app_localizations_ja.h"
 #include "core/record/record_func.h"
 #include "main_window/app_main_editor_controller.h"
@@ -308,6 +309,50 @@ INSTANTIATE_TEST_SUITE_P(
                                  {.isExportedProject = true},
                                  {"SaveProjectAs", "ImportEnvironmentFile", "ExportEnvironmentFile"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// This build keeps the tuning assets and the master-word dictionary off: the menus are the product's own.
+TEST(MenuBarModel, TheShippingConfigurationKeepsTheProductsMenus) {
+  ASSERT_FALSE(Environment::tuningAssets().enabled());
+  ASSERT_FALSE(Environment::masterWdic().enabled());
+  AppLocalizationsJa texts;
+  std::vector<std::string> names;
+  for (const MenuEntry& item : MenuBarModel::items(MenuBarModel::build(texts, {}))) names.push_back(item.objectName);
+  EXPECT_EQ(names, (std::vector<std::string>{"menuItemNewProject",
+                                             "menuItemOpenProject",
+                                             "menuItemSaveProject",
+                                             "menuItemSaveProjectAs",
+                                             "menuItemExportProjectAs",
+                                             "menuItemImportEnvironmentFile",
+                                             "menuItemExportEnvironmentFile",
+                                             "menuItemCloseApp",
+                                             "menuItemSelectedCharacter",
+                                             "menuItemCharacter1",
+                                             "menuItemCharacter2",
+                                             "menuItemCharacter3",
+                                             "menuItemCharacter4",
+                                             "menuItemCharacter5",
+                                             "menuItemCharacter6",
+                                             "menuItemCharacter7",
+                                             "menuItemCharacter8",
+                                             "menuItemCharacter9",
+                                             "menuItemCharacter10",
+                                             "menuItemCreateCharacter",
+                                             "menuItemDuplicateCharacter",
+                                             "menuItemDeleteCharacter",
+                                             "menuItemContinuousPlayback",
+                                             "menuItemBatchExport",
+                                             "menuItemBatchExportSelect",
+                                             "menuItemPlayback",
+                                             "menuItemExport",
+                                             "menuItemUndo",
+                                             "menuItemRedo",
+                                             "menuItemUserDictionary",
+                                             "menuItemApplicationSettings",
+                                             "menuItemUserManual",
+                                             "menuItemIllustPackageManual",
+                                             "menuItemUpdatesAndNotices",
+                                             "menuItemVersionInformation"}));
+}
 
 TEST(MenuBarModel, ShortcutsAreUniqueAndNumberedItemsAssignByShowingIndex) {
   AppLocalizationsJa texts;

@@ -20,6 +20,7 @@
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/num_edit_form.h"
 #include "controls/view/selectable_table.h"
+#include "core/environment.h"
 #include "dictionary_editor_world.h"
 #include "engine/interlanguage/tuning_data_from_json_converter.h"
 #include "support/simulated_full_disk.h"
@@ -235,6 +236,14 @@ TEST_F(RegisterPageWidgetTest, AWordTypedAndRegisteredWithTheMouseIsListedAndSel
   EXPECT_EQ(entries[2].getWdicLine(), "名詞-一般;ガギ　ａｂｃ;2000;ガギ;1-2:*");
   EXPECT_TRUE(entryList()->editButton()->isEnabled());
   save(QStringLiteral("word_register_done_list"));
+}
+
+// This build keeps the master-word dictionary off: the dialog shows the product's three tabs.
+TEST_F(RegisterPageWidgetTest, TheShippingConfigurationShowsTheThreeDictionaryTabs) {
+  ASSERT_FALSE(Environment::masterWdic().enabled());
+  auto* bar = window->findChild<DictionaryTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->labels(), (QStringList{q("単語辞書"), q("フレーズ辞書"), q("記号ポーズ辞書")}));
 }
 
 // The word's pause column takes the word page's three-item menu, and the pause goes into the entry.

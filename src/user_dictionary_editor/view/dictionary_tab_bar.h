@@ -15,6 +15,7 @@ class DictionaryTabBar : public QWidget {
 
   void setCurrent(int index);
   int current() const { return current_; }
+  const QStringList& labels() const { return labels_; }
   QRect tabRect(int index) const;
 
  protected:
