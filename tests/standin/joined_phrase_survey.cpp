@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine_library.h"
 #include "render.h"
-#include "support/temp_dir.h"
+#include "survey_talker.h"
 
 namespace tavrin::test {
 namespace {
@@ -133,27 +132,11 @@ bool holdsPhrase(const std::string& rendered, const std::string& phrase) {
 }
 
 int run(const char* libraryPath) {
-  EngineLibrary library(libraryPath);
-  if (!library.isOpen()) {
-    std::fprintf(stderr, "cannot open %s\n", libraryPath);
-    return 1;
-  }
-  EngineApi api(library);
-  unsigned char config[32] = {};
-  if (api.configInitialize(config) != kOk || api.initialize(config) != kOk) return 1;
-  void* talker = api.talkerNew();
-  TempDir dir;
-  const auto lang = makeLangDictionary(dir.path() / "Lang", "standard");
-  if (api.loadLangDic(talker, "standard", lang.c_str(), 1) != kOk || api.selectLangDic(talker, "standard") != kOk) {
-    std::fprintf(stderr, "cannot load the language dictionary\n");
-    return 1;
-  }
+  const auto talker = SurveyTalker::open(libraryPath);
+  if (!talker) return 1;
   size_t kept = 0;
   for (const auto& c : surveyCases()) {
-    void* imkana = api.imKanaNew();
-    api.compileToImkana(talker, imkana, c.text, 0);
-    const std::string rendered = renderDocument(nlohmann::ordered_json::parse(api.imKanaGetJson(imkana)));
-    api.imKanaDelete(imkana);
+    const std::string rendered = talker->render(c.text);
     if (holdsPhrase(rendered, c.phrase)) {
       ++kept;
     } else {
@@ -163,8 +146,6 @@ int run(const char* libraryPath) {
   const size_t total = surveyCases().size();
   std::printf("joined phrases with the nucleus on the first accented word: %zu of %zu (%.1f %%)\n", kept, total,
               100.0 * static_cast<double>(kept) / static_cast<double>(total));
-  api.talkerDelete(talker);
-  api.terminate();
   return 0;
 }
 

@@ -15,9 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine_library.h"
 #include "render.h"
-#include "support/temp_dir.h"
+#include "survey_talker.h"
 
 namespace tavrin::test {
 namespace {
@@ -148,27 +147,11 @@ int run(const char* setPath, const char* libraryPath) {
     std::fprintf(stderr, "no cases in %s\n", setPath);
     return 1;
   }
-  EngineLibrary library(libraryPath);
-  if (!library.isOpen()) {
-    std::fprintf(stderr, "cannot open %s\n", libraryPath);
-    return 1;
-  }
-  EngineApi api(library);
-  unsigned char config[32] = {};
-  if (api.configInitialize(config) != kOk || api.initialize(config) != kOk) return 1;
-  void* talker = api.talkerNew();
-  TempDir dir;
-  const auto lang = makeLangDictionary(dir.path() / "Lang", "standard");
-  if (api.loadLangDic(talker, "standard", lang.c_str(), 1) != kOk || api.selectLangDic(talker, "standard") != kOk) {
-    std::fprintf(stderr, "cannot load the language dictionary\n");
-    return 1;
-  }
+  const auto talker = SurveyTalker::open(libraryPath);
+  if (!talker) return 1;
   Share readings, bounds, nuclei, joined, polite, whole;
   for (const auto& c : cases) {
-    void* imkana = api.imKanaNew();
-    api.compileToImkana(talker, imkana, c.text.c_str(), 0);
-    const std::string rendered = renderDocument(nlohmann::ordered_json::parse(api.imKanaGetJson(imkana)));
-    api.imKanaDelete(imkana);
+    const std::string rendered = talker->render(c.text.c_str());
     const auto want = parsePhrases(c.expected);
     const auto got = parsePhrases(rendered);
     const bool sameReading = readingOf(want) == readingOf(got);
@@ -216,8 +199,6 @@ int run(const char* setPath, const char* libraryPath) {
   std::printf("joined phrases kept:       %3zu of %3zu (%5.1f %%)\n", joined.hit, joined.total, joined.percent());
   std::printf("polite sentence endings:   %3zu of %3zu (%5.1f %%)\n", polite.hit, polite.total, polite.percent());
   std::printf("sentences equal in whole:  %3zu of %3zu (%5.1f %%)\n", whole.hit, whole.total, whole.percent());
-  api.talkerDelete(talker);
-  api.terminate();
   return 0;
 }
 
