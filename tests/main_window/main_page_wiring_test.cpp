@@ -80,6 +80,20 @@ class MainPageWiringTest : public testing::Test {
   // What the test changes in the application-support folder before the editor starts.
   virtual void beforeStart(const fs::path&) {}
 
+  // Clicks the app bar's play once it is enabled and waits for the first playing state the model
+  // reports; `states` keeps collecting them until it returns.
+  void pressAppBarPlay(AppModel& model, std::vector<PlayingStateType>& states) {
+    auto* player = page->editor()->findChild<AudioPlayerButton*>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return player->playStopButton()->button() && player->playStopButton()->button()->isEnabled(); }, 20000))
+        << "the play button never became enabled";
+    Subscription watching =
+        model.playingStateSubject().listen([&](PlayingStateType state) { states.push_back(state); });
+    QTest::mouseClick(player->playStopButton()->button(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !states.empty(); }, 20000)) << "the click did not reach the model's play";
+  }
+
   TempDir temp;
   std::unique_ptr<QWidget> view;
   FakeHostWindow window;
@@ -152,16 +166,9 @@ TEST_F(MainPageWiringTest, TheModelAndTheScreensReachTheBackendWithoutTheRegistr
   QCoro::waitFor(first->reanalyze());
   EXPECT_EQ(first->state().diffInternalTuning().sentenceList().size(), 2U);
 
-  auto* player = page->editor()->findChild<AudioPlayerButton*>();
-  ASSERT_NE(player, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return player->playStopButton()->button() && player->playStopButton()->button()->isEnabled(); }, 20000))
-      << "the play button never became enabled";
-  std::vector<PlayingStateType> states;
   auto& model = Registry::get<AppModel>();
-  Subscription watching = model.playingStateSubject().listen([&](PlayingStateType state) { states.push_back(state); });
-  QTest::mouseClick(player->playStopButton()->button(), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !states.empty(); }, 20000)) << "the click did not reach the model's play";
+  std::vector<PlayingStateType> states;
+  ASSERT_NO_FATAL_FAILURE(pressAppBarPlay(model, states));
   EXPECT_EQ(model.audioPlayerController().playList(), (std::vector<int>{0}));
   QCoro::waitFor(model.playStop());
 }
@@ -172,16 +179,9 @@ TEST_F(MainPageWiringTest, TheAppBarsPlayButtonStartsARunOfTheApplicationModel) 
   ASSERT_FALSE(keys.empty());
   blocks.itemProvider(keys.front())->state().controller()->setText(std::string("こんにちは。"));
 
-  auto* player = page->editor()->findChild<AudioPlayerButton*>();
-  ASSERT_NE(player, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return player->playStopButton()->button() && player->playStopButton()->button()->isEnabled(); }, 20000))
-      << "the play button never became enabled";
-  std::vector<PlayingStateType> states;
   auto& model = Registry::get<AppModel>();
-  Subscription watching = model.playingStateSubject().listen([&](PlayingStateType state) { states.push_back(state); });
-  QTest::mouseClick(player->playStopButton()->button(), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !states.empty(); }, 20000)) << "the click did not reach the model's play";
+  std::vector<PlayingStateType> states;
+  ASSERT_NO_FATAL_FAILURE(pressAppBarPlay(model, states));
   EXPECT_NE(states.front(), PlayingStateType::complete);
   QCoro::waitFor(model.playStop());
 }
