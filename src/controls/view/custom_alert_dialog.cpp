@@ -58,15 +58,15 @@ QFont pixelFont(int pixelSize, bool bold = false) {
   return font;
 }
 
-QPushButton* alertButton(const AlertButton& spec, QWidget* parent) {
-  auto* button = new QPushButton(spec.text, parent);
-  button->setObjectName(QString::fromLatin1(spec.objectName));
+QPushButton* alertButton(const AlertButton& wanted, QWidget* parent) {
+  auto* button = new QPushButton(wanted.text, parent);
+  button->setObjectName(QString::fromLatin1(wanted.objectName));
   button->setFlat(true);
   button->setCursor(Qt::PointingHandCursor);
   button->setFocusPolicy(Qt::NoFocus);
   button->setMinimumWidth(72);
-  button->setFont(pixelFont(kMessagePixelSize, spec.look == ButtonLook::emphasised));
-  switch (spec.look) {
+  button->setFont(pixelFont(kMessagePixelSize, wanted.look == ButtonLook::emphasised));
+  switch (wanted.look) {
     case ButtonLook::plain:
       break;
     case ButtonLook::emphasised:
@@ -133,9 +133,9 @@ QCoro::Task<std::optional<CustomDialogResult>> showAlert(AlertContext context, A
   column->addSpacing(16);
   auto* row = new QHBoxLayout;
   row->addStretch(1);
-  for (const AlertButton& spec : form.buttons) {
-    QPushButton* button = alertButton(spec, content);
-    const CustomDialogResult result = spec.result;
+  for (const AlertButton& wanted : form.buttons) {
+    QPushButton* button = alertButton(wanted, content);
+    const CustomDialogResult result = wanted.result;
     QObject::connect(button, &QPushButton::clicked, content, [dialog, result] {
       if (CustomDialogFrame* frame = dialog->frame()) frame->handle().close(result);
     });
