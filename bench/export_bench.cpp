@@ -7,6 +7,13 @@
 // disk (the files are complete and durable when its time stops). Both are warmed up first, and
 // they take turns at going first in an iteration. "cpu_export_over_synthesis" is the same ratio in
 // CPU time of the whole process: above 1 the export needs a second core to keep up.
+// "cpu_resampling_over_synthesis" is the resampler alone on the same blocks' audio, to 48000 Hz
+// as the export asks, over the synthesis: the part of the export's CPU that the resampler library
+// takes, which the export cannot go below.
+//
+// The files of every iteration stay until the benchmark ends: deleting hundreds of files makes the
+// next ones' creation search the file system's recently freed inodes, a cost of the benchmark's
+// clean-up and not of an export into a user's folder.
 //
 // Run it alone, on two otherwise idle cores and unpinned on a quiet machine, several times each:
 //   taskset -c 6,7 build/bench/export_bench
@@ -21,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -99,6 +107,9 @@ struct ExportBench {
                                      [] { return std::optional<QDateTime>(); }});
     settings.saveText = true;
     settings.saveLab = true;
+    runToEnd([](ExportBench& b) -> QCoro::Task<void> {
+      b.audio = (co_await b.synthesizer->synthesize(Character(), b.tuning)).data.audioRawData;
+    }(*this));
   }
 
   double synthesiseAll(int blocks = kBlocks) {
@@ -109,6 +120,17 @@ struct ExportBench {
         benchmark::DoNotOptimize(result.data.audioRawData.data());
       }
     }(*this, blocks));
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+
+  // The resampler alone on the audio of the same blocks: the samples converted and made bytes, as
+  // the export converts them before writing.
+  double resampleAll(int blocks = kBlocks) {
+    const auto start = Clock::now();
+    for (int i = 0; i < blocks; ++i) {
+      const std::vector<uint8_t> bytes = session.resamplingRawData(audio, 22050, 48000);
+      benchmark::DoNotOptimize(bytes.data());
+    }
     return std::chrono::duration<double>(Clock::now() - start).count();
   }
 
@@ -163,6 +185,8 @@ struct ExportBench {
   NoAlerts alerts;
   test::SilentLog log;
   AudioDataConverter converter{resamplerLibrary()};
+  AudioDataConverter::Session session = converter.openSession();
+  std::vector<uint8_t> audio;  // one block's synthesis at the voice's rate
   AppSettingsSaveWave settings;
   std::unique_ptr<OperatorExportSynthesizer> synthesizer;
   std::unique_ptr<AppModelTtsExport> tts;
@@ -176,6 +200,7 @@ ExportBench& fixture() {
   // the resampler's first converter): both are measured as every later export runs.
   if (!instance.warmedUp) {
     instance.synthesiseAll(2);
+    instance.resampleAll(2);
     QTemporaryDir warmUp;
     instance.exportSeparate(warmUp.path().toStdString(), 2);
     instance.warmedUp = true;
@@ -200,9 +225,11 @@ void measure(benchmark::State& state, Export exportAll) {
   double exported = 0;
   double synthesisCpu = 0;
   double exportCpu = 0;
+  double resamplingCpu = 0;
   bool synthesisFirst = true;
+  std::vector<std::unique_ptr<QTemporaryDir>> outputs;
   for (auto _ : state) {
-    QTemporaryDir out;
+    const QTemporaryDir& out = *outputs.emplace_back(std::make_unique<QTemporaryDir>());
     // The two sides take turns at going first, so that a machine getting busier or quieter during
     // the run weighs on both alike.
     const auto synthesise = [&] {
@@ -216,6 +243,9 @@ void measure(benchmark::State& state, Export exportAll) {
     exportCpu += processCpuSeconds() - cpuStart;
     if (!synthesisFirst) synthesise();
     synthesisFirst = !synthesisFirst;
+    const double resamplingStart = processCpuSeconds();
+    b.resampleAll();
+    resamplingCpu += processCpuSeconds() - resamplingStart;
     exported += seconds;
     state.SetIterationTime(seconds);
   }
@@ -223,6 +253,7 @@ void measure(benchmark::State& state, Export exportAll) {
   state.counters["export_s"] = exported / state.iterations();
   state.counters["export_over_synthesis"] = exported / synthesis;
   state.counters["cpu_export_over_synthesis"] = exportCpu / synthesisCpu;
+  state.counters["cpu_resampling_over_synthesis"] = resamplingCpu / synthesisCpu;
   state.counters["limit"] = 1.10;
 }
 
