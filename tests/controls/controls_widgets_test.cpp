@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "controls/view/loading_widget.h"
 #include "controls/view/menu_arrow_area.h"
 #include "controls/view/menu_item_row.h"
+#include "controls/view/menu_look.h"
 #include "controls/view/my_card.h"
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/my_label_like_icon_text_button.h"
@@ -158,6 +160,35 @@ TEST_F(ControlsWidgetTest, PopupMenuAsksTheEnabledTestsAtEveryOpening) {
   EXPECT_TRUE(actions[0]->isEnabled());
   QTest::mouseClick(popup->menu(), Qt::LeftButton, {}, popup->menu()->actionGeometry(actions[0]).center());
   EXPECT_EQ(ran, (std::vector<QString>{QStringLiteral("split")}));
+}
+
+// The menus' look comes with each menu, not from a sheet on the whole application: with one there,
+// Qt restyles every widget's subtree each time it is added to a parent.
+TEST_F(ControlsWidgetTest, MenusOpenedByTheUserCarryTheThemesMenuRulesAheadOfTheirOwn) {
+  EXPECT_TRUE(qApp->styleSheet().isEmpty());
+  PopupMenu::Settings settings;
+  settings.entries = {MenuItem{QStringLiteral("削除"), {}, [] {}, {}}};
+  auto* popup = new PopupMenu(clock, settings, window.get());
+  const QString own = popup->menu()->styleSheet();
+  ASSERT_FALSE(own.isEmpty());
+  popup->show();
+  QTest::mouseClick(popup, Qt::LeftButton);
+  ASSERT_TRUE(popup->menu()->isVisible());
+  EXPECT_EQ(popup->menu()->styleSheet(), MenuLook::styleSheet() + own);
+  popup->menu()->close();
+  // Opening it again adds nothing.
+  QTest::mouseClick(popup, Qt::LeftButton);
+  EXPECT_EQ(popup->menu()->styleSheet(), MenuLook::styleSheet() + own);
+  popup->menu()->close();
+
+  // A menu Qt makes itself: the text field's context menu, opened by the event a right click
+  // brings (the offscreen platform makes none of its own from a click).
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(editor, &rightClick);
+  auto* context = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->styleSheet(), MenuLook::styleSheet());
+  context->close();
 }
 
 TEST_F(ControlsWidgetTest, TooltipIconButtonDisabledDropsItsActionAndShowsTheDisabledColour) {

@@ -17,7 +17,7 @@ void ensureThemedApplication() {
   WidgetApplication::ensure();
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
   ASSERT_NE(app, nullptr);
-  if (app->styleSheet().isEmpty()) applyAppTheme(*app);
+  applyAppTheme(*app);
 }
 }  // namespace
 

@@ -28,7 +28,7 @@ QImage FakeIcons::iconOf(const std::string& characterKey) const {
 PaneWorld::PaneWorld() {
   WidgetApplication::ensure();
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-  if (app && app->styleSheet().isEmpty()) applyAppTheme(*app);
+  if (app) applyAppTheme(*app);
 }
 
 PaneWorld::~PaneWorld() {

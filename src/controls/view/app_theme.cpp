@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyleFactory>
+#include <QToolTip>
+
+#include "controls/view/app_style.h"
+#include "controls/view/menu_look.h"
 
 namespace tavrin {
 
@@ -52,28 +55,19 @@ QFont themePixelFont(int pixelSize) {
   return font;
 }
 
-QString appStyleSheet() {
-  using namespace theme;
-  return QStringLiteral(
-             "QToolTip { color: %1; background-color: %2; border: none; padding: %3px; font-size: %4pt; }\n"
-             "QMenu { background-color: %5; border: 1px solid %6; border-radius: %7px; padding: 4px 0px; }\n"
-             "QMenu::item { color: %8; padding: 6px %9px; }\n"
-             "QMenu::item:selected { background-color: %10; }\n"
-             "QMenu::item:disabled { color: %11; }\n"
-             "QMenu::separator { height: 1px; background: %6; margin: 4px 0px; }\n")
-      .arg(styleSheetColor(colour::tooltipText), styleSheetColor(colour::tooltipBackground),
-           QString::number(size::tooltipPadding), QString::number(font::tooltipPointSize),
-           styleSheetColor(colour::white), styleSheetColor(colour::lightGreyBorder),
-           QString::number(size::menuCornerRadius), styleSheetColor(colour::nearBlackText),
-           QString::number(size::menuItemPadding))
-      .arg(styleSheetColor(colour::bodyBackground), styleSheetColor(grey::shade100));
-}
-
 void applyAppTheme(QApplication& app) {
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+  // Applying twice (tests theme one application for many fixtures) changes nothing.
+  static const QString kMenuLook = QStringLiteral("MenuLook");
+  if (app.findChild<QObject*>(kMenuLook, Qt::FindDirectChildrenOnly)) return;
+  app.setStyle(new AppStyle);
   app.setFont(themeFont());
-  app.setPalette(appPalette());
-  app.setStyleSheet(appStyleSheet());
+  const QPalette palette = appPalette();
+  app.setPalette(palette);
+  QToolTip::setPalette(palette);
+  QToolTip::setFont(themeFont(theme::font::tooltipPointSize));
+  auto* menuLook = new MenuLook(&app);
+  menuLook->setObjectName(kMenuLook);
+  app.installEventFilter(menuLook);
 }
 
 }  // namespace tavrin

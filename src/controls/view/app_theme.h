@@ -9,12 +9,10 @@ class QApplication;
 
 namespace tavrin {
 
-// Installs the editor's one look on the application: font, palette from the grey scale and the
-// style sheet of tooltips and menus. The host program calls it once, before the first window.
+// Installs the editor's one look on the application: its style, font, palette from the grey scale,
+// the tooltips' look and the menus' style sheet. The host program calls it once, before the first
+// window; a second call changes nothing.
 void applyAppTheme(QApplication& app);
-
-// The style sheet applyAppTheme installs (also used to style widgets in tests and pictures).
-QString appStyleSheet();
 
 inline QColor themeColor(theme::Argb argb) { return QColor::fromRgba(argb); }
 
