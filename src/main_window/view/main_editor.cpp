@@ -20,6 +20,7 @@
 #include "main_window/pane_proportions.h"
 #include "main_window/view/custom_app_bar.h"
 #include "main_window/view/my_menu_bar.h"
+#include "main_window/view/pane_splitter.h"
 #include "main_window/view/switchable_pane.h"
 #include "platform/detached_task.h"
 
@@ -66,11 +67,10 @@ QWidget* paneCard(QWidget* pane, QWidget* parent) {
 }
 
 QSplitter* makeSplit(Qt::Orientation orientation, const char* name, QWidget* parent) {
-  auto* split = new QSplitter(orientation, parent);
+  auto* split = new PaneSplitter(orientation, parent);
   split->setObjectName(QString::fromLatin1(name));
   split->setHandleWidth(MainEditor::separatorThickness);
   split->setChildrenCollapsible(false);
-  split->setStyleSheet(QStringLiteral("QSplitter::handle { background: transparent; }"));
   return split;
 }
 
