@@ -209,7 +209,7 @@ void compileSentence(const LangDictionary& lang, std::u32string text, const Cand
     SentenceBuilder builder;
     AccentPhraseBuilder::build(tokens, lang.accentRules(), builder);
     if (builder.empty()) return;
-    std::move(builder).write(eos, out);
+    builder.write(eos, out);
 }
 
 } // namespace
@@ -218,7 +218,8 @@ std::string ImKanaCompiler::compile(const LangDictionary& lang, const std::strin
                                    const std::vector<std::shared_ptr<const UserWordDictionary>>& words,
                                    const std::vector<std::shared_ptr<const KeywordDictionary>>& keywords) {
     const Candidates candidates = collect(words, keywords);
-    ImKanaTextWriter out;
+    // Prose comes out about twenty-four times its length: a document of moras, each spelled out.
+    ImKanaTextWriter out(text.size() * 24);
     for (const auto& span : SentenceSplitter::split(text)) {
         const std::string_view part =
             std::string_view(text).substr(static_cast<size_t>(span.offset), static_cast<size_t>(span.size));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -11,27 +12,56 @@ namespace standin {
 
 class ImKanaTextWriter {
 public:
-    // Starts the document: header, then the body's sentence list.
-    ImKanaTextWriter();
+    // Starts the document: header, then the body's sentence list. `expectedSize` is a guess of the
+    // document's length, so that a long one need not grow step by step.
+    explicit ImKanaTextWriter(size_t expectedSize = 0);
 
     // Starts the next sentence object; the caller writes its fields with the functions below and
     // ends it with endSentence.
     void beginSentence();
-    void endSentence();
+    void endSentence() { raw('}'); }
 
     // Closes the document and hands out its text; the writer is spent afterwards.
     std::string finish();
 
-    // Pieces of JSON text. `raw` is written as it stands.
-    void raw(std::string_view text) { out_.append(text); }
-    void raw(char c) { out_.push_back(c); }
+    // Pieces of JSON text. `raw` is written as it stands. They are inline and write through a
+    // cursor: a mora takes five pieces, and a library call for each cost more than their bytes.
+    void raw(std::string_view text) {
+        std::memcpy(room(text.size()), text.data(), text.size());
+        used_ += text.size();
+    }
+    void raw(char c) {
+        *room(1) = c;
+        ++used_;
+    }
     // A string literal with the escapes of the compact dump; `text` must be valid UTF-8 (the
     // engine checks its input), bytes of multi-byte characters are written unchanged.
-    void string(std::string_view text);
+    void string(std::string_view text) {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte == '"' || byte == '\\') return escaped(text);
+        }
+        // Almost every string (a mora, a devoicing mark) needs no escape: one copy of the whole.
+        char* to = room(text.size() + 2);
+        *to = '"';
+        if (!text.empty()) std::memcpy(to + 1, text.data(), text.size());
+        to[text.size() + 1] = '"';
+        used_ += text.size() + 2;
+    }
     void integer(int64_t value);
 
 private:
+    // Where the next `n` bytes go. The text is kept at its grown length and the written part
+    // counted apart, so that a piece is a copy and not an append.
+    char* room(size_t n) {
+        if (out_.size() - used_ < n) grow(n);
+        return out_.data() + used_;
+    }
+    void grow(size_t n);
+    void escaped(std::string_view text);
+
     std::string out_;
+    size_t used_ = 0;
     bool firstSentence_ = true;
 };
 

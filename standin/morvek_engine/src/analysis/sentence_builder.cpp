@@ -32,7 +32,7 @@ bool voicelessOnset(std::string_view kana) {
     return !kana.empty() && voiceless.find(Utf8::next(kana, at)) != std::u32string_view::npos;
 }
 
-int pauseRank(const std::optional<std::string>& symbol) {
+int pauseRank(std::optional<std::string_view> symbol) {
     if (!symbol) return 0;
     if (*symbol == "_1"sv) return 1;
     if (*symbol == "_2"sv) return 2;
@@ -41,9 +41,20 @@ int pauseRank(const std::optional<std::string>& symbol) {
 
 } // namespace
 
+std::vector<std::string>& SentenceBuilder::tagsOf(uint32_t& list) {
+    if (list == kNoTags) {
+        list = static_cast<uint32_t>(tagLists_.size());
+        tagLists_.emplace_back();
+    }
+    return tagLists_[list];
+}
+
+std::string_view SentenceBuilder::keep(std::string text) { return texts_.emplace_front(std::move(text)); }
+
 void SentenceBuilder::attachPending(Mora& first) {
     if (pending_.empty()) return;
-    first.tags.insert(first.tags.begin(), pending_.begin(), pending_.end());
+    std::vector<std::string>& tags = tagsOf(first.tags);
+    tags.insert(tags.begin(), pending_.begin(), pending_.end());
     pending_.clear();
 }
 
@@ -70,10 +81,11 @@ void SentenceBuilder::addPhrase(std::span<const std::string_view> moras, int acc
 void SentenceBuilder::addMoras(std::span<const std::string_view> moras, int accentUp, int accentDown,
                                const std::vector<bool>& devoiced) {
     if (moras.empty()) return;
-    Phrase phrase;
-    phrase.moras.reserve(moras.size());
+    Phrase& phrase = phrases_.emplace_back();
+    phrase.firstMora = moras_.size();
+    phrase.moraCount = moras.size();
     for (size_t i = 0; i < moras.size(); ++i) {
-        Mora& mora = phrase.moras.emplace_back();
+        Mora& mora = moras_.emplace_back();
         mora.kana = moras[i];
         if (i < devoiced.size() && devoiced[i]) {
             mora.devoice = "D";
@@ -83,14 +95,13 @@ void SentenceBuilder::addMoras(std::span<const std::string_view> moras, int acce
     const int count = static_cast<int>(moras.size());
     phrase.accentDown = accentDown < 0 || accentDown > count ? 0 : accentDown;
     phrase.accentUp = accentUp < 0 || accentUp > count ? 0 : accentUp;
-    attachPending(phrase.moras.front());
-    phrases_.push_back(std::move(phrase));
+    attachPending(moras_[phrase.firstMora]);
 }
 
 void SentenceBuilder::addPause(PauseKind kind) {
     if (kind == PauseKind::none || phrases_.empty()) return;
     Phrase& last = phrases_.back();
-    const std::string symbol = kind == PauseKind::shortPause ? "_1" : "_2";
+    const std::string_view symbol = kind == PauseKind::shortPause ? "_1" : "_2";
     if (pauseRank(last.pause) >= pauseRank(symbol)) return;
     last.pause = symbol;
     last.bound = kind == PauseKind::shortPause ? "$1" : "$2";
@@ -99,7 +110,7 @@ void SentenceBuilder::addPause(PauseKind kind) {
 void SentenceBuilder::addSilence(int milliseconds) {
     if (milliseconds <= 0) return;
     if (!phrases_.empty() && !phrases_.back().pause) {
-        phrases_.back().pause = std::string();
+        phrases_.back().pause = std::string_view();
         phrases_.back().bound = "$1";
     }
     pending_.push_back("(SILENCE msec=" + std::to_string(milliseconds) + ")");
@@ -137,91 +148,91 @@ void SentenceBuilder::splice(const Json& sentence) {
     }
     // A silence between phrases makes the phrase before it end in a free pause.
     if (silence && !phrases_.empty() && !phrases_.back().pause) {
-        phrases_.back().pause = std::string();
+        phrases_.back().pause = std::string_view();
         phrases_.back().bound = "$1";
     }
     for (size_t k = 0; k < accents.size(); ++k) {
         const auto& accent = accents[k];
         if (!accent.is_object()) continue;
         Phrase phrase;
+        phrase.firstMora = moras_.size();
         phrase.accentUp = accent.value("accentUp", 0);
         phrase.accentDown = accent.value("accentDown", 0);
-        phrase.bound = accent.value("bound", std::string("|0"));
+        phrase.bound = keep(accent.value("bound", std::string("|0")));
+        std::vector<std::string> pauseTags;
         for (int64_t p = beginOf(k); p < beginOf(k + 1); ++p) {
             const auto& element = timeline[static_cast<size_t>(p)];
             if (!element.is_object()) continue;
             const std::string type = element.value("type", std::string());
             if (type == "mora"sv) {
-                Mora mora;
-                mora.kana = texts_.emplace_front(element.value("mora", std::string()));
-                mora.devoice = texts_.emplace_front(element.value("devoice", std::string("auto")));
+                Mora& mora = moras_.emplace_back();
+                mora.kana = keep(element.value("mora", std::string()));
+                mora.devoice = keep(element.value("devoice", std::string("auto")));
                 mora.fixed = true;
-                mora.tags = tagsAt[p];
-                phrase.moras.push_back(std::move(mora));
+                if (!tagsAt[p].empty()) tagsOf(mora.tags) = tagsAt[p];
             } else if (type == "pause"sv) {
-                phrase.pause = element.value("pause", std::string());
-                phrase.pauseTags = tagsAt[p];
+                phrase.pause = keep(element.value("pause", std::string()));
+                pauseTags = tagsAt[p];
             }
         }
-        if (phrase.moras.empty()) {
-            for (const auto& tag : phrase.pauseTags) pending_.push_back(tag);
+        phrase.moraCount = moras_.size() - phrase.firstMora;
+        if (phrase.moraCount == 0) {
+            pending_.insert(pending_.end(), pauseTags.begin(), pauseTags.end());
             continue;
         }
-        attachPending(phrase.moras.front());
+        attachPending(moras_[phrase.firstMora]);
         // Inside the text, the dictionary sentence's own end is no sentence end.
         if (phrase.pause && *phrase.pause == "eos"sv) {
             phrase.pause.reset();
-            for (const auto& tag : phrase.pauseTags) pending_.push_back(tag);
-            phrase.pauseTags.clear();
+            pending_.insert(pending_.end(), pauseTags.begin(), pauseTags.end());
+            pauseTags.clear();
         }
-        phrases_.push_back(std::move(phrase));
+        if (!pauseTags.empty()) tagsOf(phrase.pauseTags) = std::move(pauseTags);
+        phrases_.push_back(phrase);
     }
 }
 
-void SentenceBuilder::markDevoicing(std::vector<Phrase>& phrases) {
-    struct Ref {
-        Phrase* phrase;
-        size_t index;
-    };
-    size_t count = 0;
-    for (const auto& phrase : phrases) count += phrase.moras.size();
-    std::vector<Ref> moras;
-    std::vector<bool> pauseAfter;
-    moras.reserve(count);
-    pauseAfter.reserve(count);
-    for (auto& phrase : phrases) {
-        for (size_t i = 0; i < phrase.moras.size(); ++i) {
-            moras.push_back({&phrase, i});
-            pauseAfter.push_back(i + 1 == phrase.moras.size() && phrase.pause.has_value());
-        }
-    }
+void SentenceBuilder::markDevoicing() {
     bool previousDevoiced = false;
-    for (size_t i = 0; i < moras.size(); ++i) {
-        Mora& mora = moras[i].phrase->moras[moras[i].index];
-        if (mora.fixed || mora.devoice != "auto"sv) {
-            previousDevoiced = mora.devoice == "D"sv;
-            continue;
-        }
-        const bool nucleus = moras[i].phrase->accentDown == static_cast<int>(moras[i].index) + 1;
-        bool devoice = false;
-        if (devoiceable(mora.kana) && !previousDevoiced && !nucleus) {
-            if (i + 1 < moras.size() && !pauseAfter[i]) {
-                const Mora& next = moras[i + 1].phrase->moras[moras[i + 1].index];
-                devoice = voicelessOnset(next.kana);
-            } else if (i + 1 == moras.size() && mora.kana == "ス"sv && i > 0) {
-                // "desu", "masu" at the end of a sentence lose their vowel.
-                const Mora& before = moras[i - 1].phrase->moras[moras[i - 1].index];
-                devoice = before.kana == "デ"sv || before.kana == "マ"sv;
+    for (const Phrase& phrase : phrases_) {
+        for (size_t k = 0; k < phrase.moraCount; ++k) {
+            const size_t i = phrase.firstMora + k;
+            Mora& mora = moras_[i];
+            if (mora.fixed || mora.devoice != "auto"sv) {
+                previousDevoiced = mora.devoice == "D"sv;
+                continue;
             }
+            const bool nucleus = phrase.accentDown == static_cast<int>(k) + 1;
+            bool devoice = false;
+            if (devoiceable(mora.kana) && !previousDevoiced && !nucleus) {
+                const bool pauseAfter = k + 1 == phrase.moraCount && phrase.pause.has_value();
+                if (i + 1 < moras_.size() && !pauseAfter) {
+                    devoice = voicelessOnset(moras_[i + 1].kana);
+                } else if (i + 1 == moras_.size() && mora.kana == "ス"sv && i > 0) {
+                    // "desu", "masu" at the end of a sentence lose their vowel.
+                    devoice = moras_[i - 1].kana == "デ"sv || moras_[i - 1].kana == "マ"sv;
+                }
+            }
+            if (devoice) mora.devoice = "D";
+            previousDevoiced = devoice;
         }
-        if (devoice) mora.devoice = "D";
-        previousDevoiced = devoice;
     }
 }
 
-void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) && {
+void SentenceBuilder::clear() {
+    phrases_.clear();
+    moras_.clear();
+    tagLists_.clear();
+    pending_.clear();
+    texts_.clear();
+}
+
+void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) {
     // Timeline positions that carry tags, in timeline order; written after the accents.
     std::vector<std::pair<int64_t, const std::vector<std::string>*>> controls;
+    const auto tagsAt = [&](int64_t position, uint32_t list) {
+        if (list != kNoTags && !tagLists_[list].empty()) controls.emplace_back(position, &tagLists_[list]);
+    };
     int64_t position = 0;
     out.beginSentence();
     out.raw(R"("bos":"S","eos":)");
@@ -234,11 +245,15 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) && {
         Phrase& last = phrases_.back();
         last.pause = "eos";
         last.bound = "|0";
-        last.pauseTags.insert(last.pauseTags.end(), pending_.begin(), pending_.end());
-        markDevoicing(phrases_);
+        if (!pending_.empty()) {
+            std::vector<std::string>& tags = tagsOf(last.pauseTags);
+            tags.insert(tags.end(), pending_.begin(), pending_.end());
+        }
+        markDevoicing();
         for (const auto& phrase : phrases_) {
-            for (const auto& mora : phrase.moras) {
-                if (!mora.tags.empty()) controls.emplace_back(position, &mora.tags);
+            for (size_t i = phrase.firstMora; i < phrase.firstMora + phrase.moraCount; ++i) {
+                const Mora& mora = moras_[i];
+                tagsAt(position, mora.tags);
                 out.raw(position == 0 ? R"({"type":"mora","mora":)" : R"(,{"type":"mora","mora":)");
                 out.string(mora.kana);
                 out.raw(R"(,"devoice":)");
@@ -247,7 +262,7 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) && {
                 ++position;
             }
             if (phrase.pause) {
-                if (!phrase.pauseTags.empty()) controls.emplace_back(position, &phrase.pauseTags);
+                tagsAt(position, phrase.pauseTags);
                 out.raw(position == 0 ? R"({"type":"pause","pause":)" : R"(,{"type":"pause","pause":)");
                 out.string(*phrase.pause);
                 out.raw('}');
@@ -267,7 +282,7 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) && {
             out.raw(R"(,"bound":)");
             out.string(phrase.bound);
             out.raw('}');
-            begin += static_cast<int64_t>(phrase.moras.size()) + (phrase.pause ? 1 : 0);
+            begin += static_cast<int64_t>(phrase.moraCount) + (phrase.pause ? 1 : 0);
         }
     }
     out.raw(R"(],"controls":[)");
@@ -284,6 +299,7 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) && {
     }
     out.raw(']');
     out.endSentence();
+    clear();
 }
 
 } // namespace standin
