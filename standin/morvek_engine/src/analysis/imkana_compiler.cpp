@@ -2,6 +2,7 @@
 
 #include "analysis/accent_phrase_builder.h"
 #include "analysis/imkana_text_writer.h"
+#include "analysis/mora_store.h"
 #include "analysis/morph_analyzer.h"
 #include "analysis/sentence_builder.h"
 #include "analysis/sentence_splitter.h"
@@ -93,22 +94,38 @@ std::vector<Match> findMatches(const std::u32string& text, const Candidates& can
     return matches;
 }
 
-Token userWordToken(const UserWord& word) {
+// What a compile reuses from sentence to sentence: a sentence's tokens, what their views show,
+// and the builder of its phrases. Their storage stays; only the contents go.
+struct Workspace {
+    std::vector<Token> tokens;
+    std::vector<MorphAnalysis> analyses;
+    std::forward_list<std::string> texts;
+    MoraStore moras;
+    SentenceBuilder builder;
+
+    void clear() {
+        tokens.clear();
+        analyses.clear();
+        texts.clear();
+        moras.clear();
+    }
+};
+
+Token userWordToken(const UserWord& word, MoraStore& moras) {
     Token token;
     token.surface = word.headline;
     token.pos = std::string_view(word.partOfSpeech).substr(0, word.partOfSpeech.find('-'));
     token.pos1 = "ユーザー";
-    token.moras = word.moras;
+    token.moras = moras.keep(word.moras);
     token.presetPhrases = word.phrases;
     return token;
 }
 
-// The tokens of `text`, appended to `tokens`; `analyses` and `texts` keep what their views show.
-void tokenize(const LangDictionary& lang, const std::u32string& text, std::vector<Token>& tokens,
-              std::vector<MorphAnalysis>& analyses, std::forward_list<std::string>& texts) {
+// The tokens of `text`, appended to the workspace's tokens.
+void tokenize(const LangDictionary& lang, const std::u32string& text, Workspace& work) {
     if (text.empty()) return;
-    const MorphAnalysis& analysis = analyses.emplace_back(lang.analyzer().analyze(Utf8::encode(text)));
-    Tokenizer::fromMorphemes(analysis.morphemes(), tokens, texts);
+    const MorphAnalysis& analysis = work.analyses.emplace_back(lang.analyzer().analyze(Utf8::encode(text)));
+    Tokenizer::fromMorphemes(analysis.morphemes(), work.tokens, work.texts, work.moras);
 }
 
 bool isDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
@@ -165,7 +182,7 @@ std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, std::u32strin
 
 // Writes the sentence unless nothing of it is left to speak.
 void compileSentence(const LangDictionary& lang, std::u32string text, const Candidates& candidates,
-                     ImKanaTextWriter& out) {
+                     Workspace& work, ImKanaTextWriter& out) {
     std::string eos = "F";
     // The end marks decide the sentence end; a question rises.
     while (!text.empty()) {
@@ -184,14 +201,13 @@ void compileSentence(const LangDictionary& lang, std::u32string text, const Cand
         const MorphAnalysis analysis = lang.analyzer().analyze(Utf8::encode(normal));
         matches = findMatches(normal, candidates, wordBoundaries(analysis.morphemes()));
     }
-    std::vector<Token> tokens;
-    std::vector<MorphAnalysis> analyses;
-    std::forward_list<std::string> texts;
+    work.clear();
+    std::vector<Token>& tokens = work.tokens;
     size_t at = 0;
     for (const Match& match : matches) {
-        tokenize(lang, normal.substr(at, match.begin - at), tokens, analyses, texts);
+        tokenize(lang, normal.substr(at, match.begin - at), work);
         if (match.word) {
-            tokens.push_back(userWordToken(*match.word));
+            tokens.push_back(userWordToken(*match.word, work.moras));
         } else {
             Token splice;
             splice.kind = TokenKind::splice;
@@ -201,15 +217,14 @@ void compileSentence(const LangDictionary& lang, std::u32string text, const Cand
         at = match.begin + match.length;
     }
     if (at == 0) {
-        tokenize(lang, normal, tokens, analyses, texts);
+        tokenize(lang, normal, work);
     } else {
-        tokenize(lang, normal.substr(at), tokens, analyses, texts);
+        tokenize(lang, normal.substr(at), work);
     }
 
-    SentenceBuilder builder;
-    AccentPhraseBuilder::build(tokens, lang.accentRules(), builder);
-    if (builder.empty()) return;
-    builder.write(eos, out);
+    AccentPhraseBuilder::build(tokens, lang.accentRules(), work.builder);
+    if (work.builder.empty()) return;
+    work.builder.write(eos, out);
 }
 
 } // namespace
@@ -220,10 +235,11 @@ std::string ImKanaCompiler::compile(const LangDictionary& lang, const std::strin
     const Candidates candidates = collect(words, keywords);
     // Prose comes out about twenty-four times its length: a document of moras, each spelled out.
     ImKanaTextWriter out(text.size() * 24);
+    Workspace work;
     for (const auto& span : SentenceSplitter::split(text)) {
         const std::string_view part =
             std::string_view(text).substr(static_cast<size_t>(span.offset), static_cast<size_t>(span.size));
-        compileSentence(lang, Utf8::decode(part), candidates, out);
+        compileSentence(lang, Utf8::decode(part), candidates, work, out);
     }
     return out.finish();
 }

@@ -1,7 +1,8 @@
 // One unit of a sentence on its way to accent phrases: a word with its reading and accent, a
 // pause mark, a boundary, or a dictionary sentence to splice in. Its texts are views: into the
 // analysis it came from, a user dictionary, literals or the tokenizer's made texts, which all
-// outlive the sentence's tokens (a copy of each field was most of a word's cost).
+// outlive the sentence's tokens (a copy of each field was most of a word's cost). So are its moras
+// and a user word's phrases, which a MoraStore and the user dictionary keep.
 #pragma once
 
 #include "analysis/sentence_builder.h"
@@ -9,9 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace standin {
 
@@ -26,10 +26,10 @@ struct Token {
     std::string_view baseForm;
     std::string_view conjugation; // conjugation type: 特殊・マス, 特殊・ダ, 五段・ラ行 ...
     std::string_view form;        // conjugated form: 未然形, 連用タ接続 ...
-    std::vector<std::string> moras;
+    std::span<const std::string_view> moras;
     int accent = 0;            // own nucleus, 1-based, 0 flat
     std::string_view chainRule; // how it changes the phrase accent when it joins one ("C1", "名詞%F2@1/...")
-    std::vector<UserWordPhrase> presetPhrases; // a user word's own phrases
+    std::span<const UserWordPhrase> presetPhrases; // a user word's own phrases
     bool startsPhrase = false; // never joins the phrase before it (a month after a year)
     PauseKind pause = PauseKind::none;
     const nlohmann::ordered_json* sentence = nullptr; // splice: a dictionary sentence

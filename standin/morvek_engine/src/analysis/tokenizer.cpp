@@ -186,7 +186,7 @@ std::optional<TelephoneNumber> telephoneNumberAt(const std::vector<Morpheme>& mo
     return number;
 }
 
-Token wordToken(const Morpheme& m, const std::string& reading, int accent, std::string_view rule) {
+Token wordToken(const Morpheme& m, MoraStore::Moras moras, int accent, std::string_view rule) {
     Token token;
     token.surface = m.surface;
     token.pos = field(m, 0);
@@ -197,7 +197,7 @@ Token wordToken(const Morpheme& m, const std::string& reading, int accent, std::
     token.form = field(m, 5);
     token.accent = accent;
     token.chainRule = rule;
-    if (auto moras = MoraSplitter::split(reading)) token.moras = std::move(*moras);
+    token.moras = moras;
     if (token.moras.empty()) token.kind = TokenKind::boundary;
     return token;
 }
@@ -205,7 +205,7 @@ Token wordToken(const Morpheme& m, const std::string& reading, int accent, std::
 } // namespace
 
 void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vector<Token>& tokens,
-                              std::forward_list<std::string>& texts) {
+                              std::forward_list<std::string>& texts, MoraStore& moras) {
     tokens.reserve(tokens.size() + morphemes.size() + 1);
     bool pauseDue = false; // a closing parenthesis waits for the particles after it
     for (size_t i = 0; i < morphemes.size(); ++i) {
@@ -227,7 +227,7 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
                     const NumberReading digits = NumberReader::readTelephoneDigits(telephone->groups[g]);
                     std::string reading;
                     for (const auto& element : digits.elements) reading += element;
-                    Token token = wordToken(m, reading, NumberReader::accentOf(digits), "C3");
+                    Token token = wordToken(m, moras.split(reading), NumberReader::accentOf(digits), "C3");
                     token.surface = texts.emplace_front(Utf8::encode(telephone->groups[g]));
                     tokens.push_back(std::move(token));
                 }
@@ -263,17 +263,17 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
                 }
                 std::string reading;
                 for (const auto& element : elements) reading += element;
-                Token token = wordToken(m, reading, NumberReader::accentOf(*number), "C3");
+                Token token = wordToken(m, moras.split(reading), NumberReader::accentOf(*number), "C3");
                 token.surface = texts.emplace_front(Utf8::encode(digits));
                 token.pos1 = "数";
                 if (wholeAccent >= 0 && elements.empty()) {
                     // The pair is one word (ヒトリ, フツカ): the counter carries it all.
-                    token = wordToken(morphemes[j], counterReading, wholeAccent, "C3");
+                    token = wordToken(morphemes[j], moras.split(counterReading), wholeAccent, "C3");
                     token.pos1 = "数";
                     ++j;
                 } else if (!counterReading.empty()) {
-                    Token counter = wordToken(morphemes[j], counterReading, parseAccent(field(morphemes[j], 9)),
-                                              field(morphemes[j], 10));
+                    Token counter = wordToken(morphemes[j], moras.split(counterReading),
+                                              parseAccent(field(morphemes[j], 9)), field(morphemes[j], 10));
                     tokens.push_back(std::move(token));
                     token = std::move(counter);
                     ++j;
@@ -315,7 +315,7 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
             token.pause = pauseOfSymbol(m.surface);
             token.kind = token.pause == PauseKind::none ? TokenKind::boundary : TokenKind::pause;
             // Symbols the dictionary reads (％, ＆ ...) are spoken like words.
-            const std::string reading = kanaOnly(field(m, 8));
+            const MoraStore::Moras reading = moras.splitKanaOf(field(m, 8));
             if (token.kind == TokenKind::boundary && !reading.empty()) {
                 tokens.push_back(wordToken(m, reading, parseAccent(field(m, 9)), field(m, 10)));
             } else {
@@ -323,22 +323,24 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
             }
             continue;
         }
-        std::string reading = m.features.size() > 8 ? kanaOnly(field(m, 8)) : std::string();
-        if (reading.empty() && m.features.size() > 7) reading = kanaOnly(field(m, 7));
+        // The pronunciation field, else the reading field; kana only, split as it is read.
+        MoraStore::Moras reading = m.features.size() > 8 ? moras.splitKanaOf(field(m, 8)) : MoraStore::Moras();
+        if (reading.empty() && m.features.size() > 7) reading = moras.splitKanaOf(field(m, 7));
         // The volitional "う" lengthens the vowel before it (デショー, イコー).
-        if (pos == "助動詞" && m.surface == "う" && reading == "ウ") reading = "ー";
+        static constexpr std::string_view kLong[] = {"ー"};
+        if (pos == "助動詞" && m.surface == "う" && reading.size() == 1 && reading.front() == "ウ") reading = kLong;
         int accent = parseAccent(field(m, 9));
         std::string_view rule = field(m, 10);
         if (reading.empty()) {
             const std::u32string surface = Utf8::decode(m.surface);
             if (isKana(surface)) {
-                reading = Utf8::encode(MoraSplitter::toKatakana(surface));
+                reading = moras.split(Utf8::encode(MoraSplitter::toKatakana(surface)));
                 accent = 0;
             } else if (auto letters = spellLatin(surface)) {
                 // The nucleus falls on the last letter's first mora (ユーエスビ'ー).
                 std::string head;
                 for (size_t k = 0; k + 1 < letters->size(); ++k) head += (*letters)[k];
-                reading = head + letters->back();
+                reading = moras.split(head + letters->back());
                 const auto headMoras = MoraSplitter::split(head);
                 accent = (headMoras ? static_cast<int>(headMoras->size()) : 0) + 1;
             }
