@@ -98,16 +98,22 @@ std::vector<Match> findMatches(const std::u32string& text, const Candidates& can
 // and the builder of its phrases. Their storage stays; only the contents go.
 struct Workspace {
     std::vector<Token> tokens;
-    std::vector<MorphAnalysis> analyses;
+    std::vector<MorphAnalysis> analyses; // the first `analysed` hold the sentence's analyses
+    size_t analysed = 0;
     std::forward_list<std::string> texts;
     MoraStore moras;
     SentenceBuilder builder;
 
     void clear() {
         tokens.clear();
-        analyses.clear();
+        analysed = 0;
         texts.clear();
         moras.clear();
+    }
+
+    MorphAnalysis& nextAnalysis() {
+        if (analysed == analyses.size()) analyses.emplace_back();
+        return analyses[analysed++];
     }
 };
 
@@ -118,13 +124,15 @@ Token userWordToken(const UserWord& word, MoraStore& moras) {
     token.pos1 = "ユーザー";
     token.moras = moras.keep(word.moras);
     token.presetPhrases = word.phrases;
+    token.classify();
     return token;
 }
 
 // The tokens of `text`, appended to the workspace's tokens.
 void tokenize(const LangDictionary& lang, const std::u32string& text, Workspace& work) {
     if (text.empty()) return;
-    const MorphAnalysis& analysis = work.analyses.emplace_back(lang.analyzer().analyze(Utf8::encode(text)));
+    MorphAnalysis& analysis = work.nextAnalysis();
+    lang.analyzer().analyze(Utf8::encode(text), analysis);
     Tokenizer::fromMorphemes(analysis.morphemes(), work.tokens, work.texts, work.moras);
 }
 

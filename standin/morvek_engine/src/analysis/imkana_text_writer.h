@@ -27,7 +27,8 @@ public:
     // Pieces of JSON text. `raw` is written as it stands. They are inline and write through a
     // cursor: a mora takes five pieces, and a library call for each cost more than their bytes.
     void raw(std::string_view text) {
-        std::memcpy(room(text.size()), text.data(), text.size());
+        char* to = room(text.size());
+        put(to, text);
         used_ += text.size();
     }
     void raw(char c) {
@@ -36,17 +37,23 @@ public:
     }
     // A string literal with the escapes of the compact dump; `text` must be valid UTF-8 (the
     // engine checks its input), bytes of multi-byte characters are written unchanged.
-    void string(std::string_view text) {
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x20 || byte == '"' || byte == '\\') return escaped(text);
+    void string(std::string_view text) { stringBetween({}, text, {}); }
+    // raw(before), string(text), raw(after): a member and what follows it, with one look for room.
+    void stringBetween(std::string_view before, std::string_view text, std::string_view after) {
+        if (!plain(text)) {
+            raw(before);
+            escaped(text);
+            raw(after);
+            return;
         }
         // Almost every string (a mora, a devoicing mark) needs no escape: one copy of the whole.
-        char* to = room(text.size() + 2);
-        *to = '"';
-        if (!text.empty()) std::memcpy(to + 1, text.data(), text.size());
-        to[text.size() + 1] = '"';
-        used_ += text.size() + 2;
+        char* to = room(before.size() + text.size() + after.size() + 2);
+        put(to, before);
+        *to++ = '"';
+        put(to, text);
+        *to++ = '"';
+        put(to, after);
+        used_ += before.size() + text.size() + after.size() + 2;
     }
     void integer(int64_t value);
 
@@ -58,6 +65,19 @@ private:
         return out_.data() + used_;
     }
     void grow(size_t n);
+    // Copies `piece` to `to` and moves past it (an empty view may have no data to copy from).
+    static void put(char*& to, std::string_view piece) {
+        if (piece.empty()) return;
+        std::memcpy(to, piece.data(), piece.size());
+        to += piece.size();
+    }
+    static bool plain(std::string_view text) {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte == '"' || byte == '\\') return false;
+        }
+        return true;
+    }
     void escaped(std::string_view text);
 
     std::string out_;

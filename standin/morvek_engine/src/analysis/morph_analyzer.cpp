@@ -2,6 +2,7 @@
 
 #include <mecab.h>
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -49,11 +50,19 @@ std::shared_ptr<const MorphAnalyzer> MorphAnalyzer::open(const std::filesystem::
 
 MorphAnalysis MorphAnalyzer::analyze(const std::string& text) const {
     MorphAnalysis out;
-    if (text.empty()) return out;
+    analyze(text, out);
+    return out;
+}
+
+void MorphAnalyzer::analyze(const std::string& text, MorphAnalysis& out) const {
+    out.fields_.clear();
+    out.firstFields_.clear();
+    out.morphemes_.clear();
+    if (text.empty()) return;
     std::lock_guard lock(mutex_);
     MeCab::Lattice* lattice = lattice_.get();
     lattice->set_sentence(text.c_str());
-    if (!tagger_->parse(lattice)) return out;
+    if (!tagger_->parse(lattice)) return;
     // The nodes' text lives in the lattice until its next parse: it is copied into one block and
     // cut into fields there; its size is counted first, so that the block never moves.
     size_t bytes = 0;
@@ -63,11 +72,13 @@ MorphAnalysis MorphAnalyzer::analyze(const std::string& text) const {
         ++words;
         bytes += node->length + (node->feature ? std::strlen(node->feature) : 0);
     }
-    out.text_ = std::make_unique<char[]>(bytes > 0 ? bytes : 1);
+    if (bytes > out.textCapacity_ || !out.text_) {
+        out.textCapacity_ = std::max<size_t>(bytes, 1);
+        out.text_ = std::make_unique_for_overwrite<char[]>(out.textCapacity_);
+    }
     out.fields_.reserve(words * 13); // the dictionary's fields per word
     out.morphemes_.reserve(words);
-    std::vector<size_t> firstFields;
-    firstFields.reserve(words + 1);
+    out.firstFields_.reserve(words + 1);
     char* at = out.text_.get();
     for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
@@ -76,7 +87,7 @@ MorphAnalysis MorphAnalyzer::analyze(const std::string& text) const {
         m.surface = std::string_view(at, node->length);
         at += node->length;
         // The features are copied whole and cut at the commas found in the copy.
-        firstFields.push_back(out.fields_.size());
+        out.firstFields_.push_back(out.fields_.size());
         const size_t length = node->feature ? std::strlen(node->feature) : 0;
         if (length > 0) std::memcpy(at, node->feature, length);
         const char* fieldStart = at;
@@ -89,12 +100,11 @@ MorphAnalysis MorphAnalyzer::analyze(const std::string& text) const {
         out.morphemes_.push_back(m);
     }
     // The views of each word's fields are made once the fields no longer grow.
-    firstFields.push_back(out.fields_.size());
+    out.firstFields_.push_back(out.fields_.size());
     for (size_t k = 0; k < out.morphemes_.size(); ++k) {
-        out.morphemes_[k].features = std::span<const std::string_view>(out.fields_.data() + firstFields[k],
-                                                                        firstFields[k + 1] - firstFields[k]);
+        out.morphemes_[k].features = std::span<const std::string_view>(
+            out.fields_.data() + out.firstFields_[k], out.firstFields_[k + 1] - out.firstFields_[k]);
     }
-    return out;
 }
 
 } // namespace standin

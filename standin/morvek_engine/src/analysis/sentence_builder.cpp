@@ -4,6 +4,7 @@
 #include "analysis/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -16,20 +17,34 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// What the devoicing rule asks of a mora's first character, for each of the katakana block
+// U+30A0..U+30FF: one look-up instead of a search of the kana lists for every mora.
+enum : unsigned char { kDevoiceable = 1, kDevoiceableBeforeYu = 2, kVoiceless = 4 };
+
+constexpr std::array<unsigned char, 0x60> kKanaTraits = [] {
+    std::array<unsigned char, 0x60> traits{};
+    for (const char32_t c : std::u32string_view(U"キクシスチツヒフピプ")) traits[c - 0x30A0] |= kDevoiceable;
+    for (const char32_t c : std::u32string_view(U"キシチヒピ")) traits[c - 0x30A0] |= kDevoiceableBeforeYu;
+    for (const char32_t c : std::u32string_view(U"カキクケコサシスセソタチツテトハヒフヘホパピプペポ")) {
+        traits[c - 0x30A0] |= kVoiceless;
+    }
+    return traits;
+}();
+
+unsigned char traitsOf(char32_t c) { return c >= 0x30A0 && c < 0x3100 ? kKanaTraits[c - 0x30A0] : 0; }
+
 // キ, ク, シ, ス, チ, ツ, ヒ, フ, ピ, プ and キュ, シュ, チュ, ヒュ, ピュ.
 bool devoiceable(std::string_view kana) {
     if (kana.empty()) return false;
     size_t at = 0;
-    const char32_t first = Utf8::next(kana, at);
-    if (at == kana.size()) return std::u32string_view(U"キクシスチツヒフピプ").find(first) != std::u32string_view::npos;
-    return Utf8::next(kana, at) == U'ュ' && at == kana.size() &&
-           std::u32string_view(U"キシチヒピ").find(first) != std::u32string_view::npos;
+    const unsigned char traits = traitsOf(Utf8::next(kana, at));
+    if (at == kana.size()) return traits & kDevoiceable;
+    return (traits & kDevoiceableBeforeYu) && Utf8::next(kana, at) == U'ュ' && at == kana.size();
 }
 
 bool voicelessOnset(std::string_view kana) {
-    static constexpr std::u32string_view voiceless = U"カキクケコサシスセソタチツテトハヒフヘホパピプペポ";
     size_t at = 0;
-    return !kana.empty() && voiceless.find(Utf8::next(kana, at)) != std::u32string_view::npos;
+    return !kana.empty() && (traitsOf(Utf8::next(kana, at)) & kVoiceless);
 }
 
 int pauseRank(std::optional<std::string_view> symbol) {
@@ -198,7 +213,8 @@ void SentenceBuilder::markDevoicing() {
         for (size_t k = 0; k < phrase.moraCount; ++k) {
             const size_t i = phrase.firstMora + k;
             Mora& mora = moras_[i];
-            if (mora.fixed || mora.devoice != "auto"sv) {
+            // A mora the rule may mark is "auto" until it does; the others are fixed.
+            if (mora.fixed) {
                 previousDevoiced = mora.devoice == "D"sv;
                 continue;
             }
@@ -254,18 +270,15 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) {
             for (size_t i = phrase.firstMora; i < phrase.firstMora + phrase.moraCount; ++i) {
                 const Mora& mora = moras_[i];
                 tagsAt(position, mora.tags);
-                out.raw(position == 0 ? R"({"type":"mora","mora":)" : R"(,{"type":"mora","mora":)");
-                out.string(mora.kana);
-                out.raw(R"(,"devoice":)");
-                out.string(mora.devoice);
-                out.raw('}');
+                out.stringBetween(position == 0 ? R"({"type":"mora","mora":)" : R"(,{"type":"mora","mora":)", mora.kana,
+                                  R"(,"devoice":)");
+                out.stringBetween({}, mora.devoice, "}");
                 ++position;
             }
             if (phrase.pause) {
                 tagsAt(position, phrase.pauseTags);
-                out.raw(position == 0 ? R"({"type":"pause","pause":)" : R"(,{"type":"pause","pause":)");
-                out.string(*phrase.pause);
-                out.raw('}');
+                out.stringBetween(position == 0 ? R"({"type":"pause","pause":)" : R"(,{"type":"pause","pause":)",
+                                  *phrase.pause, "}");
                 ++position;
             }
         }
@@ -279,9 +292,7 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) {
             out.integer(phrase.accentUp);
             out.raw(R"(,"accentDown":)");
             out.integer(phrase.accentDown);
-            out.raw(R"(,"bound":)");
-            out.string(phrase.bound);
-            out.raw('}');
+            out.stringBetween(R"(,"bound":)", phrase.bound, "}");
             begin += static_cast<int64_t>(phrase.moraCount) + (phrase.pause ? 1 : 0);
         }
     }

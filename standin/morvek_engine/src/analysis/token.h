@@ -17,6 +17,32 @@ namespace standin {
 
 enum class TokenKind { word, pause, boundary, splice };
 
+// The parts of speech and first sub-classes the accent rules ask about. They are found once per
+// token from its fields (comparing the fields' text at every rule was a tenth of phrase building).
+enum class PartOfSpeech : unsigned char {
+    other,
+    noun,       // 名詞
+    verb,       // 動詞
+    adjective,  // 形容詞
+    particle,   // 助詞
+    auxiliary,  // 助動詞
+    prefix,     // 接頭詞
+    adnominal,  // 連体詞
+};
+enum class SubClass : unsigned char {
+    other,
+    dependent,     // 非自立
+    suffix,        // 接尾
+    number,        // 数
+    pronoun,       // 代名詞
+    adverbial,     // 副詞可能
+    verbalNoun,    // サ変接続
+    general,       // 一般
+    conjunctive,   // 接続助詞
+    binding,       // 係助詞
+    adnominalizer, // 連体化
+};
+
 struct Token {
     TokenKind kind = TokenKind::word;
     std::string_view surface;
@@ -33,6 +59,11 @@ struct Token {
     bool startsPhrase = false; // never joins the phrase before it (a month after a year)
     PauseKind pause = PauseKind::none;
     const nlohmann::ordered_json* sentence = nullptr; // splice: a dictionary sentence
+    PartOfSpeech posClass = PartOfSpeech::other; // of `pos`, once classify has run
+    SubClass pos1Class = SubClass::other;        // of `pos1`, once classify has run
+
+    // Finds the classes of the fields; whoever makes a token calls it once its fields are final.
+    void classify();
 };
 
 } // namespace standin

@@ -206,6 +206,7 @@ Token wordToken(const Morpheme& m, MoraStore::Moras moras, int accent, std::stri
 
 void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vector<Token>& tokens,
                               std::forward_list<std::string>& texts, MoraStore& moras) {
+    const size_t first = tokens.size();
     tokens.reserve(tokens.size() + morphemes.size() + 1);
     bool pauseDue = false; // a closing parenthesis waits for the particles after it
     for (size_t i = 0; i < morphemes.size(); ++i) {
@@ -354,6 +355,7 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
         }
         tokens.push_back(std::move(token));
     }
+    for (size_t k = first; k < tokens.size(); ++k) tokens[k].classify();
 }
 
 } // namespace standin
