@@ -148,21 +148,27 @@ std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, std::u32strin
         size_t begin, end;  // the blanks, in code points of `text`
         size_t joinedAt;    // where the word after them starts once the blanks are gone
     };
+    // The end of the blanks at `i` when they follow a digit and precede a word; 0 when there are none.
+    const auto gapEnd = [&](size_t i) -> size_t {
+        if (i == 0 || !isDigit(text[i - 1]) || !isBlankChar(text[i])) return 0;
+        size_t end = i;
+        while (end < text.size() && isBlankChar(text[end])) ++end;
+        return end < text.size() && !isDigit(text[end]) ? end : 0;
+    };
+    // Most sentences have no such blank: they stay as they are, without a copy.
+    size_t first = 0;
+    while (first < text.size() && gapEnd(first) == 0) ++first;
+    if (first == text.size()) return text;
     std::vector<Gap> gaps;
-    std::u32string joined;
-    for (size_t i = 0; i < text.size();) {
-        if (i > 0 && isDigit(text[i - 1]) && isBlankChar(text[i])) {
-            size_t end = i;
-            while (end < text.size() && isBlankChar(text[end])) ++end;
-            if (end < text.size() && !isDigit(text[end])) {
-                gaps.push_back({i, end, joined.size()});
-                i = end;
-                continue;
-            }
+    std::u32string joined = text.substr(0, first);
+    for (size_t i = first; i < text.size();) {
+        if (const size_t end = gapEnd(i)) {
+            gaps.push_back({i, end, joined.size()});
+            i = end;
+            continue;
         }
         joined.push_back(text[i++]);
     }
-    if (gaps.empty()) return text;
     // Gap positions where a counter starts or a dictionary noun runs across.
     std::set<size_t> joinAt;
     size_t at = 0;

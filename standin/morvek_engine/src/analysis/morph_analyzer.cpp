@@ -57,6 +57,7 @@ MorphAnalysis MorphAnalyzer::analyze(const std::string& text) const {
 void MorphAnalyzer::analyze(const std::string& text, MorphAnalysis& out) const {
     out.fields_.clear();
     out.firstFields_.clear();
+    out.featureLengths_.clear();
     out.morphemes_.clear();
     if (text.empty()) return;
     std::lock_guard lock(mutex_);
@@ -66,12 +67,13 @@ void MorphAnalyzer::analyze(const std::string& text, MorphAnalysis& out) const {
     // The nodes' text lives in the lattice until its next parse: it is copied into one block and
     // cut into fields there; its size is counted first, so that the block never moves.
     size_t bytes = 0;
-    size_t words = 0;
     for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
-        ++words;
-        bytes += node->length + (node->feature ? std::strlen(node->feature) : 0);
+        const size_t length = node->feature ? std::strlen(node->feature) : 0;
+        out.featureLengths_.push_back(length);
+        bytes += node->length + length;
     }
+    const size_t words = out.featureLengths_.size();
     if (bytes > out.textCapacity_ || !out.text_) {
         out.textCapacity_ = std::max<size_t>(bytes, 1);
         out.text_ = std::make_unique_for_overwrite<char[]>(out.textCapacity_);
@@ -80,6 +82,7 @@ void MorphAnalyzer::analyze(const std::string& text, MorphAnalysis& out) const {
     out.morphemes_.reserve(words);
     out.firstFields_.reserve(words + 1);
     char* at = out.text_.get();
+    size_t word = 0;
     for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
         Morpheme m;
@@ -88,7 +91,7 @@ void MorphAnalyzer::analyze(const std::string& text, MorphAnalysis& out) const {
         at += node->length;
         // The features are copied whole and cut at the commas found in the copy.
         out.firstFields_.push_back(out.fields_.size());
-        const size_t length = node->feature ? std::strlen(node->feature) : 0;
+        const size_t length = out.featureLengths_[word++];
         if (length > 0) std::memcpy(at, node->feature, length);
         const char* fieldStart = at;
         forEachComma(at, at + length, [&](const char* comma) {

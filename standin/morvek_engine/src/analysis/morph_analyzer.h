@@ -46,6 +46,7 @@ private:
     size_t textCapacity_ = 0;
     std::vector<std::string_view> fields_;    // every morpheme's fields, one after the other
     std::vector<size_t> firstFields_;         // where each morpheme's fields start, while they grow
+    std::vector<size_t> featureLengths_;      // of each node's features, measured once
     std::vector<Morpheme> morphemes_;
 };
 

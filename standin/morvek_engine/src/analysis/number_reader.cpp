@@ -19,9 +19,10 @@ const std::map<std::string, int> kWordAccent = {{"ゼロ", 1}, {"イチ", 2}, {"
 
 int digitValue(char32_t c) {
     if (c >= U'０' && c <= U'９') return static_cast<int>(c - U'０');
-    const std::u32string kanji = U"〇一二三四五六七八九";
+    // A view, not a string: every character of every numeral noun is asked about.
+    static constexpr std::u32string_view kanji = U"〇一二三四五六七八九";
     const auto at = kanji.find(c);
-    if (at != std::u32string::npos) return static_cast<int>(at);
+    if (at != std::u32string_view::npos) return static_cast<int>(at);
     if (c == U'零') return 0;
     return -1;
 }

@@ -15,9 +15,12 @@ template <typename Class, size_t N>
 Class classOf(std::string_view text, const std::pair<std::string_view, Class> (&table)[N]) {
     if (text.size() < 3) return Class::other;
     for (const auto& [name, value] : table) {
-        if (name.size() == text.size() && std::memcmp(name.data(), text.data(), 3) == 0) {
-            return name == text ? value : Class::other;
+        if (name.size() != text.size() || std::memcmp(name.data(), text.data(), 3) != 0) continue;
+        // The rest byte by byte: a few bytes, where a library comparison cost more than the search.
+        for (size_t i = 3; i < name.size(); ++i) {
+            if (name[i] != text[i]) return Class::other;
         }
+        return value;
     }
     return Class::other;
 }

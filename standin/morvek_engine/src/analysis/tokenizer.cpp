@@ -186,8 +186,9 @@ std::optional<TelephoneNumber> telephoneNumberAt(const std::vector<Morpheme>& mo
     return number;
 }
 
-Token wordToken(const Morpheme& m, MoraStore::Moras moras, int accent, std::string_view rule) {
-    Token token;
+// Fills a word token in place (a token is some two hundred bytes, and most are made only to be
+// appended).
+void fillWord(Token& token, const Morpheme& m, MoraStore::Moras moras, int accent, std::string_view rule) {
     token.surface = m.surface;
     token.pos = field(m, 0);
     token.pos1 = field(m, 1);
@@ -199,6 +200,11 @@ Token wordToken(const Morpheme& m, MoraStore::Moras moras, int accent, std::stri
     token.chainRule = rule;
     token.moras = moras;
     if (token.moras.empty()) token.kind = TokenKind::boundary;
+}
+
+Token wordToken(const Morpheme& m, MoraStore::Moras moras, int accent, std::string_view rule) {
+    Token token;
+    fillWord(token, m, moras, accent, rule);
     return token;
 }
 
@@ -347,13 +353,13 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
             }
             rule = "C1";
         }
-        Token token = wordToken(m, reading, accent, rule);
+        Token& token = tokens.emplace_back();
+        fillWord(token, m, reading, accent, rule);
         if (isMonth(m)) {
             // A month is a phrase of its own, the nucleus on the numeral before ガツ (シ'ガツ, ジューイチ'ガツ).
             token.startsPhrase = true;
             token.accent = static_cast<int>(token.moras.size()) - 2;
         }
-        tokens.push_back(std::move(token));
     }
     for (size_t k = first; k < tokens.size(); ++k) tokens[k].classify();
 }
