@@ -195,19 +195,23 @@ std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, std::u32strin
 }
 
 // Writes the sentence unless nothing of it is left to speak.
-void compileSentence(const LangDictionary& lang, std::u32string text, const Candidates& candidates,
+void compileSentence(const LangDictionary& lang, std::string_view text, const Candidates& candidates,
                      Workspace& work, ImKanaTextWriter& out) {
     std::string eos = "F";
-    // The end marks decide the sentence end; a question rises.
+    // The end marks decide the sentence end; a question rises. They are taken off the UTF-8 text
+    // from its end, each a whole code point.
     while (!text.empty()) {
-        const char32_t c = text.back();
+        size_t start = text.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        size_t at = start;
+        const char32_t c = Utf8::next(text, at);
         if (c == U'？' || c == U'?') {
             eos = "R";
         } else if (!(c == U'。' || c == U'！' || c == U'!' || c == U'」' || c == U'』' || c == U'）' || c == U')' ||
                      c == U'　' || c == U' ' || c == U'．' || c == U'.')) {
             break;
         }
-        text.pop_back();
+        text.remove_suffix(text.size() - start);
     }
     const std::u32string normal = joinDigitsToCounters(lang.analyzer(), TextNormalizer::toFullWidth(text));
     std::vector<Match> matches;
@@ -253,7 +257,7 @@ std::string ImKanaCompiler::compile(const LangDictionary& lang, const std::strin
     for (const auto& span : SentenceSplitter::split(text)) {
         const std::string_view part =
             std::string_view(text).substr(static_cast<size_t>(span.offset), static_cast<size_t>(span.size));
-        compileSentence(lang, Utf8::decode(part), candidates, work, out);
+        compileSentence(lang, part, candidates, work, out);
     }
     return out.finish();
 }

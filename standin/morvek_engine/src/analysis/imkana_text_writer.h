@@ -3,6 +3,7 @@
 // a long document is written once, with no allocation per mora.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -71,13 +72,19 @@ private:
         std::memcpy(to, piece.data(), piece.size());
         to += piece.size();
     }
+    // Whether `text` needs no escape: one table look-up a byte.
     static bool plain(std::string_view text) {
         for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte < 0x20 || byte == '"' || byte == '\\') return false;
+            if (kEscaped[static_cast<unsigned char>(c)]) return false;
         }
         return true;
     }
+    static constexpr std::array<bool, 256> kEscaped = [] {
+        std::array<bool, 256> escaped{};
+        for (int c = 0; c < 0x20; ++c) escaped[c] = true;
+        escaped['"'] = escaped['\\'] = true;
+        return escaped;
+    }();
     void escaped(std::string_view text);
 
     std::string out_;

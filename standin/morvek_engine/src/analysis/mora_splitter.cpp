@@ -3,7 +3,9 @@
 #include "analysis/utf8.h"
 
 #include <array>
+#include <forward_list>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 namespace standin {
@@ -51,7 +53,9 @@ public:
 
 private:
     MoraTexts() {
-        for (char32_t c = kKatakanaBlock; c < kKatakanaBlock + 0x60; ++c) singles_[c - kKatakanaBlock] = Utf8::encode(c);
+        for (char32_t c = kKatakanaBlock; c < kKatakanaBlock + 0x60; ++c) {
+            singles_[c - kKatakanaBlock] = keep(std::u32string_view(&c, 1));
+        }
         const std::pair<char32_t, std::u32string_view> twoChar[] = {
             {U'ヒ', U"ャュェョ"}, {U'フ', U"ァィェォャュョ"}, {U'プ', U"ァィェォ"}, {U'カ', U"゜"}, {U'キ', U"゜ャュェョ"},
             {U'ク', U"゜ァィェォ"}, {U'ケ', U"゜"}, {U'コ', U"゜"}, {U'ピ', U"ャュェョ"}, {U'ブ', U"ァィェォ"},
@@ -62,19 +66,24 @@ private:
             {U'チ', U"ャュェョ"}, {U'デ', U"ャィュョ"}, {U'ヌ', U"ァィェォ"}, {U'ニ', U"ャュェョ"}};
         for (const auto& [first, seconds] : twoChar) {
             for (const char32_t second : seconds) {
-                pairs_[first - kKatakanaBlock][continuation(second)] = Utf8::encode(std::u32string{first, second});
+                const char32_t chars[] = {first, second};
+                pairs_[first - kKatakanaBlock][continuation(second)] = keep(std::u32string_view(chars, 2));
             }
         }
         for (const std::u32string_view chars :
              {U"スゥィ", U"ズゥィ", U"トゥァ", U"トゥィ", U"トゥェ", U"トゥォ", U"ドゥァ", U"ドゥィ", U"ドゥェ",
               U"ドゥォ", U"ティェ", U"ディェ", U"フィェ", U"ヴゥァ", U"ヴゥィ", U"ヴゥェ", U"ヴゥォ", U"ヴィェ"}) {
-            triples_.emplace_back(chars, Utf8::encode(chars));
+            triples_.emplace_back(chars, keep(chars));
         }
     }
 
-    std::array<std::string, 0x60> singles_;
-    std::array<std::array<std::string, 9>, 0x60> pairs_;
-    std::vector<std::pair<std::u32string_view, std::string>> triples_;
+    // Views of texts_, which holds every mora's UTF-8 and never changes after construction.
+    std::string_view keep(std::u32string_view chars) { return texts_.emplace_front(Utf8::encode(chars)); }
+
+    std::forward_list<std::string> texts_;
+    std::array<std::string_view, 0x60> singles_;
+    std::array<std::array<std::string_view, 9>, 0x60> pairs_;
+    std::vector<std::pair<std::u32string_view, std::string_view>> triples_;
 };
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f' || c == U'\v' || c == U'　'; }
@@ -89,9 +98,9 @@ bool isKatakana(char32_t c) { return c >= U'ァ' && c <= U'ヴ'; }
 template <typename Keep>
 bool splitWith(std::string_view reading, std::vector<std::string_view>& out, Keep keep) {
     char32_t local[48];
-    std::u32string longer;
-    if (reading.size() > std::size(local)) longer.resize(reading.size());
-    char32_t* const chars = longer.empty() ? local : longer.data();
+    std::unique_ptr<char32_t[]> longer;
+    if (reading.size() > std::size(local)) longer = std::make_unique_for_overwrite<char32_t[]>(reading.size());
+    char32_t* const chars = longer ? longer.get() : local;
     size_t count = 0;
     for (size_t at = 0; at < reading.size();) {
         char32_t c = Utf8::next(reading, at);
