@@ -207,8 +207,10 @@ int ownNucleus(const PhraseAccent& phrase, const Token& token) {
 
 }  // namespace
 
-PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Token& previous, const Token& token) {
-  PhraseAccent out = phrase;
+void AccentPhraseBuilder::combine(PhraseAccent& accent, const Token& previous, const Token& token) {
+  // The rules read the accent as it was before the word joined and write the new one.
+  const PhraseAccent phrase = accent;
+  PhraseAccent& out = accent;
   out.afterTe = isTeForm(token) || (phrase.afterTe && isTopicParticle(token));
   const bool accented = phrase.nucleus != 0;
   // A formal noun after a verb, an adjective, この/その, の or な is no compound: the first
@@ -219,7 +221,7 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
     const bool flatPast = previous.baseForm == "た"sv && phrase.nucleus == phrase.moraCount;
     out.nucleus = accented && !flatPast ? phrase.nucleus : ownNucleus(phrase, token);
     out.held = true;
-    return out;
+    return;
   }
   // A verbal noun with する or いたす (チュ'ーイスル, ゴレンラクイタシマ'ス) or できる: an accented
   // noun keeps its nucleus; after a flat one できる brings its own (シヨーデキ'ル, シヨーデキマセ'ン).
@@ -232,12 +234,12 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
     } else {
       out.held = true;
     }
-    return out;
+    return;
   }
   // A demonstrative before its noun: the noun's own nucleus (コノソ'ーサワ, コノセーヒンワ).
   if (isDemonstrative(previous) && token.posClass == PartOfSpeech::noun) {
     out.nucleus = ownNucleus(phrase, token);
-    return out;
+    return;
   }
   // かもしれない: an accented verb keeps its nucleus (カ'クカモシレナイ); after a flat one the
   // nucleus falls on しれ (オクレルカモシレ'ナイ), which the endings after it may move.
@@ -247,7 +249,7 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
     } else {
       out.nucleus = phrase.moraCount + 2;
     }
-    return out;
+    return;
   }
   // A て-form with いる, みる, しまう, ください, はならない, もいい ...: an accented verb keeps its
   // nucleus whatever follows (カ'イテイル, カ'イテワナラナイ); after a flat one the auxiliary brings
@@ -262,16 +264,16 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
       out.held = false;
       out.auxiliaryNucleus = out.nucleus != 0;
     }
-    return out;
+    return;
   }
   // The honorific お/ご + a verb's stem + ください: ください leads (オタメシクダサ'イ, オヨミクダサ'イ).
   if (previous.posClass == PartOfSpeech::verb && previous.form == "連用形"sv && token.posClass == PartOfSpeech::verb &&
       isPoliteEnding(token)) {
     out.nucleus = ownNucleus(phrase, token);
     out.held = false;
-    return out;
+    return;
   }
-  if (phrase.held && accented) return out;
+  if (phrase.held && accented) return;
   // The negative ない in every form after a verb: an accented verb falls on its last mora before
   // ない (カカ'ナイ, タタ'ナイデ), a flat verb stays flat (サワラナイデ) but for the conditional,
   // which falls as a flat adjective's does (ツカワナ'ケレバ); the dictionary's rules for its
@@ -279,7 +281,7 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
   if (token.posClass == PartOfSpeech::auxiliary && token.conjugation == "特殊・ナイ"sv &&
       previous.posClass == PartOfSpeech::verb) {
     out.nucleus = accented ? phrase.moraCount : token.form == "仮定形"sv ? phrase.moraCount + 1 : 0;
-    return out;
+    return;
   }
   // The て- and た-forms of an accented one-row verb fall one mora earlier than its stem's
   // nucleus (ト'ジテ, タ'ベタ, but ミ'テ).
@@ -287,27 +289,27 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
       previous.form == "連用形"sv && phrase.nucleus == phrase.moraCount && previous.moras.size() >= 2 &&
       (isTeForm(token) || (token.posClass == PartOfSpeech::auxiliary && token.baseForm == "た"sv))) {
     out.nucleus = phrase.nucleus - 1;
-    return out;
+    return;
   }
   // An odaka noun loses its nucleus before の (フタツノ, アシタノ, オトコノ).
   if (token.posClass == PartOfSpeech::particle && token.pos1Class == SubClass::adnominalizer &&
       previous.posClass == PartOfSpeech::noun && accented && phrase.nucleus == phrase.moraCount &&
       previous.moras.size() >= 2) {
     out.nucleus = 0;
-    return out;
+    return;
   }
   // A person noun made with 者 falls on the last mora before it (カンリ'シャ, タント'ーシャ,
   // セキニ'ンシャ), whatever the word's own accent; the dictionary leaves such compounds flat.
   if (token.posClass == PartOfSpeech::noun && token.pos1Class == SubClass::suffix && token.surface == "者"sv &&
       token.moras.size() == 1 && token.moras.front() == "シャ"sv && phrase.moraCount >= 2) {
     out.nucleus = phrase.moraCount;
-    return out;
+    return;
   }
   out.nucleus = byChainRule(phrase.nucleus, phrase.moraCount, previous, token);
   // The polite negative ません falls on セ (ミツカリマセ'ン, カキマセ'ン).
   if (token.posClass == PartOfSpeech::auxiliary && token.baseForm == "ん"sv && previous.baseForm == "ます"sv)
     out.nucleus = phrase.moraCount;
-  if (out.nucleus != 0) return out;
+  if (out.nucleus != 0) return;
   if (isPoliteEnding(token)) {
     out.nucleus = ownNucleus(phrase, token);
   } else if (const int copula = copulaNucleus(phrase.moraCount, token)) {
@@ -317,7 +319,6 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
     // moras before た (ミツカラナ'カッタ).
     out.nucleus = phrase.moraCount - 2;
   }
-  return out;
 }
 
 void AccentPhraseBuilder::build(const std::vector<Token>& tokens, AccentRuleSet rules, SentenceBuilder& out) {
@@ -379,7 +380,7 @@ void AccentPhraseBuilder::build(const std::vector<Token>& tokens, AccentRuleSet 
     }
     if (previous && !moras.empty() && joins(*previous, token)) {
       phrase.moraCount = static_cast<int>(moras.size());
-      phrase = combine(phrase, *previous, token);
+      combine(phrase, *previous, token);
     } else {
       // A flat verb's past before the noun it modifies stays flat (ヌレタ テ'デ): the rule of た
       // has put the nucleus on た itself, which only a flat phrase lets it do.

@@ -67,10 +67,29 @@ private:
     }
     void grow(size_t n);
     // Copies `piece` to `to` and moves past it (an empty view may have no data to copy from).
+    // Pieces of up to sixteen bytes (a mora, a mark) are copied inline as two overlapping words:
+    // a library call for each cost more than the copy.
     static void put(char*& to, std::string_view piece) {
-        if (piece.empty()) return;
-        std::memcpy(to, piece.data(), piece.size());
-        to += piece.size();
+        const size_t n = piece.size();
+        const char* from = piece.data();
+        if (n >= 8 && n <= 16) {
+            copyWord<uint64_t>(to, from);
+            copyWord<uint64_t>(to + n - 8, from + n - 8);
+        } else if (n >= 4 && n < 8) {
+            copyWord<uint32_t>(to, from);
+            copyWord<uint32_t>(to + n - 4, from + n - 4);
+        } else if (n > 16) {
+            std::memcpy(to, from, n);
+        } else {
+            for (size_t i = 0; i < n; ++i) to[i] = from[i];
+        }
+        to += n;
+    }
+    template <typename Word>
+    static void copyWord(char* to, const char* from) {
+        Word word;
+        std::memcpy(&word, from, sizeof word);
+        std::memcpy(to, &word, sizeof word);
     }
     // Whether `text` needs no escape: one table look-up a byte.
     static bool plain(std::string_view text) {

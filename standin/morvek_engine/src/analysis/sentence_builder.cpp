@@ -270,14 +270,21 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) {
             for (size_t i = phrase.firstMora; i < phrase.firstMora + phrase.moraCount; ++i) {
                 const Mora& mora = moras_[i];
                 tagsAt(position, mora.tags);
-                out.stringBetween(position == 0 ? R"({"type":"mora","mora":)" : R"(,{"type":"mora","mora":)", mora.kana,
-                                  R"(,"devoice":)");
-                out.stringBetween({}, mora.devoice, "}");
+                const std::string_view start =
+                    position == 0 ? R"({"type":"mora","mora":)"sv : R"(,{"type":"mora","mora":)"sv;
+                if (mora.fixed) {
+                    out.stringBetween(start, mora.kana, R"(,"devoice":)");
+                    out.stringBetween({}, mora.devoice, "}");
+                } else {
+                    // The rule's own marks, "auto" or "D", are written with the text around them.
+                    out.stringBetween(start, mora.kana,
+                                      mora.devoice == "D"sv ? R"(,"devoice":"D"})"sv : R"(,"devoice":"auto"})"sv);
+                }
                 ++position;
             }
             if (phrase.pause) {
                 tagsAt(position, phrase.pauseTags);
-                out.stringBetween(position == 0 ? R"({"type":"pause","pause":)" : R"(,{"type":"pause","pause":)",
+                out.stringBetween(position == 0 ? R"({"type":"pause","pause":)"sv : R"(,{"type":"pause","pause":)"sv,
                                   *phrase.pause, "}");
                 ++position;
             }
@@ -286,7 +293,7 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) {
         int64_t begin = 0;
         for (size_t k = 0; k < phrases_.size(); ++k) {
             const Phrase& phrase = phrases_[k];
-            out.raw(k == 0 ? R"({"begin":)" : R"(,{"begin":)");
+            out.raw(k == 0 ? R"({"begin":)"sv : R"(,{"begin":)"sv);
             out.integer(begin);
             out.raw(R"(,"accentUp":)");
             out.integer(phrase.accentUp);
@@ -298,7 +305,7 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) {
     }
     out.raw(R"(],"controls":[)");
     for (size_t k = 0; k < controls.size(); ++k) {
-        out.raw(k == 0 ? R"({"position":)" : R"(,{"position":)");
+        out.raw(k == 0 ? R"({"position":)"sv : R"(,{"position":)"sv);
         out.integer(controls[k].first);
         out.raw(R"(,"tags":[)");
         const auto& tags = *controls[k].second;

@@ -44,6 +44,10 @@ enum class SubClass : unsigned char {
 };
 
 struct Token {
+    // A constructor of its own, so that a new token is not zeroed whole before its members are
+    // set one by one (the zeroing was a third of the tokenizer's own time).
+    Token() {} // NOLINT(modernize-use-equals-default)
+
     TokenKind kind = TokenKind::word;
     std::string_view surface;
     std::string_view pos;    // major part of speech: 名詞, 動詞, 助詞 ...

@@ -168,6 +168,9 @@ struct TelephoneNumber {
 };
 
 std::optional<TelephoneNumber> telephoneNumberAt(const std::vector<Morpheme>& morphemes, size_t i) {
+    // Most digits start no telephone number: they are turned away before any group is collected.
+    static constexpr std::string_view kZero = "０";
+    if (!morphemes[i].surface.starts_with(kZero)) return std::nullopt;
     TelephoneNumber number;
     size_t j = i;
     while (true) {
@@ -251,7 +254,9 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
             if (auto number = NumberReader::read(digits)) {
                 std::string counterReading;
                 int wholeAccent = -1;
-                std::vector<std::string> elements = number->elements;
+                // The number's own words, or those a counter changed.
+                std::optional<CounterReading> changed;
+                const std::vector<std::string>* elements = &number->elements;
                 const bool counterFollows = j < morphemes.size() && field(morphemes[j], 1) == "接尾";
                 // The day after a month is a day of the date (シガツ ツイタチ), not a count of days.
                 const Morpheme* before = previousNonBlank(morphemes, i);
@@ -260,20 +265,20 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
                 const std::string counterKana =
                     counterFollows && field(morphemes[j], 2) == "助数詞" ? kanaOnly(field(morphemes[j], 8)) : std::string();
                 if (counterFollows) {
-                    if (auto changed = dayOfMonth ? NumberReader::dayOfMonth(*number)
-                                                  : NumberReader::withCounter(*number, std::string(morphemes[j].surface),
-                                                                              counterKana)) {
-                        elements = changed->numberElements;
+                    changed = dayOfMonth ? NumberReader::dayOfMonth(*number)
+                                         : NumberReader::withCounter(*number, std::string(morphemes[j].surface), counterKana);
+                    if (changed) {
+                        elements = &changed->numberElements;
                         counterReading = changed->counter;
                         wholeAccent = changed->accent;
                     }
                 }
                 std::string reading;
-                for (const auto& element : elements) reading += element;
+                for (const auto& element : *elements) reading += element;
                 Token token = wordToken(m, moras.split(reading), NumberReader::accentOf(*number), "C3");
                 token.surface = texts.emplace_front(Utf8::encode(digits));
                 token.pos1 = "数";
-                if (wholeAccent >= 0 && elements.empty()) {
+                if (wholeAccent >= 0 && elements->empty()) {
                     // The pair is one word (ヒトリ, フツカ): the counter carries it all.
                     token = wordToken(morphemes[j], moras.split(counterReading), wholeAccent, "C3");
                     token.pos1 = "数";
