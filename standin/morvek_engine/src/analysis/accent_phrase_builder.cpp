@@ -14,21 +14,30 @@ struct Rule {
   int add = 0;
 };
 
+// The first `c` in `text` at or after `from`, or npos. A plain loop: a rule is a few bytes, and
+// a library search for each of its marks cost more than reading them.
+size_t findMark(std::string_view text, char c, size_t from = 0) {
+  for (size_t i = from; i < text.size(); ++i) {
+    if (text[i] == c) return i;
+  }
+  return std::string_view::npos;
+}
+
 // Picks the rule for the part of speech of the word before: "名詞%F2@1/動詞%F1" or plain "C1".
 Rule pickRule(std::string_view rules, std::string_view previousPos) {
   size_t start = 0;
   while (start <= rules.size()) {
-    size_t end = rules.find('/', start);
+    size_t end = findMark(rules, '/', start);
     if (end == std::string_view::npos) end = rules.size();
     std::string_view item = rules.substr(start, end - start);
     start = end + 1;
-    const auto percent = item.find('%');
+    const auto percent = findMark(item, '%');
     if (percent != std::string_view::npos) {
       if (item.substr(0, percent) != previousPos) continue;
       item = item.substr(percent + 1);
     }
     Rule rule;
-    const auto at = item.find('@');
+    const auto at = findMark(item, '@');
     rule.name = item.substr(0, at);
     if (at != std::string_view::npos) {
       const std::string_view add = item.substr(at + 1);

@@ -89,14 +89,16 @@ void MorphAnalyzer::analyze(const std::string& text, MorphAnalysis& out) const {
         std::memcpy(at, node->surface, node->length);
         m.surface = std::string_view(at, node->length);
         at += node->length;
-        // The features are copied whole and cut at the commas found in the copy.
+        // The features are copied whole and cut where the commas are. The commas are looked for
+        // in the lattice's text: reading the copy right after writing it stalled on every load.
         out.firstFields_.push_back(out.fields_.size());
         const size_t length = out.featureLengths_[word++];
         if (length > 0) std::memcpy(at, node->feature, length);
         const char* fieldStart = at;
-        forEachComma(at, at + length, [&](const char* comma) {
-            out.fields_.emplace_back(fieldStart, static_cast<size_t>(comma - fieldStart));
-            fieldStart = comma + 1;
+        forEachComma(node->feature, node->feature + length, [&](const char* comma) {
+            const char* copied = at + (comma - node->feature);
+            out.fields_.emplace_back(fieldStart, static_cast<size_t>(copied - fieldStart));
+            fieldStart = copied + 1;
         });
         at += length;
         out.fields_.emplace_back(fieldStart, static_cast<size_t>(at - fieldStart));

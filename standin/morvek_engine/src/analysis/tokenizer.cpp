@@ -55,10 +55,10 @@ std::optional<std::vector<std::string>> spellLatin(const std::u32string& text) {
     return out;
 }
 
+// The number before the first "/" ("3/5" gives 3); the reading stops at the slash by itself.
 int parseAccent(std::string_view accentField) {
-    const std::string_view head = accentField.substr(0, accentField.find('/'));
     int value = 0;
-    const auto result = std::from_chars(head.data(), head.data() + head.size(), value);
+    const auto result = std::from_chars(accentField.data(), accentField.data() + accentField.size(), value);
     return result.ec == std::errc() ? value : 0;
 }
 
