@@ -331,8 +331,10 @@ void AccentPhraseBuilder::combine(PhraseAccent& accent, const Token& previous, c
 }
 
 void AccentPhraseBuilder::build(const std::vector<Token>& tokens, AccentRuleSet rules, SentenceBuilder& out) {
-  // Views of the tokens' moras: the tokens outlive the phrase.
+  // Views of the tokens' moras: the tokens outlive the phrase. Room for a long phrase at once,
+  // so that it does not grow step by step.
   std::vector<std::string_view> moras;
+  moras.reserve(64);
   PhraseAccent phrase;
   const Token* previous = nullptr;
   auto flush = [&] {

@@ -92,11 +92,11 @@ bool isHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ん'; }
 bool isKatakana(char32_t c) { return c >= U'ァ' && c <= U'ヴ'; }
 
 // Code points of a reading as katakana, chosen by `keep` (true: taken, false: skipped, nothing:
-// the reading is refused), then grouped into moras appended to `out`. False, with `out` as it
-// was, when refused or a ゜ stands alone. A word's reading fits in the local buffer (there are
-// never more code points than bytes).
+// the reading is refused), then grouped into moras written to `out`, which has room for one a
+// byte; how many. Nothing when refused or a ゜ stands alone. A word's reading fits in the local
+// buffer (there are never more code points than bytes).
 template <typename Keep>
-bool splitWith(std::string_view reading, std::vector<std::string_view>& out, Keep keep) {
+std::optional<size_t> splitWith(std::string_view reading, std::string_view* out, Keep keep) {
     char32_t local[48];
     std::unique_ptr<char32_t[]> longer;
     if (reading.size() > std::size(local)) longer = std::make_unique_for_overwrite<char32_t[]>(reading.size());
@@ -105,13 +105,13 @@ bool splitWith(std::string_view reading, std::vector<std::string_view>& out, Kee
     for (size_t at = 0; at < reading.size();) {
         char32_t c = Utf8::next(reading, at);
         const std::optional<bool> kept = keep(c);
-        if (!kept) return false;
+        if (!kept) return std::nullopt;
         if (!*kept) continue;
         if (c >= 0x3041 && c <= 0x3096) c += 0x60;
         chars[count++] = c;
     }
     const MoraTexts& texts = MoraTexts::get();
-    const size_t before = out.size();
+    size_t moras = 0;
     for (size_t i = 0; i < count;) {
         std::string_view mora;
         // Only a small kana or ゜ can continue a mora: the tables are asked only then.
@@ -119,26 +119,31 @@ bool splitWith(std::string_view reading, std::vector<std::string_view>& out, Kee
         if (second >= 0) {
             if (i + 2 < count && continuation(chars[i + 2]) >= 0) mora = texts.triple(std::u32string_view(chars + i, 3));
             if (!mora.empty()) {
-                out.push_back(mora);
+                out[moras++] = mora;
                 i += 3;
                 continue;
             }
             mora = texts.pair(chars[i], second);
             if (!mora.empty()) {
-                out.push_back(mora);
+                out[moras++] = mora;
                 i += 2;
                 continue;
             }
         }
-        if (chars[i] == U'゜') {
-            out.resize(before);
-            return false;
-        }
-        out.push_back(texts.single(chars[i]));
+        if (chars[i] == U'゜') return std::nullopt;
+        out[moras++] = texts.single(chars[i]);
         ++i;
     }
-    return true;
+    return moras;
 }
+
+std::optional<bool> keepReading(char32_t c) {
+    if (isSpace(c)) return false;
+    if (isHiragana(c) || isKatakana(c) || c == U'ー' || c == U'゜') return true;
+    return std::nullopt;
+}
+
+std::optional<bool> keepKana(char32_t c) { return isHiragana(c) || isKatakana(c) || c == U'ー'; }
 
 } // namespace
 
@@ -151,15 +156,19 @@ std::u32string MoraSplitter::toKatakana(const std::u32string& text) {
 }
 
 bool MoraSplitter::splitInto(std::string_view reading, std::vector<std::string_view>& out) {
-    return splitWith(reading, out, [](char32_t c) -> std::optional<bool> {
-        if (isSpace(c)) return false;
-        if (isHiragana(c) || isKatakana(c) || c == U'ー' || c == U'゜') return true;
-        return std::nullopt;
-    });
+    const size_t before = out.size();
+    out.resize(before + reading.size());
+    const std::optional<size_t> count = splitInto(reading, out.data() + before);
+    out.resize(before + count.value_or(0));
+    return count.has_value();
 }
 
-void MoraSplitter::splitKanaOf(std::string_view text, std::vector<std::string_view>& out) {
-    splitWith(text, out, [](char32_t c) -> std::optional<bool> { return isHiragana(c) || isKatakana(c) || c == U'ー'; });
+std::optional<size_t> MoraSplitter::splitInto(std::string_view reading, std::string_view* out) {
+    return splitWith(reading, out, keepReading);
+}
+
+size_t MoraSplitter::splitKanaOf(std::string_view text, std::string_view* out) {
+    return splitWith(text, out, keepKana).value_or(0);
 }
 
 std::optional<std::vector<std::string>> MoraSplitter::split(std::string_view reading) {

@@ -17,9 +17,11 @@ struct MoraSplitter {
     // (a word's moras then cost no text of their own); false, with `out` as it was, where split
     // gives nothing.
     static bool splitInto(std::string_view reading, std::vector<std::string_view>& out);
+    // The same into `out`, which has room for as many moras as the reading has bytes; how many.
+    static std::optional<size_t> splitInto(std::string_view reading, std::string_view* out);
     // The moras of the kana and "ー" in `text`, anything else left out (the dictionary's "’"
-    // marks in a pronunciation field), appended to `out` as splitInto does.
-    static void splitKanaOf(std::string_view text, std::vector<std::string_view>& out);
+    // marks in a pronunciation field), into `out` as splitInto does.
+    static size_t splitKanaOf(std::string_view text, std::string_view* out);
     static std::u32string toKatakana(const std::u32string& text);
 };
 

@@ -13,20 +13,19 @@ constexpr size_t kBlockSize = 1024; // moras; a few sentences' worth
 } // namespace
 
 MoraStore::Moras MoraStore::split(std::string_view reading) {
-    scratch_.clear();
-    MoraSplitter::splitInto(reading, scratch_);
-    return keepScratch();
+    std::string_view* const at = room(reading.size());
+    return commit(at, MoraSplitter::splitInto(reading, at).value_or(0));
 }
 
 MoraStore::Moras MoraStore::splitKanaOf(std::string_view field) {
-    scratch_.clear();
-    MoraSplitter::splitKanaOf(field, scratch_);
-    return keepScratch();
+    std::string_view* const at = room(field.size());
+    return commit(at, MoraSplitter::splitKanaOf(field, at));
 }
 
 MoraStore::Moras MoraStore::keep(const std::vector<std::string>& moras) {
-    scratch_.assign(moras.begin(), moras.end());
-    return keepScratch();
+    std::string_view* const at = room(moras.size());
+    std::copy(moras.begin(), moras.end(), at);
+    return commit(at, moras.size());
 }
 
 void MoraStore::clear() {
@@ -34,10 +33,8 @@ void MoraStore::clear() {
     used_ = 0;
 }
 
-MoraStore::Moras MoraStore::keepScratch() {
-    const size_t n = scratch_.size();
-    if (n == 0) return {};
-    // A list stays in one block: the next one that has room, or a new one.
+std::string_view* MoraStore::room(size_t n) {
+    if (n == 0) return nullptr;
     while (block_ < blocks_.size() && blocks_[block_].capacity - used_ < n) {
         ++block_;
         used_ = 0;
@@ -47,8 +44,11 @@ MoraStore::Moras MoraStore::keepScratch() {
         blocks_.push_back({std::make_unique<std::string_view[]>(capacity), capacity});
         used_ = 0;
     }
-    std::string_view* const at = blocks_[block_].moras.get() + used_;
-    std::copy(scratch_.begin(), scratch_.end(), at);
+    return blocks_[block_].moras.get() + used_;
+}
+
+MoraStore::Moras MoraStore::commit(std::string_view* at, size_t n) {
+    if (n == 0) return {};
     used_ += n;
     return {at, n};
 }

@@ -26,7 +26,10 @@ public:
     void clear();
 
 private:
-    Moras keepScratch();
+    // Room for `n` moras in one block: the next block that has it, or a new one. The splitter
+    // writes there directly.
+    std::string_view* room(size_t n);
+    Moras commit(std::string_view* at, size_t n);
 
     struct Block {
         std::unique_ptr<std::string_view[]> moras;
@@ -35,7 +38,6 @@ private:
     std::vector<Block> blocks_;
     size_t block_ = 0; // the block being filled
     size_t used_ = 0;  // of that block
-    std::vector<std::string_view> scratch_;
 };
 
 } // namespace standin

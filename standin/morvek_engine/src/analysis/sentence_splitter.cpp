@@ -27,7 +27,11 @@ std::vector<SentenceSpan> SentenceSplitter::split(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         const auto byte = static_cast<int64_t>(i);
         const char32_t c = Utf8::next(text, i);
-        if (isLineBreak(c)) {
+        if (c >= U'ぁ' && c < 0xFF00) {
+            // Kana and kanji, most of a text: neither blank, break nor end mark.
+            if (start < 0) start = byte;
+            lastEnd = static_cast<int64_t>(i);
+        } else if (isLineBreak(c)) {
             close();
         } else if (!isBlank(c)) {
             if (start < 0) start = byte;
