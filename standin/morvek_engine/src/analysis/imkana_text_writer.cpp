@@ -6,7 +6,9 @@
 namespace standin {
 
 ImKanaTextWriter::ImKanaTextWriter(size_t expectedSize) {
-    out_.resize(std::max<size_t>(expectedSize, 4096));
+    // Reserved, not resized: the document's text is only ever appended to, a sentence at a time.
+    out_.reserve(std::max<size_t>(expectedSize, 4096));
+    sentence_.resize(4096);
     raw(R"({"header":{"contentType":"imkana","version":[1,0,0],"encryption":"plain"},"body":{"sentences":[)");
 }
 
@@ -16,13 +18,23 @@ void ImKanaTextWriter::beginSentence() {
     raw('{');
 }
 
+void ImKanaTextWriter::endSentence() {
+    raw('}');
+    flush();
+}
+
 std::string ImKanaTextWriter::finish() {
     raw("]}}");
-    out_.resize(used_);
+    flush();
     return std::move(out_);
 }
 
-void ImKanaTextWriter::grow(size_t n) { out_.resize(std::max(out_.size() * 2, used_ + n)); }
+void ImKanaTextWriter::flush() {
+    out_.append(sentence_.data(), used_);
+    used_ = 0;
+}
+
+void ImKanaTextWriter::grow(size_t n) { sentence_.resize(std::max(sentence_.size() * 2, used_ + n)); }
 
 void ImKanaTextWriter::escaped(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -67,7 +79,7 @@ void ImKanaTextWriter::escaped(std::string_view text) {
 
 void ImKanaTextWriter::integer(int64_t value) {
     char* to = room(20); // the longest int64_t
-    used_ = static_cast<size_t>(std::to_chars(to, to + 20, value).ptr - out_.data());
+    used_ = static_cast<size_t>(std::to_chars(to, to + 20, value).ptr - sentence_.data());
 }
 
 } // namespace standin

@@ -20,13 +20,14 @@ public:
     // Starts the next sentence object; the caller writes its fields with the functions below and
     // ends it with endSentence.
     void beginSentence();
-    void endSentence() { raw('}'); }
+    void endSentence();
 
     // Closes the document and hands out its text; the writer is spent afterwards.
     std::string finish();
 
     // Pieces of JSON text. `raw` is written as it stands. They are inline and write through a
-    // cursor: a mora takes five pieces, and a library call for each cost more than their bytes.
+    // cursor into a sentence's buffer, which is kept at its grown length (a piece is a copy, not
+    // an append) and reused; each sentence is added to the document as a whole.
     void raw(std::string_view text) {
         char* to = room(text.size());
         put(to, text);
@@ -59,12 +60,13 @@ public:
     void integer(int64_t value);
 
 private:
-    // Where the next `n` bytes go. The text is kept at its grown length and the written part
-    // counted apart, so that a piece is a copy and not an append.
+    // Where the next `n` bytes of the sentence go.
     char* room(size_t n) {
-        if (out_.size() - used_ < n) grow(n);
-        return out_.data() + used_;
+        if (sentence_.size() - used_ < n) grow(n);
+        return sentence_.data() + used_;
     }
+    // Adds the sentence's text to the document.
+    void flush();
     void grow(size_t n);
     // Copies `piece` to `to` and moves past it (an empty view may have no data to copy from).
     // Pieces of up to sixteen bytes (a mora, a mark) are copied inline as two overlapping words:
@@ -106,8 +108,9 @@ private:
     }();
     void escaped(std::string_view text);
 
-    std::string out_;
-    size_t used_ = 0;
+    std::string out_;      // the document so far
+    std::string sentence_; // the sentence being written, at its grown length
+    size_t used_ = 0;      // of sentence_
     bool firstSentence_ = true;
 };
 

@@ -164,11 +164,12 @@ bool MoraSplitter::splitInto(std::string_view reading, std::vector<std::string_v
 }
 
 std::optional<size_t> MoraSplitter::splitInto(std::string_view reading, std::string_view* out) {
-    return splitWith(reading, out, keepReading);
+    // Through a lambda, so that the test is inlined into the split rather than called.
+    return splitWith(reading, out, [](char32_t c) { return keepReading(c); });
 }
 
 size_t MoraSplitter::splitKanaOf(std::string_view text, std::string_view* out) {
-    return splitWith(text, out, keepKana).value_or(0);
+    return splitWith(text, out, [](char32_t c) { return keepKana(c); }).value_or(0);
 }
 
 std::optional<std::vector<std::string>> MoraSplitter::split(std::string_view reading) {
