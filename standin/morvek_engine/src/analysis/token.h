@@ -44,9 +44,10 @@ enum class SubClass : unsigned char {
 };
 
 struct Token {
-    // A constructor of its own, so that a new token is not zeroed whole before its members are
-    // set one by one (the zeroing was a third of the tokenizer's own time).
-    Token() {} // NOLINT(modernize-use-equals-default)
+    // A constructor of its own, not a defaulted one: then a token made in place (emplace_back())
+    // is not zeroed whole before its members are set one by one, which was a third of the
+    // tokenizer's own time.
+    Token() {}
 
     TokenKind kind = TokenKind::word;
     std::string_view surface;
