@@ -340,6 +340,42 @@ TEST_F(EngineFixture, InvalidUtf8TextIsRefused) {
   api->imKanaDelete(imkana);
 }
 
+struct Utf8Case {
+  const char* name;
+  const char* text;
+  bool valid;
+};
+
+// Failures name the case, not the bytes of the record.
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+
+class Utf8TextTest : public EngineFixture, public ::testing::WithParamInterface<Utf8Case> {};
+
+// Input is refused unless it is UTF-8 in the strict sense: at the edges of each sequence length,
+// of the surrogates and of the last code point, as kana and kanji are checked on a path of their
+// own.
+TEST_P(Utf8TextTest, IsCompiledOnlyWhenStrictUtf8) {
+  useLanguage();
+  const std::string text = std::string("今日は") + GetParam().text + "晴れ";
+  void* imkana = api->imKanaNew();
+  EXPECT_EQ(api->compileToImkana(talker, imkana, text.c_str(), 0), GetParam().valid ? kOk : kInvalidArgument);
+  api->imKanaDelete(imkana);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8TextTest,
+    ::testing::Values(
+        Utf8Case{"kana", "\xE3\x81\x82", true}, Utf8Case{"twoBytes", "\xC3\xA9", true},
+        Utf8Case{"lastBeforeSurrogates", "\xED\x9F\xBF", true}, Utf8Case{"firstAfterSurrogates", "\xEE\x80\x80", true},
+        Utf8Case{"firstThreeByte", "\xE0\xA0\x80", true}, Utf8Case{"lastThreeByte", "\xEF\xBF\xBF", true},
+        Utf8Case{"fourBytes", "\xF0\x9F\x98\x80", true}, Utf8Case{"lastCodePoint", "\xF4\x8F\xBF\xBF", true},
+        Utf8Case{"overlongThreeByte", "\xE0\x9F\xBF", false}, Utf8Case{"surrogate", "\xED\xA0\x80", false},
+        Utf8Case{"secondByteNotContinuation", "\xE3\x41\x82", false},
+        Utf8Case{"thirdByteNotContinuation", "\xE3\x81\xC2", false}, Utf8Case{"loneContinuation", "\x82", false},
+        Utf8Case{"overlongTwoByte", "\xC1\xBF", false}, Utf8Case{"pastLastCodePoint", "\xF4\x90\x80\x80", false},
+        Utf8Case{"invalidLead", "\xFF", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EngineFixture, KanaNotationBecomesImKana) {
   void* converter = api->kanaConverterNew();
   ASSERT_NE(converter, nullptr);

@@ -14,21 +14,30 @@ struct Rule {
   int add = 0;
 };
 
+// The first `c` in `text` at or after `from`, or npos. A plain loop: a rule is a few bytes, and
+// a library search for each of its marks cost more than reading them.
+size_t findMark(std::string_view text, char c, size_t from = 0) {
+  for (size_t i = from; i < text.size(); ++i) {
+    if (text[i] == c) return i;
+  }
+  return std::string_view::npos;
+}
+
 // Picks the rule for the part of speech of the word before: "名詞%F2@1/動詞%F1" or plain "C1".
 Rule pickRule(std::string_view rules, std::string_view previousPos) {
   size_t start = 0;
   while (start <= rules.size()) {
-    size_t end = rules.find('/', start);
+    size_t end = findMark(rules, '/', start);
     if (end == std::string_view::npos) end = rules.size();
     std::string_view item = rules.substr(start, end - start);
     start = end + 1;
-    const auto percent = item.find('%');
+    const auto percent = findMark(item, '%');
     if (percent != std::string_view::npos) {
       if (item.substr(0, percent) != previousPos) continue;
       item = item.substr(percent + 1);
     }
     Rule rule;
-    const auto at = item.find('@');
+    const auto at = findMark(item, '@');
     rule.name = item.substr(0, at);
     if (at != std::string_view::npos) {
       const std::string_view add = item.substr(at + 1);
@@ -41,32 +50,40 @@ Rule pickRule(std::string_view rules, std::string_view previousPos) {
 }
 
 // Formal nouns (こと, とき, ため, 点 ...): they lean on the word before them.
-bool isFormalNoun(const Token& token) { return token.pos == "名詞"sv && token.pos1 == "非自立"sv; }
+bool isFormalNoun(const Token& token) {
+  return token.posClass == PartOfSpeech::noun && token.pos1Class == SubClass::dependent;
+}
 
 bool isTeForm(const Token& token) {
-  return token.pos == "助詞"sv && token.pos1 == "接続助詞"sv && (token.surface == "て"sv || token.surface == "で"sv);
+  return token.posClass == PartOfSpeech::particle && token.pos1Class == SubClass::conjunctive &&
+         (token.surface == "て"sv || token.surface == "で"sv);
 }
 
 // は or も after a て-form (書いては, 使っても): the auxiliary after them still leans on the verb.
 bool isTopicParticle(const Token& token) {
-  return token.pos == "助詞"sv && token.pos1 == "係助詞"sv && (token.surface == "は"sv || token.surface == "も"sv);
+  return token.posClass == PartOfSpeech::particle && token.pos1Class == SubClass::binding &&
+         (token.surface == "は"sv || token.surface == "も"sv);
 }
 
 // Auxiliary verbs and adjectives after a て-form: いる, みる, おく, しまう, くださる, ならない, いい ...
 bool isAuxiliaryAfterTe(const Token& token) {
-  return (token.pos == "動詞"sv || token.pos == "形容詞"sv) && token.pos1 == "非自立"sv;
+  return (token.posClass == PartOfSpeech::verb || token.posClass == PartOfSpeech::adjective) &&
+         token.pos1Class == SubClass::dependent;
 }
 
 // Endings that bring their own nucleus into a flat phrase (オハヨーゴザイマ'ス, ガクセーデ'シタ).
 bool isPoliteEnding(const Token& token) {
-  if (token.pos == "助動詞"sv) return token.baseForm == "ます"sv || (token.baseForm == "です"sv && token.surface == "でし"sv);
-  return token.pos == "動詞"sv && (token.baseForm == "くださる"sv || token.baseForm == "下さる"sv);
+  if (token.posClass == PartOfSpeech::auxiliary)
+    return token.baseForm == "ます"sv || (token.baseForm == "です"sv && token.surface == "でし"sv);
+  return token.posClass == PartOfSpeech::verb && (token.baseForm == "くださる"sv || token.baseForm == "下さる"sv);
 }
 
 // The copula after a flat word carries the nucleus of its past and its conjecture, as でした
 // does: ヒツヨーダ'ッタ, ヒツヨーダロ'ー, ヒツヨーデショ'ー. 0 for any other word.
 int copulaNucleus(int moraCount, const Token& token) {
-  if (token.pos != "助動詞"sv || (token.conjugation != "特殊・ダ"sv && token.conjugation != "特殊・デス"sv)) return 0;
+  if (token.posClass != PartOfSpeech::auxiliary ||
+      (token.conjugation != "特殊・ダ"sv && token.conjugation != "特殊・デス"sv))
+    return 0;
   if (token.form == "連用タ接続"sv) return moraCount + 1;
   if (token.form == "未然形"sv && token.moras.size() >= 2) return moraCount + 2;
   return 0;
@@ -74,13 +91,13 @@ int copulaNucleus(int moraCount, const Token& token) {
 
 // Auxiliaries that conjugate like adjectives (ない, たい); their past ends in カッ.
 bool isAdjectivalPastStem(const Token& token) {
-  return token.pos == "助動詞"sv && (token.conjugation == "特殊・ナイ"sv || token.conjugation == "特殊・タイ"sv) &&
-         token.form == "連用タ接続"sv;
+  return token.posClass == PartOfSpeech::auxiliary &&
+         (token.conjugation == "特殊・ナイ"sv || token.conjugation == "特殊・タイ"sv) && token.form == "連用タ接続"sv;
 }
 
 // Verbs that make a verb of the verbal noun before them: する, its humble いたす, and できる.
 bool isVerbalNounVerb(const Token& token) {
-  return token.pos == "動詞"sv &&
+  return token.posClass == PartOfSpeech::verb &&
          (token.baseForm == "する"sv || token.baseForm == "いたす"sv || token.baseForm == "致す"sv ||
           token.baseForm == "できる"sv || token.baseForm == "出来る"sv);
 }
@@ -88,32 +105,36 @@ bool isVerbalNounVerb(const Token& token) {
 // A noun such a verb turns into a verb: a verbal noun (確認), or a loan word written as a plain
 // noun (タイムアウト, クリック).
 bool takesVerbalNounVerb(const Token& noun) {
-  return noun.pos == "名詞"sv && (noun.pos1 == "サ変接続"sv || noun.pos1 == "一般"sv);
+  return noun.posClass == PartOfSpeech::noun &&
+         (noun.pos1Class == SubClass::verbalNoun || noun.pos1Class == SubClass::general);
 }
 
-bool isParticle(const Token& token, std::string_view pos1, std::string_view surface) {
-  return token.pos == "助詞"sv && token.pos1 == pos1 && token.surface == surface;
+bool isParticle(const Token& token, SubClass pos1, std::string_view surface) {
+  return token.posClass == PartOfSpeech::particle && token.pos1Class == pos1 && token.surface == surface;
 }
 
 // The demonstratives この, その, あの, どの lean on the noun after them (コノソ'ーサワ).
 bool isDemonstrative(const Token& token) {
-  return token.pos == "連体詞"sv &&
-         (token.surface == "この"sv || token.surface == "その"sv || token.surface == "あの"sv || token.surface == "どの"sv);
+  return token.posClass == PartOfSpeech::adnominal && (token.surface == "この"sv || token.surface == "その"sv ||
+                                                       token.surface == "あの"sv || token.surface == "どの"sv);
 }
 
 // Words that start a phrase of their own although they attach by their class: ある after は or
 // も (ヒツヨーデワ アリマセ'ン), and a dependent verb after ば (ツカワナ'ケレバ ナリマセ'ン).
 bool startsOwnPhrase(const Token& previous, const Token& token) {
-  if (token.baseForm == "ある"sv && (token.pos == "助動詞"sv || token.pos == "動詞"sv) &&
-      (isParticle(previous, "係助詞"sv, "は"sv) || isParticle(previous, "係助詞"sv, "も"sv)))
+  if ((token.posClass == PartOfSpeech::auxiliary || token.posClass == PartOfSpeech::verb) &&
+      token.baseForm == "ある"sv &&
+      (isParticle(previous, SubClass::binding, "は"sv) || isParticle(previous, SubClass::binding, "も"sv)))
     return true;
-  return token.pos == "動詞"sv && token.pos1 == "非自立"sv && isParticle(previous, "接続助詞"sv, "ば"sv);
+  return token.posClass == PartOfSpeech::verb && token.pos1Class == SubClass::dependent &&
+         isParticle(previous, SubClass::conjunctive, "ば"sv);
 }
 
 bool isAttached(const Token& token) {
-  if (token.pos == "助詞"sv || token.pos == "助動詞"sv) return true;
-  if ((token.pos == "名詞"sv || token.pos == "動詞"sv || token.pos == "形容詞"sv) &&
-      (token.pos1 == "接尾"sv || token.pos1 == "非自立"sv))
+  if (token.posClass == PartOfSpeech::particle || token.posClass == PartOfSpeech::auxiliary) return true;
+  if ((token.posClass == PartOfSpeech::noun || token.posClass == PartOfSpeech::verb ||
+       token.posClass == PartOfSpeech::adjective) &&
+      (token.pos1Class == SubClass::suffix || token.pos1Class == SubClass::dependent))
     return true;
   return false;
 }
@@ -125,23 +146,27 @@ bool AccentPhraseBuilder::joins(const Token& previous, const Token& token) {
   if (!token.presetPhrases.empty() || token.startsPhrase) return false;
   if (startsOwnPhrase(previous, token)) return false;
   if (isAttached(token)) return true;
-  if (previous.pos == "接頭詞"sv) return true;
+  if (previous.posClass == PartOfSpeech::prefix) return true;
   // Compound nouns (東京タワー); a number starts its own phrase, pronouns and adverb-like nouns
   // stand alone, and neither a formal noun (のうち) nor a counter before a verbal noun
   // (一週間 保存) heads a compound.
-  if (token.pos == "名詞"sv && previous.pos == "名詞"sv && token.pos1 != "数"sv && previous.pos1 != "代名詞"sv &&
-      previous.pos1 != "副詞可能"sv && previous.pos1 != "非自立"sv && token.pos1 != "代名詞"sv &&
-      !(previous.pos2 == "助数詞"sv && token.pos1 == "サ変接続"sv) && previous.presetPhrases.empty())
+  if (token.posClass == PartOfSpeech::noun && previous.posClass == PartOfSpeech::noun &&
+      token.pos1Class != SubClass::number && previous.pos1Class != SubClass::pronoun &&
+      previous.pos1Class != SubClass::adverbial && previous.pos1Class != SubClass::dependent &&
+      token.pos1Class != SubClass::pronoun &&
+      !(previous.pos2 == "助数詞"sv && token.pos1Class == SubClass::verbalNoun) && previous.presetPhrases.empty())
     return true;
   // する, いたす and できる after a verbal noun (研究する, 使用できる, タイムアウトする).
   if (isVerbalNounVerb(token) && takesVerbalNounVerb(previous)) return true;
   // する after the quoting と (カンリ'シャトシテ, イコ'ートスル).
-  if (token.pos == "動詞"sv && token.baseForm == "する"sv && previous.pos == "助詞"sv && previous.surface == "と"sv)
+  if (token.posClass == PartOfSpeech::verb && token.baseForm == "する"sv &&
+      previous.posClass == PartOfSpeech::particle && previous.surface == "と"sv)
     return true;
   // A demonstrative before its noun (この操作).
-  if (isDemonstrative(previous) && token.pos == "名詞"sv && token.pos1 != "数"sv) return true;
+  if (isDemonstrative(previous) && token.posClass == PartOfSpeech::noun && token.pos1Class != SubClass::number)
+    return true;
   // かもしれない (遅れるかもしれません).
-  if (token.pos == "動詞"sv && (token.baseForm == "しれる"sv || token.baseForm == "知れる"sv) &&
+  if (token.posClass == PartOfSpeech::verb && (token.baseForm == "しれる"sv || token.baseForm == "知れる"sv) &&
       previous.surface == "かも"sv)
     return true;
   return false;
@@ -161,7 +186,7 @@ int byPrefixRule(int moraCount, const Token& prefix, const Token& token) {
 
 // The nucleus a chain rule gives.
 int byChainRule(int accent, int moraCount, const Token& previous, const Token& token) {
-  if (previous.pos == "接頭詞"sv) {
+  if (previous.posClass == PartOfSpeech::prefix) {
     const int nucleus = byPrefixRule(moraCount, previous, token);
     if (nucleus >= 0) return nucleus;
   }
@@ -180,7 +205,7 @@ int byChainRule(int accent, int moraCount, const Token& previous, const Token& t
   if (name == "P1"sv) return token.accent == 0 ? 0 : moraCount + token.accent;
   if (name == "P2"sv) return token.accent == 0 ? moraCount + 1 : moraCount + token.accent;
   // No rule: after a prefix the word's own accent counts from its start; otherwise unchanged.
-  if (previous.pos == "接頭詞"sv) return token.accent == 0 ? accent : moraCount + token.accent;
+  if (previous.posClass == PartOfSpeech::prefix) return token.accent == 0 ? accent : moraCount + token.accent;
   return accent;
 }
 
@@ -191,19 +216,21 @@ int ownNucleus(const PhraseAccent& phrase, const Token& token) {
 
 }  // namespace
 
-PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Token& previous, const Token& token) {
-  PhraseAccent out = phrase;
+void AccentPhraseBuilder::combine(PhraseAccent& accent, const Token& previous, const Token& token) {
+  // The rules read the accent as it was before the word joined and write the new one.
+  const PhraseAccent phrase = accent;
+  PhraseAccent& out = accent;
   out.afterTe = isTeForm(token) || (phrase.afterTe && isTopicParticle(token));
   const bool accented = phrase.nucleus != 0;
   // A formal noun after a verb, an adjective, この/その, の or な is no compound: the first
   // accented word keeps its nucleus (ヨ'ムコト); after a flat one the noun's own accent counts
   // (ソノト'キ, サンショーノコト'). The past of a flat verb, whose nucleus the rule of た sets on
   // its last mora, counts as flat here (セツメーシタコト', イッタト'キ).
-  if (isFormalNoun(token) && previous.pos != "名詞"sv) {
+  if (isFormalNoun(token) && previous.posClass != PartOfSpeech::noun) {
     const bool flatPast = previous.baseForm == "た"sv && phrase.nucleus == phrase.moraCount;
     out.nucleus = accented && !flatPast ? phrase.nucleus : ownNucleus(phrase, token);
     out.held = true;
-    return out;
+    return;
   }
   // A verbal noun with する or いたす (チュ'ーイスル, ゴレンラクイタシマ'ス) or できる: an accented
   // noun keeps its nucleus; after a flat one できる brings its own (シヨーデキ'ル, シヨーデキマセ'ン).
@@ -216,22 +243,22 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
     } else {
       out.held = true;
     }
-    return out;
+    return;
   }
   // A demonstrative before its noun: the noun's own nucleus (コノソ'ーサワ, コノセーヒンワ).
-  if (isDemonstrative(previous) && token.pos == "名詞"sv) {
+  if (isDemonstrative(previous) && token.posClass == PartOfSpeech::noun) {
     out.nucleus = ownNucleus(phrase, token);
-    return out;
+    return;
   }
   // かもしれない: an accented verb keeps its nucleus (カ'クカモシレナイ); after a flat one the
   // nucleus falls on しれ (オクレルカモシレ'ナイ), which the endings after it may move.
-  if (token.pos == "動詞"sv && previous.surface == "かも"sv) {
+  if (token.posClass == PartOfSpeech::verb && previous.surface == "かも"sv) {
     if (accented) {
       out.held = true;
     } else {
       out.nucleus = phrase.moraCount + 2;
     }
-    return out;
+    return;
   }
   // A て-form with いる, みる, しまう, ください, はならない, もいい ...: an accented verb keeps its
   // nucleus whatever follows (カ'イテイル, カ'イテワナラナイ); after a flat one the auxiliary brings
@@ -246,63 +273,68 @@ PhraseAccent AccentPhraseBuilder::combine(const PhraseAccent& phrase, const Toke
       out.held = false;
       out.auxiliaryNucleus = out.nucleus != 0;
     }
-    return out;
+    return;
   }
   // The honorific お/ご + a verb's stem + ください: ください leads (オタメシクダサ'イ, オヨミクダサ'イ).
-  if (previous.pos == "動詞"sv && previous.form == "連用形"sv && token.pos == "動詞"sv && isPoliteEnding(token)) {
+  if (previous.posClass == PartOfSpeech::verb && previous.form == "連用形"sv && token.posClass == PartOfSpeech::verb &&
+      isPoliteEnding(token)) {
     out.nucleus = ownNucleus(phrase, token);
     out.held = false;
-    return out;
+    return;
   }
-  if (phrase.held && accented) return out;
+  if (phrase.held && accented) return;
   // The negative ない in every form after a verb: an accented verb falls on its last mora before
   // ない (カカ'ナイ, タタ'ナイデ), a flat verb stays flat (サワラナイデ) but for the conditional,
   // which falls as a flat adjective's does (ツカワナ'ケレバ); the dictionary's rules for its
   // forms disagree.
-  if (token.pos == "助動詞"sv && token.conjugation == "特殊・ナイ"sv && previous.pos == "動詞"sv) {
+  if (token.posClass == PartOfSpeech::auxiliary && token.conjugation == "特殊・ナイ"sv &&
+      previous.posClass == PartOfSpeech::verb) {
     out.nucleus = accented ? phrase.moraCount : token.form == "仮定形"sv ? phrase.moraCount + 1 : 0;
-    return out;
+    return;
   }
   // The て- and た-forms of an accented one-row verb fall one mora earlier than its stem's
   // nucleus (ト'ジテ, タ'ベタ, but ミ'テ).
-  if (accented && previous.pos == "動詞"sv && previous.conjugation == "一段"sv && previous.form == "連用形"sv &&
-      phrase.nucleus == phrase.moraCount && previous.moras.size() >= 2 &&
-      (isTeForm(token) || (token.pos == "助動詞"sv && token.baseForm == "た"sv))) {
+  if (accented && previous.posClass == PartOfSpeech::verb && previous.conjugation == "一段"sv &&
+      previous.form == "連用形"sv && phrase.nucleus == phrase.moraCount && previous.moras.size() >= 2 &&
+      (isTeForm(token) || (token.posClass == PartOfSpeech::auxiliary && token.baseForm == "た"sv))) {
     out.nucleus = phrase.nucleus - 1;
-    return out;
+    return;
   }
   // An odaka noun loses its nucleus before の (フタツノ, アシタノ, オトコノ).
-  if (token.pos == "助詞"sv && token.pos1 == "連体化"sv && previous.pos == "名詞"sv && accented &&
-      phrase.nucleus == phrase.moraCount && previous.moras.size() >= 2) {
+  if (token.posClass == PartOfSpeech::particle && token.pos1Class == SubClass::adnominalizer &&
+      previous.posClass == PartOfSpeech::noun && accented && phrase.nucleus == phrase.moraCount &&
+      previous.moras.size() >= 2) {
     out.nucleus = 0;
-    return out;
+    return;
   }
   // A person noun made with 者 falls on the last mora before it (カンリ'シャ, タント'ーシャ,
   // セキニ'ンシャ), whatever the word's own accent; the dictionary leaves such compounds flat.
-  if (token.pos == "名詞"sv && token.pos1 == "接尾"sv && token.surface == "者"sv && token.moras.size() == 1 &&
-      token.moras.front() == "シャ"sv && phrase.moraCount >= 2) {
+  if (token.posClass == PartOfSpeech::noun && token.pos1Class == SubClass::suffix && token.surface == "者"sv &&
+      token.moras.size() == 1 && token.moras.front() == "シャ"sv && phrase.moraCount >= 2) {
     out.nucleus = phrase.moraCount;
-    return out;
+    return;
   }
   out.nucleus = byChainRule(phrase.nucleus, phrase.moraCount, previous, token);
   // The polite negative ません falls on セ (ミツカリマセ'ン, カキマセ'ン).
-  if (token.pos == "助動詞"sv && token.baseForm == "ん"sv && previous.baseForm == "ます"sv) out.nucleus = phrase.moraCount;
-  if (out.nucleus != 0) return out;
+  if (token.posClass == PartOfSpeech::auxiliary && token.baseForm == "ん"sv && previous.baseForm == "ます"sv)
+    out.nucleus = phrase.moraCount;
+  if (out.nucleus != 0) return;
   if (isPoliteEnding(token)) {
     out.nucleus = ownNucleus(phrase, token);
   } else if (const int copula = copulaNucleus(phrase.moraCount, token)) {
     out.nucleus = copula;
-  } else if (token.pos == "助動詞"sv && token.baseForm == "た"sv && isAdjectivalPastStem(previous)) {
+  } else if (token.posClass == PartOfSpeech::auxiliary && token.baseForm == "た"sv && isAdjectivalPastStem(previous)) {
     // The past of a flat phrase ending in ない or たい falls as an adjective's past does, two
     // moras before た (ミツカラナ'カッタ).
     out.nucleus = phrase.moraCount - 2;
   }
-  return out;
 }
 
 void AccentPhraseBuilder::build(const std::vector<Token>& tokens, AccentRuleSet rules, SentenceBuilder& out) {
-  // Views of the tokens' moras: the tokens outlive the phrase.
+  // Views of the tokens' moras: the tokens outlive the phrase. Room for a long phrase at once,
+  // so that it does not grow step by step.
   std::vector<std::string_view> moras;
+  moras.reserve(64);
   PhraseAccent phrase;
   const Token* previous = nullptr;
   auto flush = [&] {
@@ -359,12 +391,12 @@ void AccentPhraseBuilder::build(const std::vector<Token>& tokens, AccentRuleSet 
     }
     if (previous && !moras.empty() && joins(*previous, token)) {
       phrase.moraCount = static_cast<int>(moras.size());
-      phrase = combine(phrase, *previous, token);
+      combine(phrase, *previous, token);
     } else {
       // A flat verb's past before the noun it modifies stays flat (ヌレタ テ'デ): the rule of た
       // has put the nucleus on た itself, which only a flat phrase lets it do.
-      if (previous && previous->pos == "助動詞"sv && previous->baseForm == "た"sv && token.pos == "名詞"sv &&
-          phrase.nucleus == static_cast<int>(moras.size()))
+      if (previous && previous->posClass == PartOfSpeech::auxiliary && previous->baseForm == "た"sv &&
+          token.posClass == PartOfSpeech::noun && phrase.nucleus == static_cast<int>(moras.size()))
         phrase.nucleus = 0;
       flush();
       phrase.nucleus = token.accent;

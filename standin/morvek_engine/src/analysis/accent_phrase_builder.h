@@ -26,9 +26,10 @@ struct AccentPhraseBuilder {
   static void build(const std::vector<Token>& tokens, AccentRuleSet rules, SentenceBuilder& out);
   // Whether `token` joins the phrase whose last word is `previous`.
   static bool joins(const Token& previous, const Token& token);
-  // The phrase accent after `token` joins `phrase`, whose last word is `previous`; the result's
-  // mora count is left to the caller.
-  static PhraseAccent combine(const PhraseAccent& phrase, const Token& previous, const Token& token);
+  // Changes `phrase` to the accent after `token` joins it, its last word being `previous`; the
+  // mora count is left to the caller. In place: a returned accent was packed into registers
+  // byte by byte and read back whole, a stall on every joining word.
+  static void combine(PhraseAccent& phrase, const Token& previous, const Token& token);
 };
 
 }  // namespace standin

@@ -2,6 +2,7 @@
 
 #include "analysis/accent_phrase_builder.h"
 #include "analysis/imkana_text_writer.h"
+#include "analysis/mora_store.h"
 #include "analysis/morph_analyzer.h"
 #include "analysis/sentence_builder.h"
 #include "analysis/sentence_splitter.h"
@@ -93,22 +94,46 @@ std::vector<Match> findMatches(const std::u32string& text, const Candidates& can
     return matches;
 }
 
-Token userWordToken(const UserWord& word) {
+// What a compile reuses from sentence to sentence: a sentence's tokens, what their views show,
+// and the builder of its phrases. Their storage stays; only the contents go.
+struct Workspace {
+    std::vector<Token> tokens;
+    std::vector<MorphAnalysis> analyses; // the first `analysed` hold the sentence's analyses
+    size_t analysed = 0;
+    std::forward_list<std::string> texts;
+    MoraStore moras;
+    SentenceBuilder builder;
+
+    void clear() {
+        tokens.clear();
+        analysed = 0;
+        texts.clear();
+        moras.clear();
+    }
+
+    MorphAnalysis& nextAnalysis() {
+        if (analysed == analyses.size()) analyses.emplace_back();
+        return analyses[analysed++];
+    }
+};
+
+Token userWordToken(const UserWord& word, MoraStore& moras) {
     Token token;
     token.surface = word.headline;
     token.pos = std::string_view(word.partOfSpeech).substr(0, word.partOfSpeech.find('-'));
     token.pos1 = "ユーザー";
-    token.moras = word.moras;
+    token.moras = moras.keep(word.moras);
     token.presetPhrases = word.phrases;
+    token.classify();
     return token;
 }
 
-// The tokens of `text`, appended to `tokens`; `analyses` and `texts` keep what their views show.
-void tokenize(const LangDictionary& lang, const std::u32string& text, std::vector<Token>& tokens,
-              std::vector<MorphAnalysis>& analyses, std::forward_list<std::string>& texts) {
+// The tokens of `text`, appended to the workspace's tokens.
+void tokenize(const LangDictionary& lang, const std::u32string& text, Workspace& work) {
     if (text.empty()) return;
-    const MorphAnalysis& analysis = analyses.emplace_back(lang.analyzer().analyze(Utf8::encode(text)));
-    Tokenizer::fromMorphemes(analysis.morphemes(), tokens, texts);
+    MorphAnalysis& analysis = work.nextAnalysis();
+    lang.analyzer().analyze(Utf8::encode(text), analysis);
+    Tokenizer::fromMorphemes(analysis.morphemes(), work.tokens, work.texts, work.moras);
 }
 
 bool isDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
@@ -123,21 +148,27 @@ std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, std::u32strin
         size_t begin, end;  // the blanks, in code points of `text`
         size_t joinedAt;    // where the word after them starts once the blanks are gone
     };
+    // The end of the blanks at `i` when they follow a digit and precede a word; 0 when there are none.
+    const auto gapEnd = [&](size_t i) -> size_t {
+        if (i == 0 || !isDigit(text[i - 1]) || !isBlankChar(text[i])) return 0;
+        size_t end = i;
+        while (end < text.size() && isBlankChar(text[end])) ++end;
+        return end < text.size() && !isDigit(text[end]) ? end : 0;
+    };
+    // Most sentences have no such blank: they stay as they are, without a copy.
+    size_t first = 0;
+    while (first < text.size() && gapEnd(first) == 0) ++first;
+    if (first == text.size()) return text;
     std::vector<Gap> gaps;
-    std::u32string joined;
-    for (size_t i = 0; i < text.size();) {
-        if (i > 0 && isDigit(text[i - 1]) && isBlankChar(text[i])) {
-            size_t end = i;
-            while (end < text.size() && isBlankChar(text[end])) ++end;
-            if (end < text.size() && !isDigit(text[end])) {
-                gaps.push_back({i, end, joined.size()});
-                i = end;
-                continue;
-            }
+    std::u32string joined = text.substr(0, first);
+    for (size_t i = first; i < text.size();) {
+        if (const size_t end = gapEnd(i)) {
+            gaps.push_back({i, end, joined.size()});
+            i = end;
+            continue;
         }
         joined.push_back(text[i++]);
     }
-    if (gaps.empty()) return text;
     // Gap positions where a counter starts or a dictionary noun runs across.
     std::set<size_t> joinAt;
     size_t at = 0;
@@ -164,19 +195,23 @@ std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, std::u32strin
 }
 
 // Writes the sentence unless nothing of it is left to speak.
-void compileSentence(const LangDictionary& lang, std::u32string text, const Candidates& candidates,
-                     ImKanaTextWriter& out) {
+void compileSentence(const LangDictionary& lang, std::string_view text, const Candidates& candidates,
+                     Workspace& work, ImKanaTextWriter& out) {
     std::string eos = "F";
-    // The end marks decide the sentence end; a question rises.
+    // The end marks decide the sentence end; a question rises. They are taken off the UTF-8 text
+    // from its end, each a whole code point.
     while (!text.empty()) {
-        const char32_t c = text.back();
+        size_t start = text.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        size_t at = start;
+        const char32_t c = Utf8::next(text, at);
         if (c == U'？' || c == U'?') {
             eos = "R";
         } else if (!(c == U'。' || c == U'！' || c == U'!' || c == U'」' || c == U'』' || c == U'）' || c == U')' ||
                      c == U'　' || c == U' ' || c == U'．' || c == U'.')) {
             break;
         }
-        text.pop_back();
+        text.remove_suffix(text.size() - start);
     }
     const std::u32string normal = joinDigitsToCounters(lang.analyzer(), TextNormalizer::toFullWidth(text));
     std::vector<Match> matches;
@@ -184,14 +219,13 @@ void compileSentence(const LangDictionary& lang, std::u32string text, const Cand
         const MorphAnalysis analysis = lang.analyzer().analyze(Utf8::encode(normal));
         matches = findMatches(normal, candidates, wordBoundaries(analysis.morphemes()));
     }
-    std::vector<Token> tokens;
-    std::vector<MorphAnalysis> analyses;
-    std::forward_list<std::string> texts;
+    work.clear();
+    std::vector<Token>& tokens = work.tokens;
     size_t at = 0;
     for (const Match& match : matches) {
-        tokenize(lang, normal.substr(at, match.begin - at), tokens, analyses, texts);
+        tokenize(lang, normal.substr(at, match.begin - at), work);
         if (match.word) {
-            tokens.push_back(userWordToken(*match.word));
+            tokens.push_back(userWordToken(*match.word, work.moras));
         } else {
             Token splice;
             splice.kind = TokenKind::splice;
@@ -201,15 +235,14 @@ void compileSentence(const LangDictionary& lang, std::u32string text, const Cand
         at = match.begin + match.length;
     }
     if (at == 0) {
-        tokenize(lang, normal, tokens, analyses, texts);
+        tokenize(lang, normal, work);
     } else {
-        tokenize(lang, normal.substr(at), tokens, analyses, texts);
+        tokenize(lang, normal.substr(at), work);
     }
 
-    SentenceBuilder builder;
-    AccentPhraseBuilder::build(tokens, lang.accentRules(), builder);
-    if (builder.empty()) return;
-    std::move(builder).write(eos, out);
+    AccentPhraseBuilder::build(tokens, lang.accentRules(), work.builder);
+    if (work.builder.empty()) return;
+    work.builder.write(eos, out);
 }
 
 } // namespace
@@ -218,11 +251,13 @@ std::string ImKanaCompiler::compile(const LangDictionary& lang, const std::strin
                                    const std::vector<std::shared_ptr<const UserWordDictionary>>& words,
                                    const std::vector<std::shared_ptr<const KeywordDictionary>>& keywords) {
     const Candidates candidates = collect(words, keywords);
-    ImKanaTextWriter out;
+    // Prose comes out about twenty-four times its length: a document of moras, each spelled out.
+    ImKanaTextWriter out(text.size() * 24);
+    Workspace work;
     for (const auto& span : SentenceSplitter::split(text)) {
         const std::string_view part =
             std::string_view(text).substr(static_cast<size_t>(span.offset), static_cast<size_t>(span.size));
-        compileSentence(lang, Utf8::decode(part), candidates, out);
+        compileSentence(lang, part, candidates, work, out);
     }
     return out.finish();
 }

@@ -2,84 +2,84 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 namespace standin {
 
-ImKanaTextWriter::ImKanaTextWriter() {
-    out_.reserve(4096);
-    out_.append(R"({"header":{"contentType":"imkana","version":[1,0,0],"encryption":"plain"},"body":{"sentences":[)");
+ImKanaTextWriter::ImKanaTextWriter(size_t expectedSize) {
+    // Reserved, not resized: the document's text is only ever appended to, a sentence at a time.
+    out_.reserve(std::max<size_t>(expectedSize, 4096));
+    sentence_.resize(4096);
+    raw(R"({"header":{"contentType":"imkana","version":[1,0,0],"encryption":"plain"},"body":{"sentences":[)");
 }
 
 void ImKanaTextWriter::beginSentence() {
-    if (!firstSentence_) out_.push_back(',');
+    if (!firstSentence_) raw(',');
     firstSentence_ = false;
-    out_.push_back('{');
+    raw('{');
 }
 
-void ImKanaTextWriter::endSentence() { out_.push_back('}'); }
+void ImKanaTextWriter::endSentence() {
+    raw('}');
+    flush();
+}
 
 std::string ImKanaTextWriter::finish() {
-    out_.append("]}}");
+    raw("]}}");
+    flush();
     return std::move(out_);
 }
 
-void ImKanaTextWriter::string(std::string_view text) {
+void ImKanaTextWriter::flush() {
+    out_.append(sentence_.data(), used_);
+    used_ = 0;
+}
+
+void ImKanaTextWriter::grow(size_t n) { sentence_.resize(std::max(sentence_.size() * 2, used_ + n)); }
+
+void ImKanaTextWriter::escaped(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const auto plain = [](unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; };
-    if (std::all_of(text.begin(), text.end(), plain)) {
-        // Almost every string (a mora, a devoicing mark) needs no escape: one append of the whole.
-        const size_t at = out_.size();
-        out_.resize(at + text.size() + 2);
-        char* to = out_.data() + at;
-        *to = '"';
-        if (!text.empty()) std::memcpy(to + 1, text.data(), text.size());
-        to[text.size() + 1] = '"';
-        return;
-    }
-    out_.push_back('"');
+    raw('"');
     size_t plainFrom = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out_.append(text.substr(plainFrom, i - plainFrom));
+        raw(text.substr(plainFrom, i - plainFrom));
         plainFrom = i + 1;
         switch (c) {
             case '"':
-                out_.append("\\\"");
+                raw("\\\"");
                 break;
             case '\\':
-                out_.append("\\\\");
+                raw("\\\\");
                 break;
             case '\b':
-                out_.append("\\b");
+                raw("\\b");
                 break;
             case '\f':
-                out_.append("\\f");
+                raw("\\f");
                 break;
             case '\n':
-                out_.append("\\n");
+                raw("\\n");
                 break;
             case '\r':
-                out_.append("\\r");
+                raw("\\r");
                 break;
             case '\t':
-                out_.append("\\t");
+                raw("\\t");
                 break;
-            default:
-                out_.append("\\u00");
-                out_.push_back(kHex[c >> 4]);
-                out_.push_back(kHex[c & 0xF]);
+            default: {
+                const char code[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+                raw(std::string_view(code, sizeof code));
+            }
         }
     }
-    out_.append(text.substr(plainFrom));
-    out_.push_back('"');
+    raw(text.substr(plainFrom));
+    raw('"');
 }
 
 void ImKanaTextWriter::integer(int64_t value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out_.append(digits, end);
+    char* to = room(20); // the longest int64_t
+    used_ = static_cast<size_t>(std::to_chars(to, to + 20, value).ptr - sentence_.data());
 }
 
 } // namespace standin

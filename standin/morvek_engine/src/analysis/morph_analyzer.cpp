@@ -2,6 +2,7 @@
 
 #include <mecab.h>
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -49,52 +50,66 @@ std::shared_ptr<const MorphAnalyzer> MorphAnalyzer::open(const std::filesystem::
 
 MorphAnalysis MorphAnalyzer::analyze(const std::string& text) const {
     MorphAnalysis out;
-    if (text.empty()) return out;
+    analyze(text, out);
+    return out;
+}
+
+void MorphAnalyzer::analyze(const std::string& text, MorphAnalysis& out) const {
+    out.fields_.clear();
+    out.firstFields_.clear();
+    out.featureLengths_.clear();
+    out.morphemes_.clear();
+    if (text.empty()) return;
     std::lock_guard lock(mutex_);
     MeCab::Lattice* lattice = lattice_.get();
     lattice->set_sentence(text.c_str());
-    if (!tagger_->parse(lattice)) return out;
+    if (!tagger_->parse(lattice)) return;
     // The nodes' text lives in the lattice until its next parse: it is copied into one block and
     // cut into fields there; its size is counted first, so that the block never moves.
     size_t bytes = 0;
-    size_t words = 0;
     for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
-        ++words;
-        bytes += node->length + (node->feature ? std::strlen(node->feature) : 0);
+        const size_t length = node->feature ? std::strlen(node->feature) : 0;
+        out.featureLengths_.push_back(length);
+        bytes += node->length + length;
     }
-    out.text_ = std::make_unique<char[]>(bytes > 0 ? bytes : 1);
+    const size_t words = out.featureLengths_.size();
+    if (bytes > out.textCapacity_ || !out.text_) {
+        out.textCapacity_ = std::max<size_t>(bytes, 1);
+        out.text_ = std::make_unique_for_overwrite<char[]>(out.textCapacity_);
+    }
     out.fields_.reserve(words * 13); // the dictionary's fields per word
     out.morphemes_.reserve(words);
-    std::vector<size_t> firstFields;
-    firstFields.reserve(words + 1);
+    out.firstFields_.reserve(words + 1);
     char* at = out.text_.get();
+    size_t word = 0;
     for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
         Morpheme m;
         std::memcpy(at, node->surface, node->length);
         m.surface = std::string_view(at, node->length);
         at += node->length;
-        // The features are copied whole and cut at the commas found in the copy.
-        firstFields.push_back(out.fields_.size());
-        const size_t length = node->feature ? std::strlen(node->feature) : 0;
+        // The features are copied whole and cut where the commas are. The commas are looked for
+        // in the lattice's text: reading the copy right after writing it stalled on every load.
+        out.firstFields_.push_back(out.fields_.size());
+        const size_t length = out.featureLengths_[word++];
         if (length > 0) std::memcpy(at, node->feature, length);
         const char* fieldStart = at;
-        forEachComma(at, at + length, [&](const char* comma) {
-            out.fields_.emplace_back(fieldStart, static_cast<size_t>(comma - fieldStart));
-            fieldStart = comma + 1;
+        forEachComma(node->feature, node->feature + length, [&](const char* comma) {
+            const char* copied = at + (comma - node->feature);
+            out.fields_.emplace_back(fieldStart, static_cast<size_t>(copied - fieldStart));
+            fieldStart = copied + 1;
         });
         at += length;
         out.fields_.emplace_back(fieldStart, static_cast<size_t>(at - fieldStart));
         out.morphemes_.push_back(m);
     }
     // The views of each word's fields are made once the fields no longer grow.
-    firstFields.push_back(out.fields_.size());
+    out.firstFields_.push_back(out.fields_.size());
     for (size_t k = 0; k < out.morphemes_.size(); ++k) {
-        out.morphemes_[k].features = std::span<const std::string_view>(out.fields_.data() + firstFields[k],
-                                                                        firstFields[k + 1] - firstFields[k]);
+        out.morphemes_[k].features = std::span<const std::string_view>(
+            out.fields_.data() + out.firstFields_[k], out.firstFields_[k + 1] - out.firstFields_[k]);
     }
-    return out;
 }
 
 } // namespace standin

@@ -27,7 +27,7 @@ struct Morpheme {
 
 // The words of one analysed text. Their surfaces and features are views into text the analysis
 // holds in one piece (a sentence's words used to cost a dozen strings each), so it moves but does
-// not copy.
+// not copy. Analysed into again, it reuses its storage.
 class MorphAnalysis {
 public:
     MorphAnalysis() = default;
@@ -43,7 +43,10 @@ public:
 private:
     friend class MorphAnalyzer;
     std::unique_ptr<char[]> text_;            // every surface and feature text, one after the other
+    size_t textCapacity_ = 0;
     std::vector<std::string_view> fields_;    // every morpheme's fields, one after the other
+    std::vector<size_t> firstFields_;         // where each morpheme's fields start, while they grow
+    std::vector<size_t> featureLengths_;      // of each node's features, measured once
     std::vector<Morpheme> morphemes_;
 };
 
@@ -52,6 +55,8 @@ public:
     // Null when the dictionary folder does not open.
     static std::shared_ptr<const MorphAnalyzer> open(const std::filesystem::path& dictionaryDir);
     MorphAnalysis analyze(const std::string& text) const;
+    // The same into `out`, whose earlier words it replaces.
+    void analyze(const std::string& text, MorphAnalysis& out) const;
 
 private:
     std::shared_ptr<MeCab::Model> model_;

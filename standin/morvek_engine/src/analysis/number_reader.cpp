@@ -13,15 +13,16 @@ namespace {
 
 const char* const kDigits[] = {"ゼロ", "イチ", "ニ", "サン", "ヨン", "ゴ", "ロク", "ナナ", "ハチ", "キュー"};
 // Own accents of the single number words (1-based nucleus, 0 flat).
-const std::map<std::string, int> kWordAccent = {{"ゼロ", 1}, {"イチ", 2}, {"ニ", 1}, {"サン", 0},   {"ヨン", 1},
-                                                {"ゴ", 1},   {"ロク", 2}, {"ナナ", 1}, {"ハチ", 2}, {"キュー", 1},
-                                                {"ジュー", 1}, {"ヒャク", 2}, {"セン", 1}, {"マン", 1}};
+constexpr std::pair<std::string_view, int> kWordAccent[] = {
+    {"ゼロ", 1}, {"イチ", 2}, {"ニ", 1},   {"サン", 0},   {"ヨン", 1},   {"ゴ", 1},   {"ロク", 2},
+    {"ナナ", 1}, {"ハチ", 2}, {"キュー", 1}, {"ジュー", 1}, {"ヒャク", 2}, {"セン", 1}, {"マン", 1}};
 
 int digitValue(char32_t c) {
     if (c >= U'０' && c <= U'９') return static_cast<int>(c - U'０');
-    const std::u32string kanji = U"〇一二三四五六七八九";
+    // A view, not a string: every character of every numeral noun is asked about.
+    static constexpr std::u32string_view kanji = U"〇一二三四五六七八九";
     const auto at = kanji.find(c);
-    if (at != std::u32string::npos) return static_cast<int>(at);
+    if (at != std::u32string_view::npos) return static_cast<int>(at);
     if (c == U'零') return 0;
     return -1;
 }
@@ -292,12 +293,15 @@ std::optional<NumberReading> NumberReader::read(const std::u32string& text) {
 int NumberReader::accentOf(const NumberReading& number) {
     if (number.elements.empty()) return 0;
     if (number.elements.size() == 1) {
-        const auto it = kWordAccent.find(number.elements.front());
-        return it == kWordAccent.end() ? 1 : it->second;
+        for (const auto& [word, accent] : kWordAccent) {
+            if (word == number.elements.front()) return accent;
+        }
+        return 1;
     }
-    auto moraCount = [](const std::string& kana) {
+    auto moraCount = [](std::string_view kana) {
         int count = 0;
-        for (const char32_t c : Utf8::decode(kana)) {
+        for (size_t i = 0; i < kana.size();) {
+            const char32_t c = Utf8::next(kana, i);
             if (!(c == U'ャ' || c == U'ュ' || c == U'ョ')) ++count;
         }
         return count;

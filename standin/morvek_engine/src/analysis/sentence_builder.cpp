@@ -4,6 +4,7 @@
 #include "analysis/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -16,23 +17,37 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// What the devoicing rule asks of a mora's first character, for each of the katakana block
+// U+30A0..U+30FF: one look-up instead of a search of the kana lists for every mora.
+enum : unsigned char { kDevoiceable = 1, kDevoiceableBeforeYu = 2, kVoiceless = 4 };
+
+constexpr std::array<unsigned char, 0x60> kKanaTraits = [] {
+    std::array<unsigned char, 0x60> traits{};
+    for (const char32_t c : std::u32string_view(U"キクシスチツヒフピプ")) traits[c - 0x30A0] |= kDevoiceable;
+    for (const char32_t c : std::u32string_view(U"キシチヒピ")) traits[c - 0x30A0] |= kDevoiceableBeforeYu;
+    for (const char32_t c : std::u32string_view(U"カキクケコサシスセソタチツテトハヒフヘホパピプペポ")) {
+        traits[c - 0x30A0] |= kVoiceless;
+    }
+    return traits;
+}();
+
+unsigned char traitsOf(char32_t c) { return c >= 0x30A0 && c < 0x3100 ? kKanaTraits[c - 0x30A0] : 0; }
+
 // キ, ク, シ, ス, チ, ツ, ヒ, フ, ピ, プ and キュ, シュ, チュ, ヒュ, ピュ.
 bool devoiceable(std::string_view kana) {
     if (kana.empty()) return false;
     size_t at = 0;
-    const char32_t first = Utf8::next(kana, at);
-    if (at == kana.size()) return std::u32string_view(U"キクシスチツヒフピプ").find(first) != std::u32string_view::npos;
-    return Utf8::next(kana, at) == U'ュ' && at == kana.size() &&
-           std::u32string_view(U"キシチヒピ").find(first) != std::u32string_view::npos;
+    const unsigned char traits = traitsOf(Utf8::next(kana, at));
+    if (at == kana.size()) return traits & kDevoiceable;
+    return (traits & kDevoiceableBeforeYu) && Utf8::next(kana, at) == U'ュ' && at == kana.size();
 }
 
 bool voicelessOnset(std::string_view kana) {
-    static constexpr std::u32string_view voiceless = U"カキクケコサシスセソタチツテトハヒフヘホパピプペポ";
     size_t at = 0;
-    return !kana.empty() && voiceless.find(Utf8::next(kana, at)) != std::u32string_view::npos;
+    return !kana.empty() && (traitsOf(Utf8::next(kana, at)) & kVoiceless);
 }
 
-int pauseRank(const std::optional<std::string>& symbol) {
+int pauseRank(std::optional<std::string_view> symbol) {
     if (!symbol) return 0;
     if (*symbol == "_1"sv) return 1;
     if (*symbol == "_2"sv) return 2;
@@ -41,9 +56,20 @@ int pauseRank(const std::optional<std::string>& symbol) {
 
 } // namespace
 
+std::vector<std::string>& SentenceBuilder::tagsOf(uint32_t& list) {
+    if (list == kNoTags) {
+        list = static_cast<uint32_t>(tagLists_.size());
+        tagLists_.emplace_back();
+    }
+    return tagLists_[list];
+}
+
+std::string_view SentenceBuilder::keep(std::string text) { return texts_.emplace_front(std::move(text)); }
+
 void SentenceBuilder::attachPending(Mora& first) {
     if (pending_.empty()) return;
-    first.tags.insert(first.tags.begin(), pending_.begin(), pending_.end());
+    std::vector<std::string>& tags = tagsOf(first.tags);
+    tags.insert(tags.begin(), pending_.begin(), pending_.end());
     pending_.clear();
 }
 
@@ -70,10 +96,11 @@ void SentenceBuilder::addPhrase(std::span<const std::string_view> moras, int acc
 void SentenceBuilder::addMoras(std::span<const std::string_view> moras, int accentUp, int accentDown,
                                const std::vector<bool>& devoiced) {
     if (moras.empty()) return;
-    Phrase phrase;
-    phrase.moras.reserve(moras.size());
+    Phrase& phrase = phrases_.emplace_back();
+    phrase.firstMora = moras_.size();
+    phrase.moraCount = moras.size();
     for (size_t i = 0; i < moras.size(); ++i) {
-        Mora& mora = phrase.moras.emplace_back();
+        Mora& mora = moras_.emplace_back();
         mora.kana = moras[i];
         if (i < devoiced.size() && devoiced[i]) {
             mora.devoice = "D";
@@ -83,14 +110,13 @@ void SentenceBuilder::addMoras(std::span<const std::string_view> moras, int acce
     const int count = static_cast<int>(moras.size());
     phrase.accentDown = accentDown < 0 || accentDown > count ? 0 : accentDown;
     phrase.accentUp = accentUp < 0 || accentUp > count ? 0 : accentUp;
-    attachPending(phrase.moras.front());
-    phrases_.push_back(std::move(phrase));
+    attachPending(moras_[phrase.firstMora]);
 }
 
 void SentenceBuilder::addPause(PauseKind kind) {
     if (kind == PauseKind::none || phrases_.empty()) return;
     Phrase& last = phrases_.back();
-    const std::string symbol = kind == PauseKind::shortPause ? "_1" : "_2";
+    const std::string_view symbol = kind == PauseKind::shortPause ? "_1" : "_2";
     if (pauseRank(last.pause) >= pauseRank(symbol)) return;
     last.pause = symbol;
     last.bound = kind == PauseKind::shortPause ? "$1" : "$2";
@@ -99,7 +125,7 @@ void SentenceBuilder::addPause(PauseKind kind) {
 void SentenceBuilder::addSilence(int milliseconds) {
     if (milliseconds <= 0) return;
     if (!phrases_.empty() && !phrases_.back().pause) {
-        phrases_.back().pause = std::string();
+        phrases_.back().pause = std::string_view();
         phrases_.back().bound = "$1";
     }
     pending_.push_back("(SILENCE msec=" + std::to_string(milliseconds) + ")");
@@ -137,91 +163,92 @@ void SentenceBuilder::splice(const Json& sentence) {
     }
     // A silence between phrases makes the phrase before it end in a free pause.
     if (silence && !phrases_.empty() && !phrases_.back().pause) {
-        phrases_.back().pause = std::string();
+        phrases_.back().pause = std::string_view();
         phrases_.back().bound = "$1";
     }
     for (size_t k = 0; k < accents.size(); ++k) {
         const auto& accent = accents[k];
         if (!accent.is_object()) continue;
         Phrase phrase;
+        phrase.firstMora = moras_.size();
         phrase.accentUp = accent.value("accentUp", 0);
         phrase.accentDown = accent.value("accentDown", 0);
-        phrase.bound = accent.value("bound", std::string("|0"));
+        phrase.bound = keep(accent.value("bound", std::string("|0")));
+        std::vector<std::string> pauseTags;
         for (int64_t p = beginOf(k); p < beginOf(k + 1); ++p) {
             const auto& element = timeline[static_cast<size_t>(p)];
             if (!element.is_object()) continue;
             const std::string type = element.value("type", std::string());
             if (type == "mora"sv) {
-                Mora mora;
-                mora.kana = texts_.emplace_front(element.value("mora", std::string()));
-                mora.devoice = texts_.emplace_front(element.value("devoice", std::string("auto")));
+                Mora& mora = moras_.emplace_back();
+                mora.kana = keep(element.value("mora", std::string()));
+                mora.devoice = keep(element.value("devoice", std::string("auto")));
                 mora.fixed = true;
-                mora.tags = tagsAt[p];
-                phrase.moras.push_back(std::move(mora));
+                if (!tagsAt[p].empty()) tagsOf(mora.tags) = tagsAt[p];
             } else if (type == "pause"sv) {
-                phrase.pause = element.value("pause", std::string());
-                phrase.pauseTags = tagsAt[p];
+                phrase.pause = keep(element.value("pause", std::string()));
+                pauseTags = tagsAt[p];
             }
         }
-        if (phrase.moras.empty()) {
-            for (const auto& tag : phrase.pauseTags) pending_.push_back(tag);
+        phrase.moraCount = moras_.size() - phrase.firstMora;
+        if (phrase.moraCount == 0) {
+            pending_.insert(pending_.end(), pauseTags.begin(), pauseTags.end());
             continue;
         }
-        attachPending(phrase.moras.front());
+        attachPending(moras_[phrase.firstMora]);
         // Inside the text, the dictionary sentence's own end is no sentence end.
         if (phrase.pause && *phrase.pause == "eos"sv) {
             phrase.pause.reset();
-            for (const auto& tag : phrase.pauseTags) pending_.push_back(tag);
-            phrase.pauseTags.clear();
+            pending_.insert(pending_.end(), pauseTags.begin(), pauseTags.end());
+            pauseTags.clear();
         }
-        phrases_.push_back(std::move(phrase));
+        if (!pauseTags.empty()) tagsOf(phrase.pauseTags) = std::move(pauseTags);
+        phrases_.push_back(phrase);
     }
 }
 
-void SentenceBuilder::markDevoicing(std::vector<Phrase>& phrases) {
-    struct Ref {
-        Phrase* phrase;
-        size_t index;
-    };
-    size_t count = 0;
-    for (const auto& phrase : phrases) count += phrase.moras.size();
-    std::vector<Ref> moras;
-    std::vector<bool> pauseAfter;
-    moras.reserve(count);
-    pauseAfter.reserve(count);
-    for (auto& phrase : phrases) {
-        for (size_t i = 0; i < phrase.moras.size(); ++i) {
-            moras.push_back({&phrase, i});
-            pauseAfter.push_back(i + 1 == phrase.moras.size() && phrase.pause.has_value());
-        }
-    }
+void SentenceBuilder::markDevoicing() {
     bool previousDevoiced = false;
-    for (size_t i = 0; i < moras.size(); ++i) {
-        Mora& mora = moras[i].phrase->moras[moras[i].index];
-        if (mora.fixed || mora.devoice != "auto"sv) {
-            previousDevoiced = mora.devoice == "D"sv;
-            continue;
-        }
-        const bool nucleus = moras[i].phrase->accentDown == static_cast<int>(moras[i].index) + 1;
-        bool devoice = false;
-        if (devoiceable(mora.kana) && !previousDevoiced && !nucleus) {
-            if (i + 1 < moras.size() && !pauseAfter[i]) {
-                const Mora& next = moras[i + 1].phrase->moras[moras[i + 1].index];
-                devoice = voicelessOnset(next.kana);
-            } else if (i + 1 == moras.size() && mora.kana == "ス"sv && i > 0) {
-                // "desu", "masu" at the end of a sentence lose their vowel.
-                const Mora& before = moras[i - 1].phrase->moras[moras[i - 1].index];
-                devoice = before.kana == "デ"sv || before.kana == "マ"sv;
+    for (const Phrase& phrase : phrases_) {
+        for (size_t k = 0; k < phrase.moraCount; ++k) {
+            const size_t i = phrase.firstMora + k;
+            Mora& mora = moras_[i];
+            // A mora the rule may mark is "auto" until it does; the others are fixed.
+            if (mora.fixed) {
+                previousDevoiced = mora.devoice == "D"sv;
+                continue;
             }
+            const bool nucleus = phrase.accentDown == static_cast<int>(k) + 1;
+            bool devoice = false;
+            if (devoiceable(mora.kana) && !previousDevoiced && !nucleus) {
+                const bool pauseAfter = k + 1 == phrase.moraCount && phrase.pause.has_value();
+                if (i + 1 < moras_.size() && !pauseAfter) {
+                    devoice = voicelessOnset(moras_[i + 1].kana);
+                } else if (i + 1 == moras_.size() && mora.kana == "ス"sv && i > 0) {
+                    // "desu", "masu" at the end of a sentence lose their vowel.
+                    devoice = moras_[i - 1].kana == "デ"sv || moras_[i - 1].kana == "マ"sv;
+                }
+            }
+            if (devoice) mora.devoice = "D";
+            previousDevoiced = devoice;
         }
-        if (devoice) mora.devoice = "D";
-        previousDevoiced = devoice;
     }
 }
 
-void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) && {
+void SentenceBuilder::clear() {
+    phrases_.clear();
+    moras_.clear();
+    tagLists_.clear();
+    pending_.clear();
+    texts_.clear();
+}
+
+void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) {
     // Timeline positions that carry tags, in timeline order; written after the accents.
     std::vector<std::pair<int64_t, const std::vector<std::string>*>> controls;
+    const auto tagsAt = [&](int64_t position, uint32_t list) {
+        if (list != kNoTags && !tagLists_[list].empty()) controls.emplace_back(position, &tagLists_[list]);
+    };
     int64_t position = 0;
     out.beginSentence();
     out.raw(R"("bos":"S","eos":)");
@@ -234,23 +261,31 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) && {
         Phrase& last = phrases_.back();
         last.pause = "eos";
         last.bound = "|0";
-        last.pauseTags.insert(last.pauseTags.end(), pending_.begin(), pending_.end());
-        markDevoicing(phrases_);
+        if (!pending_.empty()) {
+            std::vector<std::string>& tags = tagsOf(last.pauseTags);
+            tags.insert(tags.end(), pending_.begin(), pending_.end());
+        }
+        markDevoicing();
         for (const auto& phrase : phrases_) {
-            for (const auto& mora : phrase.moras) {
-                if (!mora.tags.empty()) controls.emplace_back(position, &mora.tags);
-                out.raw(position == 0 ? R"({"type":"mora","mora":)" : R"(,{"type":"mora","mora":)");
-                out.string(mora.kana);
-                out.raw(R"(,"devoice":)");
-                out.string(mora.devoice);
-                out.raw('}');
+            for (size_t i = phrase.firstMora; i < phrase.firstMora + phrase.moraCount; ++i) {
+                const Mora& mora = moras_[i];
+                tagsAt(position, mora.tags);
+                const std::string_view start =
+                    position == 0 ? R"({"type":"mora","mora":)"sv : R"(,{"type":"mora","mora":)"sv;
+                if (mora.fixed) {
+                    out.stringBetween(start, mora.kana, R"(,"devoice":)");
+                    out.stringBetween({}, mora.devoice, "}");
+                } else {
+                    // The rule's own marks, "auto" or "D", are written with the text around them.
+                    out.stringBetween(start, mora.kana,
+                                      mora.devoice == "D"sv ? R"(,"devoice":"D"})"sv : R"(,"devoice":"auto"})"sv);
+                }
                 ++position;
             }
             if (phrase.pause) {
-                if (!phrase.pauseTags.empty()) controls.emplace_back(position, &phrase.pauseTags);
-                out.raw(position == 0 ? R"({"type":"pause","pause":)" : R"(,{"type":"pause","pause":)");
-                out.string(*phrase.pause);
-                out.raw('}');
+                tagsAt(position, phrase.pauseTags);
+                out.stringBetween(position == 0 ? R"({"type":"pause","pause":)"sv : R"(,{"type":"pause","pause":)"sv,
+                                  *phrase.pause, "}");
                 ++position;
             }
         }
@@ -258,21 +293,19 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) && {
         int64_t begin = 0;
         for (size_t k = 0; k < phrases_.size(); ++k) {
             const Phrase& phrase = phrases_[k];
-            out.raw(k == 0 ? R"({"begin":)" : R"(,{"begin":)");
+            out.raw(k == 0 ? R"({"begin":)"sv : R"(,{"begin":)"sv);
             out.integer(begin);
             out.raw(R"(,"accentUp":)");
             out.integer(phrase.accentUp);
             out.raw(R"(,"accentDown":)");
             out.integer(phrase.accentDown);
-            out.raw(R"(,"bound":)");
-            out.string(phrase.bound);
-            out.raw('}');
-            begin += static_cast<int64_t>(phrase.moras.size()) + (phrase.pause ? 1 : 0);
+            out.stringBetween(R"(,"bound":)", phrase.bound, "}");
+            begin += static_cast<int64_t>(phrase.moraCount) + (phrase.pause ? 1 : 0);
         }
     }
     out.raw(R"(],"controls":[)");
     for (size_t k = 0; k < controls.size(); ++k) {
-        out.raw(k == 0 ? R"({"position":)" : R"(,{"position":)");
+        out.raw(k == 0 ? R"({"position":)"sv : R"(,{"position":)"sv);
         out.integer(controls[k].first);
         out.raw(R"(,"tags":[)");
         const auto& tags = *controls[k].second;
@@ -284,6 +317,7 @@ void SentenceBuilder::write(std::string_view eos, ImKanaTextWriter& out) && {
     }
     out.raw(']');
     out.endSentence();
+    clear();
 }
 
 } // namespace standin

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <forward_list>
 #include <optional>
 #include <span>
@@ -38,37 +39,47 @@ public:
 
     bool empty() const { return phrases_.empty() && pending_.empty(); }
     // Marks devoicing and writes the sentence into `out`; eos: "F" for a statement, "R" for a
-    // question. The builder is spent afterwards.
-    void write(std::string_view eos, ImKanaTextWriter& out) &&;
+    // question. The builder is empty again afterwards, its storage kept for the next sentence.
+    void write(std::string_view eos, ImKanaTextWriter& out);
+    void clear();
 
     // The high/low rise of a phrase under the standard rule set.
     static int standardAccentUp(int accentDown) { return accentDown == 1 ? 1 : 2; }
 
 private:
+    static constexpr uint32_t kNoTags = UINT32_MAX;
     // A mora's texts are views: of the caller's moras, of literals, or of the builder's own copies.
+    // Few moras carry tags; those that do name their list in tagLists_.
     struct Mora {
         std::string_view kana;
         std::string_view devoice = "auto";
         bool fixed = false; // devoicing given by the caller or a dictionary, not by the rule
-        std::vector<std::string> tags;
+        uint32_t tags = kNoTags;
     };
+    // The sentence's moras are one list, each phrase a stretch of it in order, so that a phrase
+    // costs no list of its own and the devoicing rule walks the moras as they are spoken.
     struct Phrase {
-        std::vector<Mora> moras;
+        size_t firstMora = 0;
+        size_t moraCount = 0;
         int accentUp = 0;
         int accentDown = 0;
-        std::string bound = "|0";
-        std::optional<std::string> pause; // pause symbol; none: no pause element
-        std::vector<std::string> pauseTags;
+        std::string_view bound = "|0";
+        std::optional<std::string_view> pause; // pause symbol; none: no pause element
+        uint32_t pauseTags = kNoTags;
     };
 
     void addMoras(std::span<const std::string_view> moras, int accentUp, int accentDown,
                   const std::vector<bool>& devoiced);
     void attachPending(Mora& first);
-    static void markDevoicing(std::vector<Phrase>& phrases);
+    std::vector<std::string>& tagsOf(uint32_t& list);
+    std::string_view keep(std::string text);
+    void markDevoicing();
 
     std::vector<Phrase> phrases_;
+    std::vector<Mora> moras_;
+    std::vector<std::vector<std::string>> tagLists_;
     std::vector<std::string> pending_;
-    std::forward_list<std::string> texts_; // the copies the moras' views show
+    std::forward_list<std::string> texts_; // the copies the moras' and phrases' views show
 };
 
 } // namespace standin

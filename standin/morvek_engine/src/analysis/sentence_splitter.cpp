@@ -17,38 +17,36 @@ bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'　' || isLi
 
 std::vector<SentenceSpan> SentenceSplitter::split(const std::string& text) {
     std::vector<SentenceSpan> spans;
-    const std::u32string chars = Utf8::decode(text);
-    int64_t byte = 0;
-    int64_t start = -1;    // byte offset of the current sentence's first non-blank character
-    int64_t lastEnd = 0;   // byte offset just past its last non-blank character
+    // The text is walked in place, code point by code point, without a decoded copy.
+    int64_t start = -1;  // byte offset of the current sentence's first non-blank character
+    int64_t lastEnd = 0; // byte offset just past its last non-blank character
     auto close = [&] {
         if (start >= 0) spans.push_back({start, lastEnd - start});
         start = -1;
     };
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const char32_t c = chars[i];
-        const auto width = static_cast<int64_t>(Utf8::encodedLength(c));
-        if (isLineBreak(c)) {
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<int64_t>(i);
+        const char32_t c = Utf8::next(text, i);
+        if (c >= U'ぁ' && c < 0xFF00) {
+            // Kana and kanji, most of a text: neither blank, break nor end mark.
+            if (start < 0) start = byte;
+            lastEnd = static_cast<int64_t>(i);
+        } else if (isLineBreak(c)) {
             close();
         } else if (!isBlank(c)) {
             if (start < 0) start = byte;
-            lastEnd = byte + width;
+            lastEnd = static_cast<int64_t>(i);
             if (isSentenceEnd(c)) {
                 // Keep repeated marks ("？！") and closing brackets with the sentence they end.
-                size_t j = i + 1;
-                int64_t b = byte + width;
-                while (j < chars.size() && (isSentenceEnd(chars[j]) || isCloser(chars[j]))) {
-                    b += static_cast<int64_t>(Utf8::encodedLength(chars[j]));
-                    ++j;
+                for (size_t j = i; j < text.size();) {
+                    const char32_t following = Utf8::next(text, j);
+                    if (!isSentenceEnd(following) && !isCloser(following)) break;
+                    i = j;
                 }
-                lastEnd = b;
-                byte = b;
-                i = j - 1;
+                lastEnd = static_cast<int64_t>(i);
                 close();
-                continue;
             }
         }
-        byte += width;
     }
     close();
     return spans;

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace standin {
 
 struct TextNormalizer {
     static std::u32string toFullWidth(const std::u32string& text);
+    // The same of valid UTF-8 text, decoded on the way (a sentence is not decoded twice).
+    static std::u32string toFullWidth(std::string_view text);
 };
 
 } // namespace standin

@@ -55,10 +55,10 @@ std::optional<std::vector<std::string>> spellLatin(const std::u32string& text) {
     return out;
 }
 
+// The number before the first "/" ("3/5" gives 3); the reading stops at the slash by itself.
 int parseAccent(std::string_view accentField) {
-    const std::string_view head = accentField.substr(0, accentField.find('/'));
     int value = 0;
-    const auto result = std::from_chars(head.data(), head.data() + head.size(), value);
+    const auto result = std::from_chars(accentField.data(), accentField.data() + accentField.size(), value);
     return result.ec == std::errc() ? value : 0;
 }
 
@@ -168,6 +168,9 @@ struct TelephoneNumber {
 };
 
 std::optional<TelephoneNumber> telephoneNumberAt(const std::vector<Morpheme>& morphemes, size_t i) {
+    // Most digits start no telephone number: they are turned away before any group is collected.
+    static constexpr std::string_view kZero = "０";
+    if (!morphemes[i].surface.starts_with(kZero)) return std::nullopt;
     TelephoneNumber number;
     size_t j = i;
     while (true) {
@@ -186,8 +189,9 @@ std::optional<TelephoneNumber> telephoneNumberAt(const std::vector<Morpheme>& mo
     return number;
 }
 
-Token wordToken(const Morpheme& m, const std::string& reading, int accent, std::string_view rule) {
-    Token token;
+// Fills a word token in place (a token is some two hundred bytes, and most are made only to be
+// appended).
+void fillWord(Token& token, const Morpheme& m, MoraStore::Moras moras, int accent, std::string_view rule) {
     token.surface = m.surface;
     token.pos = field(m, 0);
     token.pos1 = field(m, 1);
@@ -197,15 +201,21 @@ Token wordToken(const Morpheme& m, const std::string& reading, int accent, std::
     token.form = field(m, 5);
     token.accent = accent;
     token.chainRule = rule;
-    if (auto moras = MoraSplitter::split(reading)) token.moras = std::move(*moras);
+    token.moras = moras;
     if (token.moras.empty()) token.kind = TokenKind::boundary;
+}
+
+Token wordToken(const Morpheme& m, MoraStore::Moras moras, int accent, std::string_view rule) {
+    Token token;
+    fillWord(token, m, moras, accent, rule);
     return token;
 }
 
 } // namespace
 
 void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vector<Token>& tokens,
-                              std::forward_list<std::string>& texts) {
+                              std::forward_list<std::string>& texts, MoraStore& moras) {
+    const size_t first = tokens.size();
     tokens.reserve(tokens.size() + morphemes.size() + 1);
     bool pauseDue = false; // a closing parenthesis waits for the particles after it
     for (size_t i = 0; i < morphemes.size(); ++i) {
@@ -227,7 +237,7 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
                     const NumberReading digits = NumberReader::readTelephoneDigits(telephone->groups[g]);
                     std::string reading;
                     for (const auto& element : digits.elements) reading += element;
-                    Token token = wordToken(m, reading, NumberReader::accentOf(digits), "C3");
+                    Token token = wordToken(m, moras.split(reading), NumberReader::accentOf(digits), "C3");
                     token.surface = texts.emplace_front(Utf8::encode(telephone->groups[g]));
                     tokens.push_back(std::move(token));
                 }
@@ -244,7 +254,9 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
             if (auto number = NumberReader::read(digits)) {
                 std::string counterReading;
                 int wholeAccent = -1;
-                std::vector<std::string> elements = number->elements;
+                // The number's own words, or those a counter changed.
+                std::optional<CounterReading> changed;
+                const std::vector<std::string>* elements = &number->elements;
                 const bool counterFollows = j < morphemes.size() && field(morphemes[j], 1) == "接尾";
                 // The day after a month is a day of the date (シガツ ツイタチ), not a count of days.
                 const Morpheme* before = previousNonBlank(morphemes, i);
@@ -253,27 +265,27 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
                 const std::string counterKana =
                     counterFollows && field(morphemes[j], 2) == "助数詞" ? kanaOnly(field(morphemes[j], 8)) : std::string();
                 if (counterFollows) {
-                    if (auto changed = dayOfMonth ? NumberReader::dayOfMonth(*number)
-                                                  : NumberReader::withCounter(*number, std::string(morphemes[j].surface),
-                                                                              counterKana)) {
-                        elements = changed->numberElements;
+                    changed = dayOfMonth ? NumberReader::dayOfMonth(*number)
+                                         : NumberReader::withCounter(*number, std::string(morphemes[j].surface), counterKana);
+                    if (changed) {
+                        elements = &changed->numberElements;
                         counterReading = changed->counter;
                         wholeAccent = changed->accent;
                     }
                 }
                 std::string reading;
-                for (const auto& element : elements) reading += element;
-                Token token = wordToken(m, reading, NumberReader::accentOf(*number), "C3");
+                for (const auto& element : *elements) reading += element;
+                Token token = wordToken(m, moras.split(reading), NumberReader::accentOf(*number), "C3");
                 token.surface = texts.emplace_front(Utf8::encode(digits));
                 token.pos1 = "数";
-                if (wholeAccent >= 0 && elements.empty()) {
+                if (wholeAccent >= 0 && elements->empty()) {
                     // The pair is one word (ヒトリ, フツカ): the counter carries it all.
-                    token = wordToken(morphemes[j], counterReading, wholeAccent, "C3");
+                    token = wordToken(morphemes[j], moras.split(counterReading), wholeAccent, "C3");
                     token.pos1 = "数";
                     ++j;
                 } else if (!counterReading.empty()) {
-                    Token counter = wordToken(morphemes[j], counterReading, parseAccent(field(morphemes[j], 9)),
-                                              field(morphemes[j], 10));
+                    Token counter = wordToken(morphemes[j], moras.split(counterReading),
+                                              parseAccent(field(morphemes[j], 9)), field(morphemes[j], 10));
                     tokens.push_back(std::move(token));
                     token = std::move(counter);
                     ++j;
@@ -315,7 +327,7 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
             token.pause = pauseOfSymbol(m.surface);
             token.kind = token.pause == PauseKind::none ? TokenKind::boundary : TokenKind::pause;
             // Symbols the dictionary reads (％, ＆ ...) are spoken like words.
-            const std::string reading = kanaOnly(field(m, 8));
+            const MoraStore::Moras reading = moras.splitKanaOf(field(m, 8));
             if (token.kind == TokenKind::boundary && !reading.empty()) {
                 tokens.push_back(wordToken(m, reading, parseAccent(field(m, 9)), field(m, 10)));
             } else {
@@ -323,35 +335,38 @@ void Tokenizer::fromMorphemes(const std::vector<Morpheme>& morphemes, std::vecto
             }
             continue;
         }
-        std::string reading = m.features.size() > 8 ? kanaOnly(field(m, 8)) : std::string();
-        if (reading.empty() && m.features.size() > 7) reading = kanaOnly(field(m, 7));
+        // The pronunciation field, else the reading field; kana only, split as it is read.
+        MoraStore::Moras reading = m.features.size() > 8 ? moras.splitKanaOf(field(m, 8)) : MoraStore::Moras();
+        if (reading.empty() && m.features.size() > 7) reading = moras.splitKanaOf(field(m, 7));
         // The volitional "う" lengthens the vowel before it (デショー, イコー).
-        if (pos == "助動詞" && m.surface == "う" && reading == "ウ") reading = "ー";
+        static constexpr std::string_view kLong[] = {"ー"};
+        if (pos == "助動詞" && m.surface == "う" && reading.size() == 1 && reading.front() == "ウ") reading = kLong;
         int accent = parseAccent(field(m, 9));
         std::string_view rule = field(m, 10);
         if (reading.empty()) {
             const std::u32string surface = Utf8::decode(m.surface);
             if (isKana(surface)) {
-                reading = Utf8::encode(MoraSplitter::toKatakana(surface));
+                reading = moras.split(Utf8::encode(MoraSplitter::toKatakana(surface)));
                 accent = 0;
             } else if (auto letters = spellLatin(surface)) {
                 // The nucleus falls on the last letter's first mora (ユーエスビ'ー).
                 std::string head;
                 for (size_t k = 0; k + 1 < letters->size(); ++k) head += (*letters)[k];
-                reading = head + letters->back();
+                reading = moras.split(head + letters->back());
                 const auto headMoras = MoraSplitter::split(head);
                 accent = (headMoras ? static_cast<int>(headMoras->size()) : 0) + 1;
             }
             rule = "C1";
         }
-        Token token = wordToken(m, reading, accent, rule);
+        Token& token = tokens.emplace_back();
+        fillWord(token, m, reading, accent, rule);
         if (isMonth(m)) {
             // A month is a phrase of its own, the nucleus on the numeral before ガツ (シ'ガツ, ジューイチ'ガツ).
             token.startsPhrase = true;
             token.accent = static_cast<int>(token.moras.size()) - 2;
         }
-        tokens.push_back(std::move(token));
     }
+    for (size_t k = first; k < tokens.size(); ++k) tokens[k].classify();
 }
 
 } // namespace standin

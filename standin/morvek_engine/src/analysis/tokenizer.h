@@ -2,6 +2,7 @@
 // and chain rules, numbers read as numbers, unknown Latin words spelled out.
 #pragma once
 
+#include "analysis/mora_store.h"
 #include "analysis/morph_analyzer.h"
 #include "analysis/token.h"
 
@@ -13,9 +14,10 @@ namespace standin {
 
 struct Tokenizer {
     // Appends the tokens to `out`. Their texts are views into the morphemes' analysis, except those
-    // made of several morphemes (a number's digits), which `texts` keeps.
+    // made of several morphemes (a number's digits), which `texts` keeps; their moras are kept in
+    // `moras`.
     static void fromMorphemes(const std::vector<Morpheme>& morphemes, std::vector<Token>& out,
-                              std::forward_list<std::string>& texts);
+                              std::forward_list<std::string>& texts, MoraStore& moras);
 };
 
 } // namespace standin

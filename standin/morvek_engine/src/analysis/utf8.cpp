@@ -10,6 +10,16 @@ bool Utf8::isValid(std::string_view text) {
             ++i;
             continue;
         }
+        if ((lead & 0xF0) == 0xE0 && i + 3 <= text.size()) {
+            // Three bytes, as kana and kanji are: checked without the general loop.
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            const auto third = static_cast<unsigned char>(text[i + 2]);
+            if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) return false;
+            const char32_t c = ((lead & 0x0Fu) << 12) | ((second & 0x3Fu) << 6) | (third & 0x3Fu);
+            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return false;
+            i += 3;
+            continue;
+        }
         size_t length = 0;
         char32_t c = 0;
         if ((lead & 0xE0) == 0xC0) {
