@@ -5,7 +5,8 @@
 //
 // The reference is MeCab alone on the same text and dictionary in the same process
 // (BM_MecabAlone): the morphological analysis the stand-in cannot do without. The goal is that
-// the stand-in's compile runs at least half as fast in characters per second as MeCab alone.
+// the stand-in's compile runs at least half as fast in characters per second as MeCab alone;
+// BM_CompileBesideMecab gives that ratio with the two taking turns.
 #include <benchmark/benchmark.h>
 #include <mecab.h>
 
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -143,43 +145,107 @@ BENCHMARK(BM_TextAnalyzeSentences)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // MeCab alone with the engine's dictionary folder, one line at a time as the editor's blocks come,
 // every node's surface and features read as any user of the analysis reads them.
+class MecabAlone {
+ public:
+  MecabAlone(const fs::path& folder, const std::string& text)
+      : program_("mecab"), option_("-d"), path_(folder.string()) {
+    char* argv[] = {program_.data(), option_.data(), path_.data(), nullptr};
+    model_.reset(MeCab::createModel(3, argv));
+    if (!model_) return;
+    tagger_.reset(model_->createTagger());
+    lattice_.reset(model_->createLattice());
+    for (size_t from = 0; from < text.size();) {
+      const size_t end = std::min(text.find('\n', from), text.size());
+      lines_.emplace_back(text, from, end - from);
+      from = end + 1;
+    }
+  }
+
+  bool ready() const { return tagger_ && lattice_; }
+
+  // False when MeCab failed on a line.
+  bool run() {
+    size_t bytes = 0;
+    for (const std::string& line : lines_) {
+      lattice_->set_sentence(line.c_str());
+      if (!tagger_->parse(lattice_.get())) return false;
+      for (const MeCab::Node* node = lattice_->bos_node(); node; node = node->next) {
+        bytes += node->length + std::string_view(node->feature).size();
+      }
+    }
+    benchmark::DoNotOptimize(bytes);
+    return true;
+  }
+
+ private:
+  struct DeleteModel {
+    void operator()(MeCab::Model* model) const { MeCab::deleteModel(model); }
+  };
+  std::string program_, option_, path_;
+  std::unique_ptr<MeCab::Model, DeleteModel> model_;
+  std::unique_ptr<MeCab::Tagger> tagger_;
+  std::unique_ptr<MeCab::Lattice> lattice_;
+  std::vector<std::string> lines_;
+};
+
 void BM_MecabAlone(benchmark::State& state) {
   Engine& e = engine();
   if (!e.ready) {
     state.SkipWithError("the engine or its language dictionary did not load");
     return;
   }
-  std::string program = "mecab", option = "-d", path = e.folder.string();
-  char* argv[] = {program.data(), option.data(), path.data(), nullptr};
-  const std::unique_ptr<MeCab::Model, void (*)(MeCab::Model*)> model(MeCab::createModel(3, argv),
-                                                                     [](MeCab::Model* m) { MeCab::deleteModel(m); });
-  if (!model) {
+  const std::string text = longText(state.range(0));
+  MecabAlone mecab(e.folder, text);
+  if (!mecab.ready()) {
     state.SkipWithError("MeCab did not open the dictionary");
     return;
   }
-  const std::unique_ptr<MeCab::Tagger> tagger(model->createTagger());
-  const std::unique_ptr<MeCab::Lattice> lattice(model->createLattice());
-  const std::string text = longText(state.range(0));
-  std::vector<std::string> lines;
-  for (size_t from = 0; from < text.size();) {
-    const size_t end = std::min(text.find('\n', from), text.size());
-    lines.emplace_back(text, from, end - from);
-    from = end + 1;
-  }
   for (auto _ : state) {
-    size_t bytes = 0;
-    for (const std::string& line : lines) {
-      lattice->set_sentence(line.c_str());
-      if (!tagger->parse(lattice.get())) state.SkipWithError("MeCab failed");
-      for (const MeCab::Node* node = lattice->bos_node(); node; node = node->next) {
-        bytes += node->length + std::string_view(node->feature).size();
-      }
-    }
-    benchmark::DoNotOptimize(bytes);
+    if (!mecab.run()) state.SkipWithError("MeCab failed");
   }
   state.counters["chars_per_second"] =
       benchmark::Counter(static_cast<double>(characterCount(text)), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_MecabAlone)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The compile and MeCab alone on the same text, taking turns within each iteration, so that a
+// machine getting busier or quieter weighs on both alike (run one after the other, the two
+// benchmarks above may land in different phases of a shared machine). "compile_over_mecab" is the
+// compile's time over MeCab's, summed over the iterations; the goal is at most 2.
+void BM_CompileBesideMecab(benchmark::State& state) {
+  Engine& e = engine();
+  if (!e.ready) {
+    state.SkipWithError("the engine or its language dictionary did not load");
+    return;
+  }
+  const std::string text = longText(state.range(0));
+  MecabAlone mecab(e.folder, text);
+  if (!mecab.ready()) {
+    state.SkipWithError("MeCab did not open the dictionary");
+    return;
+  }
+  void* imkana = e.imKanaNew();
+  using Clock = std::chrono::steady_clock;
+  double compileSeconds = 0;
+  double mecabSeconds = 0;
+  bool compileFirst = true;
+  for (auto _ : state) {
+    const auto compile = [&] {
+      const auto start = Clock::now();
+      if (e.compile(e.talker, imkana, text.c_str(), 0) != 0) state.SkipWithError("compile failed");
+      compileSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    if (compileFirst) compile();
+    const auto start = Clock::now();
+    if (!mecab.run()) state.SkipWithError("MeCab failed");
+    mecabSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    if (!compileFirst) compile();
+    compileFirst = !compileFirst;
+  }
+  e.imKanaDelete(imkana);
+  state.counters["compile_over_mecab"] = compileSeconds / mecabSeconds;
+  state.counters["limit"] = 2.0;
+}
+BENCHMARK(BM_CompileBesideMecab)->Arg(50)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
