@@ -188,20 +188,26 @@ class MecabAlone {
   std::vector<std::string> lines_;
 };
 
-void BM_MecabAlone(benchmark::State& state) {
-  Engine& e = engine();
-  if (!e.ready) {
+// MeCab alone on `text`; null, with the benchmark skipped and why, when the dictionary did not open.
+std::unique_ptr<MecabAlone> openMecabAlone(benchmark::State& state, const std::string& text) {
+  if (!engine().ready) {
     state.SkipWithError("the engine or its language dictionary did not load");
-    return;
+    return nullptr;
   }
-  const std::string text = longText(state.range(0));
-  MecabAlone mecab(e.folder, text);
-  if (!mecab.ready()) {
+  auto mecab = std::make_unique<MecabAlone>(engine().folder, text);
+  if (!mecab->ready()) {
     state.SkipWithError("MeCab did not open the dictionary");
-    return;
+    return nullptr;
   }
+  return mecab;
+}
+
+void BM_MecabAlone(benchmark::State& state) {
+  const std::string text = longText(state.range(0));
+  const std::unique_ptr<MecabAlone> mecab = openMecabAlone(state, text);
+  if (!mecab) return;
   for (auto _ : state) {
-    if (!mecab.run()) state.SkipWithError("MeCab failed");
+    if (!mecab->run()) state.SkipWithError("MeCab failed");
   }
   state.counters["chars_per_second"] =
       benchmark::Counter(static_cast<double>(characterCount(text)), benchmark::Counter::kIsIterationInvariantRate);
@@ -213,17 +219,10 @@ BENCHMARK(BM_MecabAlone)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 // benchmarks above may land in different phases of a shared machine). "compile_over_mecab" is the
 // compile's time over MeCab's, summed over the iterations; the goal is at most 2.
 void BM_CompileBesideMecab(benchmark::State& state) {
-  Engine& e = engine();
-  if (!e.ready) {
-    state.SkipWithError("the engine or its language dictionary did not load");
-    return;
-  }
   const std::string text = longText(state.range(0));
-  MecabAlone mecab(e.folder, text);
-  if (!mecab.ready()) {
-    state.SkipWithError("MeCab did not open the dictionary");
-    return;
-  }
+  const std::unique_ptr<MecabAlone> mecab = openMecabAlone(state, text);
+  if (!mecab) return;
+  Engine& e = engine();
   void* imkana = e.imKanaNew();
   using Clock = std::chrono::steady_clock;
   double compileSeconds = 0;
@@ -237,7 +236,7 @@ void BM_CompileBesideMecab(benchmark::State& state) {
     };
     if (compileFirst) compile();
     const auto start = Clock::now();
-    if (!mecab.run()) state.SkipWithError("MeCab failed");
+    if (!mecab->run()) state.SkipWithError("MeCab failed");
     mecabSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     if (!compileFirst) compile();
     compileFirst = !compileFirst;
