@@ -128,12 +128,16 @@ Token userWordToken(const UserWord& word, MoraStore& moras) {
     return token;
 }
 
-// The tokens of `text`, appended to the workspace's tokens.
-void tokenize(const LangDictionary& lang, const std::u32string& text, Workspace& work) {
+// The tokens of the UTF-8 `text`, appended to the workspace's tokens.
+void tokenize(const LangDictionary& lang, const std::string& text, Workspace& work) {
     if (text.empty()) return;
     MorphAnalysis& analysis = work.nextAnalysis();
-    lang.analyzer().analyze(Utf8::encode(text), analysis);
+    lang.analyzer().analyze(text, analysis);
     Tokenizer::fromMorphemes(analysis.morphemes(), work.tokens, work.texts, work.moras);
+}
+
+void tokenize(const LangDictionary& lang, const std::u32string& text, Workspace& work) {
+    if (!text.empty()) tokenize(lang, Utf8::encode(text), work);
 }
 
 bool isDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
@@ -194,6 +198,21 @@ std::u32string joinDigitsToCounters(const MorphAnalyzer& analyzer, std::u32strin
     return out;
 }
 
+// Whether a full-width digit is followed by a blank in the UTF-8 `text`: only then may
+// joinDigitsToCounters change it. Bytes are compared, as UTF-8 lets a sequence match only whole.
+bool hasBlankAfterDigit(std::string_view text) {
+    constexpr std::string_view kDigitLead = "\xEF\xBC"; // ０..９ are EF BC 90..99
+    constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+    for (size_t at = text.find(kDigitLead); at != std::string_view::npos; at = text.find(kDigitLead, at + 1)) {
+        if (at + 3 >= text.size()) break;
+        const auto last = static_cast<unsigned char>(text[at + 2]);
+        if (last < 0x90 || last > 0x99) continue;
+        const std::string_view rest = text.substr(at + 3);
+        if (rest.front() == ' ' || rest.starts_with(kIdeographicSpace)) return true;
+    }
+    return false;
+}
+
 // Writes the sentence unless nothing of it is left to speak.
 void compileSentence(const LangDictionary& lang, std::string_view text, const Candidates& candidates,
                      Workspace& work, ImKanaTextWriter& out) {
@@ -212,6 +231,19 @@ void compileSentence(const LangDictionary& lang, std::string_view text, const Ca
             break;
         }
         text.remove_suffix(text.size() - start);
+    }
+    if (candidates.words.empty() && candidates.keywords.empty()) {
+        // With no entry to look for and no blank to join, the widened text is the analysis's
+        // input as it stands; kept as UTF-8, it is not decoded and encoded again.
+        const std::string widened = TextNormalizer::toFullWidthUtf8(text);
+        if (!hasBlankAfterDigit(widened)) {
+            work.clear();
+            tokenize(lang, widened, work);
+            AccentPhraseBuilder::build(work.tokens, lang.accentRules(), work.builder);
+            if (work.builder.empty()) return;
+            work.builder.write(eos, out);
+            return;
+        }
     }
     const std::u32string normal = joinDigitsToCounters(lang.analyzer(), TextNormalizer::toFullWidth(text));
     std::vector<Match> matches;

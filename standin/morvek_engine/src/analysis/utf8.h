@@ -31,6 +31,25 @@ struct Utf8 {
             out.append(bytes, 4);
         }
     }
+    // Writes the UTF-8 of `c` at `at`, which has room for it, as append does; returns its end.
+    static char* write(char* at, char32_t c) {
+        if (c < 0x80) {
+            *at++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *at++ = static_cast<char>(0xC0 | (c >> 6));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *at++ = static_cast<char>(0xE0 | (c >> 12));
+            *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *at++ = static_cast<char>(0xF0 | (c >> 18));
+            *at++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return at;
+    }
     // The code point at byte `i`, as decode reads it; `i` moves past it. Inline: every reading
     // and surface of the analysis is walked with it.
     static char32_t next(std::string_view text, size_t& i) {
