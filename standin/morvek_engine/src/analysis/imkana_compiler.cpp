@@ -39,12 +39,12 @@ Candidates collect(const std::vector<std::shared_ptr<const UserWordDictionary>>&
     Candidates out;
     for (const auto& dictionary : words) {
         for (const auto& word : dictionary->words()) {
-            out.words.emplace_back(TextNormalizer::toFullWidth(Utf8::decode(word.headline)), &word);
+            out.words.emplace_back(TextNormalizer::toFullWidth(word.headline), &word);
         }
     }
     for (const auto& dictionary : keywords) {
         for (const auto& entry : dictionary->entries()) {
-            out.keywords.emplace_back(TextNormalizer::toFullWidth(Utf8::decode(entry.keyword)), &entry);
+            out.keywords.emplace_back(TextNormalizer::toFullWidth(entry.keyword), &entry);
         }
     }
     return out;
@@ -213,6 +213,12 @@ bool hasBlankAfterDigit(std::string_view text) {
     return false;
 }
 
+// The sentence of the workspace's tokens, as accent phrases, unless nothing of it is left to speak.
+void writePhrases(const LangDictionary& lang, std::string_view eos, Workspace& work, ImKanaTextWriter& out) {
+    AccentPhraseBuilder::build(work.tokens, lang.accentRules(), work.builder);
+    if (!work.builder.empty()) work.builder.write(eos, out);
+}
+
 // Writes the sentence unless nothing of it is left to speak.
 void compileSentence(const LangDictionary& lang, std::string_view text, const Candidates& candidates,
                      Workspace& work, ImKanaTextWriter& out) {
@@ -239,9 +245,7 @@ void compileSentence(const LangDictionary& lang, std::string_view text, const Ca
         if (!hasBlankAfterDigit(widened)) {
             work.clear();
             tokenize(lang, widened, work);
-            AccentPhraseBuilder::build(work.tokens, lang.accentRules(), work.builder);
-            if (work.builder.empty()) return;
-            work.builder.write(eos, out);
+            writePhrases(lang, eos, work, out);
             return;
         }
     }
@@ -271,10 +275,7 @@ void compileSentence(const LangDictionary& lang, std::string_view text, const Ca
     } else {
         tokenize(lang, normal.substr(at), work);
     }
-
-    AccentPhraseBuilder::build(tokens, lang.accentRules(), work.builder);
-    if (work.builder.empty()) return;
-    work.builder.write(eos, out);
+    writePhrases(lang, eos, work, out);
 }
 
 } // namespace

@@ -77,14 +77,6 @@ struct Utf8Out {
 
 } // namespace
 
-std::u32string TextNormalizer::toFullWidth(const std::u32string& text) {
-    std::u32string out;
-    out.reserve(text.size());
-    U32Out sink{out};
-    for (const char32_t c : text) appendFullWidth(sink, c);
-    return out;
-}
-
 std::u32string TextNormalizer::toFullWidth(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());

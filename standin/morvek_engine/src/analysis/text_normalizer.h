@@ -8,8 +8,7 @@
 namespace standin {
 
 struct TextNormalizer {
-    static std::u32string toFullWidth(const std::u32string& text);
-    // The same of valid UTF-8 text, decoded on the way (a sentence is not decoded twice).
+    // Code points of valid UTF-8 text, decoded on the way (a sentence is not decoded twice).
     static std::u32string toFullWidth(std::string_view text);
     // The same, kept as UTF-8: what the analysis reads, without a round trip through code points.
     static std::string toFullWidthUtf8(std::string_view text);

@@ -16,22 +16,10 @@ struct Utf8 {
     static std::string encode(char32_t c);
     // Appends the UTF-8 of `c` to `out`.
     static void append(std::string& out, char32_t c) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            const char bytes[] = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-            out.append(bytes, 2);
-        } else if (c < 0x10000) {
-            const char bytes[] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                                  static_cast<char>(0x80 | (c & 0x3F))};
-            out.append(bytes, 3);
-        } else {
-            const char bytes[] = {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-                                  static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-            out.append(bytes, 4);
-        }
+        char bytes[4];
+        out.append(bytes, static_cast<size_t>(write(bytes, c) - bytes));
     }
-    // Writes the UTF-8 of `c` at `at`, which has room for it, as append does; returns its end.
+    // Writes the UTF-8 of `c` at `at`, which has room for it; returns its end.
     static char* write(char* at, char32_t c) {
         if (c < 0x80) {
             *at++ = static_cast<char>(c);
