@@ -25,17 +25,8 @@ const char* keyOf(Kind kind) {
   return "";
 }
 
-const char* extensionOf(Kind kind) {
-  switch (kind) {
-    case Kind::word:
-      return ".wdic";
-    case Kind::phrase:
-      return ".pdic";
-    case Kind::symbolPause:
-      return ".sdic";
-  }
-  return "";
-}
+// A dictionary file's extension is its key.
+std::string extensionOf(Kind kind) { return std::string(".") + keyOf(kind); }
 
 std::string failureText(Kind kind, const std::exception& error) {
   return std::string("Exception occurred in ProjectController::applyProjectSetting ") + keyOf(kind) + " \n " +
