@@ -53,8 +53,13 @@ struct ProgramRun {
   bool has(const QString& prefix) const {
     return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.startsWith(prefix); });
   }
+  // The driver's own failure first: a long transcript may be cut in the middle where it is shown.
   std::string transcript() const {
-    return (lines.join(QLatin1Char('\n')) + "\n--- stderr ---\n" + errors).toStdString();
+    QString failures;
+    for (const QString& line : lines) {
+      if (line.startsWith(QStringLiteral("e2e fail"))) failures += line + QLatin1Char('\n');
+    }
+    return (failures + lines.join(QLatin1Char('\n')) + "\n--- stderr ---\n" + errors).toStdString();
   }
 };
 
@@ -216,6 +221,7 @@ class EditorEndToEndTest : public testing::Test {
       if (!line.trimmed().isEmpty()) run.lines.append(QString::fromUtf8(line.trimmed()));
     }
     run.errors = QString::fromUtf8(program.readAllStandardError());
+    std::ofstream(shots() / (phase.toStdString() + ".log")) << run.transcript();
     return run;
   }
 

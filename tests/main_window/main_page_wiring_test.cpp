@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <cstdlib>
 
 #include "app_model/app_model.h"
@@ -186,6 +187,37 @@ TEST_F(MainPageWiringTest, TheAppBarsPlayButtonStartsARunOfTheApplicationModel) 
   QCoro::waitFor(model.playStop());
 }
 
+// The export-all button's face, rebuilt when its enabling changes; the old one is hidden at once.
+QAbstractButton* shownFace(ExportAudioAllButton& button) {
+  for (auto* face : button.button()->findChildren<QAbstractButton*>()) {
+    if (!face->isHidden()) return face;
+  }
+  return nullptr;
+}
+
+// Typing changes no block state, so nothing else would tell the button before the block's analysis.
+TEST_F(MainPageWiringTest, TheExportAllButtonTurnsOnWithTheFirstKeyTypedAndOffWhenTheTextIsDeleted) {
+  auto& model = Registry::get<AppModel>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.loadedDicNameList().value().size() == 3; }, 20000))
+      << "the three voices were not loaded";
+  auto* exportAll = page->editor()->findChild<ExportAudioAllButton*>();
+  ASSERT_NE(exportAll, nullptr);
+  const auto fields = page->editor()->findChildren<QTextEdit*>(QStringLiteral("TextBlockTextField"));
+  ASSERT_EQ(fields.size(), 1);
+  QTextEdit* field = fields.front();
+  ASSERT_TRUE(field->toPlainText().isEmpty());
+  ASSERT_NE(shownFace(*exportAll), nullptr);
+  EXPECT_FALSE(shownFace(*exportAll)->isEnabled());
+
+  QTest::mouseClick(field->viewport(), Qt::LeftButton);
+  QTest::keyClick(field, Qt::Key_A);
+  ASSERT_EQ(field->toPlainText(), QStringLiteral("a"));
+  EXPECT_TRUE(shownFace(*exportAll)->isEnabled());
+  QTest::keyClick(field, Qt::Key_Backspace);
+  ASSERT_TRUE(field->toPlainText().isEmpty());
+  EXPECT_FALSE(shownFace(*exportAll)->isEnabled());
+}
+
 TEST_F(MainPageWiringTest, TheExportAllButtonAsksForAFolderAndWritesTheBlocksSpeechThere) {
   auto& blocks = Registry::get<TextBlockController>();
   const auto keys = blocks.keyListProvider().get();
@@ -194,8 +226,7 @@ TEST_F(MainPageWiringTest, TheExportAllButtonAsksForAFolderAndWritesTheBlocksSpe
 
   auto* exportAll = page->editor()->findChild<ExportAudioAllButton*>();
   ASSERT_NE(exportAll, nullptr);
-  // The button's face is rebuilt when its enabling changes.
-  auto face = [&] { return exportAll->button()->findChild<QAbstractButton*>(); };
+  auto face = [&] { return shownFace(*exportAll); };
   ASSERT_TRUE(QTest::qWaitFor([&] { return face() && face()->isEnabled() && exportAll->isVisible(); }, 20000))
       << "the export-all button never became enabled";
   face()->click();

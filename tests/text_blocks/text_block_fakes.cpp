@@ -93,6 +93,15 @@ Character makeCharacter(const std::string& name, double volume, double speed, do
   return Character(name, "voice_" + name, true, Fusion(), std::move(tuning), Character::emptyIllust());
 }
 
+std::vector<TextBlock> blocksWithTexts(const std::vector<std::string>& texts) {
+  std::vector<TextBlock> blocks;
+  for (const auto& text : texts) {
+    blocks.push_back(
+        TextBlock().withCharacterKey("alice").withController(std::make_shared<TextEditingController>(text)));
+  }
+  return blocks;
+}
+
 TuningData makeTuning(int sentences, int phrases) {
   std::vector<Sentence> list;
   for (int s = 0; s < sentences; ++s) {

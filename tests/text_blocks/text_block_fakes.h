@@ -70,6 +70,9 @@ Character makeCharacter(const std::string& name, double volume, double speed, do
 // A tuning of `sentences` sentences, each of `phrases` phrases of two morae "ア", "イ" without values.
 TuningData makeTuning(int sentences, int phrases);
 
+// Blocks for alice, each with a new controller holding its text.
+std::vector<TextBlock> blocksWithTexts(const std::vector<std::string>& texts);
+
 // A store over the fakes with the characters "alice" (volume 1.5, style happy 0.2) and "bob" (styles
 // happy and sad), the tuning pane attached and a history limit of `limit`.
 struct TextBlocksWorld {

@@ -8,16 +8,8 @@
 namespace tavrin {
 namespace {
 
+using test::blocksWithTexts;
 using test::TextBlocksWorld;
-
-std::vector<TextBlock> blocksWithTexts(const std::vector<std::string>& texts) {
-  std::vector<TextBlock> blocks;
-  for (const auto& text : texts) {
-    blocks.push_back(
-        TextBlock().withCharacterKey("alice").withController(std::make_shared<TextEditingController>(text)));
-  }
-  return blocks;
-}
 
 TEST(TextBlockKeyListTest, InitNumbersOnFromTheKeysShownAndReplacesTheWholeMap) {
   TextBlocksWorld world;

@@ -118,6 +118,7 @@ QWidget* MainPageComposition::buildExportAllButton() {
   };
   o.store->keyList().watch(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
   o.store->edited().listen(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
+  o.exportAllTexts = std::make_unique<BlockTextPresence>(*o.store, rebuildExport);
   o.appModel->loadedDicNameList().cell().watch(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
   o.characters->characterKeyListProvider().watch(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
   o.readiness->changed().listen(exportButton, [rebuildExport] { rebuildExport(); });

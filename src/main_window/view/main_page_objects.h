@@ -69,6 +69,7 @@
 #include "project/naming_rule_store.h"
 #include "project/project_folder_export.h"
 #include "project/view/export_dialogs.h"
+#include "text_blocks/block_text_presence.h"
 #include "text_blocks/queued_frame_scheduler.h"
 #include "text_blocks/text_block_store.h"
 #include "text_blocks/view/text_editor_main.h"
@@ -223,6 +224,8 @@ struct MainPageComposition::Objects : MenuBarCommands {
   std::unique_ptr<main_page::TuningBarCommandsAdapter> tuningCommands;
   std::unique_ptr<DictionaryDropHandler> dropHandler;
   std::unique_ptr<ExportAudioAllButtonController> exportAll;
+  // Tells the export-all button when typing empties a block or fills an empty one.
+  std::unique_ptr<BlockTextPresence> exportAllTexts;
   // Made after start-up, once the voices are known.
   std::unique_ptr<TextPaneCharacterList> textPaneCharacters;
   std::unique_ptr<VoiceCharacterReadiness> readiness;
