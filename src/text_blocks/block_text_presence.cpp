@@ -26,8 +26,8 @@ void BlockTextPresence::follow(int key) {
   if (followed.controller.lock() == controller) return;
   followed.controller = controller;
   followed.hasText = !controller->qText().isEmpty();
-  followed.subscription = controller->listen(
-      [this, key](const TextEditingValue& value) { textChanged(key, !value.text.isEmpty()); });
+  followed.subscription =
+      controller->listen([this, key](const TextEditingValue& value) { textChanged(key, !value.text.isEmpty()); });
 }
 
 void BlockTextPresence::textChanged(int key, bool hasText) {

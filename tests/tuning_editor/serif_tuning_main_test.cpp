@@ -76,6 +76,22 @@ TEST_F(PaneWidgetFixture, TheSentenceButtonsWalkTheBlocksSentences) {
   EXPECT_EQ(serifTuning.sentenceIndex(), 1);
 }
 
+// A pane narrower than the bar's buttons: the bar is cut off at the right, its buttons never overlap.
+TEST_F(PaneWidgetFixture, ANarrowPaneCutsTheBarOffInsteadOfPilingItsButtons) {
+  main->resize(SerifTuningMain::minimumPaneWidth - 60, 300);
+  settle();
+  std::vector<QRect> faces;
+  for (MyIconTextButton* button :
+       {bar().playButton(), bar().exportButton(), bar().previousButton(), bar().nextButton(), bar().undoButton(),
+        bar().redoButton(), bar().resetButton(), bar().deletePausesButton()}) {
+    faces.push_back(button->geometry());
+  }
+  for (std::size_t i = 1; i < faces.size(); ++i) {
+    EXPECT_GT(faces[i].left(), faces[i - 1].right()) << "button " << i << " lies over the one before it";
+  }
+  EXPECT_GT(faces.back().right(), main->width()) << "the bar was squeezed into the pane";
+}
+
 TEST_F(PaneWidgetFixture, DeletePausesThenUndoAndRedo) {
   const TuningData before = block->state().diffInternalTuning();
   EXPECT_FALSE(isEnabled(bar().undoButton()));

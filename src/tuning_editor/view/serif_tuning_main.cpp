@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/view/overflow_clipping.h"
 #include "tuning_editor/serif_tuning_bar_controller.h"
@@ -43,7 +44,10 @@ SerifTuningMain::SerifTuningMain(Services services, QWidget* parent)
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(new OverflowClipping(content, minimumPaneWidth, minimumPaneHeight, this));
+  // The bar's buttons have fixed sizes: squeezed below their sum they would lie over each other, so a
+  // narrower pane cuts the bar off at the right instead.
+  const int contentWidth = std::max(minimumPaneWidth, barView_->minimumSizeHint().width());
+  outer->addWidget(new OverflowClipping(content, contentWidth, minimumPaneHeight, this));
 
   rebuildWatch_ = pane_->rebuildRequested().listen([this] { scheduleRebuild(); });
   // The reset menu lists the editor's styles.
