@@ -198,8 +198,14 @@ QAbstractButton* shownFace(ExportAudioAllButton& button) {
 // Typing changes no block state, so nothing else would tell the button before the block's analysis.
 TEST_F(MainPageWiringTest, TheExportAllButtonTurnsOnWithTheFirstKeyTypedAndOffWhenTheTextIsDeleted) {
   auto& model = Registry::get<AppModel>();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model.loadedDicNameList().value().size() == 3; }, 20000))
-      << "the three voices were not loaded";
+  auto& blocks = Registry::get<TextBlockController>();
+  const auto characterOfTheBlock = [&] {
+    const auto keys = blocks.keyListProvider().get();
+    return keys.empty() ? std::string() : blocks.itemProvider(keys.front())->state().characterKey();
+  };
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return model.loadedDicNameList().value().size() == 3 && !characterOfTheBlock().empty(); }, 20000))
+      << "the three voices were not loaded, or the block has no character";
   auto* exportAll = page->editor()->findChild<ExportAudioAllButton*>();
   ASSERT_NE(exportAll, nullptr);
   const auto fields = page->editor()->findChildren<QTextEdit*>(QStringLiteral("TextBlockTextField"));
