@@ -21,6 +21,7 @@ short_case() {
     export_bench) echo "BM_Export100BlocksSeparate" ;;
     text_editor_pane_bench) echo "BM_KeystrokeInPane/5" ;;
     playback_bench) echo "BM_PressPlayToFirstSample" ;;
+    player_keystroke_bench) echo "BM_KeystrokeWithThePlayer" ;;
     tuning_edit_base_bench) echo "BM_MarkerDrag quick" ;;
     accent_page_bench) echo "BM_ClickChangesTheAccent quick" ;;
     automation_drag_bench) echo "BM_DragAcrossEditedBars" ;;

@@ -64,6 +64,8 @@ class TextBlockController {
   // --- Cells ---
   // The block keys in display order; the only maker of keys.
   TextBlockKeyListNotifier& keyListProvider() { return services_.store.keyList(); }
+  // The store of the blocks, for what follows them beyond the cells here.
+  TextBlockStore& store() { return services_.store; }
   // The blocks in key order, read now (not tracked).
   std::vector<TextBlock> itemListProvider() const { return services_.store.itemList(); }
   // The notifier of `key`; of the last listed key when `key` is not listed; the stand-by notifier

@@ -11,7 +11,12 @@ namespace tavrin {
 TextBlockPlayerSources::TextBlockPlayerSources(TextBlockController& blocks, CharacterState& characters,
                                                const VoiceAssetManager& voices, const LangAssetManager& langs,
                                                LoadedDicNameListNotifier& loaded)
-    : blocks_(blocks), characters_(characters), voices_(voices), langs_(langs), loaded_(loaded) {
+    : blocks_(blocks),
+      characters_(characters),
+      voices_(voices),
+      langs_(langs),
+      loaded_(loaded),
+      texts_(blocks.store(), [this] { changed_.publish(); }) {
   fixed_.push_back(blocks_.keyListProvider().listen([this](const auto&) { onChanged(); }));
   fixed_.push_back(blocks_.selectedIndexProvider().listen([this](const int&) { onChanged(); }));
   fixed_.push_back(characters_.characterKeyListProvider().listen([this](const auto&) { onChanged(); }));
@@ -49,9 +54,8 @@ void TextBlockPlayerSources::watchItems() {
   std::map<std::string, std::shared_ptr<CharacterNotifier>> cells;
   for (int key : keyList()) {
     const auto notifier = blocks_.itemProvider(key);
-    // A new character key or a new text controller is watched from the next change on.
+    // A new character key is watched from the next change on.
     items_.push_back(notifier->cell().listen([this](const TextBlock&) { onChanged(); }));
-    items_.push_back(notifier->state().controller()->listen([this](const auto&) { changed_.publish(); }));
     const std::string& characterKey = notifier->state().characterKey();
     if (characterKey.empty() || cells.contains(characterKey)) continue;
     const auto found = characterCells_.find(characterKey);

@@ -7,6 +7,7 @@
 
 #include "main_window/player/audio_player_sources.h"
 #include "platform/signal.h"
+#include "text_blocks/block_text_presence.h"
 #include "text_blocks/text_block_controller.h"
 #include "voice/character/character_state.h"
 #include "voice/lang_asset_manager.h"
@@ -16,8 +17,9 @@
 namespace tavrin {
 
 // The app bar player's view of the text block controller, the characters and the loaded voice
-// dictionaries. It watches the key list, the selection, every listed block's text and character,
-// the character list, each used character and the loaded dictionary names. Everything given must
+// dictionaries. It watches the key list, the selection, every listed block's character and whether
+// its text is empty (the only thing of the text the player reads, so a keystroke that keeps it costs
+// nothing), the character list, each used character and the loaded dictionary names. Everything given must
 // outlive it. UI thread only.
 class TextBlockPlayerSources : public AudioPlayerSources {
  public:
@@ -47,6 +49,7 @@ class TextBlockPlayerSources : public AudioPlayerSources {
   std::vector<Subscription> fixed_;
   std::vector<Subscription> items_;
   std::map<std::string, std::shared_ptr<CharacterNotifier>> characterCells_;
+  BlockTextPresence texts_;
 };
 
 }  // namespace tavrin
