@@ -21,6 +21,7 @@
 #include "controls/view/my_icon_text_button.h"
 #include "controls/view/tooltip_icon_button.h"
 #include "core/l10n/app_localizations_delegate.h"
+#include "core/tuning/serif_slider_parameter.h"
 #include "main_window/app_main_editor_controller.h"
 #include "main_window/view/export_audio_all_button.h"
 #include "main_window/view/main_page.h"
@@ -219,6 +220,10 @@ TEST_F(MainPageWiringTest, TheExportAllButtonTurnsOnWithTheFirstKeyTypedAndOffWh
   QTest::keyClick(field, Qt::Key_A);
   ASSERT_EQ(field->toPlainText(), QStringLiteral("a"));
   EXPECT_TRUE(shownFace(*exportAll)->isEnabled());
+  // An edit of the block that leaves the enabling as it was does not draw the button again.
+  const QAbstractButton* face = shownFace(*exportAll);
+  blocks.itemProvider(blocks.keyListProvider().get().front())->setSliderParameter(SerifSliderParameter(0.5, 0, 0, 0));
+  EXPECT_EQ(shownFace(*exportAll), face);
   QTest::keyClick(field, Qt::Key_Backspace);
   ASSERT_TRUE(field->toPlainText().isEmpty());
   EXPECT_FALSE(shownFace(*exportAll)->isEnabled());

@@ -45,7 +45,8 @@ ExportAudioAllButton::ExportAudioAllButton(ExportAudioAllButtonController& contr
     : QWidget(parent),
       controller_(controller),
       isEnabled_(std::move(isEnabled)),
-      button_(new MyIconTextButton(optionsFor(controller, isEnabled_()), this)) {
+      enabled_(isEnabled_()),
+      button_(new MyIconTextButton(optionsFor(controller, enabled_), this)) {
   setObjectName(QStringLiteral("AudioExportButton"));
   button_->setObjectName(QStringLiteral("exportAllButton"));
   auto* layout = new QVBoxLayout(this);
@@ -53,6 +54,13 @@ ExportAudioAllButton::ExportAudioAllButton(ExportAudioAllButtonController& contr
   layout->addWidget(button_);
 }
 
-void ExportAudioAllButton::rebuild() { button_->setOptions(optionsFor(controller_, isEnabled_())); }
+void ExportAudioAllButton::rebuild() {
+  enabled_ = isEnabled_();
+  button_->setOptions(optionsFor(controller_, enabled_));
+}
+
+void ExportAudioAllButton::follow() {
+  if (isEnabled_() != enabled_) rebuild();
+}
 
 }  // namespace tavrin

@@ -9,8 +9,8 @@ class ExportAudioAllButtonController;
 class MyIconTextButton;
 
 // The app bar's "一括書き出し" button with its menu of two entries. It is enabled by the rule of its
-// controller, worked out again on every `rebuild`, which its owner calls when the blocks, their
-// characters or the loaded voice dictionaries change.
+// controller. Its owner calls `follow` when the blocks, their characters or the loaded voice
+// dictionaries change, and `rebuild` to redraw it whole.
 class ExportAudioAllButton : public QWidget {
   Q_OBJECT
  public:
@@ -18,11 +18,14 @@ class ExportAudioAllButton : public QWidget {
                        QWidget* parent = nullptr);
 
   void rebuild();
+  // Works the enabling out again and redraws only when it changed: most edits of a block leave it.
+  void follow();
   MyIconTextButton* button() const { return button_; }
 
  private:
   ExportAudioAllButtonController& controller_;
   std::function<bool()> isEnabled_;
+  bool enabled_;
   MyIconTextButton* button_;
 };
 

@@ -112,16 +112,15 @@ QWidget* MainPageComposition::buildExportAllButton() {
   });
   auto* exportButton = new ExportAudioAllButton(*o.exportAll, [&o] { return o.isExportAllEnabled(); });
   o.exportAllButton = exportButton;
-  // The button follows the blocks, their characters and the loaded voices.
-  auto rebuildExport = [&o] {
-    if (o.exportAllButton) o.exportAllButton->rebuild();
+  // The button follows the blocks, their texts, their characters and the loaded voices (the
+  // readiness tells of the character list and of the loaded voices).
+  auto followExport = [&o] {
+    if (o.exportAllButton) o.exportAllButton->follow();
   };
-  o.store->keyList().watch(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
-  o.store->edited().listen(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
-  o.exportAllTexts = std::make_unique<BlockTextPresence>(*o.store, rebuildExport);
-  o.appModel->loadedDicNameList().cell().watch(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
-  o.characters->characterKeyListProvider().watch(exportButton, [rebuildExport](const auto&) { rebuildExport(); });
-  o.readiness->changed().listen(exportButton, [rebuildExport] { rebuildExport(); });
+  o.store->keyList().watch(exportButton, [followExport](const auto&) { followExport(); });
+  o.store->edited().listen(exportButton, [followExport](const auto&) { followExport(); });
+  o.exportAllTexts = std::make_unique<BlockTextPresence>(*o.store, followExport);
+  o.readiness->changed().listen(exportButton, [followExport] { followExport(); });
   return exportButton;
 }
 
