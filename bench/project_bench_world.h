@@ -146,6 +146,15 @@ inline void resetPeak() {
 
 inline double residentMegabytes() { return statusMegabytes("VmRSS"); }
 
+// Makes `characterKey` a character of the world (of the stand-in's voice), as a user's character
+// list holds the characters of the projects they open: their blocks' stored texts are then read
+// back through the engine.
+inline void knowCharacter(World& world, const std::string& characterKey) {
+  if (!world.characters.characterMap().find(characterKey)) {
+    world.characters.characterMap().set(characterKey, Character().withName(characterKey).withVoiceName("voiceA"));
+  }
+}
+
 // A project of `count` blocks of kText for `characterKey`, with their analysed tuning, saved through
 // the world's project controller at its dialog's path.
 inline void saveProjectOf(Standin& standin, World& world, std::size_t count,
@@ -154,9 +163,7 @@ inline void saveProjectOf(Standin& standin, World& world, std::size_t count,
       *runToEnd(standin.engine->textToTuningData(Character().withName("alice").withVoiceName("voiceA"), kText));
   // The blocks' character must be known here too: a block of an unknown character is stored without
   // its intermediate language, and read back without asking the engine.
-  if (!world.characters.characterMap().find(characterKey)) {
-    world.characters.characterMap().set(characterKey, Character().withName(characterKey).withVoiceName("voiceA"));
-  }
+  knowCharacter(world, characterKey);
   std::vector<TextBlock> blocks;
   blocks.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {

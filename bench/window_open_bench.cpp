@@ -166,6 +166,9 @@ void BM_WindowOpen(benchmark::State& state) {
     {
       Standin& standin = SharedFixtures::get<Standin>();
       World world(standin);
+      // The program knows the blocks' character, so the reference must too: else it would skip
+      // reading the stored texts through the engine, which the program does.
+      knowCharacter(world, Projects::kCharacter);
       malloc_trim(0);
       const auto start = SteadyClock::now();
       runToEnd(world.controller.loadProject(large));

@@ -1,5 +1,6 @@
 #include "engine/operator/engine_operator.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -7,9 +8,42 @@
 #include "engine/interlanguage/interlanguage.h"
 #include "engine/internal/sentence_analyze_result_elm_json_converter.h"
 #include "engine/operator/internal/sentence_text.h"
-#include "platform/next_turn.h"
+#include "engine/operator/morvek_isolate_result.h"
+#include "platform/background_call.h"
 
 namespace tavrin {
+
+namespace {
+
+struct ReadTexts {
+  std::vector<std::optional<TuningData>> tunings;
+  // The reader's notes, for the log on the UI thread.
+  std::vector<std::string> debugLines;
+};
+
+// The decoded texts of a list read into tuning data; a text that failed to decode or to read gives
+// nothing, the others go on. Touches no shared state: it runs off the UI thread.
+ReadTexts readDecodedTexts(std::vector<MorvekDecodedText> decoded,
+                           const std::vector<std::vector<std::string>>& styleNamesList) {
+  ReadTexts read;
+  read.tunings.resize(decoded.size());
+  const auto note = [&read](const std::string& line) { read.debugLines.push_back(line); };
+  static const std::vector<std::string> kNoStyleNames;
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    MorvekDecodedText& entry = decoded[i];
+    if (entry.errorCode != ErrorCode::ok) continue;
+    try {
+      const Interlanguage interlanguage({{Interlanguage::kImKanaKey, std::move(entry.plain)}}, TtsEngineEnum::morvek);
+      read.tunings[i] = interlanguage.toTuningData(i < styleNamesList.size() ? styleNamesList[i] : kNoStyleNames,
+                                                   RevertTagHandling::refuse, note);
+    } catch (const std::exception&) {
+      // As the single call: this text gives nothing.
+    }
+  }
+  return read;
+}
+
+}  // namespace
 
 // Commands are built in named variables before a co_await: a braced temporary inside a co_await
 // expression is destroyed twice by the compiler in use.
@@ -256,27 +290,22 @@ QCoro::Task<std::vector<std::optional<TuningData>>> EngineOperator::jsonImStrLis
     log_->info("The engine answered a list decode with another number of texts.");
     co_return tunings;
   }
-  // Reading the texts into tuning data takes a while: the command queued behind this one goes to
-  // the worker first, so the engine works on it meanwhile.
-  co_await nextTurn();
-  const auto log = relocationLog();
   for (std::size_t i = 0; i < count; ++i) {
-    MorvekDecodedText& entry = (*decoded)[i];
-    if (entry.errorCode != ErrorCode::ok) {
-      log_->info(ErrorCodeFunc::toString(entry.errorCode) + "(decode): " + std::to_string(i));
-      continue;
-    }
-    try {
-      const Interlanguage interlanguage({{Interlanguage::kImKanaKey, std::move(entry.plain)}}, TtsEngineEnum::morvek);
-      static const std::vector<std::string> kNoStyleNames;
-      tunings[i] = interlanguage.toTuningData(i < styleNamesList.size() ? styleNamesList[i] : kNoStyleNames,
-                                              RevertTagHandling::refuse, log);
-    } catch (const std::exception&) {
-      // As the single call: this text gives nothing, the others go on.
+    if ((*decoded)[i].errorCode != ErrorCode::ok) {
+      log_->info(ErrorCodeFunc::toString((*decoded)[i].errorCode) + "(decode): " + std::to_string(i));
     }
   }
+  // Reading the texts into tuning data takes a while: it is done off the UI thread, while the engine
+  // works on the command queued behind this one.
+  std::function<ReadTexts()> work = [decoded = std::move(*decoded),
+                                     styleNamesList = std::move(styleNamesList)]() mutable {
+    return readDecodedTexts(std::move(decoded), styleNamesList);
+  };
+  auto reading = runInBackground<ReadTexts>(std::move(work));
+  ReadTexts read = co_await std::move(reading);
+  for (const std::string& line : read.debugLines) log_->debug(line);
   log_->debug("中間言語： デコード終了 (" + std::to_string(count) + ")");
-  co_return tunings;
+  co_return std::move(read.tunings);
 }
 
 QCoro::Task<std::optional<TuningData>> EngineOperator::textToTuningData(EngineCharacter character, std::string text) {
