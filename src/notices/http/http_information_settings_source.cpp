@@ -2,6 +2,8 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslSocket>
+#include <QThreadPool>
 #include <algorithm>
 #include <utility>
 
@@ -95,7 +97,13 @@ class HttpInformationSettingsSource::Request {
 };
 
 HttpInformationSettingsSource::HttpInformationSettingsSource(QUrl url, Clock& clock, Limits limits)
-    : url_(std::move(url)), clock_(clock), limits_(limits) {}
+    : url_(std::move(url)), clock_(clock), limits_(limits) {
+#if QT_CONFIG(ssl)
+  // The first request loads the TLS backend and its libraries, which takes a while. Loaded now on a
+  // worker thread, they are ready when start-up fetches on the UI thread.
+  QThreadPool::globalInstance()->start([] { QSslSocket::supportsSsl(); });
+#endif
+}
 
 HttpInformationSettingsSource::~HttpInformationSettingsSource() = default;
 
