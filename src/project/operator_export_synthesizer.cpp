@@ -23,7 +23,9 @@ QCoro::Task<ExportSynthesizer::Result> OperatorExportSynthesizer::synthesize(Cha
   Result result;
   result.code = code;
   if (code == TesmoErrorCode::ok) {
-    result.data = SynthesizedData::fromMorvek(audio, std::move(lipSync), markers, engineCharacter.sampleRate);
+    // The samples are moved in rather than copied.
+    result.data = SynthesizedData::fromMorvek({}, std::move(lipSync), markers, engineCharacter.sampleRate);
+    result.data.audioRawData = std::move(audio);
   }
   co_return result;
 }
