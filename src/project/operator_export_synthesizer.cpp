@@ -23,9 +23,8 @@ QCoro::Task<ExportSynthesizer::Result> OperatorExportSynthesizer::synthesize(Cha
   Result result;
   result.code = code;
   if (code == TesmoErrorCode::ok) {
-    // The samples are moved in rather than copied.
-    result.data = SynthesizedData::fromMorvek({}, std::move(lipSync), markers, engineCharacter.sampleRate);
-    result.data.audioRawData = std::move(audio);
+    result.data =
+        SynthesizedData::fromMorvek(std::move(audio), std::move(lipSync), markers, engineCharacter.sampleRate);
   }
   co_return result;
 }
