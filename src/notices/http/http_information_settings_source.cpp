@@ -3,8 +3,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslSocket>
-#include <QThreadPool>
 #include <algorithm>
+#include <future>
 #include <utility>
 
 #include "platform/callback_awaiter.h"
@@ -101,7 +101,8 @@ HttpInformationSettingsSource::HttpInformationSettingsSource(QUrl url, Clock& cl
 #if QT_CONFIG(ssl)
   // The first request loads the TLS backend and its libraries, which takes a while. Loaded now on a
   // worker thread, they are ready when start-up fetches on the UI thread.
-  QThreadPool::globalInstance()->start([] { QSslSocket::supportsSsl(); });
+  // The source waits for it when it goes, so that no load is left running while the program ends.
+  tlsLoaded_ = std::async(std::launch::async, [] { QSslSocket::supportsSsl(); });
 #endif
 }
 

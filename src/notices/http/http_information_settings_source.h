@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,6 +54,7 @@ class HttpInformationSettingsSource : public InformationSettingsSource {
   QNetworkAccessManager network_;
   std::vector<std::shared_ptr<Request>> running_;
   std::shared_ptr<Early> early_;
+  std::future<void> tlsLoaded_;
 };
 
 }  // namespace tavrin
