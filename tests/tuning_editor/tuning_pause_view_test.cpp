@@ -491,10 +491,11 @@ int visiblyDifferentPixels(const QImage& a, const QImage& b) {
   return count;
 }
 
-// After each edit on a page of four phrases, whatever its kind, the page on the screen is the page a
-// fresh strip draws from the edited data, each pause column's name tells its present pause, and the
-// window's text field keeps the focus. The faults: a pause or sentence column kept from before the
-// edit that shows its old value, or is not repainted, or a column that goes taking the focus along.
+// After each edit on a page of four phrases, whatever its kind, what the window shows of the strip is
+// what the strip draws now and what a strip made afresh on the edited data draws, each pause column's
+// name tells its present pause, and the focus stays where a click on the page put it. The faults: a
+// pause or sentence column kept from before the edit that shows its old value or is not repainted,
+// or a column that goes taking the focus along.
 TEST_F(PauseViewFixture, AfterEveryEditThePageShowsTheEditedDataAndTheFocusStays) {
   const auto phrase = [](std::vector<std::string> morae, PauseTypeEnum pause) {
     std::vector<Mora> list;
@@ -516,10 +517,11 @@ TEST_F(PauseViewFixture, AfterEveryEditThePageShowsTheEditedDataAndTheFocusStays
       .editor = pageEditor, .textEntryEnabled = enabled, .player = player, .prompts = prompts, .log = log};
   TuningAccentMain::Options options;
   options.gestures = &services;
-  auto* page = new TuningAccentMain(pageEditor, clock, std::move(options));
+  // Gone before the editor and the services it uses, also when an assertion ends the test.
+  auto page = std::make_unique<TuningAccentMain>(pageEditor, clock, std::move(options));
   main->hide();
   page->setMinimumHeight(420);
-  window->layout()->addWidget(page);
+  window->layout()->addWidget(page.get());
   settle();
   TuningAccent& strip = *page->strip();
 
@@ -574,7 +576,7 @@ TEST_F(PauseViewFixture, AfterEveryEditThePageShowsTheEditedDataAndTheFocusStays
     const Sentence before = shown();
     step.make();
     // The pointer off the strip: a fresh strip shows no hover.
-    QTest::mouseMove(page, QPoint(2, 2));
+    QTest::mouseMove(page.get(), QPoint(2, 2));
     settle();
     ASSERT_NE(shown(), before);
     EXPECT_EQ(QApplication::focusWidget(), focused);
@@ -597,7 +599,6 @@ TEST_F(PauseViewFixture, AfterEveryEditThePageShowsTheEditedDataAndTheFocusStays
     fresh->resize(strip.size());
     EXPECT_EQ(fresh->grab().toImage(), strip.grab().toImage()) << "a kept column differs from a new one";
   }
-  delete page;
 }
 
 // The reading dialog over a phrase of the editor, as the kana row opens it.

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "controls/view/focus_hand_over.h"
-
 #include "tuning_editor/accent/internal/tuning_accent_layout_func.h"
 #include "tuning_editor/internal/sentence_at.h"
 #include "tuning_editor/internal/tuning_editor_metrics.h"
