@@ -493,9 +493,10 @@ int visiblyDifferentPixels(const QImage& a, const QImage& b) {
 
 // After each edit on a page of four phrases, whatever its kind, what the window shows of the strip is
 // what the strip draws now and what a strip made afresh on the edited data draws, each pause column's
-// name tells its present pause, and the focus stays where a click on the page put it. The faults: a
-// pause or sentence column kept from before the edit that shows its old value or is not repainted,
-// or a column that goes taking the focus along.
+// name tells its present pause, the columns are met in the order they stand in, and the focus stays
+// where a click on the page put it. The faults: a pause or sentence column kept from before the edit
+// that shows its old value or is not repainted, a new column met after the kept ones, or a column
+// that goes taking the focus along.
 TEST_F(PauseViewFixture, AfterEveryEditThePageShowsTheEditedDataAndTheFocusStays) {
   const auto phrase = [](std::vector<std::string> morae, PauseTypeEnum pause) {
     std::vector<Mora> list;
@@ -585,6 +586,13 @@ TEST_F(PauseViewFixture, AfterEveryEditThePageShowsTheEditedDataAndTheFocusStays
       EXPECT_EQ(pause->pauseArea()->accessibleName().toStdString(), TuningPauseFunc::pauseDescription(present))
           << "after phrase " << pause->accentIndex();
     }
+    // Assistive tools, and searches for a column, meet the pause columns in the order they stand in.
+    std::vector<int> met;
+    for (TuningAccentPauseArea* area : strip.findChildren<TuningAccentPauseArea*>()) {
+      if (area->isVisible()) met.push_back(area->mapTo(&strip, QPoint(0, 0)).x());
+    }
+    EXPECT_EQ(met.size(), strip.pauses().size());
+    EXPECT_TRUE(std::is_sorted(met.begin(), met.end()));
     // What the window shows of the strip (its painted store) against the strip drawn now.
     const QRect area(strip.mapTo(window.get(), QPoint(0, 0)), strip.size());
     const QImage onScreen = QGuiApplication::primaryScreen()

@@ -134,6 +134,9 @@ void TuningAccent::build() {
   std::vector<QPointer<QWidget>> oldSentenceColumns;
   if (!keepSentenceColumns) oldSentenceColumns = std::exchange(sentenceColumns_, {});
   std::vector<QWidget*> fresh;
+  // The pause and sentence columns in column order, each with whether it is new.
+  std::vector<std::pair<QWidget*, bool>> columnWidgets;
+  std::size_t keptSentenceColumn = 0;
 
   for (const TuningColumn& column : columns_) {
     switch (column.kind) {
@@ -151,30 +154,45 @@ void TuningAccent::build() {
       case TuningColumn::Kind::pause: {
         const AccentPhrase& phrase = sentence->accentList()[static_cast<std::size_t>(column.accentIndex)];
         TuningAccentPause* pause = takeOldPause(column, phrase);
-        if (pause) {
-          pause->setPhrase(phrase);
-        } else {
+        const bool made = pause == nullptr;
+        if (made) {
           pause = new TuningAccentPause(controller_, mode_, joinUnit_, sentenceIndex, column.accentIndex, phrase,
                                         column.joinable, gestures_ ? &*gestures_ : nullptr, this);
           fresh.push_back(pause);
+        } else {
+          pause->setPhrase(phrase);
         }
         pauses_.emplace_back(pause);
+        columnWidgets.emplace_back(pause, made);
         break;
       }
       case TuningColumn::Kind::bosPause:
       case TuningColumn::Kind::eosType:
       case TuningColumn::Kind::eosPause: {
         // The word register page keeps the start column's width blank.
-        if (mode_ == TuningAccentModeEnum::wdic || keepSentenceColumns) break;
+        if (mode_ == TuningAccentModeEnum::wdic) break;
+        if (keepSentenceColumns) {
+          if (keptSentenceColumn < sentenceColumns_.size()) {
+            columnWidgets.emplace_back(sentenceColumns_[keptSentenceColumn++], false);
+          }
+          break;
+        }
         QWidget* widget = makeSentenceColumn(column, sentenceIndex);
         fresh.push_back(widget);
         sentenceColumns_.emplace_back(widget);
+        columnWidgets.emplace_back(widget, true);
         break;
       }
       case TuningColumn::Kind::lead:
       case TuningColumn::Kind::tail:
         break;
     }
+  }
+  // A new column takes its place among the kept ones in the widget order, which assistive tools and
+  // searches for a column follow.
+  for (std::size_t i = columnWidgets.size(); i-- > 1;) {
+    const auto& [widget, made] = columnWidgets[i - 1];
+    if (made && widget) widget->stackUnder(columnWidgets[i].first);
   }
   // New widgets show once in their places, so that only their own area repaints.
   place();
