@@ -1,7 +1,7 @@
 #include "host/app_library.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace tavrin {
 
@@ -21,7 +21,9 @@ bool AppLibrary::load() {
 }
 
 QString AppLibrary::besideProgram() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libApp.so"));
+  // The running program's own path, which the system gives before any application object exists.
+  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+  return QFileInfo(program).dir().filePath(QStringLiteral("libApp.so"));
 }
 
 }  // namespace tavrin

@@ -12,14 +12,15 @@ class AppLibrary {
  public:
   explicit AppLibrary(const QString& path);
 
-  // False with `errorString` set when the library or its entry cannot be found.
+  // False with `errorString` set when the library or its entry cannot be found. May run on another
+  // thread than the one that enters.
   bool load();
   const QString& errorString() const { return error_; }
 
   // Runs the App's entry; `load` must have succeeded.
   bool enter(HostServices& host) const { return entry_(&host); }
 
-  // libApp.so in the folder of the running program.
+  // libApp.so in the folder of the running program; needs no application object.
   static QString besideProgram();
 
  private:

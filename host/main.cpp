@@ -1,6 +1,7 @@
 // tavrin2: the host program. Owns the QApplication and the main window, lets one instance run,
 // and hands its services to libApp.so, which runs the editor.
 #include <cstdio>
+#include <future>
 
 #include "host/app_library.h"
 #include "host/command_line.h"
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     std::fputs(HostCommandLine::usage(QStringLiteral("tavrin2")).toLocal8Bit().constData(), stdout);
     return 0;
   }
+  // Opening the editor's library and the libraries it needs takes about as long as making the
+  // application, and neither needs the other: both at once.
+  AppLibrary app(AppLibrary::besideProgram());
+  std::future<bool> appLoaded = std::async(std::launch::async, [&app] { return app.load(); });
   HostApplication application(argc, argv);
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
@@ -57,8 +62,7 @@ int main(int argc, char** argv) {
       .errorHook = application,
   };
 
-  AppLibrary app(AppLibrary::besideProgram());
-  if (!app.load()) {
+  if (!appLoaded.get()) {
     std::fprintf(stderr, "tavrin2: cannot load the editor library: %s\n", qPrintable(app.errorString()));
     return 1;
   }

@@ -23,7 +23,8 @@ QCoro::Task<ExportSynthesizer::Result> OperatorExportSynthesizer::synthesize(Cha
   Result result;
   result.code = code;
   if (code == TesmoErrorCode::ok) {
-    result.data = SynthesizedData::fromMorvek(audio, std::move(lipSync), markers, engineCharacter.sampleRate);
+    result.data =
+        SynthesizedData::fromMorvek(std::move(audio), std::move(lipSync), markers, engineCharacter.sampleRate);
   }
   co_return result;
 }

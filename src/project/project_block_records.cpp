@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -27,11 +28,18 @@ QCoro::Task<void> ProjectBlockRecords::restore(Records records) {
       Records slice(std::make_move_iterator(first), std::make_move_iterator(last));
       return TextBlockFunc::restoreAll(std::move(slice), characterMap, services_.engine);
     };
-    // The next slice is asked for before this one is taken in, so the engine works on it meanwhile.
-    auto next = restoreSlice(0);
+    // The next slices are asked for before this one is taken in, so the engine works on them
+    // meanwhile and never waits for the UI thread to ask.
+    constexpr std::size_t kSlicesAhead = 3;
+    std::deque<QCoro::Task<std::vector<TextBlockFunc::Restored>>> inFlight;
+    std::size_t asked = 0;
     for (std::size_t start = 0; start < records.size(); start += kSlice) {
-      auto current = std::move(next);
-      if (start + kSlice < records.size()) next = restoreSlice(start + kSlice);
+      while (asked < records.size() && inFlight.size() <= kSlicesAhead) {
+        inFlight.push_back(restoreSlice(asked));
+        asked += kSlice;
+      }
+      auto current = std::move(inFlight.front());
+      inFlight.pop_front();
       auto restored = co_await std::move(current);
       for (auto& one : restored) {
         if (one.readBack) outputCache_.remember(one.block, characterMap, std::move(one.record));

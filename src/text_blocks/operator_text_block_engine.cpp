@@ -1,5 +1,9 @@
 #include "text_blocks/operator_text_block_engine.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "voice/character/engine_character_func.h"
@@ -33,7 +37,16 @@ QCoro::Task<std::vector<std::optional<TuningData>>> OperatorTextBlockEngine::jso
     std::vector<std::string> storedList, std::vector<Character> characters) {
   std::vector<std::vector<std::string>> styleNamesList;
   styleNamesList.reserve(characters.size());
-  for (const auto& character : characters) styleNamesList.push_back(toEngineCharacter(character, voices_).styleNames);
+  // A project's blocks mostly share a few characters: each is made an engine character once.
+  std::vector<std::pair<const Character*, std::vector<std::string>>> made;
+  for (const auto& character : characters) {
+    auto found = std::find_if(made.begin(), made.end(), [&](const auto& one) { return *one.first == character; });
+    if (found == made.end()) {
+      made.emplace_back(&character, toEngineCharacter(character, voices_).styleNames);
+      found = std::prev(made.end());
+    }
+    styleNamesList.push_back(found->second);
+  }
   co_return co_await engineOperator_.jsonImStrListToTuningData(std::move(storedList), std::move(styleNamesList));
 }
 

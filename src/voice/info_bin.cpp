@@ -1,7 +1,10 @@
 #include "voice/info_bin.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include <openssl/evp.h>
 #include <QStringDecoder>
@@ -61,16 +64,23 @@ VoiceDicInfo InfoBin::read(const std::filesystem::path& path, const InfoKeySourc
 std::string InfoBin::digestOf(const std::filesystem::path& dicPath) {
   std::ifstream in(dicPath, std::ios::binary);
   if (!in) throw InfoBinError("Cannot open " + dicPath.string());
-  std::string prefix(hashedPrefixBytes, '\0');
-  in.read(prefix.data(), static_cast<std::streamsize>(prefix.size()));
-  if (in.bad()) throw InfoBinError("Cannot read " + dicPath.string());
-  prefix.resize(static_cast<std::size_t>(in.gcount()));
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  if (!context || EVP_DigestInit_ex(context.get(), EVP_sha512(), nullptr) != 1) throw InfoBinError("SHA-512 failed");
+  // Read in pieces: most dictionary files are far shorter than the prefix, and a buffer of the
+  // prefix's full size would be cleared and faulted in for each voice at start-up.
+  std::array<char, 64 * 1024> piece;
+  std::size_t left = hashedPrefixBytes;
+  while (left > 0 && in) {
+    in.read(piece.data(), static_cast<std::streamsize>(std::min(left, piece.size())));
+    if (in.bad()) throw InfoBinError("Cannot read " + dicPath.string());
+    const auto count = static_cast<std::size_t>(in.gcount());
+    if (EVP_DigestUpdate(context.get(), piece.data(), count) != 1) throw InfoBinError("SHA-512 failed");
+    left -= count;
+  }
 
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int digestSize = 0;
-  if (EVP_Digest(prefix.data(), prefix.size(), digest, &digestSize, EVP_sha512(), nullptr) != 1) {
-    throw InfoBinError("SHA-512 failed");
-  }
+  if (EVP_DigestFinal_ex(context.get(), digest, &digestSize) != 1) throw InfoBinError("SHA-512 failed");
   std::string encoded(4 * ((digestSize + 2) / 3) + 1, '\0');
   const int length =
       EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), digest, static_cast<int>(digestSize));

@@ -16,8 +16,8 @@ VoiceDictionaryManager::VoiceDictionaryManager(LogSink& log, SystemDictionaryOpe
 
 std::vector<VoiceAsset> VoiceDictionaryManager::genVoiceAssets(const std::vector<std::string>& folders) {
   std::vector<VoiceAsset> found;
-  for (const std::string& folder : folders) {
-    if (auto asset = VoiceFolder::toAsset(folder, log_, keySource_)) found.push_back(std::move(*asset));
+  for (auto& asset : VoiceFolder::toAssets(folders, log_, keySource_)) {
+    if (asset) found.push_back(std::move(*asset));
   }
 
   std::vector<VoiceAsset> kept;

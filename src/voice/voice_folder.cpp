@@ -1,6 +1,11 @@
 #include "voice/voice_folder.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <filesystem>
+#include <thread>
+#include <utility>
 
 #include "voice/info_bin.h"
 
@@ -16,6 +21,18 @@ bool isFile(const std::string& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
 }
+
+// What one folder's reading logs, kept until it can be written on the thread that owns the log.
+class HeldLog : public LogSink {
+ public:
+  void write(Level level, const std::string& message) override { lines_.emplace_back(level, message); }
+  void replayTo(LogSink& log) const {
+    for (const auto& [level, message] : lines_) log.write(level, message);
+  }
+
+ private:
+  std::vector<std::pair<Level, std::string>> lines_;
+};
 
 }  // namespace
 
@@ -87,6 +104,35 @@ std::optional<VoiceAsset> VoiceFolder::toAsset(const std::string& folder, LogSin
   }
   return VoiceAsset(key, dictionary, TtsEngineEnum::morvek, VoiceAsset::defaultF0,
                     std::make_shared<const IllustModel>(illust, &log), record);
+}
+
+std::vector<std::optional<VoiceAsset>> VoiceFolder::toAssets(const std::vector<std::string>& folders, LogSink& log,
+                                                             const InfoKeySource& keySource) {
+  std::vector<std::optional<VoiceAsset>> assets(folders.size());
+  std::vector<HeldLog> logs(folders.size());
+  std::vector<std::exception_ptr> errors(folders.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < folders.size(); i = next++) {
+      try {
+        assets[i] = toAsset(folders[i], logs[i], keySource);
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    }
+  };
+  const std::size_t threads = std::min<std::size_t>(folders.size(), std::max(1U, std::thread::hardware_concurrency()));
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
+  }
+  // As a reading one folder after another would: the logs up to the first failure, then the failure.
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    logs[i].replayTo(log);
+    if (errors[i]) std::rethrow_exception(errors[i]);
+  }
+  return assets;
 }
 
 }  // namespace tavrin

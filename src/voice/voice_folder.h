@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/log/log_sink.h"
 #include "voice/info_key_source.h"
@@ -26,6 +27,11 @@ struct VoiceFolder {
   // The asset of the folder, or nothing (with the reason logged) when the folder is incomplete, its
   // info file does not read, the voice is not Japanese or its dictionary file fails the digest test.
   static std::optional<VoiceAsset> toAsset(const std::string& folder, LogSink& log, const InfoKeySource& keySource);
+  // toAsset of each folder, in the folders' order. The folders are read at once on a few threads
+  // (the digests and the info files' keys take most of a start-up's scan), so `keySource` is asked
+  // from them; what each folder logs reaches `log` on the calling thread, folder by folder.
+  static std::vector<std::optional<VoiceAsset>> toAssets(const std::vector<std::string>& folders, LogSink& log,
+                                                         const InfoKeySource& keySource);
 };
 
 }  // namespace tavrin

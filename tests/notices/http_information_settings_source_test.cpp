@@ -93,6 +93,33 @@ TEST_F(HttpInformationSettingsSourceTest, NoServerIsATransportFailure) {
   EXPECT_EQ(result.message.rfind("readInformationSettings(): ", 0), 0u) << result.message;
 }
 
+// A fetch begun early gives its answer to the next fetch, whether that comes while the answer is
+// on its way or after it arrived; the fetch after that asks the server again.
+class EarlyFetch : public HttpInformationSettingsSourceTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EarlyFetch, GivesItsAnswerToTheNextFetchOnly) {
+  const bool answerFirst = GetParam();
+  const std::string early = informationXml("2.15.0", std::nullopt);
+  const std::string later = informationXml("2.16.0", std::nullopt);
+  server.serve("/info.xml", LoopbackServer::answer(200, early));
+  HttpInformationSettingsSource source(server.url("/info.xml"), clock, {});
+  source.startEarly();
+  source.startEarly();  // one early fetch at a time
+  std::optional<QCoro::Task<InformationFetchResult>> fetched;
+  if (!answerFirst) fetched.emplace(source.fetch());
+  ASSERT_TRUE(serveEventsUntil([&] { return server.requests("/info.xml") == 1; }, 30s));
+  if (answerFirst) serveEventsUntil([] { return false; }, 300ms);
+  server.serve("/info.xml", LoopbackServer::answer(200, later));
+  if (answerFirst) fetched.emplace(source.fetch());
+  EXPECT_EQ(runToEnd(std::move(*fetched), 30s).body, early);
+  EXPECT_EQ(server.requests("/info.xml"), 1);
+  EXPECT_EQ(runToEnd(source.fetch(), 30s).body, later);
+  EXPECT_EQ(server.requests("/info.xml"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EarlyFetch, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AnswerFirst" : "FetchFirst"; });
+
 // The controller over the real fetch: what reaches the start-up decision.
 struct DecisionOverHttp {
   const char* name;

@@ -613,13 +613,18 @@ INSTANTIATE_TEST_SUITE_P(
                                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A large project is rebuilt with one engine request per slice of blocks, not one per block, and an
-// unchanged one is written back byte for byte, blocks of a missing character included.
+// A large project is rebuilt with one engine request per slice of blocks, not one per block, several
+// slices in flight, its blocks in the file's order; an unchanged one is written back byte for byte,
+// blocks of a missing character included.
 TEST(ProjectControllerTest, ALargeProjectOpensInSlicesAndIsWrittenBackUnchanged) {
   World w;
   const auto file = w.path("big.vaxoeprojx");
   std::vector<std::pair<std::string, std::string>> pairs;
-  for (int i = 0; i < 300; ++i) pairs.emplace_back(i % 7 == 3 ? "ghost" : "alice", "第" + std::to_string(i) + "。");
+  std::vector<std::string> texts;
+  for (int i = 0; i < 1300; ++i) {
+    texts.push_back("第" + std::to_string(i) + "。");
+    pairs.emplace_back(i % 7 == 3 ? "ghost" : "alice", texts.back());
+  }
   ProjectSetting setting = ProjectSetting::decode(projectWith(pairs));
   std::size_t withCharacter = 0;
   for (std::size_t i = 0; i < setting.textblocks.size(); ++i) {
@@ -630,11 +635,10 @@ TEST(ProjectControllerTest, ALargeProjectOpensInSlicesAndIsWrittenBackUnchanged)
   TempDir::writeFile(file, bytes);
 
   w.run(w.controller.loadProject(file, ProjectLoadKind::first));
-  ASSERT_EQ(w.texts().size(), 300u);
-  EXPECT_EQ(w.texts().at(299), "第299。");
+  EXPECT_EQ(w.texts(), texts);
   std::size_t read = 0;
   for (const std::size_t n : w.blocks.engine.listReads) read += n;
-  EXPECT_EQ(w.blocks.engine.listReads.size(), 2u) << "two slices";
+  EXPECT_EQ(w.blocks.engine.listReads.size(), 6u) << "six slices";
   EXPECT_EQ(read, withCharacter) << "only blocks whose character is there are read back";
   EXPECT_FALSE(w.run(w.controller.isProjectDetailEdited()));
   EXPECT_EQ(w.controller.savedProjectSetting(), setting);

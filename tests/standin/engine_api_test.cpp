@@ -411,6 +411,11 @@ TEST_F(EngineFixture, ProtectedImKanaRoundTripsAndPlainPassesThrough) {
   EXPECT_EQ(callForText(api->protectDecode, cipher.c_str()), plain);
   EXPECT_EQ(callForText(api->protectDecode, plain.c_str()), plain);
   EXPECT_EQ(callForText(api->protectEncode, cipher.c_str()), cipher) << "no double protection";
+  // Texts of every length modulo three: the stored body ends with two, one or no padding marks.
+  for (const std::string tail : {"", "x", "xy"}) {
+    const std::string shortPlain = R"({"n":")" + tail + R"("})";
+    EXPECT_EQ(callForText(api->protectDecode, callForText(api->protectEncode, shortPlain.c_str()).c_str()), shortPlain);
+  }
 
   callForText(api->protectEncode, "{broken", &code);
   EXPECT_EQ(code, kFormat);

@@ -118,6 +118,35 @@ TEST_F(VoiceFolderTest, RejectedVoicesLogWhy) {
   EXPECT_TRUE(log.has(Level::error, "Failed to load dmg info."));
 }
 
+// Read together, the folders still give their assets and their log lines in the folders' order,
+// as reading them one after another does.
+TEST_F(VoiceFolderTest, FoldersReadTogetherKeepTheirOrderAndTheirLogs) {
+  std::vector<std::string> folders;
+  for (const std::string key : {"aoi", "rep", "ki", "gone", "midori", "momo", "dmg", "sora"}) {
+    folders.push_back(make(key, key == "ki" ? IllustStorage::package : IllustStorage::none));
+  }
+  test::TempDir::writeFile(fs::path(folders[1]) / "rep.vaxovdic", "another voice");
+  fs::remove_all(folders[3]);
+  test::TempDir::writeFile(fs::path(folders[6]) / "info.bin", std::string(40, 'x'));
+
+  test::RecordingLog oneByOne;
+  std::vector<std::optional<std::string>> expected;
+  for (const std::string& folder : folders) {
+    const auto asset = VoiceFolder::toAsset(folder, oneByOne, keys);
+    expected.push_back(asset ? std::optional(asset->dicName()) : std::nullopt);
+  }
+  ASSERT_EQ(expected, (std::vector<std::optional<std::string>>{"aoi", std::nullopt, "ki", std::nullopt, "midori",
+                                                               "momo", std::nullopt, "sora"}));
+
+  const auto assets = VoiceFolder::toAssets(folders, log, keys);
+  std::vector<std::optional<std::string>> names;
+  for (const auto& asset : assets) names.push_back(asset ? std::optional(asset->dicName()) : std::nullopt);
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(log.entries, oneByOne.entries);
+  EXPECT_EQ(assets[2]->illust()->bgColor(), 0x336699);
+  EXPECT_TRUE(VoiceFolder::toAssets({}, log, keys).empty());
+}
+
 TEST(VoiceAssetTest, PlaceholderHasDefaultsAndItsOwnIllustration) {
   const VoiceAsset a = VoiceAsset::fromDicName("k");
   EXPECT_EQ(a.dicName(), "k");

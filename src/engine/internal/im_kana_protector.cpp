@@ -12,8 +12,12 @@ ImKanaProtector::ImKanaProtector(std::shared_ptr<MorvekBinding> binding) : bindi
 
 template <typename F>
 ImKanaProtector::Result ImKanaProtector::run(std::string_view input) {
+  return call<F>(binding_->function<F>(), input);
+}
+
+template <typename F>
+ImKanaProtector::Result ImKanaProtector::call(typename F::Pointer function, std::string_view input) {
   const NativeText text(input);
-  auto function = binding_->function<F>();
   // One call usually does: the stored form is the text plus a fixed header, grown at most by a
   // third, and a decoded text is shorter than its stored form. Only a buffer found too small costs
   // the second call that first asks for the length.
@@ -41,6 +45,22 @@ ImKanaProtector::Result ImKanaProtector::encode(std::string_view plain) {
 
 ImKanaProtector::Result ImKanaProtector::decode(std::string_view cipher) {
   return run<vaxo::ImKanaProtector_decode>(cipher);
+}
+
+std::vector<ImKanaProtector::Result> ImKanaProtector::decodeList(const std::vector<std::string>& ciphers) {
+  std::vector<Result> results;
+  results.reserve(ciphers.size());
+  // The library is looked up once for the list: a project's open decodes a text per block.
+  const auto function = binding_->function<vaxo::ImKanaProtector_decode>();
+  for (const std::string& cipher : ciphers) {
+    try {
+      results.push_back(call<vaxo::ImKanaProtector_decode>(function, cipher));
+    } catch (const std::exception&) {
+      // Each text fails alone, with the code its own decode command would have been answered with.
+      results.push_back({ErrorCode::internalError, {}});
+    }
+  }
+  return results;
 }
 
 }  // namespace tavrin

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/error_code.h"
 #include "engine/internal/morvek/engine_function.h"
@@ -33,6 +34,9 @@ class ImKanaProtector {
   // Throw MorvekError for a missing function or a text with an embedded NUL.
   Result encode(std::string_view plain);
   Result decode(std::string_view cipher);
+  // Each text decoded as decode does; a text that would throw gives internalError. Throws
+  // MorvekError only when the library or its function is missing.
+  std::vector<Result> decodeList(const std::vector<std::string>& ciphers);
 
  private:
   // Room for the protected form's header beyond the text itself.
@@ -40,6 +44,8 @@ class ImKanaProtector {
 
   template <typename F>
   Result run(std::string_view input);
+  template <typename F>
+  static Result call(typename F::Pointer function, std::string_view input);
 
   std::shared_ptr<MorvekBinding> binding_;
 };

@@ -282,14 +282,13 @@ class MorvekWorker {
     ImKanaProtector protector(binding_);
     MorvekDecodedTexts decoded;
     decoded.list.reserve(c.cipherList.size());
-    for (const auto& cipher : c.cipherList) {
-      // Each text fails alone, with the code its own decode command would have been answered with.
-      try {
-        auto result = protector.decode(cipher);
+    try {
+      for (auto& result : protector.decodeList(c.cipherList)) {
         decoded.list.push_back({result.code, std::move(result.text)});
-      } catch (const std::exception&) {
-        decoded.list.push_back({ErrorCode::internalError, {}});
       }
+    } catch (const std::exception&) {
+      // No library to decode with: every text fails as its own decode command would.
+      decoded.list.assign(c.cipherList.size(), {ErrorCode::internalError, {}});
     }
     send(complete(nameOf(Kind::decodeImKanaList), ErrorCode::ok, "finish", "", std::move(decoded)));
   }

@@ -9,14 +9,13 @@
 
 namespace tavrin {
 
-SynthesizedData SynthesizedData::fromMorvek(const std::vector<std::uint8_t>& audio,
-                                            std::vector<LipSyncMarker> lipSyncMarkers,
+SynthesizedData SynthesizedData::fromMorvek(std::vector<std::uint8_t> audio, std::vector<LipSyncMarker> lipSyncMarkers,
                                             const std::vector<MarkerEventInfo>& markers, int sampleRate) {
   std::vector<MarkerInfo> kept;
   for (const auto& marker : markers) {
     if (marker.type != MarkerType::lipsync) kept.push_back(MarkerInfo::fromMorvek(marker));
   }
-  return SynthesizedData{audio, sampleRate, std::move(lipSyncMarkers), std::move(kept)};
+  return SynthesizedData{std::move(audio), sampleRate, std::move(lipSyncMarkers), std::move(kept)};
 }
 
 std::size_t SynthesizedData::hash() const {

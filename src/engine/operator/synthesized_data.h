@@ -23,7 +23,7 @@ struct SynthesizedData {
 
   // Keeps every marker that is not a lip-sync one, in order; the phoneme marks come only from
   // `lipSyncMarkers`.
-  static SynthesizedData fromMorvek(const std::vector<std::uint8_t>& audio, std::vector<LipSyncMarker> lipSyncMarkers,
+  static SynthesizedData fromMorvek(std::vector<std::uint8_t> audio, std::vector<LipSyncMarker> lipSyncMarkers,
                                     const std::vector<MarkerEventInfo>& markers, int sampleRate);
 
   bool operator==(const SynthesizedData&) const = default;

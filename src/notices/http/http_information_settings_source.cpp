@@ -2,6 +2,8 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslSocket>
+#include <QThreadPool>
 #include <algorithm>
 #include <utility>
 
@@ -95,17 +97,45 @@ class HttpInformationSettingsSource::Request {
 };
 
 HttpInformationSettingsSource::HttpInformationSettingsSource(QUrl url, Clock& clock, Limits limits)
-    : url_(std::move(url)), clock_(clock), limits_(limits) {}
+    : url_(std::move(url)), clock_(clock), limits_(limits) {
+#if QT_CONFIG(ssl)
+  // The first request loads the TLS backend and its libraries, which takes a while. Loaded now on a
+  // worker thread, they are ready when start-up fetches on the UI thread.
+  QThreadPool::globalInstance()->start([] { QSslSocket::supportsSsl(); });
+#endif
+}
 
 HttpInformationSettingsSource::~HttpInformationSettingsSource() = default;
 
-QCoro::Task<InformationFetchResult> HttpInformationSettingsSource::fetch() {
+QNetworkReply* HttpInformationSettingsSource::get() {
   // Ended requests go here, not as they end: they end inside their own signal or timer.
   std::erase_if(running_, [](const auto& request) { return request->done(); });
   QNetworkRequest request(url_);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   request.setMaximumRedirectsAllowed(kMaxRedirects);
-  QNetworkReply* reply = network_.get(request);
+  return network_.get(request);
+}
+
+void HttpInformationSettingsSource::startEarly() {
+  if (early_) return;
+  auto early = std::make_shared<Early>();
+  early_ = early;
+  running_.push_back(std::make_shared<Request>(get(), clock_, limits_, [early](InformationFetchResult result) {
+    if (early->waiting) {
+      std::exchange(early->waiting, {})(std::move(result));
+    } else {
+      early->result = std::move(result);
+    }
+  }));
+}
+
+QCoro::Task<InformationFetchResult> HttpInformationSettingsSource::fetch() {
+  if (std::shared_ptr<Early> early = std::exchange(early_, nullptr)) {
+    if (early->result) co_return std::move(*early->result);
+    co_return co_await CallbackAwaiter<InformationFetchResult>(
+        [early](CallbackAwaiter<InformationFetchResult>::Complete complete) { early->waiting = std::move(complete); });
+  }
+  QNetworkReply* reply = get();
   InformationFetchResult result = co_await CallbackAwaiter<InformationFetchResult>(
       [this, reply](CallbackAwaiter<InformationFetchResult>::Complete complete) {
         running_.push_back(std::make_shared<Request>(reply, clock_, limits_, std::move(complete)));

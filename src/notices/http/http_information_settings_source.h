@@ -4,7 +4,9 @@
 #include <QUrl>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "notices/information_settings_source.h"
@@ -29,16 +31,28 @@ class HttpInformationSettingsSource : public InformationSettingsSource {
   HttpInformationSettingsSource(const HttpInformationSettingsSource&) = delete;
   HttpInformationSettingsSource& operator=(const HttpInformationSettingsSource&) = delete;
 
+  // Adopts the answer of a fetch begun early, if one is pending; otherwise fetches now.
   QCoro::Task<InformationFetchResult> fetch() override;
+  // Begins the next fetch now, so that start-up does its other work while the answer comes; the
+  // time limit runs from here. Does nothing while an early fetch is pending.
+  void startEarly();
 
  private:
   class Request;
+  // A fetch begun early: its answer, or the fetch that waits for it.
+  struct Early {
+    std::optional<InformationFetchResult> result;
+    std::function<void(InformationFetchResult)> waiting;
+  };
+
+  QNetworkReply* get();
 
   QUrl url_;
   Clock& clock_;
   Limits limits_;
   QNetworkAccessManager network_;
   std::vector<std::shared_ptr<Request>> running_;
+  std::shared_ptr<Early> early_;
 };
 
 }  // namespace tavrin

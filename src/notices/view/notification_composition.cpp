@@ -29,6 +29,8 @@ NotificationComposition::NotificationComposition(Services services)
 
 NotificationComposition::~NotificationComposition() { Registry::remove<NotificationController>(); }
 
+void NotificationComposition::prefetchInformation() { source_.startEarly(); }
+
 QCoro::Task<bool> NotificationComposition::shouldNotifyInformation() { return controller_->shouldNotifyInformation(); }
 
 void NotificationComposition::openInformationWindow() {

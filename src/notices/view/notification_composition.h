@@ -39,6 +39,8 @@ class NotificationComposition {
   NotificationComposition(const NotificationComposition&) = delete;
   NotificationComposition& operator=(const NotificationComposition&) = delete;
 
+  // Begins start-up's fetch of the information settings, which the decision then waits for.
+  void prefetchInformation();
   // The decision at start-up; waits at most for the fetch's time limit.
   QCoro::Task<bool> shouldNotifyInformation();
   // At start-up: opens the window titled "更新情報・お知らせ" and does not wait for it.

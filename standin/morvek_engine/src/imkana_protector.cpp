@@ -62,8 +62,9 @@ constexpr std::array<int, 256> kValue = [] {
 std::optional<std::string> base64Decode(std::string_view text) {
     const std::array<int, 256>& value = kValue;
     if (text.size() % 4 != 0) return std::nullopt;
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
+    // Written in place, not appended byte by byte: a project's open decodes a text per block.
+    std::string out(text.size() / 4 * 3, '\0');
+    size_t length = 0;
     for (size_t i = 0; i < text.size(); i += 4) {
         int v[4];
         int padding = 0;
@@ -79,10 +80,11 @@ std::optional<std::string> base64Decode(std::string_view text) {
             }
         }
         const uint32_t bits = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
-        out += static_cast<char>((bits >> 16) & 0xFF);
-        if (padding < 2) out += static_cast<char>((bits >> 8) & 0xFF);
-        if (padding < 1) out += static_cast<char>(bits & 0xFF);
+        out[length++] = static_cast<char>((bits >> 16) & 0xFF);
+        if (padding < 2) out[length++] = static_cast<char>((bits >> 8) & 0xFF);
+        if (padding < 1) out[length++] = static_cast<char>(bits & 0xFF);
     }
+    out.resize(length);
     return out;
 }
 

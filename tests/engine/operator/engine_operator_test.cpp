@@ -258,6 +258,13 @@ TEST_F(EngineOperatorTest, AFailedRelocationOfTagsOnPausesIsLogged) {
   worker.answer("decodeImKana", ErrorCode::ok, {{"plain", document.dump()}});
   reads(op->textToTuningData(character, "あ"));
   EXPECT_TRUE(logged());
+
+  // A list's texts are read off the UI thread; what the reader noted still reaches the log.
+  log->entries.clear();
+  worker.answer("decodeImKanaList", ErrorCode::ok,
+                {{"decodedList", Json::array({Json{{"errorCode", "ok"}, {"plain", document.dump()}}})}});
+  reads(op->jsonImStrListToTuningData({"C"}, {{}}));
+  EXPECT_TRUE(logged());
 }
 
 TEST_F(EngineOperatorTest, SplittingKeepsEmptySentencesAndTreatsCancelAsNoSentences) {

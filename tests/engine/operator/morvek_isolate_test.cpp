@@ -105,6 +105,18 @@ TEST_F(MorvekIsolateTest, ACommandThatRaisesIsAnsweredWithInternalError) {
   EXPECT_EQ(worker.last(Json{{"cmd", "confirm"}}).errorCode(), ErrorCode::ok) << "the worker goes on";
 }
 
+// A list decode is one command: without the engine's protection functions it is still answered,
+// every text failing alone as its own decode command would.
+TEST_F(MorvekIsolateTest, AListDecodeWithoutTheProtectionFunctionsFailsEachTextAlone) {
+  init();
+  const auto reply = worker.last(Json{{"cmd", "decodeImKanaList"}, {"cipherList", {"C1", "C2", "C3"}}});
+  EXPECT_EQ(reply.errorCode(), ErrorCode::ok);
+  const auto texts = reply.decodedTexts();
+  ASSERT_TRUE(texts.has_value());
+  EXPECT_EQ(*texts, std::vector<MorvekDecodedText>(3, MorvekDecodedText{ErrorCode::internalError, ""}));
+  EXPECT_EQ(worker.last(Json{{"cmd", "confirm"}}).errorCode(), ErrorCode::ok) << "the worker goes on";
+}
+
 TEST_F(MorvekIsolateTest, ACancelInterruptRefusesExactlyTheNextCommand) {
   init();
   worker.post(Json{{"cmd", "cancel"}, {"isInterrupt", 1}});

@@ -26,6 +26,8 @@ NoticesComposition::NoticesComposition(const PageContext& page)
 
 NoticesComposition::~NoticesComposition() = default;
 
+void NoticesComposition::prefetchInformation() { notices_->prefetchInformation(); }
+
 QCoro::Task<bool> NoticesComposition::shouldNotifyInformation() { return notices_->shouldNotifyInformation(); }
 
 void NoticesComposition::openInformationWindow() { notices_->openInformationWindow(); }

@@ -1,5 +1,6 @@
 #include "main_window/view/internal/main_page_composition.h"
 
+#include <QTimer>
 #include <QUrl>
 
 #include "app_model/app_model.h"
@@ -229,6 +230,9 @@ void MainPageComposition::createProjectController() {
 
 void MainPageComposition::createNotificationController() {
   notices_ = &screens_.push(std::make_unique<NoticesComposition>(*context_));
+  // Start-up waits for this fetch before the main editor is shown: begun as soon as start-up first
+  // waits (after the loading page's frame), its answer comes while the engine and the dictionaries load.
+  QTimer::singleShot(0, page_, [this] { notices_->prefetchInformation(); });
 }
 
 void MainPageComposition::createCharacterListController(const CharacterListFilterState& filterState) {

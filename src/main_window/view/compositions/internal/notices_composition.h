@@ -20,6 +20,8 @@ class NoticesComposition : public Composition {
   explicit NoticesComposition(const PageContext& page);
   ~NoticesComposition() override;
 
+  // Begins start-up's fetch, so it runs while the rest of start-up does.
+  void prefetchInformation();
   QCoro::Task<bool> shouldNotifyInformation();
   void openInformationWindow();
 
