@@ -4,7 +4,7 @@
 // Reports the time per frame (events and the repaint they cause) beside its goal (4 ms for a hover,
 // which comes with every pointer move; one 60 Hz frame, 16 ms, for a click), and the screen area
 // repainted per frame in pixels and as a share of the page: a hover repaints its phrase's pattern,
-// an edit the phrase it changed and the pause columns in view, which are made afresh.
+// an edit the phrase it changed (pause columns are made afresh only where a pause changed).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -126,7 +126,7 @@ void BM_ClickChangesTheAccent(benchmark::State& state) {
     QApplication::processEvents();
     elapsedNs += timer.nsecsElapsed();
     fixture.area.endFrame();
-    // The edit made the pause columns afresh.
+    // Widgets an edit made afresh.
     fixture.watchAll();
     ++frames;
   }

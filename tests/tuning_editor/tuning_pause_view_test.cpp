@@ -10,14 +10,18 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "../controls/widget_fixture.h"
 #include "controls/view/app_theme.h"
 #include "controls/view/num_edit_form.h"
 #include "controls/view/route_layer.h"
+#include "core/tuning/accent_phrase_func.h"
 #include "serif_tuning_pane_world.h"
 #include "support/started_task.h"
 #include "support/widget_application.h"
@@ -26,6 +30,7 @@
 #include "tuning_editor/main_pane/view/serif_tuning_main.h"
 #include "tuning_editor/tuning_data_editor_controller.h"
 #include "tuning_editor/view/accent/internal/tuning_accent.h"
+#include "tuning_editor/view/accent/internal/tuning_accent_pattern.h"
 #include "tuning_editor/view/accent/tuning_accent_main.h"
 #include "tuning_editor/view/dialogs/internal/check_mark_menu.h"
 #include "tuning_editor/view/dialogs/internal/edit_dialog_actions.h"
@@ -36,6 +41,7 @@
 #include "tuning_editor/view/kana/internal/accent_phrase_box.h"
 #include "tuning_editor/view/kana/internal/kana_box.h"
 #include "tuning_editor/view/kana/internal/mora_box.h"
+#include "tuning_editor/view/pauses/internal/joint_accent_button.h"
 #include "tuning_editor/view/pauses/internal/pause_icon_painter.h"
 #include "tuning_editor/view/pauses/internal/tuning_accent_bos_eos_pause.h"
 #include "tuning_editor/view/pauses/internal/tuning_accent_eos.h"
@@ -466,6 +472,141 @@ TEST_F(PauseViewFixture, TheWordPagesPauseMenuHasThreeItemsAndItsKanaTakeNoClick
   EXPECT_EQ(wordEditor.sentenceListProvider().get()[0].accentList()[0].moraList()[0].devoice(), DevoiceTypeEnum::auto_);
   EXPECT_TRUE(enabled.get());
   delete page;
+}
+
+// The pixels where two pictures of one size differ by more than the shading of an edge drawn under
+// another clip.
+int visiblyDifferentPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      const int most =
+          std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+      if (most > 8) ++count;
+    }
+  }
+  return count;
+}
+
+// After each edit on a page of four phrases, whatever its kind, what the window shows of the strip is
+// what the strip draws now and what a strip made afresh on the edited data draws, each pause column's
+// name tells its present pause, the columns are met in the order they stand in, and the focus stays
+// where a click on the page put it. The faults: a pause or sentence column kept from before the edit
+// that shows its old value or is not repainted, a new column met after the kept ones, or a column
+// that goes taking the focus along.
+TEST_F(PauseViewFixture, AfterEveryEditThePageShowsTheEditedDataAndTheFocusStays) {
+  const auto phrase = [](std::vector<std::string> morae, PauseTypeEnum pause) {
+    std::vector<Mora> list;
+    for (auto& mora : morae) list.emplace_back(std::move(mora));
+    return AccentPhrase(ImmutableList<Mora>(std::move(list)), 1, 2, Pause(pause, 0));
+  };
+  struct Steps : TuningHistorySink {
+    void saveHistory() override {}
+  } steps;
+  TuningDataEditorController pageEditor(
+      steps,
+      TuningDataEditorInit{TuningData(SentenceList(std::vector<Sentence>{Sentence(
+          Bos().withMsec(200), Eos(EosEnum::R, MoraParameter(), 500), EosEnum::F,
+          ImmutableList<AccentPhrase>(
+              {phrase({"ア", "イ", "ウ"}, PauseTypeEnum::short_), phrase({"エ", "オ"}, PauseTypeEnum::none),
+               phrase({"カ", "キ", "ク"}, PauseTypeEnum::short_), phrase({"ケ", "コ"}, PauseTypeEnum::eos)}))}))});
+  WidgetTuningEditPrompts prompts(window.get(), navigator, clock);
+  const TuningEditGestureServices services{
+      .editor = pageEditor, .textEntryEnabled = enabled, .player = player, .prompts = prompts, .log = log};
+  TuningAccentMain::Options options;
+  options.gestures = &services;
+  // Gone before the editor and the services it uses, also when an assertion ends the test.
+  auto page = std::make_unique<TuningAccentMain>(pageEditor, clock, std::move(options));
+  main->hide();
+  page->setMinimumHeight(420);
+  window->layout()->addWidget(page.get());
+  settle();
+  TuningAccent& strip = *page->strip();
+
+  // The pointer comes to each spot before it clicks there, as a hand's does.
+  const auto clickAt = [](QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseMove(target, at);
+    QTest::mouseClick(target, button, {}, at);
+  };
+  const auto shown = [&] { return pageEditor.sentenceListProvider().get()[0]; };
+  const auto clickNode = [&](int accentIndex, int moraIndex) {
+    TuningAccentPattern* pattern = strip.patterns()[static_cast<std::size_t>(accentIndex)];
+    const bool high = AccentPhraseFunc::toAccentPatternData(pattern->phrase())[static_cast<std::size_t>(moraIndex)];
+    clickAt(pattern, pattern->nodeCentre(moraIndex, high).toPoint());
+  };
+  const auto pauseArea = [&](int accentIndex) {
+    return strip.pauses()[static_cast<std::size_t>(accentIndex)]->pauseArea();
+  };
+  // A click on the page gives the focus to where it stays while the page is worked.
+  clickAt(&strip, QPoint(10, 100));
+  settle();
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_TRUE(page->isAncestorOf(focused));
+
+  struct Step {
+    const char* edit;
+    std::function<void()> make;
+  };
+  const std::vector<Step> edits = {
+      {"another phrase's accent", [&] { clickNode(2, 1); }},
+      {"a click on a pause column", [&] { clickAt(pauseArea(0), QPoint(32, 40)); }},
+      {"a pause chosen from the menu",
+       [&] {
+         clickAt(pauseArea(1), QPoint(32, 40), Qt::RightButton);
+         settle();
+         choose(QStringLiteral("長ポーズ"));
+       }},
+      {"the accent of the phrase before a changed pause", [&] { clickNode(1, 1); }},
+      {"a split",
+       [&] {
+         TuningAccentPattern* first = strip.patterns()[0];
+         clickAt(first, first->splitterCentre(0).toPoint());
+       }},
+      {"a join", [&] { clickAt(strip.pauses()[1]->jointButton(), QPoint(32, 14)); }},
+      {"the sentence's end type",
+       [&] {
+         auto* type = sentenceControl<TuningAccentEos>(QStringLiteral("TuningAccentEos"));
+         clickAt(type, type->rect().center());
+       }},
+  };
+  for (const Step& step : edits) {
+    SCOPED_TRACE(step.edit);
+    const Sentence before = shown();
+    step.make();
+    // The pointer off the strip: a fresh strip shows no hover.
+    QTest::mouseMove(page.get(), QPoint(2, 2));
+    settle();
+    ASSERT_NE(shown(), before);
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    for (TuningAccentPause* pause : strip.pauses()) {
+      const Pause present = shown().accentList()[static_cast<std::size_t>(pause->accentIndex())].pause();
+      EXPECT_EQ(pause->pauseArea()->accessibleName().toStdString(), TuningPauseFunc::pauseDescription(present))
+          << "after phrase " << pause->accentIndex();
+    }
+    // Assistive tools, and searches for a column, meet the pause columns in the order they stand in.
+    std::vector<int> met;
+    for (TuningAccentPauseArea* area : strip.findChildren<TuningAccentPauseArea*>()) {
+      if (area->isVisible()) met.push_back(area->mapTo(&strip, QPoint(0, 0)).x());
+    }
+    EXPECT_EQ(met.size(), strip.pauses().size());
+    EXPECT_TRUE(std::is_sorted(met.begin(), met.end()));
+    // What the window shows of the strip (its painted store) against the strip drawn now.
+    const QRect area(strip.mapTo(window.get(), QPoint(0, 0)), strip.size());
+    const QImage onScreen = QGuiApplication::primaryScreen()
+                                ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(visiblyDifferentPixels(onScreen, drawn), 0) << "a column shows what it showed before the edit";
+    // A strip made afresh on the same data beside it.
+    QWidget holder;
+    auto* fresh = new TuningAccent(pageEditor, TuningAccentModeEnum::serifTuning, {}, &services, &holder);
+    fresh->resize(strip.size());
+    EXPECT_EQ(fresh->grab().toImage(), strip.grab().toImage()) << "a kept column differs from a new one";
+  }
 }
 
 // The reading dialog over a phrase of the editor, as the kana row opens it.

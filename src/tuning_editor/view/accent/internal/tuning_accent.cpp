@@ -1,5 +1,8 @@
 #include "tuning_editor/view/accent/internal/tuning_accent.h"
 
+#include <utility>
+
+#include "controls/view/focus_hand_over.h"
 #include "tuning_editor/accent/internal/tuning_accent_layout_func.h"
 #include "tuning_editor/internal/sentence_at.h"
 #include "tuning_editor/internal/tuning_editor_metrics.h"
@@ -19,6 +22,22 @@ void retire(QWidget* widget) {
   if (!widget) return;
   widget->hide();
   widget->deleteLater();
+}
+
+// What the sentence's own columns show: its start and end.
+bool sameSentenceEnds(const Sentence& a, const Sentence& b) {
+  return a.bos() == b.bos() && a.eos() == b.eos() && a.initialEos() == b.initialEos();
+}
+
+std::vector<TuningColumn::Kind> sentenceColumnKinds(const TuningColumns& columns) {
+  std::vector<TuningColumn::Kind> kinds;
+  for (const TuningColumn& column : columns) {
+    if (column.kind == TuningColumn::Kind::bosPause || column.kind == TuningColumn::Kind::eosType ||
+        column.kind == TuningColumn::Kind::eosPause) {
+      kinds.push_back(column.kind);
+    }
+  }
+  return kinds;
 }
 
 }  // namespace
@@ -74,6 +93,11 @@ QWidget* TuningAccent::makeSentenceColumn(const TuningColumn& column, int senten
 }
 
 void TuningAccent::rebuild() {
+  // What a rebuild sets off (its announcement, a focus handed over) may ask for another one.
+  gate_.run([this] { build(); });
+}
+
+void TuningAccent::build() {
   const SentenceList& sentences = controller_.sentenceListProvider().get();
   const int sentenceIndex = controller_.sentenceIndexProvider().get();
   TuningColumns columns = TuningAccentLayoutFunc::stripColumns(sentences, sentenceIndex, mode_);
@@ -83,18 +107,36 @@ void TuningAccent::rebuild() {
   if (sentence) shown = TuningAccentLayoutFunc::shownPartOf(*sentence);
   auto built = std::make_pair(sentenceIndex, std::move(shown));
   if (built_ && *built_ == built && columns == columns_) return;
+  const bool keepSentenceColumns = built_ && built_->first == sentenceIndex && built_->second && built.second &&
+                                   sameSentenceEnds(*built_->second, *built.second) &&
+                                   sentenceColumnKinds(columns_) == sentenceColumnKinds(columns);
   built_ = std::move(built);
   columns_ = std::move(columns);
   const std::size_t count = sentence ? sentence->accentList().size() : 0;
 
+  // Each widget that goes, with the one that takes its place (none for a phrase that is gone).
+  std::vector<std::pair<QWidget*, QWidget*>> leaving;
   while (patterns_.size() > count) {
-    retire(patterns_.back());
+    leaving.emplace_back(patterns_.back(), nullptr);
     patterns_.pop_back();
   }
-  for (auto& pause : pauses_) retire(pause);
-  pauses_.clear();
-  for (auto& column : sentenceColumns_) retire(column);
-  sentenceColumns_.clear();
+  // A pause column stays while its place, its join control and its pause (all it shows and does) stay.
+  std::vector<QPointer<TuningAccentPause>> oldPauses = std::exchange(pauses_, {});
+  const auto takeOldPause = [&](const TuningColumn& column, const AccentPhrase& phrase) -> TuningAccentPause* {
+    for (auto& old : oldPauses) {
+      if (old && old->sentenceIndex() == sentenceIndex && old->accentIndex() == column.accentIndex &&
+          (old->jointButton() != nullptr) == column.joinable && old->phrase().pause() == phrase.pause()) {
+        return std::exchange(old, nullptr);
+      }
+    }
+    return nullptr;
+  };
+  std::vector<QPointer<QWidget>> oldSentenceColumns;
+  if (!keepSentenceColumns) oldSentenceColumns = std::exchange(sentenceColumns_, {});
+  std::vector<QWidget*> fresh;
+  // The pause and sentence columns in column order, each with whether it is new.
+  std::vector<std::pair<QWidget*, bool>> columnWidgets;
+  std::size_t keptSentenceColumn = 0;
 
   for (const TuningColumn& column : columns_) {
     switch (column.kind) {
@@ -103,19 +145,25 @@ void TuningAccent::rebuild() {
         const auto j = static_cast<std::size_t>(column.accentIndex);
         if (j == patterns_.size()) {
           auto* pattern = new TuningAccentPattern(controller_, mode_, this);
-          pattern->show();
+          fresh.push_back(pattern);
           patterns_.push_back(pattern);
         }
         patterns_[j]->setPhrase(sentenceIndex, column.accentIndex, sentence->accentList()[j]);
         break;
       }
       case TuningColumn::Kind::pause: {
-        const auto j = static_cast<std::size_t>(column.accentIndex);
-        auto* pause =
-            new TuningAccentPause(controller_, mode_, joinUnit_, sentenceIndex, column.accentIndex,
-                                  sentence->accentList()[j], column.joinable, gestures_ ? &*gestures_ : nullptr, this);
-        pause->show();
+        const AccentPhrase& phrase = sentence->accentList()[static_cast<std::size_t>(column.accentIndex)];
+        TuningAccentPause* pause = takeOldPause(column, phrase);
+        const bool made = pause == nullptr;
+        if (made) {
+          pause = new TuningAccentPause(controller_, mode_, joinUnit_, sentenceIndex, column.accentIndex, phrase,
+                                        column.joinable, gestures_ ? &*gestures_ : nullptr, this);
+          fresh.push_back(pause);
+        } else {
+          pause->setPhrase(phrase);
+        }
         pauses_.emplace_back(pause);
+        columnWidgets.emplace_back(pause, made);
         break;
       }
       case TuningColumn::Kind::bosPause:
@@ -123,9 +171,16 @@ void TuningAccent::rebuild() {
       case TuningColumn::Kind::eosPause: {
         // The word register page keeps the start column's width blank.
         if (mode_ == TuningAccentModeEnum::wdic) break;
+        if (keepSentenceColumns) {
+          if (keptSentenceColumn < sentenceColumns_.size()) {
+            columnWidgets.emplace_back(sentenceColumns_[keptSentenceColumn++], false);
+          }
+          break;
+        }
         QWidget* widget = makeSentenceColumn(column, sentenceIndex);
-        widget->show();
+        fresh.push_back(widget);
         sentenceColumns_.emplace_back(widget);
+        columnWidgets.emplace_back(widget, true);
         break;
       }
       case TuningColumn::Kind::lead:
@@ -133,8 +188,38 @@ void TuningAccent::rebuild() {
         break;
     }
   }
+  // A new column takes its place among the kept ones in the widget order, which assistive tools and
+  // searches for a column follow.
+  for (std::size_t i = columnWidgets.size(); i-- > 1;) {
+    const auto& [widget, made] = columnWidgets[i - 1];
+    if (made && widget) widget->stackUnder(columnWidgets[i].first);
+  }
+  // New widgets show once in their places, so that only their own area repaints.
   place();
-  updateGeometry();
+  for (QWidget* widget : fresh) widget->show();
+
+  for (const auto& old : oldPauses) {
+    if (!old) continue;
+    QWidget* successor = nullptr;
+    for (const auto& pause : pauses_) {
+      if (pause && pause->accentIndex() == old->accentIndex()) successor = pause;
+    }
+    leaving.emplace_back(old, successor);
+  }
+  for (std::size_t i = 0; i < oldSentenceColumns.size(); ++i) {
+    leaving.emplace_back(oldSentenceColumns[i], i < sentenceColumns_.size() ? sentenceColumns_[i] : nullptr);
+  }
+  // The successors are shown: a focused widget that goes hands its focus to its successor (or to the
+  // strip) first, so that the focus never wanders off along the tab chain.
+  for (const auto& [widget, successor] : leaving) {
+    if (!widget) continue;
+    FocusHandOver::toSuccessor(widget, successor, this);
+    retire(widget);
+  }
+  if (sizeHint() != laidOut_) {
+    laidOut_ = sizeHint();
+    updateGeometry();
+  }
   rebuilt_.publish();
 }
 

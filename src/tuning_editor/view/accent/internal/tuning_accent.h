@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/tuning/tuning_edit_data_notifier.h"
+#include "platform/rebuild_gate.h"
 #include "platform/signal.h"
 #include "platform/subscription.h"
 #include "tuning_editor/accent/tuning_accent_mode.h"
@@ -22,9 +23,10 @@ class TuningDataEditorController;
 // The accent page's strip for the sentence shown, on the columns the kana row repeats: the
 // sentence-start column, each phrase's accent pattern with the pause column after it, and in a text
 // block the sentence-end type and pause columns. It rebuilds when the sentences or the sentence
-// shown change: a phrase position keeps its pattern widget (and so its hover), pause columns are
-// made afresh. The last 34 pixels of its height lie over the kana row; only the split lines reach
-// into them. UI thread only.
+// shown change: a phrase position keeps its pattern widget (and so its hover); a pause column, and
+// the sentence's own columns, stay as they are while what they show (the phrase's pause, the
+// sentence's start and end) stays, and only those of what changed are made afresh. The last 34
+// pixels of its height lie over the kana row; only the split lines reach into them. UI thread only.
 class TuningAccent : public QWidget {
   Q_OBJECT
  public:
@@ -52,6 +54,7 @@ class TuningAccent : public QWidget {
 
  private:
   void rebuild();
+  void build();
   void place();
   QWidget* makeSentenceColumn(const TuningColumn& column, int sentenceIndex);
 
@@ -67,6 +70,9 @@ class TuningAccent : public QWidget {
   std::vector<QPointer<QWidget>> sentenceColumns_;
   Signal<> rebuilt_;
   std::vector<Subscription> subscriptions_;
+  RebuildGate gate_;
+  // The size the enclosing layout last heard of.
+  QSize laidOut_;
 };
 
 }  // namespace tavrin

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "core/tuning/accent_phrase.h"
 #include "core/tuning/tuning_edit_data_notifier.h"
@@ -19,8 +20,9 @@ class TuningDataEditorController;
 // The 64-wide column after a phrase on the accent page. Its top band holds the join control when a
 // phrase follows (a blank otherwise); while that control is hovered the column shows the join
 // arrows at its two ends and its pause at 30 % opacity. Below the band, down to the kana row, lie
-// the pause's icon and length and its click area, when the page edits pauses. Made afresh on every
-// rebuild of the strip, so it keeps no state across edits. UI thread only.
+// the pause's icon and length and its click area, when the page edits pauses. The strip keeps it
+// while its phrase's place and pause stay (the phrase's other parts are not drawn here) and makes it
+// afresh otherwise. UI thread only.
 class TuningAccentPause : public QWidget {
   Q_OBJECT
  public:
@@ -29,8 +31,11 @@ class TuningAccentPause : public QWidget {
                     AccentPhrase phrase, bool hasNextPhrase, const TuningEditGestureServices* gestures = nullptr,
                     QWidget* parent = nullptr);
 
+  int sentenceIndex() const { return sentenceIndex_; }
   int accentIndex() const { return accentIndex_; }
   const AccentPhrase& phrase() const { return phrase_; }
+  // The phrase edited with the same pause (what the column shows stays as it is).
+  void setPhrase(AccentPhrase phrase) { phrase_ = std::move(phrase); }
   // Null after the last phrase of a word register page.
   JointAccentButton* jointButton() const { return jointButton_; }
   // The pause's icon, length and click area; null when the page does not edit pauses.
