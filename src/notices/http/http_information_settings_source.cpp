@@ -133,8 +133,11 @@ void HttpInformationSettingsSource::startEarly() {
 QCoro::Task<InformationFetchResult> HttpInformationSettingsSource::fetch() {
   if (std::shared_ptr<Early> early = std::exchange(early_, nullptr)) {
     if (early->result) co_return std::move(*early->result);
-    co_return co_await CallbackAwaiter<InformationFetchResult>(
+    // Named, not a temporary in the co_await: the compiler in use destroys such a temporary twice,
+    // and this one holds a shared pointer.
+    CallbackAwaiter<InformationFetchResult> answer(
         [early](CallbackAwaiter<InformationFetchResult>::Complete complete) { early->waiting = std::move(complete); });
+    co_return co_await answer;
   }
   QNetworkReply* reply = get();
   InformationFetchResult result = co_await CallbackAwaiter<InformationFetchResult>(
